@@ -1,0 +1,55 @@
+# Every subsystem folder is one static library of the .cpp files lying directly
+# in it; its ui/ folder is a second one. New files are picked up on the next
+# build, so adding a source never needs an edit here.
+#
+# A core library links Qt Core, Xml and Network only: a widget header does not
+# even resolve there.
+
+function(arvento_library target dir)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB _headers CONFIGURE_DEPENDS ${dir}/*.h)
+  if(_sources)
+    add_library(${target} STATIC ${_sources} ${_headers})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} INTERFACE ${ARG_LINKS})
+  endif()
+endfunction()
+
+function(arvento_core_library target dir)
+  arvento_library(${target} ${dir} LINKS Qt6::Core Qt6::Xml Qt6::Network ${ARGN})
+endfunction()
+
+function(arvento_ui_library target dir)
+  arvento_library(${target} ${dir} LINKS Qt6::Widgets ${ARGN})
+endfunction()
+
+# One GoogleTest executable per test folder. GUI tests run offscreen.
+function(arvento_test target dir)
+  cmake_parse_arguments(ARG "GUI" "" "LINKS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT _sources)
+    return()
+  endif()
+  if(ARG_GUI)
+    set(_main ${PROJECT_SOURCE_DIR}/tests/support/Test_Main_Gui.cpp)
+    set(_qt Qt6::Widgets Qt6::Test)
+  else()
+    set(_main ${PROJECT_SOURCE_DIR}/tests/support/Test_Main_Core.cpp)
+    set(_qt Qt6::Core Qt6::Test)
+  endif()
+  add_executable(${target} ${_sources} ${_main})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
+  target_compile_definitions(${target} PRIVATE
+    ARVENTO_FIXTURE_DIR="${dir}/fixtures"
+    ARVENTO_REFERENCE_DIR="${PROJECT_SOURCE_DIR}/../shared/reference")
+  target_link_libraries(${target} PRIVATE ${ARG_LINKS} arvento_test_support ${_qt} GTest::gtest GTest::gmock)
+  gtest_discover_tests(${target}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+endfunction()

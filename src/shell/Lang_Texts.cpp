@@ -1,0 +1,52 @@
+#include "shell/Lang_Texts.h"
+
+#include <QFile>
+
+namespace {
+int Count = 0;
+
+QStringList Read_Builtin()
+{
+    QStringList texts;
+    texts.reserve(Lang_Count_Builtin);
+    QFile f(QStringLiteral(":/arvento/Builtin_Texts.txt"));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("built-in texts are missing from the program");
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const qsizetype tab = line.indexOf('\t');
+        if (tab < 0 || line.left(tab).toInt() != texts.size())
+            qFatal("built-in texts are out of order");
+        texts.append(QString::fromUtf8(line.mid(tab + 1)));
+    }
+    if (texts.size() != Lang_Count_Builtin)
+        qFatal("built-in texts are incomplete");
+    return texts;
+}
+}
+
+QStringList& Lang_Texts()
+{
+    static QStringList texts;
+    return texts;
+}
+
+int Lang_Count()
+{
+    return Count;
+}
+
+QString Lang_Text(int n)
+{
+    const QStringList& t = Lang_Texts();
+    return n >= 0 && n < t.size() ? t.at(n) : QString();
+}
+
+void Load_Default_Texts()
+{
+    static const QStringList builtin = Read_Builtin();
+    Lang_Texts() = builtin;
+    Count = Lang_Count_Builtin;
+}

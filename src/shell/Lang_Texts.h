@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The user-interface texts, addressed by number. Every caption and message
+// reads its entry when it is shown.
+inline constexpr int Lang_Count_Builtin = 2600;
+
+QStringList& Lang_Texts();
+int Lang_Count();
+
+// Entry n; an empty string for a number outside the table.
+QString Lang_Text(int n);
+
+// Empties the table and fills it with the 2600 built-in English texts.
+void Load_Default_Texts();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringView>
+#include <optional>
+
+// The one integer notation of the program, for every editor, the compiler and
+// the exports: optional leading blanks (characters up to U+0020), an optional
+// sign, then decimal digits, or hexadecimal digits after "$", "x" or "0x" (any
+// case). Nothing may follow the digits; the value must fit 32 bits signed.
+// "010" is ten.
+std::optional<int> Parse_Int(QStringView text);
+
+// Parse_Int, or the fallback when the text is no integer.
+int Parse_Int_Or(QStringView text, int fallback);

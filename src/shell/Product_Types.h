@@ -1,0 +1,31 @@
+#pragma once
+
+// The converter models. A build is made for exactly one of them; 5 is unused.
+enum Product_Type_Code : int {
+    PT_BACnet_Modbus_Master = 0,
+    PT_MBus_BACnet = 1,
+    PT_BACnet_Modbus_Slave = 2,
+    PT_BACnet_ModbusTCP_Master = 3,
+    PT_BACnet_ModbusTCP_Slave = 4,
+    PT_BACnet_PROFIBUS_Slave = 6,
+    PT_BACnet_CAN = 7,
+    PT_BACnet_CANopen = 8,
+    PT_BACnet_PROFINET = 9,
+    PT_BACnet_DeviceNet_Master = 10,
+    PT_BACnet_DeviceNet_Slave = 11,
+    PT_BACnet_EtherNetIP = 12,
+    PT_BACnet_NMEA2000 = 13,
+    PT_BACnet_Ethernet = 14,
+    PT_BACnet_J1939 = 15,
+    PT_BACnet_KNX = 16,
+    PT_BACnet_SNMP = 17,
+    PT_BACnet_DMX = 18,
+    PT_BACnet_SNMP_Manager = 19,
+    PT_MBus_BACnet_Customer = 20,
+    PT_wMBus_BACnet_Slave = 21,
+    PT_BACnetIP_Slave_MBus_Master = 1001,
+    PT_PROFINET_MBus_Master = 1002,
+    PT_ModbusTCP_Slave_MBus_Master = 1003,
+    PT_BACnet_KNX_Partner = 2016,
+    PT_BACnet_Modbus_Master_Partner = 3000,
+};
