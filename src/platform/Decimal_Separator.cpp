@@ -5,5 +5,7 @@
 QChar Get_Decimal_Separator()
 {
     const QString point = QLocale::system().decimalPoint();
-    return point.isEmpty() ? QChar(u'.') : point.at(0);
+    if (point == QLatin1String("."))
+        return u'.';
+    return u',';
 }

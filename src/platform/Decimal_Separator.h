@@ -2,6 +2,6 @@
 
 #include <QChar>
 
-// The decimal separator of the user's locale ("." or "," ...), for numbers
-// shown to and typed by the user.
+// The decimal mark of the user's locale, for numbers shown to and typed by the
+// user: "," or "."; "," when the locale uses any other mark.
 QChar Get_Decimal_Separator();

@@ -53,3 +53,14 @@ int Parse_Int_Or(QStringView text, int fallback)
 {
     return Parse_Int(text).value_or(fallback);
 }
+
+QStringView Trim_Blanks(QStringView text)
+{
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && text[b].unicode() <= 0x20)
+        ++b;
+    while (e > b && text[e - 1].unicode() <= 0x20)
+        --e;
+    return text.sliced(b, e - b);
+}

@@ -12,3 +12,7 @@ std::optional<int> Parse_Int(QStringView text);
 
 // Parse_Int, or the fallback when the text is no integer.
 int Parse_Int_Or(QStringView text, int fallback);
+
+// Removes leading and trailing blanks: characters up to U+0020, not the other
+// Unicode spaces (a no-break space stays).
+QStringView Trim_Blanks(QStringView text);

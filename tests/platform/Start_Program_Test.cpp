@@ -1,0 +1,97 @@
+#include "platform/Start_Program.h"
+#include "support/Temp_Folder.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+QString Script(const Temp_Folder& tmp, const QString& name, const QByteArray& body)
+{
+    const QString path = tmp.Write(name, "#!/bin/sh\n" + body + "\n");
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+    return path;
+}
+}
+
+TEST(Start_Program, WaitsUntilTheProgramEnds)
+{
+    Temp_Folder tmp;
+    const QString sleeper = Script(tmp, "sleeper", "sleep 2");
+    bool ticked = false;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ticked = true; });
+    tick.start(100);
+    QElapsedTimer clock;
+    clock.start();
+    const Start_Result r = Start_Program(sleeper, {}, 0);
+    EXPECT_EQ(r.Result, Start_Result::Ended) << r.Message.toStdString();
+    EXPECT_TRUE(r.Message.isEmpty());
+    EXPECT_GE(clock.elapsed(), 1900);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(ticked) << "events must flow while waiting";
+}
+
+TEST(Start_Program, ArgumentsReachTheProgramUntouched)
+{
+    Temp_Folder tmp;
+    const QString out = tmp.Path("args.txt");
+    const QString echo = Script(tmp, "echo args", "for a in \"$@\"; do printf '%s|' \"$a\"; done > \"$1\"");
+    const Start_Result r = Start_Program(echo, {out, "a b", "$(touch pwned)", ";rm -rf x", ""}, 1);
+    ASSERT_TRUE(r.Ok()) << r.Message.toStdString();
+    EXPECT_EQ(tmp.Read("args.txt"), (out + "|a b|$(touch pwned)|;rm -rf x||").toUtf8());
+    EXPECT_FALSE(QFile::exists(tmp.Path("pwned")));
+}
+
+TEST(Start_Program, MissingProgramReturnsAtOnceWithMessage)
+{
+    Temp_Folder tmp;
+    QElapsedTimer clock;
+    clock.start();
+    const QString missing = tmp.Path("no_such_updater");
+    const Start_Result r = Start_Program(missing, {}, 0);
+    EXPECT_EQ(r.Result, Start_Result::Not_Started);
+    EXPECT_TRUE(r.Message.contains(missing));
+    EXPECT_LT(clock.elapsed(), 1000);
+
+    const QString not_exec = tmp.Write("plain.txt", "x");
+    EXPECT_EQ(Start_Program(not_exec, {}, 0).Result, Start_Result::Not_Started);
+    EXPECT_EQ(Start_Program(tmp.Path(), {}, 0).Result, Start_Result::Not_Started);
+}
+
+TEST(Start_Program, TimeOutLeavesTheProgramRunningAndRefusesASecondStart)
+{
+    Temp_Folder tmp;
+    const QString marker = tmp.Path("done");
+    const QString slow = Script(tmp, "slow", "sleep 1; touch '" + marker.toUtf8() + "'");
+    QElapsedTimer clock;
+    clock.start();
+    const Start_Result r = Start_Program(slow, {}, 0, 200ms);
+    EXPECT_EQ(r.Result, Start_Result::Timed_Out);
+    EXPECT_TRUE(r.Message.contains(slow));
+    EXPECT_LT(clock.elapsed(), 900);
+
+    const Start_Result again = Start_Program(slow, {}, 0);
+    EXPECT_EQ(again.Result, Start_Result::Already_Running);
+    EXPECT_TRUE(again.Message.contains(slow));
+
+    // Left running, it finishes its work; then it may be started again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 5000));
+    QTest::qWait(200);
+    EXPECT_EQ(Start_Program(slow, {}, 0, 5s).Result, Start_Result::Ended);
+}
+
+TEST(Start_Program, SecondStartFromInsideTheWaitIsRefused)
+{
+    Temp_Folder tmp;
+    const QString sleeper = Script(tmp, "sleeper", "sleep 1");
+    Start_Result inner;
+    QTimer::singleShot(200, [&] { inner = Start_Program(sleeper, {}, 0); });
+    const Start_Result outer = Start_Program(sleeper, {}, 0);
+    EXPECT_TRUE(outer.Ok()) << outer.Message.toStdString();
+    EXPECT_EQ(inner.Result, Start_Result::Already_Running);
+}
