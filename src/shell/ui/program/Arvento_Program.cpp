@@ -1,27 +1,38 @@
 #include "shell/ui/program/Arvento_Program.h"
 
-#include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
+#include "shell/ui/TFArventoreFirmWare.h"
 #include "shell/ui/Widget_Prompts.h"
+#include "shell/ui/program/Change_Language.h"
+#include "shell/ui/program/Step_Dispatch.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+
+Arvento_Program::Arvento_Program(const QString& app_dir)
+    : Main(std::make_unique<TFArventoreFirmWare>(app_dir))
+{
+    Create_Forms(Table, *Main);
+    Main->On_Step = [this](Step_Button b) { Dispatch_Step(*this, b); };
+    Main->On_Change_Language = [this] { Change_Language_Dialogs(Table); };
+    // On_Show: Enable_BDT_Table() comes with the update actions.
+}
+
+Arvento_Program::~Arvento_Program() = default;
 
 int Run_Arvento(int argc, char** argv, int product_type)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Arvento"));
-    Reset_State(product_type);
-    Load_Default_Texts();
     Widget_Prompts prompts;
     Set_Prompts(&prompts);
+    Reset_State(product_type);
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Arvento"));
-    window.setCentralWidget(new QLabel(Lang_Text(9)));
-    window.show();
-    const int rc = app.exec();
+    int rc = 0;
+    {
+        Arvento_Program program(QCoreApplication::applicationDirPath());
+        program.Main_Window().show();
+        rc = app.exec();
+    }
     Set_Prompts(nullptr);
     return rc;
 }

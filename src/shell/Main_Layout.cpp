@@ -1,0 +1,244 @@
+#include "shell/Main_Layout.h"
+
+#include "shell/Product_Types.h"
+#include "shell/Program_State.h"
+#include "shell/Web_Addresses.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <initializer_list>
+
+namespace {
+using B = Step_Button;
+
+struct Button_Row {
+    B Button;
+    const char* Name;
+    int Text;             // -1: caption as designed
+    const char* Design;   // English caption of the form design
+};
+
+// Indexed by Step_Button.
+constexpr Button_Row Buttons[] = {
+    {B::Btn_New, "Btn_New", 15, "New Configuration"},
+    {B::Btn_Open, "Btn_Open", 16, "Open Configuration"},
+    {B::Btn_Info, "Btn_Info", 12, ""},
+    {B::Btn_Opz, "Btn_Opz", 13, ""},
+    {B::Btn_Close, "Btn_Close", 14, ""},
+    {B::Btn_Prm_Gen, "Btn_Prm_Gen", 20, "Set Communication"},
+    {B::Btn_CreateBin, "Btn_CreateBin", 17, "Update Device"},
+    {B::Btn_ScanDecode, "Btn_ScanDecode", 1228, "Scan && Decode"},
+    {B::Btn_ModM_SetAccess, "Btn_ModM_SetAccess", 90, "Set Modbus Access"},
+    {B::Btn_ModTCPM_SetAccess, "Btn_ModTCPM_SetAccess", 93, "Set Modbus Access"},
+    {B::Btn_ModM_BACnet_SetAccess, "Btn_ModM_BACnet_SetAccess", 91, "Set BACnet Access"},
+    {B::Btn_ModS_BACnet_SetAccess, "Btn_ModS_BACnet_SetAccess", 92, "Set BACnet Access"},
+    {B::Btn_ModTCPM_BACnet_SetAccess, "Btn_ModTCPM_BACnet_SetAccess", 94, "Set BACnet Access"},
+    {B::Btn_ModTCPS_BACnet_SetAccess, "Btn_ModTCPS_BACnet_SetAccess", 95, "Set BACnet Access"},
+    {B::Btn_PROFIBUSs_BACnet_SetAccess, "Btn_PROFIBUSs_BACnet_SetAccess", 96, "Set BACnet Access"},
+    {B::Btn_CAN_BACnet_SetAccess, "Btn_CAN_BACnet_SetAccess", 97, "Set BACnet Access"},
+    {B::Btn_CAN_Rec_Frame, "Btn_CAN_Rec_Frame", 98, "Receive Frames"},
+    {B::Btn_CAN_Rec_Info, "Btn_CAN_Rec_Info", 99, "Info Receive"},
+    {B::Btn_CAN_Send_Frame, "Btn_CAN_Send_Frame", 100, "Send Frames"},
+    {B::Btn_CAN_Send_Info, "Btn_CAN_Send_Info", 101, "Info Send"},
+    {B::Btn_CANopen_BACnet_SetAccess, "Btn_CANopen_BACnet_SetAccess", 102, "Set BACnet Access"},
+    {B::Btn_SDO_Server_CANopen, "Btn_SDO_Server_CANopen", 103, "Set SDO Server"},
+    {B::Btn_SDO_Client_CANopen, "Btn_SDO_Client_CANopen", 104, "Set SDO Client"},
+    {B::Btn_PDO_CANopen, "Btn_PDO_CANopen", 105, "Set PDO Access"},
+    {B::Btn_CANopen_EDS, "Btn_CANopen_EDS", -1, "CANopen EDS"},
+    {B::Btn_MBus, "Btn_MBus", 106, "M-Bus"},
+    {B::Btn_PROFINET_BACnet_SetAccess, "Btn_PROFINET_BACnet_SetAccess", 107, "Set BACnet Access"},
+    {B::Btn_Ethernet_BACnet_SetAccess, "Btn_Ethernet_BACnet_SetAccess", 108, "Set BACnet Access"},
+    {B::Btn_DeviceNetM_BACnet_SetAccess, "Btn_DeviceNetM_BACnet_SetAccess", 109, "Set BACnet Access"},
+    {B::Btn_DNet_Net, "Btn_DNet_Net", 110, "DeviceNet Network"},
+    {B::Btn_DNet_Offset, "Btn_DNet_Offset", 111, "Define Offset"},
+    {B::Btn_DeviceNetS_BACnet_SetAccess, "Btn_DeviceNetS_BACnet_SetAccess", 112, "Set BACnet Access"},
+    {B::Btn_EtherNetIP_BACnet_SetAccess, "Btn_EtherNetIP_BACnet_SetAccess", 113, "Set BACnet Access"},
+    {B::Btn_J1939_BACnet_SetAccess, "Btn_J1939_BACnet_SetAccess", 114, "Set BACnet Access"},
+    {B::Btn_J1939_Rec_Frame, "Btn_J1939_Rec_Frame", 115, "Receive Frames"},
+    {B::Btn_J1939_Send_Frame, "Btn_J1939_Send_Frame", 116, "Send Frames"},
+    {B::Btn_NMEA_BACnet_SetAccess, "Btn_NMEA_BACnet_SetAccess", 117, "Set BACnet Access"},
+    {B::Btn_NMEA_Rec_Frame, "Btn_NMEA_Rec_Frame", 118, "Receive NMEA 2000"},
+    {B::Btn_NMEA_Send_Frame, "Btn_NMEA_Send_Frame", 119, "Send NMEA 2000"},
+    {B::Btn_BACnet_Objects_Map, "Btn_BACnet_Objects_Map", 120, "Objects Map"},
+    {B::Btn_PROFIBUS_GSD, "Btn_PROFIBUS_GSD", 121, "PROFIBUS GSD"},
+    {B::Btn_PROFINET_XML, "Btn_PROFINET_XML", 122, "PROFINET XML"},
+    {B::Btn_KNX_BACnet_SetAccess, "Btn_KNX_BACnet_SetAccess", 940, "Set BACnet Access"},
+    {B::Btn_KNX_Access, "Btn_KNX_Access", 941, "KNX Access"},
+    {B::Btn_DMX_BACnet_SetAccess, "Btn_DMX_BACnet_SetAccess", 1057, "Set BACnet Access"},
+    {B::Btn_DMX_Default, "Btn_DMX_Default", 1058, "DMX Default Value"},
+    {B::Btn_SNMP_Manager_BACnet_SetAccess, "Btn_SNMP_Manager_BACnet_SetAccess", 1093, "Set BACnet Access"},
+    {B::Btn_SNMP_Manager_Access, "Btn_SNMP_Manager_Access", 1094, "SNMP Manager "},
+    {B::Btn_BACnet_EDE_File, "Btn_BACnet_EDE_File", 1277, "BACnet EDE File"},
+    {B::Btn_SNMP_Trap, "Btn_SNMP_Trap", 1917, "Set SNMP Access"},
+    {B::Btn_SNMP_MIB, "Btn_SNMP_MIB", 1918, "SNMP MIB"},
+    {B::Btn_BACnet_BDT_Access, "Btn_BACnet_BDT_Access", 1919, "Set BDT Access"},
+    {B::Btn_PROFINET_Map, "Btn_PROFINET_Map", 1928, "PROFINET Map"},
+};
+static_assert(std::size(Buttons) == Step_Button_Count);
+
+constexpr bool Table_In_Order()
+{
+    for (int i = 0; i < Step_Button_Count; ++i)
+        if (static_cast<int>(Buttons[i].Button) != i)
+            return false;
+    return true;
+}
+static_assert(Table_In_Order(), "Buttons must follow the order of Step_Button");
+
+// One row of the window: column A, and column B or Count for none.
+struct Row {
+    B A;
+    B Second = B::Count;
+};
+
+struct Type_Layout {
+    std::initializer_list<int> Types;
+    std::initializer_list<Row> Rows;  // rows 3 onwards, before the Update row
+    int Step_Labels;
+};
+
+// Rows 1 (New, Open), 2 (Set Communication) and the Update row are common.
+const Type_Layout Layouts[] = {
+    {{0}, {{B::Btn_ModM_SetAccess, B::Btn_ModM_BACnet_SetAccess}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_EDE_File}}, 6},
+    {{1}, {{B::Btn_MBus}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_EDE_File}}, 5},
+    {{2}, {{B::Btn_ModS_BACnet_SetAccess}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_EDE_File}}, 6},
+    {{3}, {{B::Btn_ModTCPM_SetAccess, B::Btn_ModTCPM_BACnet_SetAccess}, {B::Btn_BACnet_EDE_File}}, 5},
+    {{4}, {{B::Btn_ModTCPS_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}}, 5},
+    {{6}, {{B::Btn_PROFIBUSs_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}, {B::Btn_PROFIBUS_GSD}}, 6},
+    {{7}, {{B::Btn_CAN_Rec_Frame, B::Btn_CAN_Rec_Info}, {B::Btn_CAN_Send_Frame, B::Btn_CAN_Send_Info},
+           {B::Btn_CAN_BACnet_SetAccess}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_EDE_File}}, 8},
+    {{8}, {{B::Btn_SDO_Server_CANopen}, {B::Btn_SDO_Client_CANopen}, {B::Btn_PDO_CANopen},
+           {B::Btn_CAN_BACnet_SetAccess}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_Objects_Map, B::Btn_CANopen_EDS}}, 9},
+    {{9}, {{B::Btn_PROFINET_BACnet_SetAccess}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_EDE_File}, {B::Btn_PROFINET_XML}}, 7},
+    {{10}, {{B::Btn_DNet_Net, B::Btn_DNet_Offset}, {B::Btn_DeviceNetM_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}}, 6},
+    {{11}, {{B::Btn_DeviceNetS_BACnet_SetAccess}, {B::Btn_BACnet_EDE_File}}, 5},
+    {{12}, {{B::Btn_EtherNetIP_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}}, 5},
+    {{13}, {{B::Btn_NMEA_Rec_Frame}, {B::Btn_NMEA_Send_Frame}, {B::Btn_NMEA_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}}, 7},
+    {{14}, {{B::Btn_Ethernet_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}}, 5},
+    {{15}, {{B::Btn_J1939_Rec_Frame}, {B::Btn_J1939_Send_Frame}, {B::Btn_J1939_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}}, 7},
+    {{16, 2016}, {{B::Btn_KNX_Access}, {B::Btn_KNX_BACnet_SetAccess, B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_Objects_Map}}, 6},
+    {{17}, {{B::Btn_PROFINET_BACnet_SetAccess}, {B::Btn_SNMP_Trap}, {B::Btn_BACnet_EDE_File}, {B::Btn_SNMP_MIB}}, 7},
+    {{18}, {{B::Btn_DMX_BACnet_SetAccess}, {B::Btn_DMX_Default}, {B::Btn_BACnet_Objects_Map}}, 6},
+    {{19}, {{B::Btn_SNMP_Manager_BACnet_SetAccess}, {B::Btn_SNMP_Manager_Access}, {B::Btn_BACnet_Objects_Map}}, 6},
+    {{20}, {{B::Btn_MBus}, {B::Btn_BACnet_Objects_Map}}, 5},
+    {{21}, {{B::Btn_MBus}, {B::Btn_BACnet_EDE_File}}, 5},
+    {{1001}, {{B::Btn_MBus}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_EDE_File}}, 6},
+    {{1002}, {{B::Btn_MBus}, {B::Btn_PROFINET_XML}, {B::Btn_PROFINET_Map}}, 6},
+    {{1003}, {{B::Btn_MBus}, {B::Btn_PROFINET_Map}}, 5},
+    {{3000}, {{B::Btn_BACnet_EDE_File}}, 4},
+};
+
+const Type_Layout* Find_Layout(int product_type)
+{
+    for (const Type_Layout& l : Layouts)
+        for (int t : l.Types)
+            if (t == product_type)
+                return &l;
+    return nullptr;
+}
+}
+
+const char* Button_Name(Step_Button b)
+{
+    const int i = static_cast<int>(b);
+    return i >= 0 && i < Step_Button_Count ? Buttons[i].Name : "";
+}
+
+int Button_Text(Step_Button b)
+{
+    if (b == B::Btn_PROFINET_Map && State().Product_Type == PT_ModbusTCP_Slave_MBus_Master)
+        return 1980;  // "Modbus Map"
+    const int i = static_cast<int>(b);
+    return i >= 0 && i < Step_Button_Count ? Buttons[i].Text : -1;
+}
+
+const char* Design_Caption(Step_Button b)
+{
+    const int i = static_cast<int>(b);
+    return i >= 0 && i < Step_Button_Count ? Buttons[i].Design : "";
+}
+
+bool Is_Glyph_Button(Step_Button b)
+{
+    return b == B::Btn_Info || b == B::Btn_Opz || b == B::Btn_Close;
+}
+
+bool Needs_Project(Step_Button b)
+{
+    switch (b) {
+    case B::Btn_New:
+    case B::Btn_Open:
+    case B::Btn_Info:
+    case B::Btn_Opz:
+    case B::Btn_Close:
+        return false;
+    default:
+        return true;
+    }
+}
+
+Main_Layout Layout_For(int product_type)
+{
+    using namespace Main_Geometry;
+    Main_Layout m;
+    const Type_Layout* l = Find_Layout(product_type);
+    const bool partner_3000 = product_type == PT_BACnet_Modbus_Master_Partner;
+
+    // Row 1: New and Open; 3000 has no New and its Open takes column A.
+    if (partner_3000) {
+        m.Slots.push_back({B::Btn_Open, 1, 0});
+    } else {
+        m.Slots.push_back({B::Btn_New, 1, 0});
+        m.Slots.push_back({B::Btn_Open, 1, 1});
+    }
+    m.Slots.push_back({B::Btn_Prm_Gen, 2, 0});
+    int row = 3;
+    if (l) {
+        for (const Row& r : l->Rows) {
+            m.Slots.push_back({r.A, row, 0});
+            if (r.Second != B::Count)
+                m.Slots.push_back({r.Second, row, 1});
+            ++row;
+        }
+    }
+    m.Slots.push_back({B::Btn_CreateBin, row, 0});
+    m.Rows = row;
+    m.Step_Labels = l ? l->Step_Labels : row;
+
+    const int update_top = Row_Top(row);
+    m.Separator_Top = update_top + 51;
+    m.Client_Height = update_top + 152;
+
+    // The link label stands at the top of the last visible step label.
+    m.Link_Top = Step_Label_Top(m.Step_Labels);
+    if (product_type == PT_BACnet_KNX_Partner) {
+        m.Link_Visible = false;
+        m.Partner_Logo = true;
+        m.Logo_Left = Link_Left - 121;
+        m.Logo_Top = Step_Label_Top(6) - 38;
+    }
+    m.Scan_Decode = product_type == PT_MBus_BACnet || product_type == PT_wMBus_BACnet_Slave;
+    return m;
+}
+
+QString Link_Label_Caption()
+{
+    return QString::fromLatin1(State().Product_Type == PT_BACnet_Modbus_Master_Partner ? Web_Addresses::Partner_Domain
+                                                                                      : Web_Addresses::Maker_Domain);
+}
+
+QString Link_Label_Address()
+{
+    switch (State().Product_Type) {
+    case PT_BACnet_KNX_Partner: return {};
+    case PT_BACnet_Modbus_Master_Partner: return QString::fromLatin1(Web_Addresses::Partner_Home_Page);
+    default: break;
+    }
+    QUrl url(QString::fromLatin1(Web_Addresses::Maker_Home_Page));
+    url.setPath(QStringLiteral("/HOME/default.asp"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("frompg"), State().SW_Code);
+    url.setQuery(query);
+    return url.toString();
+}

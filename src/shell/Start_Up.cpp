@@ -1,0 +1,91 @@
+#include "shell/Start_Up.h"
+
+#include "shell/Editions.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Language_File.h"
+#include "shell/Product_Types.h"
+#include "shell/Program_State.h"
+#include "shell/Settings_File.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+QString Program_Folder(const QString& app_dir, const char* name)
+{
+    const QString path = QDir(app_dir).filePath(QString::fromLatin1(name));
+    QDir().mkdir(path);  // one level; a failure shows later, where the folder is used
+    return path;
+}
+
+bool Uses_Templates(int product_type)
+{
+    return product_type == PT_BACnetIP_Slave_MBus_Master || product_type == PT_PROFINET_MBus_Master
+           || product_type == PT_ModbusTCP_Slave_MBus_Master;
+}
+}
+
+void Create_Program_Folders(const QString& app_dir)
+{
+    Program_State& s = State();
+    s.App_Dir = QDir::cleanPath(app_dir);
+    s.Master_Dir = Program_Folder(s.App_Dir, "MASTER");
+    s.Projects_Root = Program_Folder(s.App_Dir, "PROJECTS");
+    s.Language_Dir = Program_Folder(s.App_Dir, "LANGUAGE");
+    s.Template_Dir = Uses_Templates(s.Product_Type) ? Program_Folder(s.App_Dir, "TEMPLATE") : QString();
+}
+
+void Set_Edition_Strings()
+{
+    Program_State& s = State();
+    const Edition* e = Find_Edition(s.Product_Type);
+    s.Main_Title = e ? Edition_Main_Title(*e) : QString();
+    s.SW_Code = e ? QString::fromUtf8(e->SW_Code) : QString();
+    s.SW_Desc = e ? QString::fromUtf8(e->SW_Desc) : QString();
+}
+
+// A project is one folder directly under PROJECTS: a name from the settings
+// file that would lead elsewhere is not opened.
+static bool Plain_Folder_Name(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+bool Restore_Last_Project()
+{
+    Program_State& s = State();
+    const QString folder = QDir(s.Projects_Root).filePath(s.Project_Name);
+    if (Plain_Folder_Name(s.Project_Name) && QFileInfo(folder).isDir()) {
+        s.Project_Dir = folder;
+        return true;
+    }
+    s.Project_Dir.clear();
+    return false;
+}
+
+bool Update_Timer_Enabled()
+{
+    return State().Opt_Enable_Internet == 1 && State().Opt_Enable_Update == 1;
+}
+
+Start_Up_Result Start_Up(const QString& app_dir)
+{
+    Start_Up_Result r;
+    Program_State& s = State();
+    Lang_Texts().clear();                                // 1
+    Create_Program_Folders(app_dir);                     // 3
+    s.Project_Name.clear();                              // 4
+    Load_Setting(&r.Settings_Error);
+    r.Timer_Enabled = Update_Timer_Enabled();            // 5
+    Set_Edition_Strings();                               // 6
+    Load_Language();                                     // 7
+    r.Project_Open = Restore_Last_Project();             // 8
+    s.Slave_MBus_List.clear();                           // 9
+    s.Slave_wMBus_List.clear();
+    // 11: Set_Files() comes with the project files.
+    s.Copy_Row_List.clear();                             // 12
+    s.MIB_Read_Desc_List.clear();
+    s.MIB_Write_Desc_List.clear();
+    return r;
+}

@@ -1,0 +1,55 @@
+// The language change of the dialogs. The main window applies its own texts
+// first (TFArventoreFirmWare::Change_Language) and then runs this list, in
+// this order. To add a dialog: include its header and turn its line into
+//     forms.Set_Lang<TFParGen>();
+
+#include "shell/ui/program/Change_Language.h"
+
+#include "shell/ui/program/Form_Table.h"
+
+// Dialog headers, in the order below.
+
+void Change_Language_Dialogs(const Form_Table& forms)
+{
+    (void)forms;
+    // TFNew_Project
+    // TFOpenConf
+    // TFSoftOptions
+    // TFBootTCP
+    // TFBootSer
+    // TFParGen
+    // TFNewIDNode
+    // TFBACnet_Eng_Unit
+    // TFMeter_Bus
+    // TFBACnetSetAccess
+    // TFSetAccess
+    // TFBACnetSetAccess_ModSlave
+    // TFSetAccessTCP
+    // TFCAN_Rec_Frames
+    // TFCAN_Send_Frame
+    // TF_Rec_Info
+    // TF_Sen_Info
+    // TFSet_PDO_Access
+    // TFSet_SDO_Client_Access
+    // TFSet_SDO_Server_Access
+    // TFProfinetFileName
+    // TFDefOffset
+    // TFDNet
+    // TFReceiveJ1939
+    // TFTransmitJ1939
+    // TFReceiveNMEA
+    // TFTransmitNMEA
+    // TFKNXAccess
+    // TFSNMPManagerAccess
+    // TFConf_BAC_MBus_Brisanti
+    // TFTemplate_Creation
+    // Dialogs that keep the texts of the start until the next start: their
+    // texts follow the change too, after the list above.
+    // TFBACnet_BDT
+    // TFDMXDefVal
+    // TFSNMP_Trap_Access
+    // TFScanDecode
+    // TFInsertKeyWireless
+    // TFScanModbusStart
+    // TFModbusStartAdd_SD
+}

@@ -1,0 +1,70 @@
+// The form table: every dialog of the program, created once, in this order,
+// right after the main window (whose creation has set up SW_Code and the
+// texts every dialog's creation reads).
+//
+// To add a dialog: include its header below and turn its line into
+//     forms.Add(new TFParGen(&main));
+// keeping the order. Then wire its step in Step_Dispatch.cpp and its texts in
+// Change_Language.cpp.
+
+#include "shell/ui/program/Form_Table.h"
+
+#include "shell/ui/TFArventoreFirmWare.h"
+
+// Dialog headers, in the order below.
+
+std::vector<QWidget*> Form_Table::In_Order() const
+{
+    std::vector<QWidget*> out;
+    out.reserve(Forms.size());
+    for (const auto& f : Forms)
+        out.push_back(f.second);
+    return out;
+}
+
+void Create_Forms(Form_Table& forms, TFArventoreFirmWare& main)
+{
+    (void)forms;
+    (void)main;
+    // TFArventoreFirmWare: created first, by the program itself.
+    // TFNew_Project                  shell/ui (projects)
+    // TFOpenConf                     shell/ui (projects)
+    // TFAbout                        shell/ui (About)
+    // TFBootTCP                      compiler/ui (Ethernet update)
+    // TFParGen                       communication/ui
+    // TFMeter_Bus                    mbus/ui
+    // TFNewIDNode                    mbus/ui
+    // TFBACnet_Eng_Unit              shell/ui (engineering units)
+    // TFSetAccess                    tables/ui
+    // TFBACnetSetAccess              tables/ui
+    // TFBACnetSetAccess_ModSlave     tables/ui
+    // TFSetAccessTCP                 tables/ui
+    // TF_Rec_Info                    tables/ui
+    // TF_Sen_Info                    tables/ui
+    // TFCAN_Rec_Frames               tables/ui
+    // TFCAN_Send_Frame               tables/ui
+    // TFSet_PDO_Access               tables/ui
+    // TFSet_SDO_Client_Access        tables/ui
+    // TFSet_SDO_Server_Access        tables/ui
+    // TFDefOffset                    tables/ui
+    // TFDNet                         tables/ui
+    // TFBootSer                      compiler/ui (serial update)
+    // TFProfinetFileName             exports/ui
+    // TFSoftOptions                  shell/ui (options)
+    // TFKNXAccess                    tables/ui
+    // TFMBus_Custom                  mbus/ui
+    // TFDMXDefVal                    tables/ui
+    // TFSNMPManagerAccess            tables/ui
+    // TFConf_BAC_MBus_Brisanti       mbus/ui
+    // TFScanDecode                   scan/ui
+    // TFTemplate_Creation            mbus/ui
+    // TFInsertKeyWireless            scan/ui
+    // TFScanModbusStart              scan/ui
+    // TFSNMP_Trap_Access             tables/ui
+    // TFBACnet_BDT                   tables/ui
+    // TFModbusStartAdd_SD            scan/ui
+    // TFReceiveJ1939                 tables/ui
+    // TFTransmitJ1939                tables/ui
+    // TFReceiveNMEA                  tables/ui
+    // TFTransmitNMEA                 tables/ui
+}

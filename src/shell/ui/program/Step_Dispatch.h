@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shell/Main_Layout.h"
+
+class Arvento_Program;
+
+// What each step button does once the main window has let it through (the
+// project check is the window's). Step_Dispatch.cpp holds the table.
+void Dispatch_Step(Arvento_Program& program, Step_Button button);
+
+// Scan & Decode, first: when the project already has an M-Bus network, asks
+// whether a scan may go on (text 1278). True when it may.
+bool Confirm_Scan_Decode();
+
+// Scan & Decode: asks before a scan would replace the project's M-Bus
+// network, tells the scan dialog what to scan and shows it.
+void Scan_Decode(Arvento_Program& program);
