@@ -3,6 +3,49 @@
 #include "shell/Parse_Int.h"
 
 #include <QFile>
+#include <QXmlStreamReader>
+
+namespace {
+// Builds the document from a stream reader rather than QDomDocument's own
+// parser, which drops text nodes of blanks only: a value of " " must come back
+// as " ". Comments are kept so that a document edited in place and saved
+// again keeps its version comment; the declaration and processing
+// instructions are dropped.
+bool Build_Document(QXmlStreamReader& reader, QDomDocument& doc)
+{
+    // A default document gets its inside only when its first node is
+    // created, so a copy taken before would stay null.
+    doc.appendChild(doc.createComment({}));
+    doc.removeChild(doc.firstChild());
+    QDomNode current = doc;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            QDomElement e = doc.createElement(reader.qualifiedName().toString());
+            for (const QXmlStreamAttribute& a : reader.attributes())
+                e.setAttribute(a.qualifiedName().toString(), a.value().toString());
+            current.appendChild(e);
+            current = e;
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            current = current.parentNode();
+            break;
+        case QXmlStreamReader::Characters:
+            if (current.isElement())
+                current.appendChild(reader.isCDATA() ? QDomNode(doc.createCDATASection(reader.text().toString()))
+                                                     : QDomNode(doc.createTextNode(reader.text().toString())));
+            break;
+        case QXmlStreamReader::Comment:
+            current.appendChild(doc.createComment(reader.text().toString()));
+            break;
+        default:
+            break;
+        }
+    }
+    return !reader.hasError();
+}
+}
 
 Xml_Load Load_Xml_File(const QString& path)
 {
@@ -15,12 +58,16 @@ Xml_Load Load_Xml_File(const QString& path)
         load.Error = QStringLiteral("%1: %2").arg(path, f.errorString());
         return load;
     }
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!load.Document.setContent(&f, &message, &line, &column)) {
+    QXmlStreamReader reader(&f);
+    reader.setNamespaceProcessing(false);
+    if (!Build_Document(reader, load.Document)) {
         load.Result = Xml_Load::Damaged;
-        load.Error = QStringLiteral("%1, line %2, column %3: %4").arg(path).arg(line).arg(column).arg(message);
+        load.Error = QStringLiteral("%1, line %2, column %3: %4")
+                         .arg(path)
+                         .arg(reader.lineNumber())
+                         .arg(reader.columnNumber())
+                         .arg(reader.errorString());
+        load.Document = QDomDocument();
         return load;
     }
     load.Root = load.Document.documentElement();

@@ -1,18 +1,116 @@
 #include "shell/Xml_Write.h"
 
 #include "shell/Program_State.h"
+#include "shell/Prompts.h"
 
 #include <QDomDocument>
 
-Xml_Writer::Xml_Writer(const QString& path, const QString& root, Comment comment)
-    : File_Path(path), File(path), With_Comment(comment)
+namespace {
+// Control characters other than tab, line feed and carriage return, and
+// unpaired surrogates, cannot stand in an XML 1.0 file.
+bool Xml_Can_Hold(const QString& text)
 {
-    Open_Failed = !File.open(QIODevice::WriteOnly);
-    Xml.setDevice(&File);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
+            return false;
+        if (c == 0xFFFE || c == 0xFFFF)
+            return false;
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 >= text.size() || !QChar::isLowSurrogate(text[i + 1].unicode()))
+                return false;
+            ++i;
+        } else if (QChar::isLowSurrogate(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A carriage return written as it stands would come back as a line feed.
+void Write_Text(QXmlStreamWriter& xml, const QString& text)
+{
+    qsizetype from = 0;
+    for (qsizetype cr = text.indexOf(u'\r'); cr >= 0; cr = text.indexOf(u'\r', from)) {
+        xml.writeCharacters(text.mid(from, cr - from));
+        xml.writeEntityReference(QStringLiteral("#13"));
+        from = cr + 1;
+    }
+    xml.writeCharacters(text.mid(from));
+}
+
+bool Finish(QSaveFile& file, const QXmlStreamWriter& xml, bool open_failed, const QString& bad_value,
+            QString* error)
+{
+    if (!open_failed && !xml.hasError() && bad_value.isEmpty() && file.commit())
+        return true;
+    if (error) {
+        const QString reason = bad_value.isEmpty()
+            ? file.errorString()
+            : QStringLiteral("%1 holds characters that an XML file cannot hold").arg(bad_value);
+        *error = QStringLiteral("The file %1 could not be written: %2").arg(file.fileName(), reason);
+    }
+    file.cancelWriting();
+    return false;
+}
+
+void Write_Node(QXmlStreamWriter& xml, const QDomNode& node, QString& bad_value)
+{
+    if (node.isElement()) {
+        const QDomElement e = node.toElement();
+        xml.writeStartElement(e.tagName());
+        const QDomNamedNodeMap attributes = e.attributes();
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QDomAttr a = attributes.item(i).toAttr();
+            if (!Xml_Can_Hold(a.value()) && bad_value.isEmpty())
+                bad_value = QStringLiteral("the attribute %1 of %2").arg(a.name(), e.tagName());
+            xml.writeAttribute(a.name(), a.value());
+        }
+        for (QDomNode c = e.firstChild(); !c.isNull(); c = c.nextSibling())
+            Write_Node(xml, c, bad_value);
+        xml.writeEndElement();
+    } else if (node.isCDATASection()) {
+        xml.writeCDATA(node.toCDATASection().data());
+    } else if (node.isText()) {
+        if (!Xml_Can_Hold(node.toText().data()) && bad_value.isEmpty())
+            bad_value = QStringLiteral("the text of %1").arg(node.parentNode().nodeName());
+        Write_Text(xml, node.toText().data());
+    } else if (node.isComment()) {
+        xml.writeComment(node.toComment().data());
+    }
+}
+}
+
+Xml_Writer::Xml_Writer(const QString& path, const QString& root, Comment comment)
+    : Xml_Writer(std::make_unique<QSaveFile>(path), root, comment)
+{
+}
+
+Xml_Writer::Xml_Writer(std::unique_ptr<QSaveFile> file, const QString& root, Comment comment)
+    : File_Path(file->fileName()), File(std::move(file)), With_Comment(comment)
+{
+    Open_Failed = !File->open(QIODevice::WriteOnly);
+    Xml.setDevice(File.get());
     // Formatting starts after the root tag, so the file begins with it.
     Xml.writeStartElement(root);
     Xml.setAutoFormatting(true);
     Xml.setAutoFormattingIndent(2);
+}
+
+void Xml_Writer::Attribute(const QString& name, const QString& value)
+{
+    if (!Xml_Can_Hold(value) && Bad_Value.isEmpty())
+        Bad_Value = QStringLiteral("the value of %1").arg(name);
+    Xml.writeAttribute(name, value);
+}
+
+void Xml_Writer::Text_Element(const QString& name, const QString& text)
+{
+    if (!Xml_Can_Hold(text) && Bad_Value.isEmpty())
+        Bad_Value = QStringLiteral("the value of %1").arg(name);
+    Xml.writeStartElement(name);
+    Write_Text(Xml, text);
+    Xml.writeEndElement();
 }
 
 bool Xml_Writer::Commit(QString* error)
@@ -21,25 +119,43 @@ bool Xml_Writer::Commit(QString* error)
     if (With_Comment == Version_Comment)
         Xml.writeComment(QStringLiteral("SW_VERSION = ") + Firmware_Version());
     Xml.writeCharacters(QStringLiteral("\n"));
-    if (Open_Failed || Xml.hasError() || !File.commit()) {
+    return Finish(*File, Xml, Open_Failed, Bad_Value, error);
+}
+
+bool Xml_Writer::Commit_Or_Report()
+{
+    QString error;
+    if (Commit(&error))
+        return true;
+    Ask().Error(error);
+    return false;
+}
+
+bool Save_Dom_Document(const QDomDocument& doc, QSaveFile& file, QString* error)
+{
+    if (doc.documentElement().isNull()) {
         if (error)
-            *error = QStringLiteral("The file %1 could not be written: %2").arg(File_Path, File.errorString());
-        File.cancelWriting();
+            *error = QStringLiteral("The file %1 was not written: the document is empty").arg(file.fileName());
         return false;
     }
-    return true;
+    const bool open_failed = !file.open(QIODevice::WriteOnly);
+    QXmlStreamWriter xml(&file);
+    QString bad_value;
+    bool first = true;
+    for (QDomNode n = doc.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (!n.isElement() && !n.isComment())
+            continue;
+        if (!first)
+            xml.writeCharacters(QStringLiteral("\n"));
+        Write_Node(xml, n, bad_value);
+        first = false;
+    }
+    xml.writeCharacters(QStringLiteral("\n"));
+    return Finish(file, xml, open_failed, bad_value, error);
 }
 
 bool Save_Dom_Document(const QDomDocument& doc, const QString& path, QString* error)
 {
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly)) {
-        const QByteArray bytes = doc.toByteArray(2);
-        if (f.write(bytes) == bytes.size() && f.commit())
-            return true;
-    }
-    if (error)
-        *error = QStringLiteral("The file %1 could not be written: %2").arg(path, f.errorString());
-    f.cancelWriting();
-    return false;
+    QSaveFile file(path);
+    return Save_Dom_Document(doc, file, error);
 }

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QString>
 #include <QXmlStreamWriter>
+#include <memory>
 
 // Writing project and settings files: elements and attributes in the order
 // they are given, no XML declaration, UTF-8. The file is replaced only when
@@ -15,26 +16,35 @@ public:
     // The version comment ("SW_VERSION = " and the running firmware version)
     // follows the root's closing tag.
     Xml_Writer(const QString& path, const QString& root, Comment comment);
+    // The same over a save file of the caller's (tests hand in one that fails).
+    Xml_Writer(std::unique_ptr<QSaveFile> file, const QString& root, Comment comment);
 
     void Start(const QString& name) { Xml.writeStartElement(name); }
-    void Attribute(const QString& name, const QString& value) { Xml.writeAttribute(name, value); }
+    void Attribute(const QString& name, const QString& value);
     void End() { Xml.writeEndElement(); }
-    void Text_Element(const QString& name, const QString& text) { Xml.writeTextElement(name, text); }
+    void Text_Element(const QString& name, const QString& text);
 
     // Closes the root, writes the comment and replaces the file. On failure
-    // the error names the file and the reason.
+    // (the device fails, or a value holds a character XML cannot carry) the
+    // error names the file and the reason, and the old file is untouched.
     bool Commit(QString* error);
+    // Commit, and on failure tell the user in an error box.
+    bool Commit_Or_Report();
 
     const QString& Path() const { return File_Path; }
 
 private:
     QString File_Path;
-    QSaveFile File;
+    std::unique_ptr<QSaveFile> File;
     QXmlStreamWriter Xml;
     Comment With_Comment;
     bool Open_Failed = false;
+    QString Bad_Value;  // the first value an XML file cannot hold
 };
 
-// Saves a loaded document back (after an in-place edit) through the same
-// all-or-nothing route.
+// Saves a loaded document back after an in-place edit, through the same
+// all-or-nothing route: nodes in document order, the comments where they
+// were, no declaration. Attributes come in the document's own order, which is
+// not stable; files whose attribute order matters are written with Xml_Writer.
 bool Save_Dom_Document(const QDomDocument& doc, const QString& path, QString* error);
+bool Save_Dom_Document(const QDomDocument& doc, QSaveFile& file, QString* error);

@@ -1,9 +1,45 @@
 #include "shell/Program_State.h"
 #include "shell/Xml_Read.h"
 #include "shell/Xml_Write.h"
+#include "shell/Editions.h"
+#include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 
+#include <QDir>
+#include <QProcess>
 #include <gtest/gtest.h>
+
+namespace {
+// A save file that stops writing after a number of bytes, as a full disk would.
+class Failing_Save_File : public QSaveFile {
+public:
+    Failing_Save_File(const QString& path, qint64 budget) : QSaveFile(path), Budget(budget) {}
+
+protected:
+    qint64 writeData(const char* data, qint64 len) override
+    {
+        if (Budget < len) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        Budget -= len;
+        return QSaveFile::writeData(data, len);
+    }
+
+private:
+    qint64 Budget;
+};
+
+void Write_ParGen_Like(const QString& path)
+{
+    Xml_Writer w(path, "Par_Gen", Xml_Writer::Version_Comment);
+    w.Text_Element("BACnet_Type", "0");
+    w.Text_Element("BACnet_NAME_STA", "Plant & <Hall>");
+    w.Text_Element("BACnet_PORT", "47808");
+    QString error;
+    ASSERT_TRUE(w.Commit(&error)) << error.toStdString();
+}
+}
 
 TEST(Xml_File, WriterKeepsOrderAndEndsWithVersionComment)
 {
@@ -69,4 +105,124 @@ TEST(Xml_File, GuardedAndRequiredAttributes)
     EXPECT_FALSE(req.Failed());
     EXPECT_EQ(req.Int(row, 1, "C"), std::nullopt);
     EXPECT_TRUE(req.Error.contains("t.xml") && req.Error.contains("row 1") && req.Error.contains("C"));
+}
+
+TEST(Xml_File, ParGenLikeFileIsWellFormedStableAndCarriesTheTypesVersion)
+{
+    Temp_Folder tmp;
+    for (const Edition& e : Edition_Table()) {
+        SCOPED_TRACE(e.Product_Type);
+        Reset_State(e.Product_Type);
+        const QString path = tmp.Path(QStringLiteral("ParGen_%1.xml").arg(e.Product_Type));
+        Write_ParGen_Like(path);
+        const QByteArray first = tmp.Read(QFileInfo(path).fileName());
+        EXPECT_TRUE(first.startsWith("<Par_Gen>")) << first.constData();
+        EXPECT_TRUE(first.trimmed().endsWith(QByteArray("<!--SW_VERSION = ") + e.Firmware_Version + "-->"));
+        Write_ParGen_Like(path);
+        EXPECT_EQ(tmp.Read(QFileInfo(path).fileName()), first);
+        if (e.Product_Type == 0)
+            EXPECT_EQ(QProcess::execute("xmllint", {"--noout", path}), 0);
+    }
+    EXPECT_EQ(Key_Text(Load_Xml_File(tmp.Path("ParGen_0.xml")).Root, "BACnet_NAME_STA", ""), "Plant & <Hall>");
+}
+
+TEST(Xml_File, BlanksAndLineEndsSurviveASaveAndALoad)
+{
+    Reset_State(0);
+    Temp_Folder tmp;
+    const QString values[] = {" ", "  two  ", "\t", "a\r\nb", "\r", "", "x"};
+    {
+        Xml_Writer w(tmp.Path("t.xml"), "R", Xml_Writer::Version_Comment);
+        w.Start("S");
+        for (const QString& v : values) {
+            w.Start("Row");
+            w.Attribute("A", v);
+            w.End();
+        }
+        w.End();
+        for (int i = 0; i < int(std::size(values)); ++i)
+            w.Text_Element(QStringLiteral("K%1").arg(i), values[i]);
+        ASSERT_TRUE(w.Commit(nullptr));
+    }
+    const Xml_Load load = Load_Xml_File(tmp.Path("t.xml"));
+    ASSERT_TRUE(load.Ok()) << load.Error.toStdString();
+    const QList<QDomElement> rows = Child_Elements(Child(load.Root, "S"));
+    ASSERT_EQ(rows.size(), qsizetype(std::size(values)));
+    for (int i = 0; i < int(std::size(values)); ++i) {
+        EXPECT_EQ(Attr_Text(rows[i], "A", "?"), values[i]) << i;
+        EXPECT_EQ(Key_Text(load.Root, QStringLiteral("K%1").arg(i), "?"), values[i]) << i;
+    }
+}
+
+TEST(Xml_File, FailingWriteKeepsTheOldFileAndTellsTheUser)
+{
+    Reset_State(0);
+    Temp_Folder tmp;
+    const QString path = tmp.Write("ParGen.xml", "<Par_Gen><K>old</K></Par_Gen>");
+    const QByteArray old = tmp.Read("ParGen.xml");
+    for (qint64 budget : {qint64(0), qint64(40)}) {
+        SCOPED_TRACE(budget);
+        Scripted_Prompts prompts;
+        Xml_Writer w(std::make_unique<Failing_Save_File>(path, budget), "Par_Gen", Xml_Writer::Version_Comment);
+        for (int i = 0; i < 50; ++i)
+            w.Text_Element(QStringLiteral("Key_%1").arg(i), "value");
+        EXPECT_FALSE(w.Commit_Or_Report());
+        ASSERT_EQ(prompts.Errors.size(), 1);
+        EXPECT_TRUE(prompts.Errors[0].contains(path));
+        EXPECT_TRUE(prompts.Errors[0].contains("No space left")) << prompts.Errors[0].toStdString();
+        EXPECT_EQ(tmp.Read("ParGen.xml"), old);
+        EXPECT_EQ(QDir(tmp.Path()).entryList(QDir::Files), QStringList{"ParGen.xml"});
+    }
+
+    Xml_Writer bad(path, "Par_Gen", Xml_Writer::Version_Comment);
+    bad.Text_Element("BACnet_NAME_STA", QString("a") + QChar(1));
+    QString bad_error;
+    EXPECT_FALSE(bad.Commit(&bad_error));
+    EXPECT_TRUE(bad_error.contains("BACnet_NAME_STA")) << bad_error.toStdString();
+    EXPECT_EQ(tmp.Read("ParGen.xml"), old);
+
+    Failing_Save_File f(path, 10);
+    const Xml_Load load = Load_Xml_File(path);
+    QString error;
+    EXPECT_FALSE(Save_Dom_Document(load.Document, f, &error));
+    EXPECT_TRUE(error.contains(path));
+    EXPECT_EQ(tmp.Read("ParGen.xml"), old);
+}
+
+TEST(Xml_File, DocumentEditedInPlaceKeepsItsCommentAndValues)
+{
+    Temp_Folder tmp;
+    const QString path = tmp.Write("ParGen.xml", "<Par_Gen>\n  <A> </A>\n  <B>2</B>\n</Par_Gen>\n<!--SW_VERSION = 1.001-->\n");
+    Xml_Load load = Load_Xml_File(path);
+    ASSERT_TRUE(load.Ok());
+    QDomElement nb = load.Document.createElement("PROFINET_NB_OUT");
+    nb.appendChild(load.Document.createTextNode("12"));
+    load.Root.appendChild(nb);
+    QString error;
+    ASSERT_TRUE(Save_Dom_Document(load.Document, path, &error)) << error.toStdString();
+    const QByteArray text = tmp.Read("ParGen.xml");
+    EXPECT_TRUE(text.startsWith("<Par_Gen>")) << text.constData();
+    EXPECT_TRUE(text.trimmed().endsWith("<!--SW_VERSION = 1.001-->")) << text.constData();
+    const Xml_Load again = Load_Xml_File(path);
+    EXPECT_EQ(Key_Text(again.Root, "A", "?"), " ");
+    EXPECT_EQ(Key_Int(again.Root, "B", -1), 2);
+    EXPECT_EQ(Key_Int(again.Root, "PROFINET_NB_OUT", -1), 12);
+}
+
+TEST(Xml_File, OnlyTheRootByteOrderMarkAndEmptyFiles)
+{
+    Temp_Folder tmp;
+    const Xml_Load bare = Load_Xml_File(tmp.Write("bare.xml", "<Par_Gen/>"));
+    ASSERT_TRUE(bare.Ok());
+    EXPECT_EQ(Key_Int(bare.Root, "BACnet_Type", 7), 7);
+    EXPECT_TRUE(Child_Elements(Child(bare.Root, "BACnet_in_Read")).isEmpty());
+
+    const Xml_Load bom = Load_Xml_File(tmp.Write("bom.xml", "\xEF\xBB\xBF<R><K>3</K></R>"));
+    ASSERT_TRUE(bom.Ok()) << bom.Error.toStdString();
+    EXPECT_EQ(Key_Int(bom.Root, "K", -1), 3);
+
+    EXPECT_EQ(Load_Xml_File(tmp.Write("empty.xml", "")).Result, Xml_Load::Damaged);
+    const Xml_Load trailing = Load_Xml_File(tmp.Write("two.xml", "<R/><S/>"));
+    EXPECT_EQ(trailing.Result, Xml_Load::Damaged);
+    EXPECT_TRUE(trailing.Error.contains("two.xml"));
 }
