@@ -24,6 +24,10 @@ public:
     void End() { Xml.writeEndElement(); }
     void Text_Element(const QString& name, const QString& text);
 
+    // The file will be readable and writable by its owner only (it holds a
+    // secret of the user's).
+    void Owner_Only() { File.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner); }
+
     // Closes the root, writes the comment and replaces the file. On failure
     // (the device fails, or a value holds a character XML cannot carry) the
     // error names the file and the reason, and the old file is untouched.

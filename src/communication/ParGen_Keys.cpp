@@ -1,0 +1,352 @@
+#include "communication/ParGen_Keys.h"
+
+#include "shell/Lang_Texts.h"
+
+#include <vector>
+
+namespace {
+
+bool Is(int pt, std::initializer_list<int> types)
+{
+    for (int t : types)
+        if (t == pt)
+            return true;
+    return false;
+}
+
+int BACnet_Type(const Comm_Params& v) { return v.Index(QStringLiteral("CB_BACnet_Type")); }
+
+// Conditions of the rows.
+bool Always(int, const Comm_Params&) { return true; }
+bool Selector(int pt, const Comm_Params&) { return Has_BACnet_Selector(pt); }
+bool Desc_From_IP(int pt, const Comm_Params& v)
+{
+    return pt != 1001 && (!Has_BACnet_Selector(pt) || BACnet_Type(v) == 0);
+}
+bool Desc_Into_IP(int pt, const Comm_Params&) { return pt != 1001; }
+bool Desc_From_MSTP(int pt, const Comm_Params& v)
+{
+    return Has_BACnet_Selector(pt) && (BACnet_Type(v) == 1 || BACnet_Type(v) == 2);
+}
+bool Type_20(int pt, const Comm_Params&) { return pt == 20; }
+bool Eth2(int pt, const Comm_Params& v) { return Is(pt, {1, 20}) && BACnet_Type(v) == 2; }
+bool Modbus_Master(int pt, const Comm_Params&) { return Is(pt, {0, 3000}); }
+bool MBus(int pt, const Comm_Params&) { return Is(pt, {1, 20, 21, 1001, 1002, 1003}); }
+bool MBus_Node_State(int pt, const Comm_Params&) { return Is(pt, {1, 20, 21, 1002, 1003}); }
+bool MBus_Wireless(int pt, const Comm_Params&) { return pt == 21; }
+bool MBus_Template(int pt, const Comm_Params&) { return Is(pt, {1001, 1002, 1003}); }
+bool Modbus_Slave(int pt, const Comm_Params&) { return pt == 2; }
+bool Modbus_TCP_Master(int pt, const Comm_Params&) { return pt == 3; }
+bool Modbus_TCP_Slave(int pt, const Comm_Params&) { return Is(pt, {4, 1003}); }
+bool PROFIBUS(int pt, const Comm_Params&) { return pt == 6; }
+bool CAN(int pt, const Comm_Params&) { return pt == 7; }
+bool CANopen(int pt, const Comm_Params&) { return pt == 8; }
+bool PROFINET(int pt, const Comm_Params&) { return Is(pt, {9, 1002}); }
+bool PROFINET_9(int pt, const Comm_Params&) { return pt == 9; }
+bool PROFINET_1002(int pt, const Comm_Params&) { return pt == 1002; }
+bool DNET_Master(int pt, const Comm_Params&) { return pt == 10; }
+bool DNET_Slave(int pt, const Comm_Params&) { return pt == 11; }
+bool EtherNetIP(int pt, const Comm_Params&) { return pt == 12; }
+bool NMEA2000(int pt, const Comm_Params&) { return pt == 13; }
+bool Ethernet(int pt, const Comm_Params&) { return pt == 14; }
+bool J1939(int pt, const Comm_Params&) { return pt == 15; }
+bool KNX(int pt, const Comm_Params&) { return Is(pt, {16, 2016}); }
+bool SNMP_Agent(int pt, const Comm_Params&) { return pt == 17; }
+bool DMX(int pt, const Comm_Params&) { return pt == 18; }
+bool SNMP_Manager(int pt, const Comm_Params&) { return pt == 19; }
+
+// The SNMPv3 list texts are read back trimmed and in any letter case.
+QString Norm(const QString& t) { return t.trimmed().toUpper(); }
+int Level_Entry(const QString& t)
+{
+    const QString n = Norm(t);
+    return n == QLatin1String("AUTH NOPRIV") ? 1 : n == QLatin1String("AUTH PRIV") ? 2 : 0;
+}
+int Auth_Entry(const QString& t) { return Norm(t) == QLatin1String("SHA") ? 1 : 0; }
+int Priv_Entry(const QString& t) { return Norm(t) == QLatin1String("AES") ? 1 : 0; }
+
+struct Table_Builder {
+    std::vector<ParGen_Key> Rows;
+
+    void Key(const QString& element, const QString& control, Key_Form form, const QString& missing,
+             Key_Condition written, Key_Condition read = nullptr, Key_Condition fixed = nullptr,
+             int (*parse)(const QString&) = nullptr)
+    {
+        Rows.push_back({element, control, form, missing, written, read ? read : written, fixed, parse});
+    }
+    void Text(const char* e, const char* c, const char* missing, Key_Condition w) { Key(e, c, Key_Form::Text, missing, w); }
+    void Index(const char* e, const char* c, int missing, Key_Condition w) { Key(e, c, Key_Form::Index, QString::number(missing), w); }
+    void Flag(const char* e, const char* c, Key_Condition w) { Key(e, c, Key_Form::Flag, QStringLiteral("0"), w); }
+
+    // IP address, subnet mask and gateway, four octets each, then the
+    // gateway flag. The control pattern holds %K (IP, SM, GAT) and %N (1..4).
+    void Address(const QString& element_prefix, const QString& control_pattern,
+                 const QString& flag_element, const QString& flag_control,
+                 const QStringList& ip, const QStringList& gateway, Key_Condition w)
+    {
+        const QStringList mask = {QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("0")};
+        const struct { const char* Kind; const QStringList* Missing; } parts[] = {{"IP", &ip}, {"SM", &mask}, {"GAT", &gateway}};
+        for (const auto& p : parts)
+            for (int n = 1; n <= 4; ++n) {
+                QString control = control_pattern;
+                control.replace(QLatin1String("%K"), QLatin1String(p.Kind)).replace(QLatin1String("%N"), QString::number(n));
+                Key(element_prefix + QLatin1String(p.Kind) + QString::number(n), control, Key_Form::Text,
+                    p.Missing->at(n - 1), w);
+            }
+        Key(flag_element, flag_control, Key_Form::Flag, QStringLiteral("0"), w);
+    }
+};
+
+QStringList Octets(const char* a, const char* b, const char* c, const char* d)
+{
+    return {QString::fromLatin1(a), QString::fromLatin1(b), QString::fromLatin1(c), QString::fromLatin1(d)};
+}
+
+std::vector<ParGen_Key> Build_Table()
+{
+    Table_Builder t;
+    const QStringList gat = Octets("192", "168", "0", "1");
+
+    // BACnet/IP, written by every product type.
+    t.Address("BACnet_", "E_%K%N", "BACnet_EN_GAT", "CB_EN_GAT", Octets("192", "168", "0", "5"), gat, Always);
+    t.Text("BACnet_PORT", "E_PORT", "47808", Always);
+    t.Text("BACnet_NAME_STA", "E_BACnet_Name_Station", "devicename1", Always);
+    t.Text("BACnet_DEV_IDE", "E_BACnet_Dev_Ide", "1", Always);
+    t.Key("BACnet_Desc_Chars_Limit", "CB_BACnet_IP_Desc_Limit", Key_Form::Flag, "0", Desc_From_IP, Desc_Into_IP);
+    t.Flag("BACnet_EN_BBMD", "CB_BACnet_IP_EN_BBMD", Always);
+    t.Flag("BACnet_EN_FDR", "CB_BACnet_IP_EN_FDR", Always);
+
+    // BACnet type and BACnet MS/TP.
+    t.Key("BACnet_Type", "CB_BACnet_Type", Key_Form::Index, "0", Selector, nullptr, Type_20);
+    t.Index("BACnet_Ser_Baudrate", "CB_BACnet_Ser_Baud", 3, Selector);
+    t.Index("BACnet_Ser_Parity", "CB_BACnet_Ser_Parity", 0, Selector);
+    t.Text("BACnet_Ser_ID", "E_BACnet_Ser_ID", "0", Selector);
+    t.Text("BACnet_Ser_NAME_STA", "E_BACnet_Ser_Name_Station", "devicename1", Selector);
+    t.Text("BACnet_Ser_Max_Master", "E_BACnet_Ser_MaxMaster", "1", Selector);
+    t.Text("BACnet_Ser_Max_Info_Frames", "E_BACnet_Ser_MaxInfoFrames", "1", Selector);
+    t.Text("BACnet_Ser_DEV_IDE", "E_BACnet_Ser_Dev_Ide", "1", Selector);
+    t.Text("BACnet_Ser_Network", "E_BACnet_Ser_Network", "1", Selector);
+    t.Key("BACnet_Desc_Chars_Limit", "CB_BACnet_MSTP_Desc_Limit", Key_Form::Flag, "0", Desc_From_MSTP, Selector);
+
+    // Second Ethernet port of the newer M-Bus board.
+    t.Address("Eth2_", "E_Eth2_%K%N", "Eth2_EN_GAT", "CB_Eth2_GAT", Octets("192", "168", "0", "10"), gat, Eth2);
+
+    // Modbus RTU master.
+    t.Index("ModbusM_SERIAL", "CB_Serial_Modbus_Master", 0, Modbus_Master);
+    t.Index("ModbusM_BAUDRATE", "CB_Baud_Modbus_Master", 7, Modbus_Master);
+    t.Index("ModbusM_PARITY", "CB_Par_Modbus_Master", 0, Modbus_Master);
+    t.Index("ModbusM_STOPBITS", "CB_StopBits_Modbus_Master", 0, Modbus_Master);
+    t.Text("ModbusM_TIMEOUT", "E_TO_Modbus_Master", "1000", Modbus_Master);
+    t.Text("ModbusM_CYCLIC", "E_CD_Modbus_Master", "100", Modbus_Master);
+    t.Flag("ModbusM_Slaves_Present", "CB_Modbus_Master_Slaves_Present", Modbus_Master);
+    t.Text("ModbusM_Slaves_Present_Array_Position", "E_Modbus_Master_Array_Pos", "200", Modbus_Master);
+
+    // M-Bus, with the wireless keys of 21 and the wait and idle keys of the
+    // template-based models.
+    t.Index("Meter_Baud", "CB_Baud_Mbus", 0, MBus);
+    t.Index("Meter_Par", "CB_Parity_Mbus", 2, MBus);
+    t.Text("Meter_Req_Delay", "E_CD_Mbus", "100", MBus);
+    t.Text("Meter_NS_Error_Code", "E_NSE_MBus", "0", MBus_Node_State);
+    t.Flag("Enable_Use_Fix_C_Field", "CB_MBus_Fix_CField", MBus);
+    t.Index("Use_Fix_C_Field_Value", "CB_MBus_Fix_CField_Val", 0, MBus);
+    t.Text("Meter_Extention_TimeOut", "E_MBus_Ext_TimeOut", "0", MBus);
+    t.Index("Sel_Dev_MBus_Present", "CB_SD_Wire_Present_MBus", 0, MBus_Wireless);
+    t.Index("wMBus_Mode", "CB_wMBus_Mode", 0, MBus_Wireless);
+    t.Index("wMBus_Radio_Channel", "CB_wMBus_Radio_Channel", 0, MBus_Wireless);
+    t.Flag("Enable_Wait_Answer", "CB_MBus_WaitAnswer", MBus_Template);
+    t.Text("Wait_Answer", "E_MBus_WaitAnswer", "100", MBus_Template);
+    t.Flag("Enable_Idle_Time", "CB_MBus_IdleTime", MBus_Template);
+    t.Text("Idle_Time", "E_MBus_IdleTime", "100", MBus_Template);
+    t.Flag("Reset_24H", "CB_Ethernet_Reset_24h", MBus);
+
+    // Modbus RTU slave.
+    t.Index("MODBUS_SLAVE_SERIAL", "CB_Serial_Modbus_Slave", 0, Modbus_Slave);
+    t.Index("MODBUS_SLAVE_BAUDRATE", "CB_Baud_Modbus_Slave", 7, Modbus_Slave);
+    t.Index("MODBUS_SLAVE_PARITY", "CB_Par_Modbus_Slave", 0, Modbus_Slave);
+    t.Text("MODBUS_SLAVE_IDDEVICE", "E_ID_Modbus_Slave", "10", Modbus_Slave);
+
+    // Modbus TCP master; its port field is never shown.
+    t.Address("Modbus_TCP_Master_", "E_Modbus_TCP_Master_%K%N", "Modbus_TCP_Master_EN_GAT",
+              "CB_Modbus_TCP_Master_GAT_En", Octets("192", "168", "0", "6"), gat, Modbus_TCP_Master);
+    t.Text("ModbusTCPM_PORT", "E_Port_Modbus_TCP_Master", "502", Modbus_TCP_Master);
+    t.Text("ModbusTCPM_TIMEOUT", "E_TO_Modbus_TCP_Master", "1000", Modbus_TCP_Master);
+    t.Text("ModbusTCPM_CYCLIC", "E_CD_Modbus_TCP_Master", "100", Modbus_TCP_Master);
+
+    // Modbus TCP slave.
+    t.Address("Modbus_TCP_Slave_", "E_Modbus_TCP_Slave_%K%N", "Modbus_TCP_Slave_EN_GAT",
+              "CB_Modbus_TCP_Slave_GAT_En", Octets("192", "168", "0", "5"), gat, Modbus_TCP_Slave);
+    t.Text("ModbusTCPS_PORT", "E_Port_Modbus_TCP_Slave", "502", Modbus_TCP_Slave);
+
+    // PROFIBUS DP slave; the baud rate is always automatic.
+    t.Text("PROFIBUS_SLAVE_ID_DEV", "E_ID_DEV_PROFI_Slave", "10", PROFIBUS);
+    t.Key("PROFIBUS_SLAVE_BAUDRATE", "CB_Baud_PROFI_Slave", Key_Form::Index, "0", PROFIBUS, nullptr, Always);
+    t.Text("PROFIBUS_SLAVE_NB_IN", "E_B_IN_PROFI_Slave", "244", PROFIBUS);
+    t.Text("PROFIBUS_SLAVE_NB_OUT", "E_B_OUT_PROFI_Slave", "244", PROFIBUS);
+
+    t.Index("CAN_BAUDRATE", "CAN_Baud", 9, CAN);
+
+    t.Text("CANopen_IDDev", "E_ID_CANopen", "1", CANopen);
+    t.Index("CANopen_BAUDRATE", "CB_Baud_CANopen", 5, CANopen);
+    t.Flag("CANopen_Set_Operational", "CB_Set_Ope_CANopen", CANopen);
+    t.Flag("CANopen_Network_Start", "CB_Net_Ope_CANopen", CANopen);
+    t.Text("CANopen_Delay", "E_NO_Delay_CANopen", "0", CANopen);
+    t.Text("CANopen_SDO_TimeOut", "E_SDO_TO_CANopen", "10000", CANopen);
+
+    // PROFINET; the port is fixed.
+    t.Key("PROFINET_PORT", "E_PORT_PROFINET", Key_Form::Text, "34964", PROFINET, nullptr, Always);
+    t.Text("PROFINET_NB_IN", "E_B_IN_PROFINET", "1439", PROFINET_9);
+    t.Text("PROFINET_NB_OUT", "E_B_OUT_PROFINET", "1439", PROFINET);
+    t.Address("PROFINET_", "E_PROFINET_%K%N", "PROFINET_EN_GAT", "CB_PROFINET_En_Gat",
+              Octets("192", "168", "0", "10"), gat, PROFINET);
+    t.Text("PROFINET_NAME_STA", "E_PROFINET_Name", "devicename2", PROFINET);
+    t.Flag("PROFINET_AUTO_CALC_BYTE_USED", "CB_PROFINET_Auto_Calc_Bytes", PROFINET_1002);
+
+    t.Text("DNETM_ID_DEV", "E_ID_DNET_Master", "0", DNET_Master);
+    t.Index("DNETM_BAUDRATE", "CB_Baud_DNET_Master", 2, DNET_Master);
+
+    t.Text("DNETS_ID_DEV", "E_ID_DNET_Slave", "10", DNET_Slave);
+    t.Index("DNETS_BAUDRATE", "CB_Baud_DNET_Slave", 2, DNET_Slave);
+    t.Text("DNETS_NB_IN", "E_NB_IN_DNET_Slave", "455", DNET_Slave);
+    t.Text("DNETS_NB_OUT", "E_NB_OUT_DNET_Slave", "455", DNET_Slave);
+
+    // EtherNet/IP; the port is fixed.
+    t.Address("EtherNetIP_", "E_EtherNetIP_%K%N", "EtherNetIP_EN_GAT", "CB_EtherNetIP_GAT_En",
+              Octets("192", "168", "0", "11"), gat, EtherNetIP);
+    t.Key("EtherNetIP_PORT", "E_Port_EtherNetIP", Key_Form::Text, "44818", EtherNetIP, nullptr, Always);
+    t.Text("EtherNetIP_NB_IN", "E_B_IN_EtherNetIP", "496", EtherNetIP);
+    t.Text("EtherNetIP_NB_OUT", "E_B_OUT_EtherNetIP", "500", EtherNetIP);
+
+    t.Index("NMEA2000_BAUDRATE", "CB_Baud_NMEA2000", 5, NMEA2000);
+    t.Text("NMEA2000_TIMEOUT", "E_TO_NMEA2000", "0", NMEA2000);
+    t.Flag("NMEA2000_PEER_TO_PEER", "CB_En_Peer_NMEA2000", NMEA2000);
+
+    t.Text("Ethernet_PORT", "E_Port_Ethernet", "10001", Ethernet);
+
+    t.Index("J1939_BAUDRATE", "CB_Baud_J1939", 5, J1939);
+    t.Text("J1939_TIMEOUT", "E_TO_J1939", "0", J1939);
+    t.Flag("J1939_PEER_TO_PEER", "CB_En_Peer_J1939", J1939);
+
+    t.Index("KNX_TYPE", "CB_KNX_Type", 0, KNX);
+    t.Text("KNX_ID_DEV", "E_ID_DEV_KNX", "1.1.200", KNX);
+    t.Text("KNX_DELAY_BETWEEN_PACKETS", "E_KNX_Delay_Packets", "100", KNX);
+
+    // SNMP agent; the three SNMPv3 lists are stored as their shown text.
+    t.Text("SNMP_Name_of_Station", "E_SNMP_Name_of_Station", "SNMPdevice1", SNMP_Agent);
+    t.Text("SNMP_Contact", "E_SNMP_Contact", "", SNMP_Agent);
+    t.Text("SNMP_Location", "E_SNMP_Location", "", SNMP_Agent);
+    t.Flag("SNMP_VERSION1", "CB_PROFI_SNMP_Ver1", SNMP_Agent);
+    t.Flag("SNMP_VERSION2", "CB_PROFI_SNMP_Ver2", SNMP_Agent);
+    t.Flag("SNMP_VERSION3", "CB_PROFI_SNMP_Ver3", SNMP_Agent);
+    t.Text("SNMP_VER3_USER", "E_PROFI_SNMP_User", "", SNMP_Agent);
+    t.Key("SNMP_VER3_SECURITY_LEVEL", "CB_PROFI_SNMP_Secure_Lev", Key_Form::List_Text, "0", SNMP_Agent,
+          nullptr, nullptr, Level_Entry);
+    t.Text("SNMP_VER3_AUTHORITY", "E_PROFI_SNMP_Auth_Pass", "", SNMP_Agent);
+    t.Key("SNMP_VER3_AUTHORITY_MODE", "CB_PROFI_SNMP_Auth_Mode", Key_Form::List_Text, "0", SNMP_Agent,
+          nullptr, nullptr, Auth_Entry);
+    t.Text("SNMP_VER3_PRIVACY", "E_PROFI_SNMP_Priv_Pass", "", SNMP_Agent);
+    t.Key("SNMP_VER3_PRIVACY_MODE", "CB_PROFI_SNMP_Priv_Mode", Key_Form::List_Text, "0", SNMP_Agent,
+          nullptr, nullptr, Priv_Entry);
+
+    t.Index("DMX_DMX", "CB_DMX_DMX", 1, DMX);
+    t.Text("DMX_Num_Channels", "E_DMX_Num_Channel", "512", DMX);
+
+    // SNMP manager: the converter's own address, under the agent prefix.
+    t.Address("SNMP_Agent_", "E_%K%N_SNMP_Manager", "SNMP_Agent_EN_GAT", "CB_SNMP_Manager_En_GAT",
+              Octets("192", "168", "0", "10"), gat, SNMP_Manager);
+    return t.Rows;
+}
+
+QStringList Entries(std::initializer_list<const char*> e)
+{
+    QStringList l;
+    for (const char* s : e)
+        l.append(QString::fromLatin1(s));
+    return l;
+}
+
+} // namespace
+
+std::span<const ParGen_Key> ParGen_Key_Table()
+{
+    static const std::vector<ParGen_Key> table = Build_Table();
+    return table;
+}
+
+bool Has_BACnet_Selector(int product_type)
+{
+    return !Is(product_type, {10, 1001, 1002, 1003});
+}
+
+bool Is_Pass_Phrase(const QString& control)
+{
+    return control == QLatin1String("E_PROFI_SNMP_Auth_Pass") || control == QLatin1String("E_PROFI_SNMP_Priv_Pass");
+}
+
+QStringList Combo_Entries(const QString& c, int pt)
+{
+    const QStringList rs = Entries({"RS232", "RS485"});
+    const QStringList modbus_baud = Entries({"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"});
+    const QStringList parity = Entries({"NONE", "ODD", "EVEN"});
+    const QStringList can9 = Entries({"10K", "20K", "50K", "100K", "125K", "250K", "500K", "800K", "1000K"});
+    const QStringList dnet = Entries({"125K", "250K", "500K"});
+
+    if (c == QLatin1String("CB_BACnet_Type")) {
+        if (pt == 3000)
+            return Entries({"RVA300 - BACnet IP", "RVA301 - BACnet MS/TP"});
+        QStringList l = Entries({"BACnet/IP", "BACnet MS/TP"});
+        if (pt == 1)
+            l.append(QStringLiteral("BACnet MS/TP (NEW R3M8)"));
+        return l;
+    }
+    if (c == QLatin1String("CB_BACnet_Ser_Baud"))
+        return pt == 1 ? Entries({"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200", "76800"})
+                       : Entries({"9600", "19200", "38400", "57600", "76800", "115200"});
+    if (c == QLatin1String("CB_Serial_Modbus_Master") || c == QLatin1String("CB_Serial_Modbus_Slave"))
+        return rs;
+    if (c == QLatin1String("CB_Baud_Modbus_Master") || c == QLatin1String("CB_Baud_Modbus_Slave"))
+        return modbus_baud;
+    if (c == QLatin1String("CB_BACnet_Ser_Parity") || c == QLatin1String("CB_Par_Modbus_Master")
+        || c == QLatin1String("CB_Par_Modbus_Slave") || c == QLatin1String("CB_Parity_Mbus"))
+        return parity;
+    if (c == QLatin1String("CB_StopBits_Modbus_Master"))
+        return Entries({"1 Stop Bits", "2 Stop Bits"});
+    if (c == QLatin1String("CB_Baud_Mbus"))
+        return Entries({"300", "600", "1200", "2400", "4800", "9600", "19200", "38400"});
+    if (c == QLatin1String("CB_MBus_Fix_CField_Val"))
+        return Entries({"0x5X", "0x7X"});
+    if (c == QLatin1String("CB_SD_Wire_Present_MBus"))
+        return {Lang_Text(1226), Lang_Text(1227)};
+    if (c == QLatin1String("CB_wMBus_Mode"))
+        return Entries({"S", "T", "N1", "N2", "C"});
+    if (c == QLatin1String("CB_wMBus_Radio_Channel"))
+        return Entries({"1a @ 4800 bps", "1b @ 4800 bps", "2a @ 2400 bps", "2b @ 2400 bps", "3a @ 4800 bps",
+                        "3b @ 4800 bps", "0 @ 19200 bps", "2a @ 4800 bps", "2b @ 4800 bps"});
+    if (c == QLatin1String("CB_Baud_PROFI_Slave"))
+        return Entries({"Auto Baudrate"});
+    if (c == QLatin1String("CAN_Baud"))
+        return Entries({"10K", "20K", "50K", "62.5K", "100K", "125K", "250K", "500K", "800K", "1000K", "90909"});
+    if (c == QLatin1String("CB_Baud_CANopen") || c == QLatin1String("CB_Baud_NMEA2000") || c == QLatin1String("CB_Baud_J1939"))
+        return can9;
+    if (c == QLatin1String("CB_Baud_DNET_Master") || c == QLatin1String("CB_Baud_DNET_Slave"))
+        return dnet;
+    if (c == QLatin1String("CB_KNX_Type"))
+        return Entries({"KNX TP", "KNXnet/IP"});
+    if (c == QLatin1String("CB_PROFI_SNMP_Secure_Lev"))
+        return Entries({"NoAuth NoPriv", "Auth NoPriv", "Auth Priv"});
+    if (c == QLatin1String("CB_PROFI_SNMP_Auth_Mode"))
+        return Entries({"MD5", "SHA"});
+    if (c == QLatin1String("CB_PROFI_SNMP_Priv_Mode"))
+        return Entries({"DES", "AES"});
+    if (c == QLatin1String("CB_DMX_DMX"))
+        return Entries({"IN", "OUT"});
+    return {};
+}
+
+Comm_Params Default_Params()
+{
+    Comm_Params p;
+    for (const ParGen_Key& k : ParGen_Key_Table())
+        if (!p.Has(k.Control))
+            p.Set_Text(k.Control, k.Missing);
+    return p;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "communication/Comm_Params.h"
+
+#include <QString>
+#include <QStringList>
+#include <span>
+
+// The keys of ParGen.xml, one row per element in the order they are written:
+// the BACnet side first, then the field-network groups. Which rows a product
+// type writes, and under which choices, is the row's condition. The writer
+// and the reader both walk this one table.
+enum class Key_Form {
+    Text,       // the edit's text as typed
+    Index,      // the selected entry of a list, decimal
+    Flag,       // "1" ticked, "0" not
+    List_Text,  // the shown text of the selected entry
+};
+
+using Key_Condition = bool (*)(int product_type, const Comm_Params& values);
+
+struct ParGen_Key {
+    QString Element;
+    QString Control;
+    Key_Form Form;
+    QString Missing;            // value shown when the file lacks the key (index as decimal)
+    Key_Condition Written;      // whether the product type writes it, given the values
+    Key_Condition Read;         // whether the reader sets the control from it
+    Key_Condition Fixed;        // the reader ignores the file and shows Missing (nullptr: never)
+    int (*Parse_List)(const QString& text) = nullptr;  // List_Text: stored text to entry
+};
+
+std::span<const ParGen_Key> ParGen_Key_Table();
+
+// Product types that have a BACnet type selector (every one but 10, 1001 to 1003).
+bool Has_BACnet_Selector(int product_type);
+
+// Entries of a drop-down list of the dialog, by product type where they differ.
+// Empty for a control that is no list.
+QStringList Combo_Entries(const QString& control, int product_type);
+
+// The values of a new project: every control at its "missing" value.
+Comm_Params Default_Params();
+
+// Controls whose text is a secret of the user (SNMPv3 pass phrases).
+bool Is_Pass_Phrase(const QString& control);
