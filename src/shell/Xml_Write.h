@@ -26,7 +26,7 @@ public:
 
     // The file will be readable and writable by its owner only (it holds a
     // secret of the user's).
-    void Owner_Only() { File.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner); }
+    void Owner_Only() { File->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner); }
 
     // Closes the root, writes the comment and replaces the file. On failure
     // (the device fails, or a value holds a character XML cannot carry) the
