@@ -97,6 +97,12 @@ Xml_Writer::Xml_Writer(std::unique_ptr<QSaveFile> file, const QString& root, Com
     Xml.setAutoFormattingIndent(2);
 }
 
+Xml_Writer::Xml_Writer(const QString& path, const QString& root, const QString& version)
+    : Xml_Writer(path, root, Version_Comment)
+{
+    Version = version;
+}
+
 void Xml_Writer::Attribute(const QString& name, const QString& value)
 {
     if (!Xml_Can_Hold(value) && Bad_Value.isEmpty())
@@ -117,7 +123,7 @@ bool Xml_Writer::Commit(QString* error)
 {
     Xml.writeEndElement();
     if (With_Comment == Version_Comment)
-        Xml.writeComment(QStringLiteral("SW_VERSION = ") + Firmware_Version());
+        Xml.writeComment(QStringLiteral("SW_VERSION = ") + (Version.isEmpty() ? Firmware_Version() : Version));
     Xml.writeCharacters(QStringLiteral("\n"));
     return Finish(*File, Xml, Open_Failed, Bad_Value, error);
 }

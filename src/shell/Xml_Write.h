@@ -18,6 +18,8 @@ public:
     Xml_Writer(const QString& path, const QString& root, Comment comment);
     // The same over a save file of the caller's (tests hand in one that fails).
     Xml_Writer(std::unique_ptr<QSaveFile> file, const QString& root, Comment comment);
+    // For files whose comment carries a fixed version, whatever the product type.
+    Xml_Writer(const QString& path, const QString& root, const QString& version);
 
     void Start(const QString& name) { Xml.writeStartElement(name); }
     void Attribute(const QString& name, const QString& value);
@@ -42,6 +44,7 @@ private:
     std::unique_ptr<QSaveFile> File;
     QXmlStreamWriter Xml;
     Comment With_Comment;
+    QString Version;  // empty: the running product type's
     bool Open_Failed = false;
     QString Bad_Value;  // the first value an XML file cannot hold
 };

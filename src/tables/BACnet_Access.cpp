@@ -1,0 +1,385 @@
+#include "tables/BACnet_Access.h"
+
+#include "shell/Lang_Texts.h"
+#include "shell/Product_Types.h"
+#include "shell/Program_State.h"
+#include "shell/Xml_Read.h"
+
+namespace {
+
+// The longest Length the device's one-byte length field holds.
+constexpr int Max_Field_Length = 255;
+
+QStringList Read_Types(bool with_char_string)
+{
+    QStringList l = {"Analog Input", "Analog Value", "Binary Input", "Binary Value", "Positive Integer Value",
+                     "Large Analog Value", "Integer Value", "Multi State Input", "Multi State Value",
+                     "Life Safety Point", "Life Safety Zone", "Access Door", "Accumulator", "Octet String"};
+    if (with_char_string)
+        l << "CharacterString Value";
+    l << "Bit String Value";
+    return l;
+}
+
+QStringList Write_Types(bool with_char_string)
+{
+    QStringList l = {"Analog Out", "Analog Value", "Binary Out", "Binary Value", "Positive Integer Value",
+                     "Large Analog Value", "Integer Value", "Multi State Output", "Multi State Value",
+                     "Access Door", "Octet String"};
+    if (with_char_string)
+        l << "CharacterString Value";
+    l << "Bit String Value";
+    return l;
+}
+
+QList<Column_Spec> Columns(bool with_swap, int first_header)
+{
+    static const Shared_List bits = Number_List(0, 7);
+    QList<Column_Spec> c;
+    int h = first_header;
+    c.append(Col("Data_Type", h++).As(Column_Kind::Fixed_List));
+    c.append(Col("Eng_Unit", h++));
+    c.append(Col("Position", h++).As(Column_Kind::Fixed_List));
+    c.append(Col("Bit", h++).As(Column_Kind::Fixed_List).Items(bits));
+    c.append(Col("Length", h++));
+    if (with_swap)
+        c.append(Col("Swap", -1, "Swap").As(Column_Kind::Check).Default("N"));
+    c.append(Col("Mnemonic", h++));
+    return c;
+}
+
+struct Read_Length_Rule {
+    const char* Type;
+    int Min;
+    int Max;
+    int Text_Master;
+    int Text_Other;
+};
+
+// Read objects whose Length is bounded, with their messages in either dialog.
+constexpr Read_Length_Rule Read_Length_Rules[] = {
+    {"Analog Input", 1, 4, 1028, 467},
+    {"Positive Integer Value", 1, 4, 1029, 468},
+    {"Large Analog Value", 1, 8, 1030, 469},
+    {"Analog Value", 1, 4, 1031, 931},
+    {"Multi State Input", 1, 4, 1032, 932},
+    {"Multi State Value", 1, 4, 1033, 933},
+    {"Life Safety Point", 1, 2, 1034, 934},
+    {"Life Safety Zone", 1, 2, 1035, 935},
+    {"Access Door", 1, 1, 1036, 936},
+    {"Accumulator", 1, 4, 1037, 937},
+    {"Bit String Value", 1, 120, -1, 2340},
+};
+
+struct Write_Length_Rule {
+    const char* Type;
+    int Min;
+    int Max;
+    int Text;
+};
+
+// Write objects of the models 4, 18 and 19 (Octet String for 4 and 19 only).
+constexpr Write_Length_Rule Write_Length_Rules[] = {
+    {"Analog Out", 1, 4, 1288},
+    {"Analog Value", 1, 4, 1289},
+    {"Positive Integer Value", 1, 4, 1290},
+    {"Large Analog Value", 1, 8, 1291},
+    {"Integer Value", 1, 4, 1292},
+    {"Multi State Output", 1, 4, 1293},
+    {"Multi State Value", 1, 4, 1294},
+    {"Access Door", 1, 1, 1295},
+    {"Bit String Value", 1, 120, 2341},
+    {"Octet String", 1, 50, 1943},
+};
+
+struct Other_Version {
+    int Type;
+    const char* Version;
+};
+
+constexpr Other_Version Other_Versions[] = {
+    {2, "1.301"},  {4, "1.104"},  {6, "1.204"},  {7, "1.201"},  {8, "1.002"},
+    {9, "1.305"},  {10, "1.000"}, {11, "1.001"}, {12, "1.004"}, {13, "1.000"},
+    {14, "1.000"}, {15, "1.000"}, {16, "1.012"}, {2016, "1.012"}, {17, "1.303"},
+    {18, "1.004"}, {19, "1.207"},
+};
+
+struct Texts_Of {
+    int Prefix, Unit, Position, Bit, Too_Many;
+};
+constexpr Texts_Of Master_Read{373, 374, 375, 376, 377};
+constexpr Texts_Of Master_Write{373, 378, 379, 380, 381};
+constexpr Texts_Of Other_Read{464, 465, 466, 470, 471};
+constexpr Texts_Of Other_Write{464, 472, 473, 474, 475};
+
+int Key_Int_In(const Xml_Load& xml, const char* key, int fallback)
+{
+    return xml.Ok() ? Key_Int(xml.Root, QString::fromLatin1(key), fallback) : fallback;
+}
+
+} // namespace
+
+BACnet_Access::BACnet_Access(Variant variant)
+    : Read(QStringLiteral("BACnet_in_Read"), Columns(variant == Other_Models, variant == Other_Models ? 451 : 360), Data_Type, 2000),
+      Write(QStringLiteral("BACnet_in_Write"), Columns(variant == Other_Models, variant == Other_Models ? 458 : 367), Data_Type, 2000),
+      Kind(variant)
+{
+}
+
+BACnet_Access::Variant BACnet_Access::Variant_For(int product_type)
+{
+    return product_type == PT_BACnet_Modbus_Master || product_type == PT_BACnet_ModbusTCP_Master
+                   || product_type == PT_BACnet_Modbus_Master_Partner
+               ? Modbus_Master
+               : Other_Models;
+}
+
+Table_Texts BACnet_Access::Texts() const
+{
+    Table_Texts t;
+    if (Kind == Modbus_Master) {
+        t.Caption = 351; t.Desc = 352; t.OK = 353; t.Cancel = 354; t.Delete_Row = 355; t.Insert_Row = 356;
+        t.Tab_Captions = {357, 358}; t.Header_N = {359, 366}; t.Delete_Question = 382;
+    } else {
+        t.Caption = 442; t.Desc = 443; t.OK = 444; t.Cancel = 445; t.Delete_Row = 446; t.Insert_Row = 447;
+        t.Tab_Captions = {448, 449}; t.Header_N = {450, 457}; t.Delete_Question = 476;
+    }
+    return t;
+}
+
+Table_Features BACnet_Access::Features() const
+{
+    Table_Features f;
+    f.Client_Width = Kind == Modbus_Master ? 784 : (Swap_Shown() ? 804 : 764);
+    return f;
+}
+
+bool BACnet_Access::Swap_Shown() const
+{
+    const int t = State().Product_Type;
+    return Kind == Other_Models && (t == 6 || t == 9 || t == 16 || t == 18 || t == 19);
+}
+
+bool BACnet_Access::Write_Length_Editable() const
+{
+    const int t = State().Product_Type;
+    return Kind == Modbus_Master || t == 4 || t == 16 || t == 2016 || t == 18 || t == 19;
+}
+
+QString BACnet_Access::Version() const
+{
+    const int t = State().Product_Type;
+    if (Kind == Modbus_Master)
+        return t == PT_BACnet_ModbusTCP_Master ? QStringLiteral("1.703") : QStringLiteral("1.805");
+    for (const Other_Version& v : Other_Versions)
+        if (v.Type == t)
+            return QString::fromLatin1(v.Version);
+    return QStringLiteral("1.301");
+}
+
+void BACnet_Access::Prepare()
+{
+    const int t = State().Product_Type;
+    const Xml_Load par = Load_Xml_File(State().File_ParGen);
+    NByte_IN = NByte_OUT = 1439;
+    DMX_DMX = 1;
+    if (Kind == Other_Models) {
+        switch (t) {
+        case 6:
+            NByte_IN = Key_Int_In(par, "PROFIBUS_SLAVE_NB_IN", 244);
+            NByte_OUT = Key_Int_In(par, "PROFIBUS_SLAVE_NB_OUT", 244);
+            break;
+        case 11:
+            NByte_IN = Key_Int_In(par, "DNETS_NB_IN", 455);
+            NByte_OUT = Key_Int_In(par, "DNETS_NB_OUT", 455);
+            break;
+        case 12:
+            NByte_IN = Key_Int_In(par, "EtherNetIP_NB_IN", 496);
+            NByte_OUT = Key_Int_In(par, "EtherNetIP_NB_OUT", 500);
+            break;
+        case 17:
+            NByte_IN = NByte_OUT = 1024;
+            break;
+        case 18:
+            NByte_IN = NByte_OUT = Key_Int_In(par, "DMX_Num_Channels", 512);
+            DMX_DMX = Key_Int_In(par, "DMX_DMX", 1);
+            break;
+        case 19:
+            NByte_IN = NByte_OUT = 1440;
+            break;
+        default:
+            break;
+        }
+    }
+    Desc_Lenght = par.Ok() && Key_Text(par.Root, QStringLiteral("BACnet_Desc_Chars_Limit"), QString()) == QLatin1String("1");
+
+    const bool char_string = Kind == Other_Models && t == PT_BACnet_KNX;
+    Read.Column(Data_Type).List = Text_List(Kind == Other_Models ? Read_Types(char_string) : Read_Types(false));
+    Write.Column(Data_Type).List = Text_List(Kind == Other_Models ? Write_Types(char_string) : Write_Types(false));
+    Read.Column(Position).List = Number_List(0, NByte_IN - 1);
+    Write.Column(Position).List = Number_List(0, NByte_OUT - 1);
+    Write.Column(Length).Read_Only = !Write_Length_Editable();
+    if (Kind == Other_Models) {
+        Read.Column(Swap).Hidden = !Swap_Shown();
+        Write.Column(Swap).Hidden = !Swap_Shown();
+    }
+    Read.Set_Capacity(Max_Rows());
+    Write.Set_Capacity(Max_Rows());
+}
+
+Table_Load BACnet_Access::Load()
+{
+    return Load_Table_File(State().File_BACnet_SetAccess, Tables());
+}
+
+bool BACnet_Access::Save(QString* error) const
+{
+    return Save_Table_File(State().File_BACnet_SetAccess, QStringLiteral("BACnet_to_Modbus"), Version(), Tables(), error);
+}
+
+bool BACnet_Access::Table_Shown(int table) const
+{
+    if (Kind != Other_Models || State().Product_Type != PT_BACnet_DMX)
+        return true;
+    return (table == 1) == (DMX_DMX != 0);
+}
+
+int BACnet_Access::First_Table() const
+{
+    return Table_Shown(0) ? 0 : 1;
+}
+
+int BACnet_Access::CheckLengthData(const QString& type)
+{
+    const QString t = type.trimmed().toUpper();
+    if (t == "ANALOG OUT" || t == "ANALOG VALUE" || t == "POSITIVE INTEGER VALUE" || t == "INTEGER VALUE"
+        || t == "MULTI STATE OUTPUT" || t == "MULTI STATE VALUE")
+        return 4;
+    if (t == "LARGE ANALOG VALUE")
+        return 8;
+    if (t == "BINARY OUT" || t == "BINARY VALUE" || t == "ACCESS DOOR")
+        return 1;
+    if (t == "OCTET STRING")
+        return -1;
+    return 0;
+}
+
+void BACnet_Access::List_Picked(int table, int row, int col)
+{
+    if (table != 1 || col != Data_Type)
+        return;
+    const QString t = Write.Cell(row, Data_Type).toUpper();
+    QString length;
+    if (t == "ANALOG OUT" || t == "ANALOG VALUE" || t == "POSITIVE INTEGER VALUE" || t == "INTEGER VALUE"
+        || t == "MULTI STATE OUTPUT" || t == "MULTI STATE VALUE")
+        length = "4";
+    else if (t == "LARGE ANALOG VALUE")
+        length = "8";
+    else if (t == "BINARY OUT" || t == "BINARY VALUE" || t == "ACCESS DOOR" || t == "OCTET STRING")
+        length = "1";
+    else if (Kind == Other_Models && (t == "CHARACTERSTRING VALUE" || t == "BIT STRING VALUE"))
+        length = "1";
+    if (!length.isEmpty())
+        Write.Set_Cell(row, Length, length);
+}
+
+std::optional<QString> BACnet_Access::Check_Read() const
+{
+    const Texts_Of& tx = Kind == Modbus_Master ? Master_Read : Other_Read;
+    for (int r : Read.Table_Rows()) {
+        const QString type = Read.Cell(r, Data_Type);
+        const int unit = Cell_Int(Read, r, Eng_Unit, -1);
+        if (unit < 0 || unit > 65535)
+            return Row_Message(tx.Prefix, r, tx.Unit);
+        const int pos = Cell_Int(Read, r, Position, -1);
+        if (pos < 0 || pos > NByte_IN - 1)
+            return Row_Message(tx.Prefix, r, tx.Position, NByte_IN - 1);
+        int last = pos;
+        if (type == "Binary Input" || type == "Binary Value") {
+            if (Read.Cell(r, Bit).trimmed().isEmpty())
+                return Row_Message(tx.Prefix, r, tx.Bit);
+        } else {
+            const int length = Cell_Int(Read, r, Length, 0);
+            int bytes = length;
+            for (const Read_Length_Rule& rule : Read_Length_Rules) {
+                const int text = Kind == Modbus_Master ? rule.Text_Master : rule.Text_Other;
+                if (text < 0 || type != QLatin1String(rule.Type))
+                    continue;
+                if (length < rule.Min || length > rule.Max)
+                    return Row_Message(tx.Prefix, r, text);
+                if (Kind == Other_Models && type == "Bit String Value")
+                    bytes = (length + 7) / 8;
+            }
+            if (length < 0 || length > Max_Field_Length)
+                return Row_Message(tx.Prefix, r, tx.Too_Many);
+            last = pos + bytes - 1;
+        }
+        if (last >= NByte_IN)
+            return Row_Message(tx.Prefix, r, tx.Too_Many);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> BACnet_Access::Check_Write() const
+{
+    const Texts_Of& tx = Kind == Modbus_Master ? Master_Write : Other_Write;
+    const int t = State().Product_Type;
+    for (int r : Write.Table_Rows()) {
+        const QString type = Write.Cell(r, Data_Type);
+        const int unit = Cell_Int(Write, r, Eng_Unit, -1);
+        if (unit < 0 || unit > 65535)
+            return Row_Message(tx.Prefix, r, tx.Unit);
+        const int pos = Cell_Int(Write, r, Position, -1);
+        if (pos < 0 || pos > NByte_OUT - 1)
+            return Row_Message(tx.Prefix, r, tx.Position, NByte_OUT - 1);
+        if (Kind == Modbus_Master) {
+            const int required = CheckLengthData(type);
+            const int length = Cell_Int(Write, r, Length, -1);
+            if (required >= 0 && length != required)
+                return Row_Message(tx.Prefix, r, 1931, required);
+            if (required < 0 && (length < 1 || length > 50))
+                return Row_Message(tx.Prefix, r, 1932);
+        }
+        const bool binary = type == "Binary Out" || type == "Binary Value";
+        int last = pos;
+        if (binary) {
+            if (Write.Cell(r, Bit).trimmed().isEmpty())
+                return Row_Message(tx.Prefix, r, tx.Bit);
+        } else {
+            const int length = Cell_Int(Write, r, Length, 0);
+            int bytes = length;
+            if (Kind == Other_Models && (t == 4 || t == 18 || t == 19)) {
+                for (const Write_Length_Rule& rule : Write_Length_Rules) {
+                    if (type != QLatin1String(rule.Type))
+                        continue;
+                    if (rule.Text == 1943 && t == 18)
+                        continue;
+                    if (length < rule.Min || length > rule.Max)
+                        return Row_Message(tx.Prefix, r, rule.Text);
+                    if (type == "Bit String Value")
+                        bytes = (length + 7) / 8;
+                }
+            }
+            if (length < 0 || length > Max_Field_Length)
+                return Row_Message(tx.Prefix, r, tx.Too_Many);
+            last = pos + bytes - 1;
+        }
+        if (last >= NByte_OUT)
+            return Row_Message(tx.Prefix, r, tx.Too_Many);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> BACnet_Access::Check() const
+{
+    // A sheet the model does not offer is neither shown nor compiled, so its
+    // rows cannot hold up the other one.
+    if (auto f = Table_Shown(0) ? Check_Read() : std::nullopt)
+        return f;
+    if (auto f = Table_Shown(1) ? Check_Write() : std::nullopt)
+        return f;
+    const int used = Read.Rows_In_Use() + Write.Rows_In_Use();
+    if (used > Max_Rows())
+        return Lang_Text(1154) + QString::number(Max_Rows());
+    return std::nullopt;
+}

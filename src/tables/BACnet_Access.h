@@ -1,0 +1,54 @@
+#pragma once
+
+#include "tables/Table_Editor.h"
+
+// The BACnet object table (<side>_BACnet_SetAccess.xml): objects the BACnet
+// side reads and objects it writes, each with its place in the process image.
+// Two dialogs edit the one format: that of the Modbus RTU and TCP masters
+// (product types 0 and 3) and that of every other model, which adds the Swap
+// column and sizes the image per model.
+class BACnet_Access final : public Table_Editor {
+public:
+    enum Variant { Modbus_Master, Other_Models };
+    explicit BACnet_Access(Variant variant);
+
+    // The dialog a product type uses.
+    static Variant Variant_For(int product_type);
+
+    enum Column { Data_Type = 1, Eng_Unit, Position, Bit, Length, Swap, Mnemonic_Other, Mnemonic_Master = Swap };
+
+    Table_Model Read;
+    Table_Model Write;
+    int NByte_IN = 1439;
+    int NByte_OUT = 1439;
+    bool Desc_Lenght = false;  // BACnet names limited to 32 characters
+
+    QList<Table_Model*> Tables() override { return {&Read, &Write}; }
+    using Table_Editor::Tables;
+    Table_Texts Texts() const override;
+    Table_Features Features() const override;
+    void Prepare() override;
+    Table_Load Load() override;
+    std::optional<QString> Check() const override;
+    bool Save(QString* error) const override;
+    bool Table_Shown(int table) const override;
+    int First_Table() const override;
+    void List_Picked(int table, int row, int col) override;
+    int Unit_Column(int) const override { return Eng_Unit; }
+
+    // Required Length of a write object (this dialog pair's CheckLengthData):
+    // 4, 8 or 1 by type, -1 for Octet String, 0 for any other text.
+    static int CheckLengthData(const QString& type);
+    // The file's version comment for the running product type.
+    QString Version() const;
+    // Most rows of both tables together (2000, 1000 with 32-character names).
+    int Max_Rows() const { return Desc_Lenght ? 1000 : 2000; }
+    bool Swap_Shown() const;
+    bool Write_Length_Editable() const;
+
+private:
+    Variant Kind;
+    int DMX_DMX = 1;
+    std::optional<QString> Check_Read() const;
+    std::optional<QString> Check_Write() const;
+};

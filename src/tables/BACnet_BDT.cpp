@@ -1,0 +1,99 @@
+#include "tables/BACnet_BDT.h"
+
+#include "shell/Program_State.h"
+#include "shell/Value_Parsers.h"
+
+namespace {
+
+QList<Column_Spec> BDT_Columns()
+{
+    return {
+        Col("Enable", 2115).As(Column_Kind::Check).Reset_To("Y").Default("Y").Hint(2120),
+        Col("IP_Address", 2116).Max(15).Hint(2121),
+        Col("SubNet_Mask", 2117).Hint(2122),
+        Col("Port", 2118).Hint(2123),
+        Col("Mnemonic", 2119).Hint(2124),
+    };
+}
+
+struct BDT_Version {
+    int Type;
+    const char* Version;
+};
+
+// Exactly the models that offer the table.
+constexpr BDT_Version BDT_Versions[] = {
+    {0, "1.805"}, {1, "1.614"}, {2, "1.301"}, {7, "1.201"}, {8, "1.002"},
+    {9, "1.305"}, {16, "1.012"}, {2016, "1.012"}, {1001, "1.102"},
+};
+
+bool Bad_Address(const QString& text)
+{
+    uint8_t b1 = 0, b2 = 0, b3 = 0, b4 = 0;
+    return IP_To_Bytes(text, b1, b2, b3, b4);
+}
+
+} // namespace
+
+BACnet_BDT::BACnet_BDT()
+    : Rows(QString(), BDT_Columns(), IP_Address, 10)
+{
+    // Checked and saved as one: every row with an address, gaps skipped.
+    Rows.Set_Walk(Row_Walk::Every_Keyed_Row);
+}
+
+QString BACnet_BDT::Version()
+{
+    for (const BDT_Version& v : BDT_Versions)
+        if (v.Type == State().Product_Type)
+            return QString::fromLatin1(v.Version);
+    return Firmware_Version();
+}
+
+Table_Texts BACnet_BDT::Texts() const
+{
+    Table_Texts t;
+    t.Caption = 2100; t.Desc = 2101; t.OK = 2102; t.Cancel = 2103; t.Delete_Row = 2104; t.Insert_Row = 2105;
+    t.Copy_Row = 2106; t.Paste_Row = 2107; t.Button_Hints = {2108, 2109, 2110, 2111, 2112, 2113};
+    t.Header_N = {2114}; t.Delete_Question = 2129;
+    return t;
+}
+
+Table_Features BACnet_BDT::Features() const
+{
+    Table_Features f;
+    f.Copy_Paste = f.Enter_Key = f.Auto_Size = f.Header_Hints = true;
+    f.Client_Width = 824;
+    return f;
+}
+
+void BACnet_BDT::Prepare()
+{
+    Rows.Reset();
+}
+
+Table_Load BACnet_BDT::Load()
+{
+    return Load_Table_File(State().File_BACnet_BDT, Tables());
+}
+
+bool BACnet_BDT::Save(QString* error) const
+{
+    return Save_Table_File(State().File_BACnet_BDT, QStringLiteral("BACnet_BDT"), Version(), Tables(), error);
+}
+
+std::optional<QString> BACnet_BDT::Check() const
+{
+    for (int r : Rows.Table_Rows()) {
+        if (Rows.Cell(r, Enable).toUpper() != "Y")
+            continue;
+        if (Bad_Address(Rows.Cell(r, IP_Address)))
+            return Row_Message(2125, r, 2126);
+        if (Bad_Address(Rows.Cell(r, SubNet_Mask)))
+            return Row_Message(2125, r, 2127);
+        const int port = Cell_Int(Rows, r, Port, -1);
+        if (port < 0 || port > 65535)
+            return Row_Message(2125, r, 2128);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,70 @@
+#include "tables/Table_Editor.h"
+
+#include "shell/Lang_Texts.h"
+#include "shell/Parse_Int.h"
+#include "shell/Prompts.h"
+
+QList<const Table_Model*> Table_Editor::Tables() const
+{
+    QList<const Table_Model*> list;
+    for (Table_Model* t : const_cast<Table_Editor*>(this)->Tables())
+        list.append(t);
+    return list;
+}
+
+bool Table_Editor::Table_Shown(int) const
+{
+    return true;
+}
+
+int Table_Editor::First_Table() const
+{
+    return 0;
+}
+
+void Table_Editor::List_Picked(int, int, int)
+{
+}
+
+int Table_Editor::Unit_Column(int) const
+{
+    return -1;
+}
+
+bool Open_Table_Editor(Table_Editor& editor)
+{
+    editor.Prepare();
+    const Table_Load load = editor.Load();
+    if (!load.Complete)
+        Ask().Error(load.Error);
+    return load.Complete;
+}
+
+bool Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole)
+{
+    if (const std::optional<QString> failure = editor.Check()) {
+        Ask().Error(*failure);
+        return false;
+    }
+    if (!loaded_whole && !Ask().Ask_Yes_No(Lang_Text(21)))
+        return false;
+    QString error;
+    if (!editor.Save(&error)) {
+        Ask().Error(error);
+        return false;
+    }
+    return true;
+}
+
+QString Row_Message(int prefix_text, int row, int rule_text, std::optional<int> limit)
+{
+    QString m = Lang_Text(prefix_text) + QString::number(row) + Lang_Text(rule_text);
+    if (limit)
+        m += QString::number(*limit);
+    return m;
+}
+
+int Cell_Int(const Table_Model& t, int row, int col, int fallback)
+{
+    return Parse_Int_Or(t.Cell(row, col), fallback);
+}

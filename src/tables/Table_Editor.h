@@ -1,0 +1,81 @@
+#pragma once
+
+#include "tables/Table_File.h"
+#include "tables/Table_Model.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// Language texts of a table dialog's fixed captions, by number; -1 where the
+// dialog has no such control.
+struct Table_Texts {
+    int Caption = -1;
+    int Desc = -1;
+    int OK = -1;
+    int Cancel = -1;
+    int Delete_Row = -1;
+    int Insert_Row = -1;
+    int Copy_Row = -1;
+    int Paste_Row = -1;
+    QList<int> Button_Hints;   // OK, Cancel, Delete, Insert, Copy, Paste
+    QList<int> Tab_Captions;   // one per table when the tables are on tab sheets
+    QList<int> Header_N;       // header of column 0 ("N") per table
+    int Delete_Question = -1;  // "Are you sure to delete the Row number "
+};
+
+// What a table dialog lets the user do with the grids.
+struct Table_Features {
+    bool Copy_Paste = false;
+    bool Enter_Key = false;     // Enter moves to the next cell when the option says so
+    bool Auto_Size = false;     // double click on a header fits the column
+    bool Header_Hints = false;
+    int Client_Width = 784;
+};
+
+// The widget-free half of one table dialog: its tables, its file, its rules.
+// The dialog is a view over it.
+class Table_Editor {
+public:
+    virtual ~Table_Editor() = default;
+
+    virtual QList<Table_Model*> Tables() = 0;
+    QList<const Table_Model*> Tables() const;
+    virtual Table_Texts Texts() const = 0;
+    virtual Table_Features Features() const = 0;
+
+    // Everything the show event does before the file is read: reset the rows,
+    // set budgets, capacities and the dependent lists for the product type.
+    virtual void Prepare() = 0;
+    // Reads the file into the prepared tables.
+    virtual Table_Load Load() = 0;
+    // The first failing rule's message, or nothing when every rule passes.
+    virtual std::optional<QString> Check() const = 0;
+    // Writes the file; on failure the error names the file.
+    virtual bool Save(QString* error) const = 0;
+
+    // Whether a table is offered at all (some models use only one section).
+    virtual bool Table_Shown(int table) const;
+    // The table whose sheet is selected when the dialog opens.
+    virtual int First_Table() const;
+    // A cell of a list column was changed by the user (a combo pick).
+    virtual void List_Picked(int table, int row, int col);
+    // The column whose double click opens the engineering-unit picker, or -1.
+    virtual int Unit_Column(int table) const;
+};
+
+// The show event: prepare, read the file, and tell the user when the reading
+// stopped early. The result says whether the whole file was read.
+bool Open_Table_Editor(Table_Editor& editor);
+
+// The OK button: checks every rule (the first failure is shown and nothing is
+// saved); when the file was not read whole, asks before replacing it; saves.
+// True when the file was written and the dialog may close.
+bool Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole);
+
+// A rule message: the row prefix text, the row number, the rule's text and an
+// optional limit, joined without separators.
+QString Row_Message(int prefix_text, int row, int rule_text, std::optional<int> limit = std::nullopt);
+
+// The integer in a cell, or the fallback when the text is no integer.
+int Cell_Int(const Table_Model& t, int row, int col, int fallback);

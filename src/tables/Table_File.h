@@ -1,0 +1,38 @@
+#pragma once
+
+#include "tables/Table_Model.h"
+
+#include <QDomElement>
+#include <QList>
+#include <QString>
+#include <functional>
+
+// Outcome of reading a table file into its models.
+struct Table_Load {
+    bool Found = false;     // the file exists
+    bool Complete = true;   // false when reading stopped before the file's end:
+                            // rows of the file are not in the tables
+    QString Error;          // why it stopped, naming the file, section and row
+};
+
+// Called after the columns of a row were read, for the few conversions a
+// table makes beyond its columns' rules (grid row from 1).
+using Row_Hook = std::function<void(Table_Model& table, const QDomElement& row, int grid_row)>;
+
+// Reads a table file into tables that the caller has reset. Each table takes
+// its section under the root (the root itself for an unnamed section); its
+// i-th row element fills grid row i + 1, each column from its attribute by
+// the column's Missing rule. A missing section is an empty one; a missing file
+// leaves the tables as they are. A required attribute that is missing, a
+// damaged file and a section with more rows than its table holds stop the
+// reading (Complete false); what was read before stays.
+Table_Load Load_Table_File(const QString& path, const QList<Table_Model*>& tables,
+                           const Row_Hook& hook = {});
+
+// Writes the tables: the root, the "SW_VERSION = " comment with the version
+// behind it, then per table its section (or its rows directly under the root)
+// with one "row" element per table row, every column as an attribute in
+// column order, the text exactly as the cell holds it. The old file is
+// replaced only when the whole file was written.
+bool Save_Table_File(const QString& path, const QString& root, const QString& version,
+                     const QList<const Table_Model*>& tables, QString* error);

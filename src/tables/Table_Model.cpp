@@ -1,0 +1,95 @@
+#include "tables/Table_Model.h"
+
+Column_Spec Col(const QString& attribute, int header, const QString& fixed_header)
+{
+    Column_Spec c;
+    c.Attribute = attribute;
+    c.Header_Text = header;
+    c.Header_Fixed = fixed_header;
+    return c;
+}
+
+Shared_List Number_List(int first, int last)
+{
+    auto list = std::make_shared<QStringList>();
+    list->reserve(last >= first ? last - first + 1 : 0);
+    for (int i = first; i <= last; ++i)
+        list->append(QString::number(i));
+    return list;
+}
+
+Shared_List Text_List(const QStringList& texts)
+{
+    return std::make_shared<const QStringList>(texts);
+}
+
+Table_Model::Table_Model(QString section, QList<Column_Spec> columns, int key_column, int capacity)
+    : Section_Name(std::move(section)), Specs(std::move(columns)), Key(key_column)
+{
+    Set_Capacity(capacity);
+}
+
+QString Table_Model::Cell(int row, int col) const
+{
+    if (row < 1 || row > Rows || col < 1 || col > Column_Count())
+        return {};
+    return Cells.at(qsizetype(row - 1) * Column_Count() + col - 1);
+}
+
+void Table_Model::Set_Cell(int row, int col, const QString& text)
+{
+    if (row < 1 || row > Rows || col < 1 || col > Column_Count())
+        return;
+    Cells[qsizetype(row - 1) * Column_Count() + col - 1] = text;
+    ++Changes;
+}
+
+bool Table_Model::Is_Check_Column(int col) const
+{
+    return col >= 1 && col <= Column_Count() && Specs.at(col - 1).Kind == Column_Kind::Check;
+}
+
+void Table_Model::Reset()
+{
+    const int cols = Column_Count();
+    Cells.resize(qsizetype(Rows) * cols);
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            Cells[qsizetype(r) * cols + c] = Specs.at(c).Reset_Value;
+    ++Changes;
+}
+
+void Table_Model::Set_Capacity(int rows)
+{
+    Rows = rows < 0 ? 0 : rows;
+    Reset();
+}
+
+bool Table_Model::Has_Key(int row) const
+{
+    return !Cell(row, Key).trimmed().isEmpty();
+}
+
+int Table_Model::Rows_In_Use() const
+{
+    int n = 0;
+    while (n < Rows && Has_Key(n + 1))
+        ++n;
+    return n;
+}
+
+QList<int> Table_Model::Table_Rows() const
+{
+    QList<int> rows;
+    if (Walk == Row_Walk::To_First_Empty_Key) {
+        const int n = Rows_In_Use();
+        rows.reserve(n);
+        for (int r = 1; r <= n; ++r)
+            rows.append(r);
+    } else {
+        for (int r = 1; r <= Rows; ++r)
+            if (Has_Key(r))
+                rows.append(r);
+    }
+    return rows;
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "shell/Grid_Row_Ops.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// How a cell is edited. Every cell holds text whatever its kind.
+enum class Column_Kind {
+    Text,        // free text, at most Max_Length characters when that is set
+    Check,       // "Y" ticked, "N" cleared (an untouched cell may be empty)
+    Fixed_List,  // one of the texts of List
+    Edit_List,   // a text of List or any other text
+};
+
+// What the loader does when a row lacks the column's attribute.
+enum class Missing_Attribute {
+    Keep,      // the cell keeps what the reset put there
+    Default,   // the cell takes Read_Default
+    Required,  // the load stops there with a message
+};
+
+using Shared_List = std::shared_ptr<const QStringList>;
+
+// One data column of a table: its attribute in the file, its header and hint,
+// its editor and its defaults.
+struct Column_Spec {
+    QString Attribute;
+    int Header_Text = -1;   // language text of the header; -1: Header_Fixed
+    QString Header_Fixed;
+    Column_Kind Kind = Column_Kind::Text;
+    int Max_Length = 0;     // 0: any length
+    Shared_List List;       // for the list kinds; shared between grids and rows
+    QString Reset_Value;    // the cell after a reset
+    Missing_Attribute Missing = Missing_Attribute::Keep;
+    QString Read_Default;
+    bool Hidden = false;
+    bool Read_Only = false;
+    int Hint_Text = -1;     // header hint; -1: none
+
+    // Chained setters, so a table's columns read as one list.
+    Column_Spec& As(Column_Kind kind) { Kind = kind; return *this; }
+    Column_Spec& Items(Shared_List list) { List = std::move(list); return *this; }
+    Column_Spec& Max(int length) { Max_Length = length; return *this; }
+    Column_Spec& Reset_To(const QString& value) { Reset_Value = value; return *this; }
+    Column_Spec& Default(const QString& value) { Missing = Missing_Attribute::Default; Read_Default = value; return *this; }
+    Column_Spec& Required() { Missing = Missing_Attribute::Required; return *this; }
+    Column_Spec& Hint(int text) { Hint_Text = text; return *this; }
+};
+
+// A column of that attribute with its header from the language table, or with
+// a fixed header text when header is -1.
+Column_Spec Col(const QString& attribute, int header, const QString& fixed_header = {});
+
+// A list of the numbers first .. last as texts ("0" to "1438" ...).
+Shared_List Number_List(int first, int last);
+Shared_List Text_List(const QStringList& texts);
+
+// Which rows make up a table. As a rule a table ends at its first row without
+// key; a few tables instead take every row with a key, skipping the empty ones.
+enum class Row_Walk {
+    To_First_Empty_Key,
+    Every_Keyed_Row,
+};
+
+// The cells of one table section: a fixed number of rows of text cells, one
+// column per attribute. Rows and columns count from 1 as in the grid.
+class Table_Model final : public Row_Grid {
+public:
+    Table_Model(QString section, QList<Column_Spec> columns, int key_column, int capacity);
+
+    // Element name of the section under the root; empty when the rows stand
+    // directly under the root.
+    const QString& Section() const { return Section_Name; }
+    const QList<Column_Spec>& Columns() const { return Specs; }
+    const Column_Spec& Column(int col) const { return Specs.at(col - 1); }
+    Column_Spec& Column(int col) { return Specs[col - 1]; }
+    int Key_Column() const { return Key; }
+
+    int Row_Count() const override { return Rows; }
+    int Column_Count() const override { return int(Specs.size()); }
+    QString Cell(int row, int col) const override;
+    void Set_Cell(int row, int col, const QString& text) override;
+    bool Is_Check_Column(int col) const override;
+
+    // Every row back to its columns' reset values; a new capacity resets too.
+    void Reset();
+    void Set_Capacity(int rows);
+
+    // True when the key cell of the row, trimmed, is not empty.
+    bool Has_Key(int row) const;
+    // The rows of the table: 1 up to, not including, the first row without key.
+    int Rows_In_Use() const;
+
+    void Set_Walk(Row_Walk walk) { Walk = walk; }
+    // The row numbers of the table, in order, as its walk gives them: the rows
+    // that are checked and saved.
+    QList<int> Table_Rows() const;
+
+    // Counts every change, so a view can tell that it must repaint.
+    quint64 Revision() const { return Changes; }
+
+private:
+    QString Section_Name;
+    QList<Column_Spec> Specs;
+    int Key;
+    int Rows = 0;
+    Row_Walk Walk = Row_Walk::To_First_Empty_Key;
+    QList<QString> Cells;  // row-major, Rows x Column_Count
+    quint64 Changes = 0;
+};

@@ -1,0 +1,231 @@
+#include "Table_Fixture.h"
+
+#include "tables/BACnet_Access.h"
+
+#include <QProcess>
+
+namespace {
+
+struct Case {
+    int Type;
+    int Table;               // 0 read, 1 write
+    QStringList Cells;       // Data_Type, Eng_Unit, Position, Bit, Length [, Swap], Mnemonic
+    int Text;                // rule text, 0 when the row passes
+    QString Limit;
+};
+
+class BACnet_Access_Test : public Table_Test {};
+
+} // namespace
+
+TEST_F(BACnet_Access_Test, Empty_Type_0_Table_Saves_Root_Both_Sections_And_Version)
+{
+    BACnet_Access e(BACnet_Access::Variant_For(0));
+    ASSERT_TRUE(Open_Table_Editor(e));
+    ASSERT_TRUE(Confirm_Table_Editor(e, true));
+    EXPECT_EQ(QString::fromUtf8(Dir.Read("BACnet_SetAccess.xml")).simplified().toStdString(),
+              "<BACnet_to_Modbus> <BACnet_in_Read/> <BACnet_in_Write/> </BACnet_to_Modbus> <!--SW_VERSION = 1.805-->");
+    EXPECT_EQ(QProcess::execute("xmllint", {"--noout", State().File_BACnet_SetAccess}), 0);
+}
+
+TEST_F(BACnet_Access_Test, Rows_Are_Written_In_Column_Order_As_Typed_Up_To_The_First_Empty_Type)
+{
+    Use(9);  // Swap column shown, version 1.305
+    BACnet_Access e(BACnet_Access::Variant_For(9));
+    Open_Table_Editor(e);
+    Fill(e.Read, 1, {"Analog Input", "62", "0", "", "4", "Y", " Temp & <1> "});
+    Fill(e.Read, 3, {"Analog Input", "62", "4", "", "4", "N", "never saved"});
+    Fill(e.Write, 1, {"Binary Out", "95", "0", "3", "1", "", ""});
+    ASSERT_TRUE(Confirm_Table_Editor(e, true));
+    const QString text = QString::fromUtf8(Dir.Read("BACnet_SetAccess.xml"));
+    EXPECT_TRUE(text.contains(R"(<row Data_Type="Analog Input" Eng_Unit="62" Position="0" Bit="" Length="4" Swap="Y" Mnemonic=" Temp &amp; &lt;1&gt; "/>)")) << qPrintable(text);
+    EXPECT_FALSE(text.contains("never saved"));
+    EXPECT_TRUE(text.endsWith("<!--SW_VERSION = 1.305-->\n"));
+
+    BACnet_Access again(BACnet_Access::Variant_For(9));
+    ASSERT_TRUE(Open_Table_Editor(again));
+    EXPECT_EQ(Row_Of(again.Read, 1), Row_Of(e.Read, 1));
+    EXPECT_EQ(again.Read.Rows_In_Use(), 1);
+    EXPECT_EQ(Row_Of(again.Write, 1), (QStringList{"Binary Out", "95", "0", "3", "1", "", ""}));
+}
+
+TEST_F(BACnet_Access_Test, Rules_At_Their_Boundaries)
+{
+    const Case cases[] = {
+        // Modbus master dialog (type 0): prefix 373.
+        {0, 0, {"Analog Input", "0", "1438", "", "1", ""}, 0, ""},
+        {0, 0, {"Analog Input", "0", "1438", "", "2", ""}, 377, ""},
+        {0, 0, {"Analog Input", "", "0", "", "1", ""}, 374, ""},
+        {0, 0, {"Analog Input", "65536", "0", "", "1", ""}, 374, ""},
+        {0, 0, {"Analog Input", "0", "1439", "", "1", ""}, 375, "1438"},
+        {0, 0, {"Analog Input", "0", "0", "", "5", ""}, 1028, ""},
+        {0, 0, {"Binary Value", "0", "1438", "", "", ""}, 376, ""},
+        {0, 0, {"Binary Value", "0", "1438", "3", "99", ""}, 0, ""},
+        {0, 0, {"Life Safety Zone", "0", "0", "", "3", ""}, 1035, ""},
+        {0, 0, {"Access Door", "0", "0", "", "2", ""}, 1036, ""},
+        {0, 0, {"Octet String", "0", "0", "", "255", ""}, 0, ""},
+        {0, 0, {"Octet String", "0", "0", "", "256", ""}, 377, ""},       // the device's length byte
+        {0, 0, {"Integer Value", "0", "0", "", "-1", ""}, 377, ""},
+        {0, 1, {"Octet String", "0", "1389", "", "50", ""}, 0, ""},
+        {0, 1, {"Octet String", "0", "1390", "", "50", ""}, 381, ""},
+        {0, 1, {"Octet String", "0", "0", "", "0", ""}, 1932, ""},
+        {0, 1, {"Octet String", "0", "0", "", "51", ""}, 1932, ""},
+        {0, 1, {"Bit String Value", "0", "0", "", "0", ""}, 0, ""},
+        {0, 1, {"Bit String Value", "0", "0", "", "8", ""}, 1931, "0"},
+        {0, 1, {"Large Analog Value", "0", "0", "", "4", ""}, 1931, "8"},
+        {0, 1, {"Binary Out", "0", "0", "", "1", ""}, 380, ""},
+        {0, 1, {"Binary Out", "0", "1438", "7", "1", ""}, 0, ""},
+        // Other models: prefix 464, image sizes per model.
+        {12, 0, {"Analog Input", "0", "496", "", "1", "N", ""}, 466, "495"},
+        {12, 1, {"Binary Out", "0", "499", "0", "1", "N", ""}, 0, ""},
+        {19, 1, {"Bit String Value", "0", "1438", "", "16", "N", ""}, 0, ""},
+        {19, 1, {"Bit String Value", "0", "1439", "", "16", "N", ""}, 475, ""},
+        {19, 1, {"Bit String Value", "0", "0", "", "121", "N", ""}, 2341, ""},
+        {19, 0, {"Bit String Value", "0", "0", "", "0", "N", ""}, 2340, ""},
+        {19, 1, {"Octet String", "0", "0", "", "51", "N", ""}, 1943, ""},
+        {18, 1, {"Octet String", "0", "0", "", "51", "N", ""}, 0, ""},
+        {4, 1, {"Integer Value", "0", "0", "", "5", "N", ""}, 1292, ""},
+        {16, 1, {"Octet String", "0", "0", "", "80", "N", ""}, 0, ""},
+        {16, 1, {"Octet String", "0", "0", "", "300", "N", ""}, 475, ""},
+        {2, 1, {"Large Analog Value", "0", "0", "", "99", "N", ""}, 0, ""},
+        {2, 0, {"CharacterString Value", "0", "0", "", "", "N", ""}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        Use(c.Type);
+        BACnet_Access e(BACnet_Access::Variant_For(c.Type));
+        Open_Table_Editor(e);
+        Fill(c.Table == 0 ? e.Read : e.Write, 1, c.Cells);
+        const std::optional<QString> failure = e.Check();
+        const int prefix = c.Type == 0 ? 373 : 464;
+        if (c.Text == 0)
+            EXPECT_FALSE(failure) << c.Type << " " << qPrintable(c.Cells.join('|')) << " " << qPrintable(failure.value_or(""));
+        else
+            EXPECT_EQ(failure.value_or("passed"), Rule(prefix, 1, c.Text, c.Limit)) << c.Type << " " << qPrintable(c.Cells.join('|'));
+    }
+}
+
+TEST_F(BACnet_Access_Test, Exact_Message_Of_A_Read_Analog_Input_At_The_End_Of_The_Image)
+{
+    BACnet_Access e(BACnet_Access::Modbus_Master);
+    Open_Table_Editor(e);
+    Fill(e.Read, 1, {"Analog Input", "95", "1", "", "1", "ok"});
+    Fill(e.Read, 2, {"Analog Input", "95", "1438", "", "2", "too long"});
+    EXPECT_EQ(e.Check().value_or(""),
+              "Error row 2!! [BACnet in Read] Too many bytes to save starting from the Position indicate");
+}
+
+TEST_F(BACnet_Access_Test, Row_Budget_Over_Both_Tables)
+{
+    BACnet_Access e(BACnet_Access::Modbus_Master);
+    Open_Table_Editor(e);
+    for (int r = 1; r <= 1200; ++r)
+        Fill(e.Read, r, {"Analog Value", "95", "0", "", "4", ""});
+    for (int r = 1; r <= 900; ++r)
+        Fill(e.Write, r, {"Analog Value", "95", "0", "", "4", ""});
+    EXPECT_EQ(e.Check().value_or(""), "Error!! Too many Requests. Max requests 2000");
+}
+
+TEST_F(BACnet_Access_Test, Capacities_And_Lists_Per_Model)
+{
+    // 32-character names: 1000 rows per grid, budget 1000.
+    Dir.Write("ParGen.xml", "<ParGen><BACnet_Desc_Chars_Limit>1</BACnet_Desc_Chars_Limit></ParGen>");
+    BACnet_Access e(BACnet_Access::Modbus_Master);
+    Open_Table_Editor(e);
+    EXPECT_EQ(e.Read.Row_Count(), 1000);
+    EXPECT_EQ(e.Write.Row_Count(), 1000);
+    for (int r = 1; r <= 600; ++r) {
+        Fill(e.Read, r, {"Analog Value", "95", "0", "", "4", ""});
+        Fill(e.Write, r, {"Analog Value", "95", "0", "", "4", ""});
+    }
+    EXPECT_EQ(e.Check().value_or(""), "Error!! Too many Requests. Max requests 1000");
+
+    Use(12);
+    QFile::remove(State().File_ParGen);
+    BACnet_Access eip(BACnet_Access::Other_Models);
+    Open_Table_Editor(eip);
+    EXPECT_EQ(eip.Read.Row_Count(), 2000);
+    EXPECT_EQ(eip.Read.Column(BACnet_Access::Position).List->last(), "495");
+    EXPECT_EQ(eip.Write.Column(BACnet_Access::Position).List->last(), "499");
+    EXPECT_TRUE(eip.Read.Column(BACnet_Access::Swap).Hidden);
+    EXPECT_TRUE(eip.Write.Column(BACnet_Access::Length).Read_Only);
+
+    Use(6);
+    Dir.Write("ParGen.xml", "<ParGen><PROFIBUS_SLAVE_NB_IN>32</PROFIBUS_SLAVE_NB_IN></ParGen>");
+    BACnet_Access pb(BACnet_Access::Other_Models);
+    Open_Table_Editor(pb);
+    EXPECT_EQ(pb.Read.Column(BACnet_Access::Position).List->size(), 32);
+    EXPECT_EQ(pb.Write.Column(BACnet_Access::Position).List->size(), 244);
+    EXPECT_FALSE(pb.Read.Column(BACnet_Access::Swap).Hidden);
+
+    Use(18);
+    Dir.Write("ParGen.xml", "<ParGen><DMX_DMX>1</DMX_DMX><DMX_Num_Channels>100</DMX_Num_Channels></ParGen>");
+    BACnet_Access dmx(BACnet_Access::Other_Models);
+    Open_Table_Editor(dmx);
+    EXPECT_FALSE(dmx.Table_Shown(0));
+    EXPECT_TRUE(dmx.Table_Shown(1));
+    EXPECT_EQ(dmx.First_Table(), 1);
+    EXPECT_EQ(dmx.Write.Column(BACnet_Access::Position).List->last(), "99");
+    Dir.Write("ParGen.xml", "<ParGen><DMX_DMX>0</DMX_DMX></ParGen>");
+    Open_Table_Editor(dmx);
+    EXPECT_TRUE(dmx.Table_Shown(0));
+    EXPECT_FALSE(dmx.Table_Shown(1));
+
+    Use(16);
+    BACnet_Access knx(BACnet_Access::Other_Models);
+    Open_Table_Editor(knx);
+    EXPECT_TRUE(knx.Read.Column(BACnet_Access::Data_Type).List->contains("CharacterString Value"));
+    EXPECT_TRUE(knx.Write.Column(BACnet_Access::Data_Type).List->contains("CharacterString Value"));
+    Use(2016);
+    Open_Table_Editor(knx);
+    EXPECT_FALSE(knx.Read.Column(BACnet_Access::Data_Type).List->contains("CharacterString Value"));
+    EXPECT_TRUE(knx.Read.Column(BACnet_Access::Swap).Hidden);
+}
+
+TEST_F(BACnet_Access_Test, Picking_A_Write_Type_Fills_Length)
+{
+    struct Pick {
+        int Type;
+        const char* Data_Type;
+        const char* Length;
+    };
+    const Pick picks[] = {
+        {0, "Large Analog Value", "8"}, {0, "Multi State Output", "4"}, {0, "Octet String", "1"},
+        {0, "Bit String Value", "keep"}, {2, "Bit String Value", "1"}, {2, "CharacterString Value", "1"},
+        {2, "Large Analog Value", "8"},
+    };
+    for (const Pick& p : picks) {
+        Use(p.Type);
+        BACnet_Access e(BACnet_Access::Variant_For(p.Type));
+        Open_Table_Editor(e);
+        e.Write.Set_Cell(4, BACnet_Access::Length, "keep");
+        e.Write.Set_Cell(4, BACnet_Access::Data_Type, p.Data_Type);
+        e.List_Picked(1, 4, BACnet_Access::Data_Type);
+        EXPECT_EQ(e.Write.Cell(4, BACnet_Access::Length), p.Length) << p.Type << " " << p.Data_Type;
+    }
+}
+
+TEST_F(BACnet_Access_Test, Missing_Swap_Reads_As_N_And_A_Longer_File_Asks_Before_Replacing)
+{
+    Use(9);
+    QByteArray rows;
+    for (int i = 0; i < 1001; ++i)
+        rows += R"(<row Data_Type="Analog Value" Eng_Unit="95" Position="0" Bit="" Length="4" Mnemonic="x"/>)";
+    Dir.Write("BACnet_SetAccess.xml", "<BACnet_to_Modbus><BACnet_in_Read>" + rows + "</BACnet_in_Read></BACnet_to_Modbus>");
+    Dir.Write("ParGen.xml", "<ParGen><BACnet_Desc_Chars_Limit>1</BACnet_Desc_Chars_Limit></ParGen>");
+    BACnet_Access e(BACnet_Access::Other_Models);
+    EXPECT_FALSE(Open_Table_Editor(e));
+    ASSERT_EQ(Prompts.Errors.size(), 1);
+    EXPECT_TRUE(Prompts.Errors[0].contains("BACnet_in_Read")) << qPrintable(Prompts.Errors[0]);
+    EXPECT_EQ(e.Read.Rows_In_Use(), 1000);
+    EXPECT_EQ(e.Read.Cell(1000, BACnet_Access::Swap), "N");
+
+    // The rows that did not fit are not lost without a question.
+    Prompts.Errors.clear();
+    Prompts.Answers = {false};
+    EXPECT_FALSE(Confirm_Table_Editor(e, false));
+    EXPECT_EQ(Prompts.Questions, QStringList{Lang_Text(21)});
+    EXPECT_EQ(Dir.Read("BACnet_SetAccess.xml").count("<row"), 1001);
+    Prompts.Answers = {true};
+    EXPECT_TRUE(Confirm_Table_Editor(e, false));
+    EXPECT_EQ(Dir.Read("BACnet_SetAccess.xml").count("<row"), 1000);
+}

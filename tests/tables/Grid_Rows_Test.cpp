@@ -1,0 +1,105 @@
+#include "Table_Fixture.h"
+
+#include "tables/BACnet_Access.h"
+#include "tables/BACnet_BDT.h"
+
+namespace {
+
+class Grid_Rows_Test : public Table_Test {
+protected:
+    // Type 2: the Swap column exists but is hidden.
+    void SetUp() override { Use(2); }
+};
+
+QStringList Row(int n)
+{
+    return {"Analog Input", QString::number(n), "0", "", "4", "S" + QString::number(n), "M" + QString::number(n)};
+}
+
+} // namespace
+
+TEST_F(Grid_Rows_Test, Insert_And_Delete_Move_Every_Column_Hidden_Ones_Too)
+{
+    BACnet_Access e(BACnet_Access::Other_Models);
+    Open_Table_Editor(e);
+    ASSERT_TRUE(e.Read.Column(BACnet_Access::Swap).Hidden);
+    for (int r = 1; r <= 5; ++r)
+        Fill(e.Read, r, Row(r));
+
+    Grid_Delete_Row(3, e.Read);
+    EXPECT_EQ(Row_Of(e.Read, 3), Row(4));
+    EXPECT_EQ(Row_Of(e.Read, 4), Row(5));
+    EXPECT_EQ(Row_Of(e.Read, 5), QStringList(7, QString()));
+
+    Grid_Insert_Row(1, e.Read);
+    EXPECT_EQ(Row_Of(e.Read, 1), QStringList(7, QString()));
+    EXPECT_EQ(Row_Of(e.Read, 2), Row(1));
+    EXPECT_EQ(Row_Of(e.Read, 5), Row(5));
+}
+
+TEST_F(Grid_Rows_Test, A_Full_Table_Loses_Its_Last_Row_On_Insert_And_The_Last_Row_Only_Empties)
+{
+    BACnet_BDT b;
+    Open_Table_Editor(b);
+    for (int r = 1; r <= 10; ++r)
+        Fill(b.Rows, r, {"Y", QString("10.0.0.%1").arg(r), "255.0.0.0", "47808", ""});
+    Grid_Insert_Row(1, b.Rows);
+    EXPECT_EQ(b.Rows.Cell(10, BACnet_BDT::IP_Address), "10.0.0.9");
+    EXPECT_EQ(b.Rows.Cell(1, BACnet_BDT::Enable), "");
+    Grid_Insert_Row(10, b.Rows);
+    EXPECT_EQ(Row_Of(b.Rows, 10), QStringList(5, QString()));
+    Fill(b.Rows, 10, {"Y", "1.1.1.1"});
+    Grid_Delete_Row(10, b.Rows);
+    EXPECT_EQ(Row_Of(b.Rows, 10), QStringList(5, QString()));
+    EXPECT_EQ(b.Rows.Cell(9, BACnet_BDT::IP_Address), "10.0.0.8");
+}
+
+TEST_F(Grid_Rows_Test, Copy_And_Paste)
+{
+    BACnet_BDT b;
+    Open_Table_Editor(b);
+    Fill(b.Rows, 1, {"N", " 10.0.0.1 ", "255.0.0.0", "47808", "peer"});
+    Grid_Copy_Row(b.Rows, 1);
+    EXPECT_EQ(State().Copy_Row_List, (QStringList{"N", " 10.0.0.1 ", "255.0.0.0", "47808", "peer"}));
+
+    // Nothing copied in this dialog since it opened.
+    EXPECT_FALSE(Grid_Paste_Row(b.Rows, 2, false));
+    EXPECT_EQ(Prompts.Errors, QStringList{"Error!!! Copy a valid row before Paste it"});
+    EXPECT_EQ(b.Rows.Cell(2, BACnet_BDT::IP_Address), "");
+
+    // Row 2 holds only its check box: free, no question.
+    ASSERT_TRUE(Grid_Paste_Row(b.Rows, 2, true));
+    EXPECT_TRUE(Prompts.Questions.isEmpty());
+    EXPECT_EQ(Row_Of(b.Rows, 2), Row_Of(b.Rows, 1));
+
+    // A row in use asks; No keeps it.
+    Fill(b.Rows, 3, {"Y", "", "", "", "x"});
+    Prompts.Answers = {false, true};
+    EXPECT_FALSE(Grid_Paste_Row(b.Rows, 3, true));
+    EXPECT_EQ(b.Rows.Cell(3, BACnet_BDT::Mnemonic), "x");
+    EXPECT_TRUE(Grid_Paste_Row(b.Rows, 3, true));
+    EXPECT_EQ(Prompts.Questions, QStringList(2, Lang_Text(1041)));
+    EXPECT_EQ(b.Rows.Cell(3, BACnet_BDT::Mnemonic), "peer");
+
+    // A row of a grid with another column count.
+    BACnet_Access other(BACnet_Access::Other_Models);
+    Open_Table_Editor(other);
+    Prompts.Errors.clear();
+    EXPECT_FALSE(Grid_Paste_Row(other.Read, 1, true));
+    EXPECT_EQ(Prompts.Errors, QStringList{Lang_Text(1042)});
+    EXPECT_EQ(Row_Of(other.Read, 1), QStringList(7, QString()));
+}
+
+TEST(Grid_Enter, Next_Cell_Then_Next_Row_Then_Row_One)
+{
+    const struct {
+        Grid_Cell At, To;
+    } moves[] = {
+        {{1, 1}, {1, 2}}, {{1, 5}, {2, 1}}, {{10, 5}, {1, 1}}, {{0, 3}, {0, 3}}, {{4, 0}, {4, 0}},
+    };
+    for (const auto& m : moves) {
+        const Grid_Cell to = Grid_Enter_Target(m.At, 10, 5);
+        EXPECT_EQ(to.Row, m.To.Row);
+        EXPECT_EQ(to.Col, m.To.Col);
+    }
+}

@@ -1,0 +1,145 @@
+#include "Table_Fixture.h"
+
+#include "tables/Modbus_Requests.h"
+
+namespace {
+
+class Modbus_Requests_Test : public Table_Test {};
+
+// Sets cells by attribute name.
+void Set(Table_Model& t, int row, const QList<std::pair<QString, QString>>& cells)
+{
+    for (const auto& [attr, value] : cells)
+        t.Set_Cell(row, Modbus_Requests::Column_Of(t, attr), value);
+}
+
+const QList<std::pair<QString, QString>> Good_Read = {
+    {"Slave_ID", "1"}, {"Type", "Holding Register"}, {"Address", "0"}, {"NPoint", "1"},
+    {"PollTime", "1"}, {"MaxError", "0"}, {"Position", "0"}, {"Bit", "0"}};
+
+struct Case {
+    Modbus_Requests::Variant Kind;
+    bool Write;
+    QList<std::pair<QString, QString>> Change;  // over a good row
+    int Prefix;
+    int Text;
+    QString Limit;
+};
+
+} // namespace
+
+TEST_F(Modbus_Requests_Test, Rules_At_Their_Boundaries)
+{
+    using M = Modbus_Requests;
+    const Case cases[] = {
+        {M::RTU, false, {{"NPoint", "125"}, {"Position", "1189"}}, 0, 0, ""},
+        {M::RTU, false, {{"NPoint", "125"}, {"Position", "1190"}}, 418, 427, ""},
+        {M::RTU, false, {{"Type", "Coil Status"}, {"NPoint", "2000"}, {"Bit", "7"}, {"Position", "1188"}}, 0, 0, ""},
+        {M::RTU, false, {{"Type", "Coil Status"}, {"NPoint", "2000"}, {"Bit", "7"}, {"Position", "1189"}}, 418, 427, ""},
+        {M::RTU, false, {{"Type", "Coil Status"}, {"Bit", ""}}, 418, 426, ""},
+        {M::RTU, false, {{"PollTime", "0"}}, 418, 423, ""},
+        {M::RTU, false, {{"Slave_ID", "0"}}, 418, 419, ""},
+        {M::RTU, false, {{"Slave_ID", "248"}}, 418, 419, ""},
+        {M::RTU, false, {{"Slave_ID", "$F7"}}, 0, 0, ""},
+        {M::RTU, false, {{"Type", "Anything"}, {"NPoint", "126"}}, 418, 422, "125"},
+        {M::RTU, false, {{"Position", "1439"}}, 418, 425, "1438"},
+        {M::RTU, false, {{"Float_Conv", "Y"}, {"Endian", "Big"}, {"Operation", ""}}, 418, 429, ""},
+        {M::RTU, false, {{"Float_Conv", "N"}, {"Endian", ""}, {"Operation", ""}}, 0, 0, ""},
+        {M::RTU, true, {{"PollTime", "0"}}, 0, 0, ""},
+        {M::RTU, true, {{"NPoint", "124"}}, 418, 433, "123"},
+        {M::RTU, true, {{"Type", "Coil Status"}, {"NPoint", "9"}, {"Bit", "7"}, {"Position", "1437"}}, 0, 0, ""},
+        {M::RTU, true, {{"Type", "Coil Status"}, {"NPoint", "17"}, {"Bit", "0"}, {"Position", "1437"}}, 418, 438, ""},
+        {M::RTU, true, {{"Type", "Coil Status"}, {"NPoint", "1969"}}, 418, 433, "1968"},
+        {M::RTU, true, {{"Float_Conv", "y"}, {"Endian", ""}}, 418, 439, ""},
+        {M::TCP, false, {{"IP_Address", "192.168.001.010"}}, 0, 0, ""},
+        {M::TCP, false, {{"IP_Address", "192.168.1"}}, 510, 511, ""},
+        {M::TCP, false, {{"IP_Address", "192.168.1.1.5"}}, 510, 511, ""},
+        {M::TCP, false, {{"IP_Address", "192.168.1.256"}}, 510, 511, ""},
+        {M::TCP, false, {{"Port", "65536"}}, 510, 512, ""},
+        {M::TCP, false, {{"Slave_ID", "0"}}, 0, 0, ""},
+        {M::TCP, false, {{"Slave_ID", "256"}}, 510, 513, ""},
+        {M::TCP, false, {{"Type", "Coil Status"}, {"NPoint", "2000"}, {"Bit", "0"}, {"Position", "1189"}}, 0, 0, ""},
+        {M::TCP, false, {{"Float_Conv", "Y"}, {"Endian", "Little"}, {"MultiplicationFactor", "0.5"}}, 0, 0, ""},
+        {M::TCP, false, {{"Float_Conv", "Y"}, {"Endian", "Little"}, {"MultiplicationFactor", "0,5"}}, 0, 0, ""},
+        {M::TCP, false, {{"Float_Conv", "Y"}, {"Endian", "Little"}, {"MultiplicationFactor", ""}}, 418, 1025, ""},
+        {M::TCP, false, {{"Float_Conv", "Y"}, {"Endian", ""}}, 418, 1024, ""},
+        {M::TCP, false, {{"Float_Conv", "N"}, {"MultiplicationFactor", "abc"}}, 0, 0, ""},
+        {M::TCP, true, {{"Float_Conv", "Y"}, {"Endian", "Big"}, {"MultiplicationFactor", "abc"}}, 418, 1027, ""},
+        {M::TCP, true, {{"Position", "-1"}}, 510, 530, "1438"},
+    };
+    for (const Case& c : cases) {
+        Modbus_Requests e(c.Kind);
+        Open_Table_Editor(e);
+        Table_Model& t = c.Write ? e.Write : e.Read;
+        Set(t, 1, Good_Read);
+        if (c.Write)
+            Set(t, 1, {{"Type", "Holding Register"}});
+        if (c.Kind == Modbus_Requests::TCP)
+            Set(t, 1, {{"IP_Address", "10.0.0.1"}, {"Port", "502"}});
+        Set(t, 1, c.Change);
+        const std::optional<QString> f = e.Check();
+        QString what;
+        for (const auto& [a, v] : c.Change)
+            what += a + "=" + v + " ";
+        if (c.Text == 0)
+            EXPECT_FALSE(f) << qPrintable(what) << qPrintable(f.value_or(""));
+        else
+            EXPECT_EQ(f.value_or("passed"), Rule(c.Prefix, 1, c.Text, c.Limit)) << qPrintable(what);
+    }
+}
+
+TEST_F(Modbus_Requests_Test, Old_Rows_Take_Their_Defaults_And_The_Tcp_Scale_Becomes_A_Factor)
+{
+    Dir.Write("ModbusM_SetAccess.xml",
+              R"(<BACnet_to_Modbus><Modbus_Read><row Slave_ID="1" Type="Coil Status" Address="0" NPoint="1" PollTime="1" MaxError="0" Position="0" Bit="0" Mnemonic=""/></Modbus_Read></BACnet_to_Modbus>)");
+    Modbus_Requests rtu(Modbus_Requests::RTU);
+    ASSERT_TRUE(Open_Table_Editor(rtu));
+    for (const auto& [attr, value] : QList<std::pair<QString, QString>>{
+             {"Float_Conv", "N"}, {"Endian", "Little"}, {"Operation", "None"}, {"Signed", "N"}, {"Swap_W", "N"}})
+        EXPECT_EQ(rtu.Read.Cell(1, Modbus_Requests::Column_Of(rtu.Read, attr)), value) << qPrintable(attr);
+
+    Use(3);
+    Dir.Write("ModbusTCPM_SetAccess.xml", R"(<BACnet_to_Modbus>
+<Modbus_Read>
+ <row IP_Address="10.0.0.1" Slave_ID="1" Type="Coil Status" Address="0" NPoint="1" PollTime="1" MaxError="0" Position="0" Bit="0" Operation=": 100" Mnemonic=""/>
+ <row IP_Address="10.0.0.1" Slave_ID="1" Type="Coil Status" Address="0" NPoint="1" PollTime="1" MaxError="0" Position="0" Bit="0" Operation="x 256" MultiplicationFactor="7" Mnemonic=""/>
+ <row IP_Address="10.0.0.1" Slave_ID="1" Type="Coil Status" Address="0" NPoint="1" PollTime="1" MaxError="0" Position="0" Bit="0" Mnemonic=""/>
+</Modbus_Read></BACnet_to_Modbus>)");
+    Modbus_Requests tcp(Modbus_Requests::TCP);
+    ASSERT_TRUE(Open_Table_Editor(tcp));
+    const int factor = Modbus_Requests::Column_Of(tcp.Read, "MultiplicationFactor");
+    EXPECT_EQ(tcp.Read.Cell(1, factor), "0,01");
+    EXPECT_EQ(tcp.Read.Cell(2, factor), "256");
+    EXPECT_EQ(tcp.Read.Cell(3, factor), "1");
+    EXPECT_EQ(tcp.Read.Cell(3, Modbus_Requests::Column_Of(tcp.Read, "Port")), "502");
+    ASSERT_TRUE(Confirm_Table_Editor(tcp, true));
+    const QString text = QString::fromUtf8(Dir.Read("ModbusTCPM_SetAccess.xml"));
+    EXPECT_FALSE(text.contains("Operation"));
+    EXPECT_TRUE(text.contains(R"(Endian="Little" MultiplicationFactor="0,01" Signed="N")"));
+    EXPECT_TRUE(text.contains("<Modbus_Write/>"));
+    EXPECT_TRUE(text.endsWith("<!--SW_VERSION = 1.703-->\n"));
+}
+
+TEST_F(Modbus_Requests_Test, A_Row_Without_A_Required_Attribute_Stops_The_Load)
+{
+    Dir.Write("ModbusM_SetAccess.xml", R"(<BACnet_to_Modbus><Modbus_Read>
+<row Slave_ID="1" Type="Coil Status" Address="0" NPoint="1" PollTime="1" MaxError="0" Position="0" Bit="0" Mnemonic="a"/>
+<row Slave_ID="2" Type="Coil Status" Address="0" NPoint="1" MaxError="0" Position="0" Bit="0" Mnemonic="b"/>
+<row Slave_ID="3" Type="Coil Status" Address="0" NPoint="1" PollTime="1" MaxError="0" Position="0" Bit="0" Mnemonic="c"/>
+</Modbus_Read><Modbus_Write><row Slave_ID="9"/></Modbus_Write></BACnet_to_Modbus>)");
+    Modbus_Requests e(Modbus_Requests::RTU);
+    EXPECT_FALSE(Open_Table_Editor(e));
+    ASSERT_EQ(Prompts.Errors.size(), 1);
+    EXPECT_TRUE(Prompts.Errors[0].contains("row 2")) << qPrintable(Prompts.Errors[0]);
+    EXPECT_TRUE(Prompts.Errors[0].contains("PollTime")) << qPrintable(Prompts.Errors[0]);
+    EXPECT_EQ(e.Read.Cell(1, 1), "1");
+    EXPECT_EQ(e.Read.Cell(2, 1), "2");  // read up to the missing attribute
+    EXPECT_EQ(e.Read.Cell(3, 1), "");
+    EXPECT_EQ(e.Write.Cell(1, 1), "");
+
+    Dir.Write("ModbusM_SetAccess.xml", "<BACnet_to_Modbus><Modbus_Read>");
+    Prompts.Errors.clear();
+    EXPECT_FALSE(Open_Table_Editor(e));
+    ASSERT_EQ(Prompts.Errors.size(), 1);
+    EXPECT_TRUE(Prompts.Errors[0].contains("ModbusM_SetAccess.xml")) << qPrintable(Prompts.Errors[0]);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "shell/Lang_Texts.h"
+#include "shell/Program_State.h"
+#include "support/Scripted_Prompts.h"
+#include "support/Temp_Folder.h"
+#include "tables/Table_Model.h"
+
+#include <gtest/gtest.h>
+
+// A clean program state for one model, with every table file in a scratch
+// folder and the prompts answered by the test.
+class Table_Test : public ::testing::Test {
+protected:
+    Temp_Folder Dir;
+    Scripted_Prompts Prompts;
+
+    void Use(int product_type)
+    {
+        Reset_State(product_type);
+        Load_Default_Texts();
+        Program_State& s = State();
+        s.File_ParGen = Dir.Path("ParGen.xml");
+        s.File_BACnet_SetAccess = s.File_BACnet_SetAccess_ModSlave = Dir.Path("BACnet_SetAccess.xml");
+        s.File_BACnet_BDT = Dir.Path("BACnet_BDT.xml");
+        s.File_ModbusM_SetAccess = Dir.Path("ModbusM_SetAccess.xml");
+        s.File_ModbusTCPM_SetAccess = Dir.Path("ModbusTCPM_SetAccess.xml");
+    }
+    void SetUp() override { Use(0); }
+
+    // Puts the texts into columns 1, 2 ... of the row.
+    static void Fill(Table_Model& t, int row, const QStringList& cells)
+    {
+        for (int c = 0; c < cells.size(); ++c)
+            t.Set_Cell(row, c + 1, cells.at(c));
+    }
+    static QStringList Row_Of(const Table_Model& t, int row)
+    {
+        QStringList l;
+        for (int c = 1; c <= t.Column_Count(); ++c)
+            l.append(t.Cell(row, c));
+        return l;
+    }
+};
+
+// "Error row " + row + the rule's text (+ limit), built from the texts the
+// dialog uses.
+inline QString Rule(int prefix, int row, int text, const QString& limit = {})
+{
+    return Lang_Text(prefix) + QString::number(row) + Lang_Text(text) + limit;
+}
