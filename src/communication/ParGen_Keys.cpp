@@ -1,6 +1,7 @@
 #include "communication/ParGen_Keys.h"
 
 #include "shell/Lang_Texts.h"
+#include "shell/Value_Parsers.h"
 
 #include <vector>
 
@@ -55,15 +56,11 @@ bool SNMP_Agent(int pt, const Comm_Params&) { return pt == 17; }
 bool DMX(int pt, const Comm_Params&) { return pt == 18; }
 bool SNMP_Manager(int pt, const Comm_Params&) { return pt == 19; }
 
-// The SNMPv3 list texts are read back trimmed and in any letter case.
-QString Norm(const QString& t) { return t.trimmed().toUpper(); }
-int Level_Entry(const QString& t)
-{
-    const QString n = Norm(t);
-    return n == QLatin1String("AUTH NOPRIV") ? 1 : n == QLatin1String("AUTH PRIV") ? 2 : 0;
-}
-int Auth_Entry(const QString& t) { return Norm(t) == QLatin1String("SHA") ? 1 : 0; }
-int Priv_Entry(const QString& t) { return Norm(t) == QLatin1String("AES") ? 1 : 0; }
+// The SNMPv3 list texts are read back through the shared parsers (trimmed,
+// any letter case).
+int Level_Entry(const QString& t) { return SNMPv3_Level_Code(t); }
+int Auth_Entry(const QString& t) { return SNMPv3_Is_SHA(t) ? 1 : 0; }
+int Priv_Entry(const QString& t) { return SNMPv3_Is_AES(t) ? 1 : 0; }
 
 struct Table_Builder {
     std::vector<ParGen_Key> Rows;
