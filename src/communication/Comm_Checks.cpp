@@ -1,0 +1,353 @@
+#include "communication/Comm_Checks.h"
+
+#include "shell/Lang_Texts.h"
+#include "shell/Parse_Int.h"
+#include "shell/Prompts.h"
+#include "shell/Value_Parsers.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace {
+
+bool Is(int pt, std::initializer_list<int> types)
+{
+    for (int t : types)
+        if (t == pt)
+            return true;
+    return false;
+}
+
+// A text that is no integer counts as -1, which every range below refuses.
+int Number(const Check_Run& r, const QString& control)
+{
+    return Parse_Int_Or(r.Values.Text(control), -1);
+}
+
+std::optional<QString> Fail(int text) { return Lang_Text(text); }
+
+struct Rules {
+    std::vector<Comm_Rule> List;
+
+    void Add(Comm_Rule rule) { List.push_back(std::move(rule)); }
+
+    void Range(const QString& control, int lo, int hi, int text)
+    {
+        Add([=](Check_Run& r) -> std::optional<QString> {
+            const int v = Number(r, control);
+            return v >= lo && v <= hi ? std::nullopt : Fail(text);
+        });
+    }
+
+    // Only while the check box is ticked.
+    void Range_If(const QString& check_box, const QString& control, int lo, int hi, int text)
+    {
+        Add([=](Check_Run& r) -> std::optional<QString> {
+            if (!r.Values.Flag(check_box))
+                return std::nullopt;
+            const int v = Number(r, control);
+            return v >= lo && v <= hi ? std::nullopt : Fail(text);
+        });
+    }
+
+    // IP address, mask and (while its box is ticked) gateway: each octet
+    // 0..255, twelve texts in a row from first_text. The pattern holds %K
+    // (IP, SM, GAT) and %N (1..4).
+    void Address(const QString& pattern, const QString& gateway_box, int first_text)
+    {
+        const char* kinds[] = {"IP", "SM", "GAT"};
+        for (int k = 0; k < 3; ++k)
+            for (int n = 1; n <= 4; ++n) {
+                QString control = pattern;
+                control.replace(QLatin1String("%K"), QLatin1String(kinds[k])).replace(QLatin1String("%N"), QString::number(n));
+                const int text = first_text + k * 4 + n - 1;
+                if (k == 2)
+                    Range_If(gateway_box, control, 0, 255, text);
+                else
+                    Range(control, 0, 255, text);
+            }
+    }
+
+    // The BACnet/IP port, remembered once it passes.
+    void BACnet_Port(bool refuse_10001, int text)
+    {
+        Add([=](Check_Run& r) -> std::optional<QString> {
+            const int v = Number(r, QStringLiteral("E_PORT"));
+            if (v < 0 || v > 65535 || v == 10000 || (refuse_10001 && v == 10001))
+                return Fail(text);
+            r.BACnet_Port = v;
+            return std::nullopt;
+        });
+    }
+
+    // A protocol port that must differ from 10000 and from the BACnet port;
+    // the message ends with the BACnet port.
+    void Protocol_Port(const QString& control, int text)
+    {
+        Add([=](Check_Run& r) -> std::optional<QString> {
+            const int v = Number(r, control);
+            if (v >= 0 && v <= 65535 && v != 10000 && v != r.BACnet_Port)
+                return std::nullopt;
+            return Lang_Text(text) + QString::number(r.BACnet_Port);
+        });
+    }
+
+    void Exactly(const QString& control, int value, int text)
+    {
+        Range(control, value, value, text);
+    }
+
+    void Device_Name(const QString& control, int text)
+    {
+        Add([=](Check_Run& r) -> std::optional<QString> {
+            return Check_Device_Name(r.Values.Text(control)) ? Fail(text) : std::nullopt;
+        });
+    }
+
+    void BACnet_IP_Selector_Types()
+    {
+        Address(QStringLiteral("E_%K%N"), QStringLiteral("CB_EN_GAT"), 206);
+    }
+
+    void MSTP_Rows()
+    {
+        Range(QStringLiteral("E_BACnet_Ser_ID"), 0, 127, 222);
+        Range(QStringLiteral("E_BACnet_Ser_MaxMaster"), 1, 127, 1053);
+        Range(QStringLiteral("E_BACnet_Ser_MaxInfoFrames"), 1, 100, 1054);
+        Range(QStringLiteral("E_BACnet_Ser_Dev_Ide"), 0, 4194303, 1050);
+        Range(QStringLiteral("E_BACnet_Ser_Network"), 1, 65534, 1056);
+    }
+
+    void Modbus_TCP_Slave()
+    {
+        Address(QStringLiteral("E_Modbus_TCP_Slave_%K%N"), QStringLiteral("CB_Modbus_TCP_Slave_GAT_En"), 1968);
+        Protocol_Port(QStringLiteral("E_Port_Modbus_TCP_Slave"), 247);
+    }
+
+    void PROFINET_Address_And_Name()
+    {
+        Address(QStringLiteral("E_PROFINET_%K%N"), QStringLiteral("CB_PROFINET_En_Gat"), 1904);
+        Device_Name(QStringLiteral("E_PROFINET_Name"), 236);
+    }
+
+    void MBus(int pt);
+};
+
+// The M-Bus bit time in ms: entry k of the baud list is 300 * 2^k baud; no
+// selection counts as 2400.
+double Bit_Time_Ms(const Check_Run& r)
+{
+    const int k = r.Values.Index(QStringLiteral("CB_Baud_Mbus"));
+    const double baud = k >= 0 && k <= 7 ? 300.0 * double(1 << k) : 2400.0;
+    return 1000.0 / baud;
+}
+
+// The limit as the message shows it: to the nearest integer, a half to the
+// even neighbour.
+QString Shown_Limit(double limit)
+{
+    const int saved = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double shown = std::nearbyint(limit);
+    std::fesetround(saved);
+    return QString::number(qint64(shown));
+}
+
+// Wait answer and idle time: a text that is no integer is refused like an
+// out-of-range value.
+Comm_Rule Bit_Time_Rule(const char* check_box, const char* control, double bits, double extra, int text, int text_end)
+{
+    return [=](Check_Run& r) -> std::optional<QString> {
+        if (!r.Values.Flag(QLatin1String(check_box)))
+            return std::nullopt;
+        const double lo = bits * Bit_Time_Ms(r) + extra;
+        const int v = Number(r, QLatin1String(control));
+        if (v >= 0 && double(v) >= lo && v <= 2000)
+            return std::nullopt;
+        return Lang_Text(text) + Shown_Limit(lo) + Lang_Text(text_end);
+    };
+}
+
+void Rules::MBus(int pt)
+{
+    Range(QStringLiteral("E_CD_Mbus"), 0, 864000, 241);
+    if (pt != 1001)
+        Range(QStringLiteral("E_NSE_MBus"), 0, 255, 242);
+    if (pt == 21)
+        return;  // the extension time-out is not shown there
+    Range(QStringLiteral("E_MBus_Ext_TimeOut"), 0, 5000, 2337);
+    if (Is(pt, {1001, 1002, 1003})) {
+        Add(Bit_Time_Rule("CB_MBus_WaitAnswer", "E_MBus_WaitAnswer", 330.0, 50.0, 1282, 1283));
+        Add(Bit_Time_Rule("CB_MBus_IdleTime", "E_MBus_IdleTime", 33.0, 0.0, 1284, 1285));
+    }
+}
+
+void BACnet_Side(Rules& r, int pt, const Comm_Params& v)
+{
+    const bool selector_type = !Is(pt, {10, 21, 1001, 1002, 1003});
+    const bool mstp = v.Index(QStringLiteral("CB_BACnet_Type")) != 0;
+    if (selector_type && !mstp) {
+        r.BACnet_IP_Selector_Types();
+        r.BACnet_Port(true, 218);
+        if (pt == 9)
+            r.Device_Name(QStringLiteral("E_BACnet_Name_Station"), 219);
+        r.Range(QStringLiteral("E_BACnet_Dev_Ide"), 0, 4194303, 220);
+        return;
+    }
+    if (selector_type) {
+        if (Is(pt, {1, 20})) {
+            r.Add([](Check_Run& run) -> std::optional<QString> {
+                const int e = run.Values.Index(QStringLiteral("CB_BACnet_Ser_Baud"));
+                return e >= 0 && e <= 2 ? Fail(221) : std::nullopt;
+            });
+            r.Address(QStringLiteral("E_Eth2_%K%N"), QStringLiteral("CB_Eth2_GAT"), 1985);
+        }
+        r.MSTP_Rows();
+        // The " Ethernet Update " address shown beside the MS/TP box.
+        if (!Is(pt, {1, 20, 4, 12, 19}))
+            r.BACnet_IP_Selector_Types();
+        return;
+    }
+    r.Address(QStringLiteral("E_%K%N"), QStringLiteral("CB_EN_GAT"), 223);
+    r.BACnet_Port(false, 235);
+    r.Range(QStringLiteral("E_BACnet_Dev_Ide"), 0, 65536, 237);
+    // Type 21 on MS/TP shows and compiles its MS/TP fields as well.
+    if (pt == 21 && mstp)
+        r.MSTP_Rows();
+}
+
+void Protocol_Side(Rules& r, int pt)
+{
+    switch (pt) {
+    case 0:
+        r.Add([](Check_Run& run) -> std::optional<QString> {
+            const bool two_stop = run.Values.Index(QStringLiteral("CB_StopBits_Modbus_Master")) > 0;
+            const bool parity = run.Values.Index(QStringLiteral("CB_Par_Modbus_Master")) > 0;
+            return two_stop && parity ? Fail(238) : std::nullopt;
+        });
+        r.Range(QStringLiteral("E_TO_Modbus_Master"), 0, 100000, 239);
+        r.Range(QStringLiteral("E_CD_Modbus_Master"), 0, 10000, 240);
+        r.Add([](Check_Run& run) -> std::optional<QString> {
+            if (!run.Values.Flag(QStringLiteral("CB_Modbus_Master_Slaves_Present")))
+                return std::nullopt;
+            const int v = Number(run, QStringLiteral("E_Modbus_Master_Array_Pos"));
+            return v >= 0 && v <= 1422 ? std::nullopt : std::optional(Lang_Text(2315) + QStringLiteral("1422"));
+        });
+        break;
+    case 1: case 20: case 21: case 1001:
+        r.MBus(pt);
+        break;
+    case 1002:
+        r.MBus(pt);
+        r.PROFINET_Address_And_Name();
+        break;
+    case 1003:
+        r.MBus(pt);
+        r.Modbus_TCP_Slave();
+        break;
+    case 2:
+        r.Range(QStringLiteral("E_ID_Modbus_Slave"), 1, 247, 243);
+        break;
+    case 3:
+        r.Address(QStringLiteral("E_Modbus_TCP_Master_%K%N"), QStringLiteral("CB_Modbus_TCP_Master_GAT_En"), 2300);
+        r.Protocol_Port(QStringLiteral("E_Port_Modbus_TCP_Master"), 244);
+        r.Range(QStringLiteral("E_TO_Modbus_TCP_Master"), 0, 100000, 245);
+        r.Range(QStringLiteral("E_CD_Modbus_TCP_Master"), 0, 10000, 246);
+        break;
+    case 4:
+        r.Modbus_TCP_Slave();
+        break;
+    case 6:
+        r.Range(QStringLiteral("E_ID_DEV_PROFI_Slave"), 1, 125, 248);
+        r.Range(QStringLiteral("E_B_IN_PROFI_Slave"), 0, 244, 249);
+        r.Range(QStringLiteral("E_B_OUT_PROFI_Slave"), 0, 244, 250);
+        break;
+    case 8:
+        r.Range(QStringLiteral("E_ID_CANopen"), 1, 127, 251);
+        r.Range_If(QStringLiteral("CB_Net_Ope_CANopen"), QStringLiteral("E_NO_Delay_CANopen"), 0, 255, 252);
+        r.Range(QStringLiteral("E_SDO_TO_CANopen"), 0, 100000, 253);
+        break;
+    case 9:
+        r.Exactly(QStringLiteral("E_PORT_PROFINET"), 34964, 254);
+        r.Range(QStringLiteral("E_B_IN_PROFINET"), 1, 1439, 255);
+        r.Range(QStringLiteral("E_B_OUT_PROFINET"), 1, 1439, 256);
+        r.PROFINET_Address_And_Name();
+        break;
+    case 10:
+        r.Range(QStringLiteral("E_ID_DNET_Master"), 0, 63, 257);
+        break;
+    case 11:
+        r.Range(QStringLiteral("E_ID_DNET_Slave"), 0, 63, 258);
+        r.Range(QStringLiteral("E_NB_IN_DNET_Slave"), 0, 455, 259);
+        r.Range(QStringLiteral("E_NB_OUT_DNET_Slave"), 0, 455, 260);
+        break;
+    case 12:
+        r.Address(QStringLiteral("E_EtherNetIP_%K%N"), QStringLiteral("CB_EtherNetIP_GAT_En"), 2320);
+        r.Exactly(QStringLiteral("E_Port_EtherNetIP"), 44818, 261);
+        r.Range(QStringLiteral("E_B_IN_EtherNetIP"), 0, 496, 262);
+        r.Range(QStringLiteral("E_B_OUT_EtherNetIP"), 0, 500, 263);
+        break;
+    case 13:
+        r.Range(QStringLiteral("E_TO_NMEA2000"), 0, 100000, 265);
+        break;
+    case 14:
+        r.Protocol_Port(QStringLiteral("E_Port_Ethernet"), 266);
+        break;
+    case 15:
+        r.Range(QStringLiteral("E_TO_J1939"), 0, 100000, 264);
+        break;
+    case 16: case 2016:
+        r.Add([](Check_Run& run) -> std::optional<QString> {
+            const QString id = run.Values.Text(QStringLiteral("E_ID_DEV_KNX")).trimmed();
+            return Check_KNX_Address(id, false, false) == 0 ? std::nullopt : Fail(1017);
+        });
+        r.Range(QStringLiteral("E_KNX_Delay_Packets"), 0, 1000, 2346);
+        break;
+    case 18:
+        r.Range(QStringLiteral("E_DMX_Num_Channel"), 24, 512, 1061);
+        break;
+    case 19:
+        r.Address(QStringLiteral("E_%K%N_SNMP_Manager"), QStringLiteral("CB_SNMP_Manager_En_GAT"), 1081);
+        break;
+    default:  // 7, 17, 3000: nothing to check on the protocol side
+        break;
+    }
+}
+
+} // namespace
+
+bool Check_Device_Name(const QString& text)
+{
+    for (QChar c : text) {
+        const ushort u = c.unicode();
+        const bool ok = (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+        if (!ok)
+            return true;
+    }
+    return false;
+}
+
+std::vector<Comm_Rule> Comm_Rules(int product_type, const Comm_Params& values)
+{
+    Rules r;
+    BACnet_Side(r, product_type, values);
+    Protocol_Side(r, product_type);
+    return std::move(r.List);
+}
+
+std::optional<QString> First_Failure(int product_type, const Comm_Params& values)
+{
+    Check_Run run{product_type, values};
+    for (const Comm_Rule& rule : Comm_Rules(product_type, values))
+        if (std::optional<QString> message = rule(run))
+            return message;
+    return std::nullopt;
+}
+
+bool Controllo_Dati(int product_type, const Comm_Params& values)
+{
+    const std::optional<QString> message = First_Failure(product_type, values);
+    if (message)
+        Ask().Error(*message);
+    return !message;
+}

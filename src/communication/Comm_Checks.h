@@ -1,0 +1,31 @@
+#pragma once
+
+#include "communication/Comm_Params.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The checks run before ParGen.xml is written, in their fixed order: the
+// BACnet side, then the field-network side of the product type. Each rule
+// gives its message when it fails; the first failure ends the check.
+struct Check_Run {
+    int Product_Type;
+    const Comm_Params& Values;
+    int BACnet_Port = 0;  // the BACnet/IP port once it has passed its own rule
+};
+
+using Comm_Rule = std::function<std::optional<QString>(Check_Run&)>;
+
+std::vector<Comm_Rule> Comm_Rules(int product_type, const Comm_Params& values);
+
+// The message of the first failing rule, or nothing when all pass.
+std::optional<QString> First_Failure(int product_type, const Comm_Params& values);
+
+// True when the text is NOT acceptable as a device name: it holds a character
+// other than a digit or a latin letter. The empty text is acceptable.
+bool Check_Device_Name(const QString& text);
+
+// Shows the first failure in an error box; true when every rule passed.
+bool Controllo_Dati(int product_type, const Comm_Params& values);

@@ -1,0 +1,226 @@
+#include "communication/Comm_Checks.h"
+#include "communication/ParGen_Keys.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Program_State.h"
+#include "support/Scripted_Prompts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Changes = std::vector<std::pair<const char*, const char*>>;
+
+std::optional<QString> Check(int pt, const Changes& changes)
+{
+    Reset_State(pt);
+    Load_Default_Texts();
+    Comm_Params v = Default_Params();
+    for (const auto& [c, t] : changes)
+        v.Set_Text(c, t);
+    return First_Failure(pt, v);
+}
+
+struct Rule_Case {
+    int Pt;
+    Changes Set;
+    int Text;            // 0: every rule passes
+    const char* Suffix;  // what follows the text
+    const char* End_Text = nullptr;
+};
+
+} // namespace
+
+TEST(Comm_Checks, EveryRuleAtItsBoundary)
+{
+    const Rule_Case cases[] = {
+        // BACnet/IP of the selector types.
+        {0, {}, 0, ""},
+        {0, {{"E_IP1", ""}}, 206, ""},
+        {0, {{"E_IP1", "255"}, {"E_IP4", "0"}}, 0, ""},
+        {0, {{"E_SM4", "256"}}, 213, ""},
+        {0, {{"E_GAT1", "300"}}, 0, ""},
+        {0, {{"E_GAT1", "300"}, {"CB_EN_GAT", "1"}}, 214, ""},
+        {0, {{"E_PORT", "10001"}}, 218, ""},
+        {0, {{"E_PORT", "10000"}}, 218, ""},
+        {0, {{"E_PORT", "65535"}}, 0, ""},
+        {0, {{"E_PORT", "65536"}}, 218, ""},
+        {0, {{"E_BACnet_Dev_Ide", "4194303"}}, 0, ""},
+        {0, {{"E_BACnet_Dev_Ide", "4194304"}}, 220, ""},
+        {0, {{"E_BACnet_Name_Station", "a-b"}}, 0, ""},
+        {9, {{"E_BACnet_Name_Station", "a-b"}}, 219, ""},
+        {0, {{"E_IP1", ""}, {"E_PORT", "1"}}, 206, ""},  // the first failure only
+        // BACnet MS/TP of the selector types.
+        {0, {{"CB_BACnet_Type", "1"}, {"E_PORT", "x"}, {"E_BACnet_Dev_Ide", "x"}}, 0, ""},
+        {0, {{"CB_BACnet_Type", "1"}, {"E_BACnet_Ser_ID", "128"}}, 222, ""},
+        {0, {{"CB_BACnet_Type", "1"}, {"E_BACnet_Ser_ID", "127"}}, 0, ""},
+        {0, {{"CB_BACnet_Type", "1"}, {"E_BACnet_Ser_MaxMaster", "0"}}, 1053, ""},
+        {0, {{"CB_BACnet_Type", "1"}, {"E_BACnet_Ser_MaxInfoFrames", "101"}}, 1054, ""},
+        {0, {{"CB_BACnet_Type", "1"}, {"E_BACnet_Ser_Dev_Ide", "4194304"}}, 1050, ""},
+        {0, {{"CB_BACnet_Type", "1"}, {"E_BACnet_Ser_Network", "0"}}, 1056, ""},
+        {0, {{"CB_BACnet_Type", "1"}, {"E_BACnet_Ser_Network", "65534"}}, 0, ""},
+        // The " Ethernet Update " address beside the MS/TP box is checked too;
+        // types 4, 12 and 19 show no such box.
+        {0, {{"CB_BACnet_Type", "1"}, {"E_IP1", "256"}}, 206, ""},
+        {3000, {{"CB_BACnet_Type", "1"}, {"E_SM4", ""}}, 213, ""},
+        {4, {{"CB_BACnet_Type", "1"}, {"E_IP1", "256"}}, 0, ""},
+        // Types 1 and 20 on MS/TP: baud rate, then the second Ethernet port.
+        {1, {{"CB_BACnet_Type", "1"}, {"CB_BACnet_Ser_Baud", "2"}}, 221, ""},
+        {1, {{"CB_BACnet_Type", "2"}, {"CB_BACnet_Ser_Baud", "3"}}, 0, ""},
+        {1, {{"CB_BACnet_Type", "1"}, {"E_Eth2_IP1", ""}}, 1985, ""},
+        {1, {{"CB_BACnet_Type", "2"}, {"CB_Eth2_GAT", "1"}, {"E_Eth2_GAT1", "x"}}, 1993, ""},
+        // Types 10, 21, 1001 to 1003.
+        {10, {{"E_PORT", "10001"}}, 0, ""},
+        {10, {{"E_PORT", "10000"}}, 235, ""},
+        {10, {{"E_IP1", ""}}, 223, ""},
+        {10, {{"E_BACnet_Dev_Ide", "65536"}}, 0, ""},
+        {1001, {{"E_BACnet_Dev_Ide", "65537"}}, 237, ""},
+        {21, {{"CB_BACnet_Type", "1"}, {"E_PORT", "10000"}}, 235, ""},
+        // Type 21 on MS/TP checks its MS/TP fields after its BACnet/IP ones.
+        {21, {{"CB_BACnet_Type", "1"}, {"E_BACnet_Ser_ID", "128"}}, 222, ""},
+        {21, {{"E_BACnet_Ser_ID", "128"}}, 0, ""},
+        // Protocol side.
+        {0, {{"CB_StopBits_Modbus_Master", "1"}, {"CB_Par_Modbus_Master", "1"}}, 238, ""},
+        {0, {{"CB_StopBits_Modbus_Master", "1"}}, 0, ""},
+        {0, {{"E_TO_Modbus_Master", "100001"}}, 239, ""},
+        {0, {{"E_CD_Modbus_Master", "10001"}}, 240, ""},
+        {0, {{"E_Modbus_Master_Array_Pos", "1423"}}, 0, ""},
+        {0, {{"CB_Modbus_Master_Slaves_Present", "1"}, {"E_Modbus_Master_Array_Pos", "1423"}}, 2315, "1422"},
+        {0, {{"CB_Modbus_Master_Slaves_Present", "1"}, {"E_Modbus_Master_Array_Pos", "1422"}}, 0, ""},
+        {1, {{"E_CD_Mbus", "864001"}}, 241, ""},
+        {1, {{"E_NSE_MBus", "256"}}, 242, ""},
+        {1001, {{"E_NSE_MBus", "256"}}, 0, ""},
+        {20, {{"E_MBus_Ext_TimeOut", "5001"}}, 2337, ""},
+        {21, {{"E_CD_Mbus", "-1"}}, 241, ""},
+        {1003, {{"E_CD_Mbus", "864001"}}, 241, ""},
+        {2, {{"E_ID_Modbus_Slave", "0"}}, 243, ""},
+        {2, {{"E_ID_Modbus_Slave", "247"}}, 0, ""},
+        {3, {{"E_Modbus_TCP_Master_IP1", ""}}, 2300, ""},
+        {3, {{"E_Port_Modbus_TCP_Master", "47808"}}, 244, "47808"},
+        {3, {{"CB_BACnet_Type", "1"}, {"E_Port_Modbus_TCP_Master", "0"}}, 244, "0"},
+        {3, {{"E_TO_Modbus_TCP_Master", "100001"}}, 245, ""},
+        {3, {{"E_CD_Modbus_TCP_Master", "10001"}}, 246, ""},
+        {4, {{"E_Modbus_TCP_Slave_SM1", "x"}}, 1972, ""},
+        {4, {{"E_Port_Modbus_TCP_Slave", "10000"}}, 247, "47808"},
+        {1003, {{"E_Port_Modbus_TCP_Slave", "47808"}}, 247, "47808"},
+        {6, {{"E_ID_DEV_PROFI_Slave", "0"}}, 248, ""},
+        {6, {{"E_B_IN_PROFI_Slave", "245"}}, 249, ""},
+        {6, {{"E_B_OUT_PROFI_Slave", "245"}}, 250, ""},
+        {8, {{"E_ID_CANopen", "128"}}, 251, ""},
+        {8, {{"E_NO_Delay_CANopen", "256"}}, 0, ""},
+        {8, {{"CB_Net_Ope_CANopen", "1"}, {"E_NO_Delay_CANopen", "256"}}, 252, ""},
+        {8, {{"E_SDO_TO_CANopen", "100001"}}, 253, ""},
+        {9, {{"E_PORT_PROFINET", "34965"}}, 254, ""},
+        {9, {{"E_B_IN_PROFINET", "0"}}, 255, ""},
+        {9, {{"E_B_OUT_PROFINET", "1440"}}, 256, ""},
+        {9, {{"E_PROFINET_GAT4", "256"}, {"CB_PROFINET_En_Gat", "1"}}, 1915, ""},
+        {9, {{"E_PROFINET_Name", "dev_1"}}, 236, ""},
+        {9, {{"E_PROFINET_Name", ""}}, 0, ""},
+        // Type 1002 checks its PROFINET address and station name, not the
+        // output bytes (0 while no device list exists).
+        {1002, {{"E_PROFINET_IP1", ""}}, 1904, ""},
+        {1002, {{"E_PROFINET_Name", "dev-1"}}, 236, ""},
+        {1002, {{"E_B_OUT_PROFINET", "0"}}, 0, ""},
+        {10, {{"E_ID_DNET_Master", "64"}}, 257, ""},
+        {11, {{"E_ID_DNET_Slave", "64"}}, 258, ""},
+        {11, {{"E_NB_IN_DNET_Slave", "456"}}, 259, ""},
+        {11, {{"E_NB_OUT_DNET_Slave", "456"}}, 260, ""},
+        {12, {{"E_EtherNetIP_IP4", "256"}}, 2323, ""},
+        {12, {{"E_Port_EtherNetIP", "44817"}}, 261, ""},
+        {12, {{"E_B_IN_EtherNetIP", "497"}}, 262, ""},
+        {12, {{"E_B_OUT_EtherNetIP", "501"}}, 263, ""},
+        {13, {{"E_TO_NMEA2000", "100001"}}, 265, ""},
+        {14, {{"E_Port_Ethernet", "47808"}}, 266, "47808"},
+        {15, {{"E_TO_J1939", "100001"}}, 264, ""},
+        {16, {{"E_ID_DEV_KNX", " 1.1.1 "}}, 0, ""},
+        {2016, {{"E_ID_DEV_KNX", "0.0.0"}}, 1017, ""},
+        {16, {{"E_KNX_Delay_Packets", "1001"}}, 2346, ""},
+        {18, {{"E_DMX_Num_Channel", "23"}}, 1061, ""},
+        {18, {{"E_DMX_Num_Channel", "24"}}, 0, ""},
+        {18, {{"E_DMX_Num_Channel", "512"}}, 0, ""},
+        {18, {{"E_DMX_Num_Channel", "513"}}, 1061, ""},
+        {19, {{"E_IP1_SNMP_Manager", ""}}, 1081, ""},
+        // No protocol rule.
+        {7, {{"E_TO_Modbus_Master", "x"}}, 0, ""},
+        {17, {{"E_SNMP_Name_of_Station", "a b"}}, 0, ""},
+        {3000, {{"E_TO_Modbus_Master", "x"}}, 0, ""},
+        // Wait answer and idle time at 2400 baud (entry 3) and with no selection.
+        {1001, {{"CB_Baud_Mbus", "3"}, {"CB_MBus_WaitAnswer", "1"}, {"E_MBus_WaitAnswer", "187"}}, 1282, "188", "1283"},
+        {1001, {{"CB_Baud_Mbus", "3"}, {"CB_MBus_WaitAnswer", "1"}, {"E_MBus_WaitAnswer", "188"}}, 0, ""},
+        {1001, {{"CB_Baud_Mbus", "3"}, {"CB_MBus_WaitAnswer", "1"}, {"E_MBus_WaitAnswer", "2001"}}, 1282, "188", "1283"},
+        {1002, {{"CB_Baud_Mbus", "-1"}, {"CB_MBus_WaitAnswer", "1"}, {"E_MBus_WaitAnswer", "187"}}, 1282, "188", "1283"},
+        {1001, {{"CB_MBus_WaitAnswer", "0"}, {"E_MBus_WaitAnswer", "1"}}, 0, ""},
+        // A text that is no integer is refused, not taken as 1000.
+        {1001, {{"CB_Baud_Mbus", "3"}, {"CB_MBus_WaitAnswer", "1"}, {"E_MBus_WaitAnswer", "1000ms"}}, 1282, "188", "1283"},
+        {1002, {{"CB_Baud_Mbus", "3"}, {"CB_MBus_IdleTime", "1"}, {"E_MBus_IdleTime", ""}}, 1284, "14", "1285"},
+        {1003, {{"CB_Baud_Mbus", "2"}, {"CB_MBus_IdleTime", "1"}, {"E_MBus_IdleTime", "27"}}, 1284, "28", "1285"},
+        {1003, {{"CB_Baud_Mbus", "2"}, {"CB_MBus_IdleTime", "1"}, {"E_MBus_IdleTime", "28"}}, 0, ""},
+    };
+    for (const Rule_Case& c : cases) {
+        QString trace = QString::number(c.Pt);
+        for (const auto& [k, t] : c.Set)
+            trace += QStringLiteral(" %1=\"%2\"").arg(k, t);
+        SCOPED_TRACE(trace.toStdString());
+        const std::optional<QString> m = Check(c.Pt, c.Set);
+        if (c.Text == 0) {
+            EXPECT_FALSE(m) << m->toStdString();
+        } else {
+            ASSERT_TRUE(m);
+            EXPECT_EQ(*m, Lang_Text(c.Text) + c.Suffix + (c.End_Text ? Lang_Text(QString(c.End_Text).toInt()) : QString()));
+        }
+    }
+}
+
+TEST(Comm_Checks, MessagesAreTheTextsAsTheUserReadsThem)
+{
+    EXPECT_EQ(Check(0, {{"E_IP1", ""}}).value(), "Error BACnet!! IP Address 1 must be between 0 and 255");
+    EXPECT_EQ(Check(3, {{"E_Port_Modbus_TCP_Master", "47808"}}).value(),
+              "Error Modbus TCP Master!! Port must be between 0 and 65535, and different from 10000 and 47808");
+    EXPECT_EQ(Check(1001, {{"CB_Baud_Mbus", "3"}, {"CB_MBus_WaitAnswer", "1"}, {"E_MBus_WaitAnswer", "187"}}).value(),
+              "Error M-Bus!! Wait Answer must be between 188 and 2000 ms");
+    EXPECT_EQ(Check(1, {{"CB_BACnet_Type", "2"}, {"CB_Eth2_GAT", "1"}, {"E_Eth2_GAT1", ""}}).value(),
+              "Error Ethernet!! Gateway 1 must be between 0 and 255");
+}
+
+TEST(Comm_Checks, WaitAndIdleLimitsFollowTheBaudRate)
+{
+    // Shown limits per baud entry; the comparison uses the exact limit, so
+    // the shown number itself may fail when the exact one lies above it.
+    const struct { int Entry; int Wait; int Idle; } rows[] = {
+        {0, 1150, 110}, {1, 600, 55}, {2, 325, 28}, {3, 188, 14}, {4, 119, 7}, {5, 84, 3}, {6, 67, 2}, {7, 59, 1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.Entry);
+        const QString entry = QString::number(r.Entry);
+        const std::string e = entry.toStdString();
+        const auto wait = Check(1001, {{"CB_Baud_Mbus", e.c_str()}, {"CB_MBus_WaitAnswer", "1"}, {"E_MBus_WaitAnswer", "0"}});
+        ASSERT_TRUE(wait);
+        EXPECT_EQ(*wait, Lang_Text(1282) + QString::number(r.Wait) + Lang_Text(1283));
+        const auto idle = Check(1001, {{"CB_Baud_Mbus", e.c_str()}, {"CB_MBus_IdleTime", "1"}, {"E_MBus_IdleTime", "0"}});
+        ASSERT_TRUE(idle);
+        EXPECT_EQ(*idle, Lang_Text(1284) + QString::number(r.Idle) + Lang_Text(1285));
+    }
+    // 9600 baud: the exact limit is 84.375, so 84 is refused and 85 passes.
+    EXPECT_TRUE(Check(1001, {{"CB_Baud_Mbus", "5"}, {"CB_MBus_WaitAnswer", "1"}, {"E_MBus_WaitAnswer", "84"}}));
+    EXPECT_FALSE(Check(1001, {{"CB_Baud_Mbus", "5"}, {"CB_MBus_WaitAnswer", "1"}, {"E_MBus_WaitAnswer", "85"}}));
+}
+
+TEST(Comm_Checks, DeviceNameAllowsDigitsAndLatinLettersOnly)
+{
+    EXPECT_FALSE(Check_Device_Name(""));
+    EXPECT_FALSE(Check_Device_Name("Dev01zZ"));
+    EXPECT_TRUE(Check_Device_Name("dev 1"));
+    EXPECT_TRUE(Check_Device_Name(QString::fromUtf8("gerät")));
+}
+
+TEST(Comm_Checks, ControlloDatiShowsOneMessage)
+{
+    Reset_State(0);
+    Load_Default_Texts();
+    Scripted_Prompts prompts;
+    Comm_Params v = Default_Params();
+    EXPECT_TRUE(Controllo_Dati(0, v));
+    v.Set_Text("E_IP1", "");
+    v.Set_Text("E_SM1", "");
+    EXPECT_FALSE(Controllo_Dati(0, v));
+    EXPECT_EQ(prompts.Errors, QStringList{Lang_Text(206)});
+}
