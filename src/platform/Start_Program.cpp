@@ -31,14 +31,21 @@ Start_Result Failure(Start_Result::Status status, const QString& message)
 }
 }
 
+std::optional<Start_Result> Start_Refusal(const QString& program)
+{
+    if (QProcess* earlier = Running().value(Key(program)); earlier && earlier->state() != QProcess::NotRunning)
+        return Failure(Start_Result::Already_Running,
+                       QStringLiteral("The program %1 is still running. Wait until it has ended before starting it again.")
+                           .arg(program));
+    return std::nullopt;
+}
+
 Start_Result Start_Program(const QString& program, const QStringList& arguments, uint8_t tipo,
                            std::chrono::milliseconds wait_limit)
 {
     const QString key = Key(program);
-    if (QProcess* earlier = Running().value(key); earlier && earlier->state() != QProcess::NotRunning)
-        return Failure(Start_Result::Already_Running,
-                       QStringLiteral("The program %1 is still running. Wait until it has ended before starting it again.")
-                           .arg(program));
+    if (std::optional<Start_Result> refusal = Start_Refusal(program))
+        return *refusal;
 
     const QFileInfo info(program);
     if (program.isEmpty() || !info.isFile() || !info.isExecutable())

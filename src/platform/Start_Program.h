@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 // Runs an external program (the update programs beside ours) and waits for it
 // to end, at most Wait_Limit. The program and each argument are passed apart:
@@ -25,6 +26,12 @@ struct Start_Result {
 };
 
 inline constexpr std::chrono::milliseconds Start_Program_Limit{150'000};
+
+// The refusal Start_Program would give now: Already_Running while an earlier
+// start of the program still runs (after a time-out too). A caller that
+// prepares input files for the program asks first, so a running program never
+// sees them change under it.
+std::optional<Start_Result> Start_Refusal(const QString& program);
 
 // tipo 0 shows the program's window normally, any other value asks for it
 // hidden; on this platform only the program itself can honour that, so a

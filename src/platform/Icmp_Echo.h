@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+// One ICMP echo exchange with a host, and the clock the caller measures its
+// runs on. The update dialog takes the client through this interface, so a
+// test can stand in for the network and the clock.
+struct Echo_Result {
+    enum Status {
+        Reply,     // an echo reply came back; Bytes_Received counts its data
+        Timed_Out, // nothing came back within the time-out
+        Error,     // the host text names no address, or no ICMP socket could be opened
+    };
+    Status Result = Timed_Out;
+    int Bytes_Received = 0;
+    QString Message;  // for Error
+};
+
+class Echo_Client {
+public:
+    virtual ~Echo_Client() = default;
+    // Sends one echo request carrying data and waits up to timeout_ms for its reply.
+    virtual Echo_Result Echo(const QString& host, const QByteArray& data, int timeout_ms) = 0;
+    // Milliseconds of a monotonic clock.
+    virtual int64_t Now_Ms() = 0;
+};
+
+// The system's ICMP: an unprivileged ICMP datagram socket where the system
+// allows one (net.ipv4.ping_group_range), a raw socket otherwise. Host texts
+// are dotted IPv4 addresses or host names; a text made of digits and dots
+// that is no valid address is refused without a name lookup.
+class Icmp_Echo_Client final : public Echo_Client {
+public:
+    Echo_Result Echo(const QString& host, const QByteArray& data, int timeout_ms) override;
+    int64_t Now_Ms() override;
+
+private:
+    uint16_t Sequence = 0;
+};
