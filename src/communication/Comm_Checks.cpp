@@ -1,5 +1,6 @@
 #include "communication/Comm_Checks.h"
 
+#include "communication/ParGen_Keys.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
 #include "shell/Prompts.h"
@@ -9,14 +10,6 @@
 #include <cmath>
 
 namespace {
-
-bool Is(int pt, std::initializer_list<int> types)
-{
-    for (int t : types)
-        if (t == pt)
-            return true;
-    return false;
-}
 
 // A text that is no integer counts as -1, which every range below refuses.
 int Number(const Check_Run& r, const QString& control)

@@ -7,14 +7,6 @@
 
 namespace {
 
-bool Is(int pt, std::initializer_list<int> types)
-{
-    for (int t : types)
-        if (t == pt)
-            return true;
-    return false;
-}
-
 int BACnet_Type(const Comm_Params& v) { return v.Index(QStringLiteral("CB_BACnet_Type")); }
 
 // Conditions of the rows.
@@ -262,6 +254,14 @@ QStringList Entries(std::initializer_list<const char*> e)
 }
 
 } // namespace
+
+bool Is(int product_type, std::initializer_list<int> types)
+{
+    for (int t : types)
+        if (t == product_type)
+            return true;
+    return false;
+}
 
 std::span<const ParGen_Key> ParGen_Key_Table()
 {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <span>
 
 // The keys of ParGen.xml, one row per element in the order they are written:
@@ -31,6 +32,9 @@ struct ParGen_Key {
 };
 
 std::span<const ParGen_Key> ParGen_Key_Table();
+
+// Whether the product type is one of the list.
+bool Is(int product_type, std::initializer_list<int> types);
 
 // Product types that have a BACnet type selector (every one but 10, 1001 to 1003).
 bool Has_BACnet_Selector(int product_type);
