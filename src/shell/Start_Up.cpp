@@ -5,6 +5,7 @@
 #include "shell/Language_File.h"
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
+#include "shell/Project_Files.h"
 #include "shell/Settings_File.h"
 
 #include <QDir>
@@ -83,7 +84,7 @@ Start_Up_Result Start_Up(const QString& app_dir)
     r.Project_Open = Restore_Last_Project();             // 8
     s.Slave_MBus_List.clear();                           // 9
     s.Slave_wMBus_List.clear();
-    // 11: Set_Files() comes with the project files.
+    Set_Files();                                         // 11
     s.Copy_Row_List.clear();                             // 12
     s.MIB_Read_Desc_List.clear();
     s.MIB_Write_Desc_List.clear();
