@@ -1,6 +1,7 @@
 #include "platform/Com_Ports.h"
 
-#include <QCollator>
+#include "platform/Natural_Order.h"
+
 #include <QSerialPortInfo>
 #include <algorithm>
 
@@ -10,9 +11,6 @@ QStringList List_COM_Ports()
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
         ports.append(info.systemLocation());
     ports.removeDuplicates();
-    // Natural order: ttyS2 before ttyS10.
-    QCollator order;
-    order.setNumericMode(true);
-    std::sort(ports.begin(), ports.end(), [&](const QString& a, const QString& b) { return order.compare(a, b) < 0; });
+    std::sort(ports.begin(), ports.end(), Natural_Less);  // ttyS2 before ttyS10
     return ports;
 }

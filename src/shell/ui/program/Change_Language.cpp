@@ -8,12 +8,13 @@
 #include "shell/ui/program/Form_Table.h"
 
 // Dialog headers, in the order below.
+#include "shell/ui/TFNew_Project.h"
+#include "shell/ui/TFOpenConf.h"
 
 void Change_Language_Dialogs(const Form_Table& forms)
 {
-    (void)forms;
-    // TFNew_Project
-    // TFOpenConf
+    forms.Set_Lang<TFNew_Project>();
+    forms.Set_Lang<TFOpenConf>();
     // TFSoftOptions
     // TFBootTCP
     // TFBootSer

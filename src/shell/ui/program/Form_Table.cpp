@@ -12,6 +12,9 @@
 #include "shell/ui/TFArventoreFirmWare.h"
 
 // Dialog headers, in the order below.
+#include "shell/ui/TFNew_Project.h"
+#include "shell/ui/TFOpenConf.h"
+#include "shell/ui/TFAbout.h"
 
 std::vector<QWidget*> Form_Table::In_Order() const
 {
@@ -24,12 +27,10 @@ std::vector<QWidget*> Form_Table::In_Order() const
 
 void Create_Forms(Form_Table& forms, TFArventoreFirmWare& main)
 {
-    (void)forms;
-    (void)main;
     // TFArventoreFirmWare: created first, by the program itself.
-    // TFNew_Project                  shell/ui (projects)
-    // TFOpenConf                     shell/ui (projects)
-    // TFAbout                        shell/ui (About)
+    forms.Add(new TFNew_Project(&main));
+    forms.Add(new TFOpenConf(&main));
+    forms.Add(new TFAbout(&main));
     // TFBootTCP                      compiler/ui (Ethernet update)
     // TFParGen                       communication/ui
     // TFMeter_Bus                    mbus/ui

@@ -12,9 +12,13 @@
 
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
+#include "shell/Projects.h"
 #include "shell/Prompts.h"
 #include "shell/Scan_Choices.h"
+#include "shell/ui/TFAbout.h"
 #include "shell/ui/TFArventoreFirmWare.h"
+#include "shell/ui/TFNew_Project.h"
+#include "shell/ui/TFOpenConf.h"
 #include "shell/ui/program/Arvento_Program.h"
 
 #include <QFileInfo>
@@ -27,11 +31,14 @@ void Dispatch_Step(Arvento_Program& program, Step_Button button)
 
     switch (button) {
     // Without a project too.
-    case B::Btn_New:      // Create_New_Project, then main.Show_Project_Lines()
+    case B::Btn_New:
+        Create_New_Project(program);
         break;
-    case B::Btn_Open:     // Open_Project, then main.Show_Project_Lines()
+    case B::Btn_Open:
+        Open_Project(program);
         break;
-    case B::Btn_Info:     // forms.Show<TFAbout>()
+    case B::Btn_Info:
+        forms.Show<TFAbout>();
         break;
     case B::Btn_Opz:      // TFSoftOptions; on OK: main.Save_Setting(), main.Apply_Update_Timer()
         break;
@@ -137,4 +144,20 @@ void Scan_Decode(Arvento_Program& program)
     //     scan->FileName_MBus = State().File_M_Bus;
     //     scan->Form_Type = Scan_Form_Type();
     //     scan->exec();
+}
+
+void Create_New_Project(Arvento_Program& program)
+{
+    TFNew_Project* dialog = program.Forms().Find<TFNew_Project>();
+    if (dialog && dialog->exec() == QDialog::Accepted)
+        program.Main_Window().Show_Project_Lines();
+}
+
+void Open_Project(Arvento_Program& program)
+{
+    TFOpenConf* dialog = program.Forms().Find<TFOpenConf>();
+    if (!dialog || dialog->exec() != QDialog::Accepted)
+        return;
+    Open_Project_Named(dialog->Name_Conf);
+    program.Main_Window().Show_Project_Lines();
 }

@@ -15,3 +15,9 @@ bool Confirm_Scan_Decode();
 // Scan & Decode: asks before a scan would replace the project's M-Bus
 // network, tells the scan dialog what to scan and shows it.
 void Scan_Decode(Arvento_Program& program);
+
+// New: the new-project dialog; on OK the project it created is open.
+void Create_New_Project(Arvento_Program& program);
+// Open: the project list; on OK the chosen project is open (none when the
+// choice is empty).
+void Open_Project(Arvento_Program& program);

@@ -1,0 +1,143 @@
+#include "shell/Projects.h"
+
+#include "platform/Natural_Order.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Parse_Int.h"
+#include "shell/Program_State.h"
+#include "shell/Project_Files.h"
+#include "shell/Prompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+constexpr int Text_Create_Failed = 30;
+constexpr int Text_Folder_Exists = 31;
+constexpr int Text_Name_Empty = 32;
+constexpr int Text_Template_Exists = 1605;
+constexpr int Text_Template_Extension = 1606;
+constexpr int Text_Template_Invalid = 1607;
+
+QString Refuse(int text)
+{
+    Ask().Error(Lang_Text(text));
+    return {};
+}
+
+bool Exists_In_Any_Case(const QString& root, const QString& name)
+{
+    if (QFileInfo::exists(QDir(root).filePath(name)))
+        return true;
+    return Search_Open_Conf(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), name) >= 0;
+}
+}
+
+bool Is_Plain_Name(const QString& name)
+{
+    if (name.isEmpty() || name.contains(QLatin1String("..")))
+        return false;
+    if (Trim_Blanks(name).size() != name.size())
+        return false;
+    for (QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+        if (QStringView(u"<>:\"/\\|?*").contains(c))
+            return false;
+    }
+    return name != QLatin1String(".");
+}
+
+bool Create_Project(const QString& typed)
+{
+    Program_State& s = State();
+    if (typed.isEmpty()) {
+        Refuse(Text_Name_Empty);
+        return false;
+    }
+    if (!Is_Plain_Name(typed) || s.Projects_Root.isEmpty()) {
+        Refuse(Text_Create_Failed);
+        return false;
+    }
+    if (Exists_In_Any_Case(s.Projects_Root, typed)) {
+        Refuse(Text_Folder_Exists);
+        return false;
+    }
+    QDir root(s.Projects_Root);
+    if (!root.mkdir(typed)) {
+        Refuse(Text_Create_Failed);
+        return false;
+    }
+    const QString dir = root.filePath(typed);
+    QDir().mkpath(dir + QStringLiteral("/bin"));  // a failure here shows when the images are saved
+    s.Project_Name = typed;
+    s.Project_Dir = dir;
+    Set_Files();
+    return true;
+}
+
+std::optional<QString> New_Template_Name(const QString& typed)
+{
+    const QString name = Trim_Blanks(typed).toString();
+    const QString& dir = State().Template_Dir;
+    if (!Is_Plain_Name(name) || dir.isEmpty()) {
+        Refuse(Text_Template_Invalid);
+        return std::nullopt;
+    }
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString extension = dot < 0 ? QString() : name.mid(dot).toUpper();
+    if (!extension.isEmpty() && extension != QLatin1String(".XML")) {
+        Refuse(Text_Template_Extension);
+        return std::nullopt;
+    }
+    const QString path = dir + u'/' + name + (extension.isEmpty() ? QStringLiteral(".xml") : QString());
+    if (QFileInfo::exists(path)) {
+        Refuse(Text_Template_Exists);
+        return std::nullopt;
+    }
+    return path;
+}
+
+QStringList Load_Existing_Configuration()
+{
+    const QString& root = State().Projects_Root;
+    if (root.isEmpty())
+        return {};
+    QStringList names = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    std::sort(names.begin(), names.end(), Natural_Less);
+    return names;
+}
+
+int Search_Open_Conf(const QStringList& names, const QString& name)
+{
+    if (name.isEmpty())
+        return -1;
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString Open_Project_Folder_Name()
+{
+    const Program_State& s = State();
+    if (s.Project_Dir.isEmpty())
+        return {};
+    const QString prefix = s.Projects_Root + u'/';
+    if (s.Project_Dir.startsWith(prefix))
+        return s.Project_Dir.mid(prefix.size());
+    return QFileInfo(s.Project_Dir).fileName();
+}
+
+void Open_Project_Named(const QString& name)
+{
+    Program_State& s = State();
+    s.Project_Name = name;
+    const QString dir = QDir(s.Projects_Root).filePath(name);
+    // A folder removed since the list was made is not opened.
+    if (!name.isEmpty() && Is_Plain_Name(name) && QFileInfo(dir).isDir())
+        s.Project_Dir = dir;
+    else
+        s.Project_Dir.clear();
+    Set_Files();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Projects: folders directly under Projects_Root, each with a bin folder for
+// the device images. The New and Open dialogs are thin views over these.
+
+// A name that may become one folder or file directly inside its parent: not
+// empty, no path separator, no "..", no character that file systems refuse
+// (< > : " / \ | ? * and control characters), no blank at either end.
+bool Is_Plain_Name(const QString& name);
+
+// New project: the name as typed. Refuses with an error box (text 32 for an
+// empty name, 31 for a folder that exists, in any letter case, 30 for a name
+// that is no plain folder name or whose folder cannot be created); otherwise
+// creates the folder and its bin folder, opens the project (Project_Name,
+// Project_Dir, Set_Files) and returns true. No project file is written.
+bool Create_Project(const QString& typed);
+
+// New template file name: the name typed, trimmed. Refuses with an error box
+// (1607 empty or no plain name, 1606 an extension other than .xml, 1605 the
+// file exists); otherwise the full path inside Template_Dir, ".xml" appended
+// when the name has no extension.
+std::optional<QString> New_Template_Name(const QString& typed);
+
+// The folder names under Projects_Root, sorted; empty when it cannot be read.
+QStringList Load_Existing_Configuration();
+// Index of the name in the list, ignoring letter case; -1 when absent.
+int Search_Open_Conf(const QStringList& names, const QString& name);
+// Folder name of the open project; empty when none is open.
+QString Open_Project_Folder_Name();
+
+// Opens the chosen project; an empty name, or one whose folder is gone,
+// leaves no project open.
+void Open_Project_Named(const QString& name);

@@ -1,0 +1,141 @@
+#include "shell/Lang_Texts.h"
+#include "shell/Program_State.h"
+#include "shell/Projects.h"
+#include "support/Scripted_Prompts.h"
+#include "support/Temp_Folder.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+struct Projects_Fixture {
+    explicit Projects_Fixture(int type = 0)
+    {
+        Reset_State(type);
+        Load_Default_Texts();
+        QDir().mkpath(Folder.Path("app/PROJECTS"));
+        QDir().mkpath(Folder.Path("app/TEMPLATE"));
+        State().Projects_Root = Folder.Path("app/PROJECTS");
+        State().Template_Dir = Folder.Path("app/TEMPLATE");
+    }
+    QStringList Entries(const QString& dir) const
+    {
+        return QDir(Folder.Path(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+    Temp_Folder Folder;
+    Scripted_Prompts Prompts;
+};
+}
+
+TEST(Projects, NewProjectCreatesItsFolderAndBinAndOpensIt)
+{
+    Projects_Fixture f(8);
+    ASSERT_TRUE(Create_Project("abc"));
+    EXPECT_TRUE(f.Prompts.Errors.isEmpty());
+    EXPECT_TRUE(QFileInfo(f.Folder.Path("app/PROJECTS/abc/bin")).isDir());
+    EXPECT_EQ(f.Entries("app/PROJECTS/abc"), QStringList{"bin"});  // no project file yet
+    EXPECT_EQ(State().Project_Name, "abc");
+    EXPECT_EQ(State().Project_Dir, f.Folder.Path("app/PROJECTS/abc"));
+    EXPECT_EQ(State().File_PDO_CANopen, f.Folder.Path("app/PROJECTS/abc/PDO_CANopen.xml"));
+}
+
+TEST(Projects, NewProjectNamesThatAreRefused)
+{
+    const std::pair<QString, int> cases[] = {
+        {"", 32},      {"abc", 31},    {"ABC", 31},   {"  ", 30},  {"../x", 30}, {"..", 30},
+        {"a/b", 30},   {"a\\b", 30},   {" a", 30},    {"a ", 30},  {"a:b", 30},  {"a*b", 30},
+        {"a?", 30},    {"a\"b", 30},   {"a<b>", 30},  {"a|b", 30}, {".", 30},    {QString("a") + QChar(9) + "b", 30},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        Projects_Fixture f;
+        QDir().mkpath(f.Folder.Path("app/PROJECTS/abc"));
+        State().Project_Dir = f.Folder.Path("app/PROJECTS/abc");
+        State().Project_Name = "abc";
+        EXPECT_FALSE(Create_Project(name));
+        EXPECT_EQ(f.Prompts.Errors, QStringList{Lang_Text(text)});
+        EXPECT_EQ(f.Entries("app/PROJECTS"), QStringList{"abc"});
+        EXPECT_EQ(f.Entries("app"), (QStringList{"PROJECTS", "TEMPLATE"}));
+        EXPECT_EQ(f.Entries(""), QStringList{"app"});
+        EXPECT_EQ(State().Project_Name, "abc");
+    }
+    EXPECT_EQ(Lang_Text(30), "Error! Name project is not valid");
+    EXPECT_EQ(Lang_Text(31), "Error! Name project is not valid because directory already exists");
+    EXPECT_EQ(Lang_Text(32), "Error! Name Project is not valid");
+}
+
+TEST(Projects, NewProjectWithoutAProjectsFolder)
+{
+    Projects_Fixture f;
+    State().Projects_Root = f.Folder.Path("gone");
+    EXPECT_FALSE(Create_Project("abc"));
+    EXPECT_EQ(f.Prompts.Errors, QStringList{Lang_Text(30)});
+    EXPECT_FALSE(QFileInfo::exists(f.Folder.Path("gone")));
+    EXPECT_TRUE(State().Project_Dir.isEmpty());
+}
+
+TEST(Projects, TemplateNames)
+{
+    struct Case {
+        QString Typed;
+        QString File;  // inside TEMPLATE; empty when refused
+        int Text;
+    };
+    const Case cases[] = {
+        {"Meter", "Meter.xml", 0},
+        {"  Meter  ", "Meter.xml", 0},
+        {"Meter.XML", "Meter.XML", 0},
+        {"Meter.v2.xml", "Meter.v2.xml", 0},
+        {"Old", {}, 1605},
+        {"Old.xml", {}, 1605},
+        {"Meter.txt", {}, 1606},
+        {"", {}, 1607},
+        {"   ", {}, 1607},
+        {"../Meter", {}, 1607},
+        {"sub/Meter", {}, 1607},
+        {"a:b", {}, 1607},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        Projects_Fixture f(1002);
+        f.Folder.Write("app/TEMPLATE/Old.xml", "<Template/>");
+        const std::optional<QString> path = New_Template_Name(c.Typed);
+        if (c.File.isEmpty()) {
+            EXPECT_FALSE(path);
+            EXPECT_EQ(f.Prompts.Errors, QStringList{Lang_Text(c.Text)});
+        } else {
+            EXPECT_EQ(path, f.Folder.Path("app/TEMPLATE/" + c.File));
+            EXPECT_TRUE(f.Prompts.Errors.isEmpty());
+        }
+        EXPECT_EQ(f.Entries("app/TEMPLATE"), QStringList{"Old.xml"});  // the name only: the editor writes the file
+    }
+}
+
+TEST(Projects, ListSearchAndOpen)
+{
+    Projects_Fixture f(19);
+    for (const char* name : {"b2", "B10", "a"})
+        QDir().mkpath(f.Folder.Path(QStringLiteral("app/PROJECTS/%1").arg(name)));
+    f.Folder.Write("app/PROJECTS/file.txt", "not a project");
+    const QStringList names = Load_Existing_Configuration();
+    EXPECT_EQ(names, (QStringList{"a", "b2", "B10"}));
+    EXPECT_EQ(Search_Open_Conf(names, "b10"), 2);
+    EXPECT_EQ(Search_Open_Conf(names, "c"), -1);
+    EXPECT_EQ(Search_Open_Conf(names, ""), -1);
+
+    EXPECT_EQ(Open_Project_Folder_Name(), "");
+    Open_Project_Named("B10");
+    EXPECT_EQ(State().Project_Dir, f.Folder.Path("app/PROJECTS/B10"));
+    EXPECT_EQ(State().File_SNMP_Manager, f.Folder.Path("app/PROJECTS/B10/SNMP_Manager.xml"));
+    EXPECT_EQ(Open_Project_Folder_Name(), "B10");
+
+    Open_Project_Named("");
+    EXPECT_TRUE(State().Project_Dir.isEmpty());
+    EXPECT_TRUE(State().File_ParGen.isEmpty());
+    Open_Project_Named("vanished");
+    EXPECT_TRUE(State().Project_Dir.isEmpty());
+    EXPECT_EQ(State().Project_Name, "vanished");
+
+    State().Projects_Root = f.Folder.Path("none");
+    EXPECT_TRUE(Load_Existing_Configuration().isEmpty());
+}
