@@ -134,8 +134,11 @@ void Open_Project_Named(const QString& name)
     Program_State& s = State();
     s.Project_Name = name;
     const QString dir = QDir(s.Projects_Root).filePath(name);
-    // A folder removed since the list was made is not opened.
-    if (!name.isEmpty() && Is_Plain_Name(name) && QFileInfo(dir).isDir())
+    // Any folder directly under PROJECTS opens, even one named by hand in a way
+    // New would refuse; a folder removed since the list was made does not.
+    const bool one_level = !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+                           && !name.contains(u'/') && !name.contains(u'\\');
+    if (one_level && QFileInfo(dir).isDir())
         s.Project_Dir = dir;
     else
         s.Project_Dir.clear();

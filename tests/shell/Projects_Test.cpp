@@ -132,6 +132,11 @@ TEST(Projects, ListSearchAndOpen)
     Open_Project_Named("");
     EXPECT_TRUE(State().Project_Dir.isEmpty());
     EXPECT_TRUE(State().File_ParGen.isEmpty());
+    QDir().mkpath(f.Folder.Path("app/PROJECTS/by hand "));
+    Open_Project_Named("by hand ");
+    EXPECT_EQ(State().Project_Dir, f.Folder.Path("app/PROJECTS/by hand "));
+    Open_Project_Named("../app");
+    EXPECT_TRUE(State().Project_Dir.isEmpty());
     Open_Project_Named("vanished");
     EXPECT_TRUE(State().Project_Dir.isEmpty());
     EXPECT_EQ(State().Project_Name, "vanished");
