@@ -1,0 +1,26 @@
+#pragma once
+
+#include "compiler/Bank_Images.h"
+#include "compiler/Compile_Error.h"
+
+#include <array>
+#include <cstdint>
+
+// The broadcast distribution table of a BBMD: 10 peers of 12 bytes each.
+struct BDT_Entry {
+    uint8_t Enable = 0;
+    uint16_t Port = 0;
+    uint32_t IP = 0;     // first octet most significant
+    uint32_t Mask = 0;
+};
+
+inline constexpr int BDT_Capacity = 10;
+inline constexpr qsizetype BDT_Section_Size = BDT_Capacity * 12;
+using BDT_Table = std::array<BDT_Entry, BDT_Capacity>;
+
+// Fills the table from File_BACnet_BDT; a missing file leaves it cleared.
+// More rows than the table holds are refused.
+Compile_Status Read_BDT(BDT_Table& table);
+
+// Appends the 120-byte section.
+void Write_BDT(const BDT_Table& table, Bank_Image& image);

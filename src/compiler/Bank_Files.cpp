@@ -1,0 +1,82 @@
+#include "compiler/Bank_Files.h"
+
+#include "compiler/ParGen_Reader.h"
+#include "shell/Program_State.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <memory>
+
+namespace {
+
+Compile_Error Write_Error(const QString& path, const QString& reason)
+{
+    Compile_Error e;
+    e.File = path;
+    e.Message = QStringLiteral("The bank file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), reason);
+    return e;
+}
+
+}  // namespace
+
+std::vector<Bank_File> Bank_Files_Of(const Compile_Run& run, Bank_Writer writer)
+{
+    const Bank_Images& i = run.Images;
+    const auto file = [](const char* name, const Bank_Image& image) {
+        return Bank_File{QString::fromLatin1(name), image.Bytes()};
+    };
+    switch (writer) {
+    case Bank_Writer::K64_ESP32:
+        return {file("bank1.bin", i.Bank1), file("bank1_K64.bin", i.Bank2), file("bank2_K64.bin", i.Bank3),
+                file("bank1_ESP32.bin", i.ESP32_1), file("bank2_ESP32.bin", i.ESP32_2)};
+    case Bank_Writer::Bank1_Only:
+        return {file("bank1.bin", i.Bank1)};
+    case Bank_Writer::MBus: {
+        std::vector<Bank_File> files = {file("bank1.bin", i.Bank1)};
+        if (ParGen_BACnet_Type() == 0)  // bank2.bin serves BACnet/IP only; an older one stays
+            files.push_back(file("bank2.bin", i.Bank2));
+        files.push_back(file("bank3.bin", i.Bank3));
+        files.push_back(file("bank1_ESP32.bin", i.ESP32_1));
+        files.push_back(file("bank2_ESP32.bin", i.ESP32_2));
+        return files;
+    }
+    case Bank_Writer::MBus_Customer:
+        return {file("bank1.bin", i.Bank1), file("bank2.bin", i.Bank2), file("bank3.bin", i.Bank3)};
+    case Bank_Writer::wMBus:
+        return {file("bank1.bin", i.Bank3), Bank_File{QStringLiteral("bank_T.bin"), QByteArray("\x01\x00\x00\x00", 4)}};
+    case Bank_Writer::Template:  // the template-based models write their own files
+    case Bank_Writer::None:
+        return {};
+    }
+    return {};
+}
+
+Compile_Status Write_Bank_Files(const QString& project_dir, const std::vector<Bank_File>& files)
+{
+    if (project_dir.isEmpty())
+        return Write_Error(QStringLiteral("bin"), QStringLiteral("no project is open"));
+    if (files.empty())
+        return std::nullopt;
+    const QString bin = QDir(project_dir).filePath(QStringLiteral("bin"));
+    if (!QDir().mkpath(bin))
+        return Write_Error(bin, QStringLiteral("the folder cannot be created"));
+
+    std::vector<std::unique_ptr<QSaveFile>> pending;
+    for (const Bank_File& f : files) {
+        auto out = std::make_unique<QSaveFile>(QDir(bin).filePath(f.Name));
+        if (!out->open(QIODevice::WriteOnly) || out->write(f.Bytes) != f.Bytes.size())
+            return Write_Error(out->fileName(), out->errorString());
+        pending.push_back(std::move(out));
+    }
+    for (const std::unique_ptr<QSaveFile>& out : pending)
+        if (!out->commit())
+            return Write_Error(out->fileName(), out->errorString());
+    return std::nullopt;
+}
+
+Compile_Status Save_Banks(const Compile_Run& run)
+{
+    if (!run.Compiled)
+        return std::nullopt;
+    return Write_Bank_Files(State().Project_Dir, Bank_Files_Of(run, Find_Product_Compile(State().Product_Type).Writer));
+}

@@ -1,0 +1,68 @@
+#include "compiler/Compile_Banks.h"
+
+#include "compiler/Compile_Modbus_Master.h"
+#include "shell/Product_Types.h"
+#include "shell/Program_State.h"
+
+#include <array>
+
+namespace {
+
+// Every product type, its driver and its writer. A driver that is not built
+// yet stays nullptr, so its product compiles and writes nothing.
+constexpr std::array<Product_Compile, 26> Product_Compiles = {{
+    {PT_BACnet_Modbus_Master, Compile_Modbus_Master, Bank_Writer::K64_ESP32},
+    {PT_BACnet_Modbus_Master_Partner, Compile_Modbus_Master, Bank_Writer::K64_ESP32},
+    {PT_MBus_BACnet, nullptr, Bank_Writer::MBus},
+    {PT_MBus_BACnet_Customer, nullptr, Bank_Writer::MBus_Customer},
+    {PT_BACnet_Modbus_Slave, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_ModbusTCP_Master, nullptr, Bank_Writer::K64_ESP32},
+    {PT_BACnet_ModbusTCP_Slave, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_PROFIBUS_Slave, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_CAN, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_CANopen, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_PROFINET, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_DeviceNet_Slave, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_EtherNetIP, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_J1939, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_KNX, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_KNX_Partner, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_SNMP, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_DMX, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_SNMP_Manager, nullptr, Bank_Writer::Bank1_Only},
+    {PT_wMBus_BACnet_Slave, nullptr, Bank_Writer::wMBus},
+    {PT_BACnetIP_Slave_MBus_Master, nullptr, Bank_Writer::Template},
+    {PT_PROFINET_MBus_Master, nullptr, Bank_Writer::Template},
+    {PT_ModbusTCP_Slave_MBus_Master, nullptr, Bank_Writer::Template},
+    // No compile at all for these: their update takes the bin folder as it is.
+    {PT_BACnet_DeviceNet_Master, nullptr, Bank_Writer::None},
+    {PT_BACnet_NMEA2000, nullptr, Bank_Writer::None},
+    {PT_BACnet_Ethernet, nullptr, Bank_Writer::None},
+}};
+
+}  // namespace
+
+Product_Compile Find_Product_Compile(int product_type)
+{
+    for (const Product_Compile& p : Product_Compiles)
+        if (p.Product_Type == product_type)
+            return p;
+    return {product_type, nullptr, Bank_Writer::None};
+}
+
+Compile_Result Compile_Banks()
+{
+    Compile_Result result;
+    const Product_Compile p = Find_Product_Compile(State().Product_Type);
+    result.Run.Long_Object_Names = false;
+    if (!p.Driver)
+        return result;
+    result.Error = p.Driver(result.Run);
+    if (!result.Error) {
+        const QString overflowed = result.Run.Images.Overflowed_Image();
+        if (!overflowed.isEmpty())
+            result.Error = Image_Overflow_Error(overflowed);
+    }
+    result.Run.Compiled = !result.Error;
+    return result;
+}

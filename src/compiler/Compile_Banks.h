@@ -1,0 +1,42 @@
+#pragma once
+
+#include "compiler/Bank_Images.h"
+#include "compiler/Compile_Error.h"
+
+// One compile of the open project: the images it composed and the flag of
+// long object names it compiled with. Nothing survives from one run to the next.
+struct Compile_Run {
+    Bank_Images Images;
+    bool Long_Object_Names = false;
+    bool Compiled = false;  // a driver ran to its end
+};
+
+using Compile_Driver = Compile_Status (*)(Compile_Run& run);
+
+// Which bank files a product writes, and from which images.
+enum class Bank_Writer {
+    None,
+    K64_ESP32,       // bank1, bank1_K64, bank2_K64, bank1_ESP32, bank2_ESP32
+    Bank1_Only,
+    MBus,            // bank1, bank2 (BACnet/IP only), bank3, bank1_ESP32, bank2_ESP32
+    MBus_Customer,   // bank1, bank2, bank3
+    wMBus,           // bank1 from Bank3_Image, bank_T
+    Template,        // the template-based models' own writer
+};
+
+struct Product_Compile {
+    int Product_Type;
+    Compile_Driver Driver;  // nullptr: nothing is compiled (yet) for this product
+    Bank_Writer Writer;
+};
+
+// The entry of a product type; an unknown type gets no driver and no writer.
+Product_Compile Find_Product_Compile(int product_type);
+
+struct Compile_Result {
+    Compile_Run Run;
+    Compile_Status Error;  // set when the compile stopped
+};
+
+// Runs the driver of the running product type over the open project.
+Compile_Result Compile_Banks();

@@ -1,0 +1,65 @@
+#include "compiler/Compile_Error.h"
+
+#include <QFileInfo>
+
+Cell_Reader::Cell_Reader(const QString& file, const QString& section)
+{
+    Reader.File = file;
+    Reader.Section = section;
+}
+
+std::optional<int> Cell_Reader::Int(const QDomElement& row, int row_number, const QString& name)
+{
+    const bool failed_before = Reader.Failed();
+    const std::optional<int> v = Reader.Int(row, row_number, name);
+    if (!failed_before && Reader.Failed()) {
+        Row = row_number;
+        Attribute = name;
+    }
+    return v;
+}
+
+Compile_Error Cell_Reader::Error() const
+{
+    Compile_Error e;
+    e.File = Reader.File;
+    e.Section = Reader.Section;
+    e.Row = Row;
+    e.Attribute = Attribute;
+    e.Message = QStringLiteral("The project cannot be compiled.\n%1").arg(Reader.Error);
+    return e;
+}
+
+Compile_Status Load_Project_File(const QString& path, Xml_Load& load)
+{
+    load = Load_Xml_File(path);
+    if (load.Result == Xml_Load::Damaged)
+        return Damaged_File_Error(path, load.Error);
+    return std::nullopt;
+}
+
+Compile_Error Damaged_File_Error(const QString& file, const QString& detail)
+{
+    Compile_Error e;
+    e.File = file;
+    e.Message = QStringLiteral("The project cannot be compiled: %1 cannot be read.\n%2").arg(file, detail);
+    return e;
+}
+
+Compile_Error Table_Limit_Error(const QString& file, const QString& table, int limit, const QString& what, int rows)
+{
+    Compile_Error e;
+    e.File = file;
+    e.Section = table;
+    e.Message = QStringLiteral("The project cannot be compiled: %1 holds at most %2 %3, but %4 gives %5.")
+                    .arg(table).arg(limit).arg(what, file).arg(rows);
+    return e;
+}
+
+Compile_Error Image_Overflow_Error(const QString& image)
+{
+    Compile_Error e;
+    e.Section = image;
+    e.Message = QStringLiteral("The project cannot be compiled: a section does not fit %1.").arg(image);
+    return e;
+}

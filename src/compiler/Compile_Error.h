@@ -1,0 +1,46 @@
+#pragma once
+
+#include "shell/Xml_Read.h"
+
+#include <QString>
+#include <optional>
+
+// Why a compile stopped. Where the cause is one cell of a project file, the
+// file, the section, the row (1-based) and the attribute name it; Message is
+// the text shown to the user.
+struct Compile_Error {
+    QString File;
+    QString Section;
+    int Row = 0;
+    QString Attribute;
+    QString Message;
+};
+
+// Empty while the compile goes on.
+using Compile_Status = std::optional<Compile_Error>;
+
+// Loads a project file the compile reads. A missing file is no error (the
+// load then is not Ok and the reader keeps its defaults); a damaged one is.
+Compile_Status Load_Project_File(const QString& path, Xml_Load& load);
+
+// Required cells of one section of a table file; keeps the row and the
+// attribute of the first failure.
+class Cell_Reader {
+public:
+    Cell_Reader(const QString& file, const QString& section);
+    std::optional<int> Int(const QDomElement& row, int row_number, const QString& name);
+    bool Failed() const { return Reader.Failed(); }
+    Compile_Error Error() const;
+
+private:
+    Required_Reader Reader;
+    int Row = 0;
+    QString Attribute;
+};
+// A project file that exists but cannot be read as XML.
+Compile_Error Damaged_File_Error(const QString& file, const QString& detail);
+// More rows than an image table holds: names the table and its limit.
+// table: "the BACnet object table"; what: "objects"; rows: how many the file asks for.
+Compile_Error Table_Limit_Error(const QString& file, const QString& table, int limit, const QString& what, int rows);
+// A section that would not fit its image (a fault of the compiler itself).
+Compile_Error Image_Overflow_Error(const QString& image);

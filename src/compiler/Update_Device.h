@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+// "Update Device" without its windows: compile the open project, write its
+// bank files, then tell which update dialog comes next.
+
+enum class Update_Dialog { Ethernet, Serial };
+
+struct Update_Plan {
+    Update_Dialog Dialog = Update_Dialog::Ethernet;
+    // Given for the products whose Ethernet dialog takes the project's BACnet
+    // variant (its BACnetType); empty where the dialog keeps its own value.
+    std::optional<int> BACnet_Type;
+};
+
+// BACnet_Type of the project's ParGen.xml; 0 when missing or not a number.
+int Get_Type_BACnet();
+
+// The dialog that follows the save for the running product type.
+Update_Plan Plan_Update_Dialog();
+
+// Compiles and saves. A compile or write failure, or no open project, is shown
+// as an error and gives no plan: no update dialog may open then.
+std::optional<Update_Plan> Update_Device();
+
+// The broadcast distribution table step of the CANopen model: enabled unless
+// ParGen.xml gives a BACnet_Type other than exactly "0". Empty for every other
+// product type, whose button this leaves alone.
+std::optional<bool> Enable_BDT_Table();

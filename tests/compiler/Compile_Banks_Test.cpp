@@ -1,0 +1,249 @@
+#include "Compile_Fixtures.h"
+
+#include "compiler/Bank_Files.h"
+#include "compiler/Compile_Banks.h"
+#include "compiler/Image_Block.h"
+#include "compiler/Update_Device.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Product_Types.h"
+#include "support/Scripted_Prompts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList Five_Files = {"bank1.bin", "bank1_K64.bin", "bank2_K64.bin", "bank1_ESP32.bin", "bank2_ESP32.bin"};
+
+// Compile and save as Update Device does; the error text, empty on success.
+QString Compile_And_Save()
+{
+    const Compile_Result r = Compile_Banks();
+    if (r.Error)
+        return r.Error->Message;
+    const Compile_Status s = Save_Banks(r.Run);
+    return s ? s->Message : QString();
+}
+
+QByteArray Cleared_Requests()
+{
+    QByteArray t(0x8000, '\0');
+    for (int i = 0; i < 1024; ++i)
+        t.replace(i * 32 + 20, 4, QByteArray::fromHex("0000803F"));
+    return t;
+}
+
+QByteArray Requests(const QString& fixture)
+{
+    QByteArray t = Cleared_Requests();
+    t.replace(0, 96, Hex_Image(fixture, 96));
+    return t;
+}
+
+// A project with objects, requests and a BDT, BBMD on.
+void Add_Full_Project(const Test_Project& p)
+{
+    p.Add({"objects/ModbusM_BACnet_SetAccess.xml", "requests/ModbusM_SetAccess.xml", "bdt/BACnet_BDT.xml"});
+    p.Write("ParGen.xml", "<Par_Gen><BACnet_EN_BBMD>1</BACnet_EN_BBMD></Par_Gen>");
+}
+
+}  // namespace
+
+TEST(Compile_Banks, RootOnlyParGenGivesTheFiveFilesOfTheParts)
+{
+    for (const int product : {PT_BACnet_Modbus_Master, PT_BACnet_Modbus_Master_Partner}) {
+        Test_Project p(product);
+        p.Add({"root_only/ParGen.xml"});
+        ASSERT_EQ(Compile_And_Save(), "");
+        const QByteArray bank1 = p.Bank("bank1.bin");
+        ASSERT_EQ(bank1.size(), 0x19078);
+        EXPECT_EQ(bank1.left(0x10800), QByteArray(0x10800, '\0'));
+        EXPECT_EQ(bank1.mid(0x10800, 0x8000), Cleared_Requests());
+        EXPECT_EQ(Byte_Diff(bank1.mid(0x18800, 2048), Hex_Image("param_block_root_only.hex", 2048)), "");
+        EXPECT_EQ(bank1.mid(0x19000), QByteArray(120, '\0'));
+        EXPECT_EQ(Byte_Diff(p.Bank("bank1_K64.bin"), Hex_Image("param_block_k64_root_only.hex", 2048)), "");
+        EXPECT_EQ(Byte_Diff(p.Bank("bank1_ESP32.bin"), Hex_Image("param_block_esp32_root_only.hex", 2048)), "");
+        for (const char* table : {"bank2_K64.bin", "bank2_ESP32.bin"}) {
+            const QByteArray t = p.Bank(table);
+            ASSERT_EQ(t.size(), 0x18878) << table;
+            EXPECT_EQ(t.left(0x10800), QByteArray(0x10800, '\0'));
+            EXPECT_EQ(t.mid(0x10800, 0x8000), Cleared_Requests());
+            EXPECT_EQ(t.mid(0x18800), QByteArray(120, '\0'));
+        }
+    }
+}
+
+TEST(Compile_Banks, FullProjectSectionsAndBlocks)
+{
+    Test_Project p(PT_BACnet_Modbus_Master);
+    Add_Full_Project(p);
+    ASSERT_EQ(Compile_And_Save(), "");
+    const QByteArray bank1 = p.Bank("bank1.bin");
+    ASSERT_EQ(bank1.size(), 0x19078);
+    EXPECT_EQ(Byte_Diff(bank1.left(0x10800), Hex_Image("objects/bank1_object_table.hex", 0x10800)), "");
+    EXPECT_EQ(Byte_Diff(bank1.mid(0x10800, 0x8000), Requests("requests/bank1_requests.hex")), "");
+    EXPECT_EQ(Byte_Diff(bank1.mid(0x19000), Hex_Image("bdt/bdt_section.hex", 120)), "");
+    const QByteArray block = bank1.mid(0x18800, 2048);
+    EXPECT_EQ(Get_U32(block, 72), 3u);        // requests
+    EXPECT_EQ(Get_U32(block, 132), 1u);       // AI
+    EXPECT_EQ(Get_U32(block, 300), 1u);       // AV
+    EXPECT_EQ(Get_U32(block, 640), 1u);       // BIT STRING VALUE
+    EXPECT_EQ(Get_U32(block, 604), 1u);       // BBMD
+    EXPECT_EQ(Get_U32(block, 608), 0x68800u);
+    EXPECT_EQ(Get_U32(block, 2044), Byte_Sum(QByteArrayView(block).first(2044)));
+
+    const QByteArray k64 = p.Bank("bank1_K64.bin");
+    EXPECT_EQ(Get_U32(k64, 72), 3u);
+    EXPECT_EQ(Get_U32(k64, 312), 1u);
+    EXPECT_EQ(Get_U32(k64, 320), 1u);
+    EXPECT_EQ(Get_U32(k64, 1380), 1u);
+
+    const QByteArray t = p.Bank("bank2_K64.bin");
+    ASSERT_EQ(t.size(), 0x18878);
+    EXPECT_EQ(Byte_Diff(t.left(0x10800), Hex_Image("objects/bank2_K64_object_table.hex", 0x10800)), "");
+    EXPECT_EQ(Byte_Diff(t.mid(0x10800, 0x8000), Requests("requests/bank2_K64_requests.hex")), "");
+    EXPECT_EQ(Byte_Diff(t.mid(0x18800), Hex_Image("bdt/bdt_section.hex", 120)), "");
+}
+
+TEST(Compile_Banks, K64AndESP32DifferOnlyWhereTheirAddressesDo)
+{
+    Test_Project p(PT_BACnet_Modbus_Master);
+    Add_Full_Project(p);
+    ASSERT_EQ(Compile_And_Save(), "");
+    const QByteArray k64 = p.Bank("bank1_K64.bin");
+    const QByteArray esp = p.Bank("bank1_ESP32.bin");
+    ASSERT_EQ(esp.size(), 2048);
+    // Only the request table 196, the object table 248, the BDT 1384 and the byte sum.
+    for (int i = 0; i < 2048; ++i) {
+        const int field = i / 4 * 4;
+        if (field != 196 && field != 248 && field != 1384 && field != 2044) {
+            EXPECT_EQ(k64[i], esp[i]) << "offset " << i;
+        }
+    }
+    EXPECT_EQ(Get_U32(esp, 196), 0x320800u);
+    EXPECT_EQ(Get_U32(esp, 248), 0x310000u);
+    EXPECT_EQ(Get_U32(esp, 1384), 0x328800u);
+
+    const QByteArray t1 = p.Bank("bank2_K64.bin");
+    const QByteArray t2 = p.Bank("bank2_ESP32.bin");
+    ASSERT_EQ(t2.size(), t1.size());
+    for (int i = 0; i < t1.size(); ++i) {
+        if (i < 2047 * 16 && i % 16 == 8) {  // Name_Address of an entry
+            const uint32_t a = Get_U32(t1, i), b = Get_U32(t2, i);
+            EXPECT_EQ(a ? b - a : b, a ? 0x310000u - 0x80000u : 0u) << i;
+            i += 3;
+        } else if (t1[i] != t2[i]) {
+            ADD_FAILURE() << "differs at " << i;
+            break;
+        }
+    }
+}
+
+TEST(Compile_Banks, RunsAreIndependent)
+{
+    Test_Project a(PT_BACnet_Modbus_Master);
+    Add_Full_Project(a);
+    a.Write("ParGen.xml", "<Par_Gen><BACnet_EN_BBMD>1</BACnet_EN_BBMD><BACnet_Desc_Chars_Limit>1</BACnet_Desc_Chars_Limit></Par_Gen>");
+    ASSERT_EQ(Compile_And_Save(), "");
+    QList<QByteArray> first;
+    for (const QString& f : Five_Files)
+        first.append(a.Bank(f));
+    ASSERT_EQ(Compile_And_Save(), "");
+    for (int i = 0; i < Five_Files.size(); ++i)
+        EXPECT_EQ(a.Bank(Five_Files[i]), first[i]) << Five_Files[i].toStdString();
+
+    // Project A then project B gives B's files as a lone compile of B does.
+    Test_Project b(PT_BACnet_Modbus_Master);
+    b.Add({"root_only/ParGen.xml"});
+    ASSERT_EQ(Compile_And_Save(), "");
+    QList<QByteArray> after_a;
+    for (const QString& f : Five_Files)
+        after_a.append(b.Bank(f));
+    Test_Project b_alone(PT_BACnet_Modbus_Master);
+    b_alone.Add({"root_only/ParGen.xml"});
+    ASSERT_EQ(Compile_And_Save(), "");
+    for (int i = 0; i < Five_Files.size(); ++i)
+        EXPECT_EQ(after_a[i], b_alone.Bank(Five_Files[i])) << Five_Files[i].toStdString();
+}
+
+TEST(Compile_Banks, ProductsWithoutCompileLeaveTheBinFolderAlone)
+{
+    for (const int product : {int(PT_BACnet_DeviceNet_Master), int(PT_BACnet_NMEA2000), int(PT_BACnet_Ethernet), 5, 999}) {
+        Test_Project p(product);
+        p.Write("bin/bank1.bin", "old");
+        ASSERT_EQ(Compile_And_Save(), "");
+        EXPECT_EQ(p.Bank("bank1.bin"), "old") << product;
+        EXPECT_EQ(QDir(p.Folder.Path("bin")).entryList(QDir::Files), QStringList({"bank1.bin"})) << product;
+    }
+}
+
+TEST(Compile_Banks, AFailedCompileChangesNoFile)
+{
+    Test_Project p(PT_BACnet_Modbus_Master);
+    p.Add({"requests/ModbusM_SetAccess.xml"});
+    p.Write("bin/bank1.bin", "old");
+    p.Write("ModbusM_BACnet_SetAccess.xml",
+            R"(<R><BACnet_in_Read><row Data_Type="Analog Input" Eng_Unit="" Position="0" Length="4"/></BACnet_in_Read></R>)");
+    Scripted_Prompts prompts;
+    EXPECT_FALSE(Update_Device());
+    ASSERT_EQ(prompts.Errors.size(), 1);
+    EXPECT_TRUE(prompts.Errors[0].contains("ModbusM_BACnet_SetAccess.xml")) << prompts.Errors[0].toStdString();
+    EXPECT_TRUE(prompts.Errors[0].contains("BACnet_in_Read"));
+    EXPECT_TRUE(prompts.Errors[0].contains("row 1"));
+    EXPECT_TRUE(prompts.Errors[0].contains("Eng_Unit"));
+    EXPECT_EQ(p.Bank("bank1.bin"), "old");
+    EXPECT_FALSE(p.Has_Bank("bank1_K64.bin"));
+}
+
+TEST(Compile_Banks, BinFolderIsCreatedAndFailedWritesAreNamed)
+{
+    Test_Project p(PT_BACnet_Modbus_Master);
+    ASSERT_EQ(Compile_And_Save(), "");  // no project files at all: every default
+    for (const QString& f : Five_Files)
+        EXPECT_TRUE(p.Has_Bank(f)) << f.toStdString();
+
+    Test_Project blocked(PT_BACnet_Modbus_Master);
+    blocked.Write("bin/bank2_K64.bin/in_the_way", "x");  // a folder where a file must go
+    blocked.Write("bin/bank1.bin", "old");
+    Scripted_Prompts prompts;
+    EXPECT_FALSE(Update_Device());
+    ASSERT_EQ(prompts.Errors.size(), 1);
+    EXPECT_TRUE(prompts.Errors[0].contains("bank2_K64.bin")) << prompts.Errors[0].toStdString();
+    EXPECT_EQ(blocked.Bank("bank1.bin"), "old");  // nothing was replaced
+}
+
+TEST(Compile_Banks, NoProjectIsRefusedBeforeAnythingIsWritten)
+{
+    Reset_State(PT_BACnet_Modbus_Master);
+    Load_Default_Texts();
+    Scripted_Prompts prompts;
+    EXPECT_FALSE(Update_Device());
+    EXPECT_EQ(prompts.Errors, QStringList({"Error! Project not Valid"}));
+    Compile_Run run;
+    run.Compiled = true;
+    EXPECT_TRUE(Save_Banks(run));
+}
+
+TEST(Bank_Files, WritersOfEveryKind)
+{
+    Test_Project p(PT_MBus_BACnet);
+    Compile_Run run;
+    run.Images.Bank1.Assign("one");
+    run.Images.Bank2.Assign("two");
+    run.Images.Bank3.Assign("three");
+    run.Images.ESP32_1.Assign("e1");
+    run.Images.ESP32_2.Assign("e2");
+    const auto names = [&](Bank_Writer w) {
+        QStringList n;
+        for (const Bank_File& f : Bank_Files_Of(run, w))
+            n << f.Name + "=" + QString::fromLatin1(f.Bytes.toHex());
+        return n;
+    };
+    EXPECT_EQ(names(Bank_Writer::Bank1_Only), QStringList({"bank1.bin=6f6e65"}));
+    EXPECT_EQ(names(Bank_Writer::MBus_Customer), QStringList({"bank1.bin=6f6e65", "bank2.bin=74776f", "bank3.bin=7468726565"}));
+    EXPECT_EQ(names(Bank_Writer::wMBus), QStringList({"bank1.bin=7468726565", "bank_T.bin=01000000"}));
+    EXPECT_EQ(names(Bank_Writer::MBus).size(), 5);  // no ParGen.xml: BACnet/IP, bank2.bin too
+    p.Write("ParGen.xml", "<Par_Gen><BACnet_Type>1</BACnet_Type></Par_Gen>");
+    EXPECT_EQ(names(Bank_Writer::MBus),
+              QStringList({"bank1.bin=6f6e65", "bank3.bin=7468726565", "bank1_ESP32.bin=6531", "bank2_ESP32.bin=6532"}));
+    EXPECT_TRUE(names(Bank_Writer::None).isEmpty());
+}

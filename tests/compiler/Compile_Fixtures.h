@@ -1,0 +1,80 @@
+#pragma once
+
+#include "shell/Program_State.h"
+#include "shell/Project_Files.h"
+#include "support/Temp_Folder.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+// Byte images written by hand: "OFFSET: HH HH ..." lines (hex offset), '#'
+// starts a comment; every byte not listed is 0.
+inline QByteArray Hex_Image(const QString& fixture, qsizetype size)
+{
+    QByteArray image(size, '\0');
+    QFile f(QStringLiteral(ARVENTO_FIXTURE_DIR "/") + fixture);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("missing fixture ") + fixture.toUtf8();
+    for (QByteArray line : f.readAll().split('\n')) {
+        const qsizetype hash = line.indexOf('#');
+        if (hash >= 0)
+            line.truncate(hash);
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0)
+            continue;
+        qsizetype pos = line.left(colon).trimmed().toLongLong(nullptr, 16);
+        for (const QByteArray& b : line.mid(colon + 1).simplified().split(' '))
+            if (!b.isEmpty() && pos < size)
+                image[pos++] = char(b.toInt(nullptr, 16));
+    }
+    return image;
+}
+
+inline QByteArray Fixture_File(const QString& name)
+{
+    QFile f(QStringLiteral(ARVENTO_FIXTURE_DIR "/") + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A project folder of its own for one test, open for the given product type.
+struct Test_Project {
+    Temp_Folder Folder;
+
+    explicit Test_Project(int product_type)
+    {
+        Reset_State(product_type);
+        State().Project_Name = QStringLiteral("Test");
+        State().Project_Dir = Folder.Path();
+        Set_Files();
+    }
+    // Copies fixture files (paths under the fixture folder) into the project.
+    void Add(const QStringList& fixtures) const
+    {
+        for (const QString& f : fixtures)
+            Folder.Write(QFileInfo(f).fileName(), Fixture_File(f));
+    }
+    void Write(const QString& name, const QByteArray& text) const { Folder.Write(name, text); }
+    QByteArray Bank(const QString& name) const { return Folder.Read(QStringLiteral("bin/") + name); }
+    bool Has_Bank(const QString& name) const { return QFile::exists(Folder.Path(QStringLiteral("bin/") + name)); }
+};
+
+// Empty when equal; otherwise the sizes and the first differing offsets.
+inline std::string Byte_Diff(const QByteArray& got, const QByteArray& expected)
+{
+    QString out;
+    if (got.size() != expected.size())
+        out += QStringLiteral("size %1, expected %2; ").arg(got.size()).arg(expected.size());
+    int shown = 0;
+    for (qsizetype i = 0; i < std::min(got.size(), expected.size()) && shown < 8; ++i)
+        if (got[i] != expected[i]) {
+            out += QStringLiteral("at 0x%1: %2, expected %3; ")
+                       .arg(i, 0, 16)
+                       .arg(uint8_t(got[i]), 2, 16, QChar(u'0'))
+                       .arg(uint8_t(expected[i]), 2, 16, QChar(u'0'));
+            ++shown;
+        }
+    return out.toStdString();
+}
