@@ -151,6 +151,7 @@ Table_Features BACnet_Access::Features() const
 {
     Table_Features f;
     f.Client_Width = Kind == Modbus_Master ? 784 : (Swap_Shown() ? 804 : 764);
+    f.Keep_Sheet = Kind == Other_Models;
     return f;
 }
 

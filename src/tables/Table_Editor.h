@@ -30,6 +30,7 @@ struct Table_Features {
     bool Enter_Key = false;     // Enter moves to the next cell when the option says so
     bool Auto_Size = false;     // double click on a header fits the column
     bool Header_Hints = false;
+    bool Keep_Sheet = false;    // reopening keeps the tab sheet of the last closing
     int Client_Width = 784;
 };
 

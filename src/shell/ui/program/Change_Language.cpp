@@ -10,6 +10,10 @@
 // Dialog headers, in the order below.
 #include "shell/ui/TFNew_Project.h"
 #include "shell/ui/TFOpenConf.h"
+#include "shell/ui/TFBACnet_Eng_Unit.h"
+#include "tables/ui/TFBACnetSetAccess.h"
+#include "tables/ui/TFBACnet_BDT.h"
+#include "tables/ui/TFSetAccess.h"
 
 void Change_Language_Dialogs(const Form_Table& forms)
 {
@@ -20,12 +24,12 @@ void Change_Language_Dialogs(const Form_Table& forms)
     // TFBootSer
     // TFParGen
     // TFNewIDNode
-    // TFBACnet_Eng_Unit
+    forms.Set_Lang<TFBACnet_Eng_Unit>();
     // TFMeter_Bus
-    // TFBACnetSetAccess
-    // TFSetAccess
-    // TFBACnetSetAccess_ModSlave
-    // TFSetAccessTCP
+    forms.Set_Lang<TFBACnetSetAccess>();
+    forms.Set_Lang<TFSetAccess>();
+    forms.Set_Lang<TFBACnetSetAccess_ModSlave>();
+    forms.Set_Lang<TFSetAccessTCP>();
     // TFCAN_Rec_Frames
     // TFCAN_Send_Frame
     // TF_Rec_Info
@@ -46,7 +50,7 @@ void Change_Language_Dialogs(const Form_Table& forms)
     // TFTemplate_Creation
     // Dialogs that keep the texts of the start until the next start: their
     // texts follow the change too, after the list above.
-    // TFBACnet_BDT
+    forms.Set_Lang<TFBACnet_BDT>();
     // TFDMXDefVal
     // TFSNMP_Trap_Access
     // TFScanDecode

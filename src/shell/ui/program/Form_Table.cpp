@@ -15,6 +15,10 @@
 #include "shell/ui/TFNew_Project.h"
 #include "shell/ui/TFOpenConf.h"
 #include "shell/ui/TFAbout.h"
+#include "shell/ui/TFBACnet_Eng_Unit.h"
+#include "tables/ui/TFBACnetSetAccess.h"
+#include "tables/ui/TFBACnet_BDT.h"
+#include "tables/ui/TFSetAccess.h"
 
 std::vector<QWidget*> Form_Table::In_Order() const
 {
@@ -35,11 +39,11 @@ void Create_Forms(Form_Table& forms, TFArventoreFirmWare& main)
     // TFParGen                       communication/ui
     // TFMeter_Bus                    mbus/ui
     // TFNewIDNode                    mbus/ui
-    // TFBACnet_Eng_Unit              shell/ui (engineering units)
-    // TFSetAccess                    tables/ui
-    // TFBACnetSetAccess              tables/ui
-    // TFBACnetSetAccess_ModSlave     tables/ui
-    // TFSetAccessTCP                 tables/ui
+    forms.Add(new TFBACnet_Eng_Unit(&main));
+    forms.Add(new TFSetAccess(&main));
+    forms.Add(new TFBACnetSetAccess(&main));
+    forms.Add(new TFBACnetSetAccess_ModSlave(&main));
+    forms.Add(new TFSetAccessTCP(&main));
     // TF_Rec_Info                    tables/ui
     // TF_Sen_Info                    tables/ui
     // TFCAN_Rec_Frames               tables/ui
@@ -62,7 +66,7 @@ void Create_Forms(Form_Table& forms, TFArventoreFirmWare& main)
     // TFInsertKeyWireless            scan/ui
     // TFScanModbusStart              scan/ui
     // TFSNMP_Trap_Access             tables/ui
-    // TFBACnet_BDT                   tables/ui
+    forms.Add(new TFBACnet_BDT(&main));
     // TFModbusStartAdd_SD            scan/ui
     // TFReceiveJ1939                 tables/ui
     // TFTransmitJ1939                tables/ui

@@ -20,6 +20,9 @@
 #include "shell/ui/TFNew_Project.h"
 #include "shell/ui/TFOpenConf.h"
 #include "shell/ui/program/Arvento_Program.h"
+#include "tables/ui/TFBACnetSetAccess.h"
+#include "tables/ui/TFBACnet_BDT.h"
+#include "tables/ui/TFSetAccess.h"
 
 #include <QFileInfo>
 
@@ -60,10 +63,12 @@ void Dispatch_Step(Arvento_Program& program, Step_Button button)
         break;
     case B::Btn_CreateBin:           // Update_Device()
         break;
-    case B::Btn_ModM_SetAccess:      // TFSetAccess
+    case B::Btn_ModM_SetAccess:
+        forms.Show<TFSetAccess>();
         break;
     case B::Btn_ModM_BACnet_SetAccess:
-    case B::Btn_ModTCPM_BACnet_SetAccess:  // TFBACnetSetAccess
+    case B::Btn_ModTCPM_BACnet_SetAccess:
+        forms.Show<TFBACnetSetAccess>();
         break;
     case B::Btn_ModS_BACnet_SetAccess:
     case B::Btn_ModTCPS_BACnet_SetAccess:
@@ -79,9 +84,11 @@ void Dispatch_Step(Arvento_Program& program, Step_Button button)
     case B::Btn_Ethernet_BACnet_SetAccess:
     case B::Btn_KNX_BACnet_SetAccess:
     case B::Btn_DMX_BACnet_SetAccess:
-    case B::Btn_SNMP_Manager_BACnet_SetAccess:  // TFBACnetSetAccess_ModSlave
+    case B::Btn_SNMP_Manager_BACnet_SetAccess:
+        forms.Show<TFBACnetSetAccess_ModSlave>();
         break;
-    case B::Btn_ModTCPM_SetAccess:   // TFSetAccessTCP
+    case B::Btn_ModTCPM_SetAccess:
+        forms.Show<TFSetAccessTCP>();
         break;
     case B::Btn_CAN_Rec_Frame:       // TFCAN_Rec_Frames
         break;
@@ -117,7 +124,8 @@ void Dispatch_Step(Arvento_Program& program, Step_Button button)
         break;
     case B::Btn_SNMP_Trap:           // TFSNMP_Trap_Access
         break;
-    case B::Btn_BACnet_BDT_Access:   // TFBACnet_BDT
+    case B::Btn_BACnet_BDT_Access:
+        forms.Show<TFBACnet_BDT>();
         break;
     case B::Btn_ScanDecode:
         Scan_Decode(program);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QFrame;
+
+// The engineering-unit picker: the caller puts the current code into
+// E_Selected_EU and "-> " plus its name into Label5, shows the dialog
+// modally and on OK takes E_Selected_EU back (see Pick_Eng_Unit).
+class TFBACnet_Eng_Unit : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFBACnet_Eng_Unit(QWidget* parent = nullptr);
+    ~TFBACnet_Eng_Unit() override;
+
+    void Set_Lang();
+    // The standard's name of a unit code, "unknown" outside the table.
+    static QString Desc_Unit(int num_unit);
+
+    QFrame* P_Title = nullptr;
+    QLabel* L_SW_Code = nullptr;
+    QLabel* L_SW_Desc = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* E_Selected_EU = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QComboBox* CB_Select_Type = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* CB_Select_Unit = nullptr;
+    QPushButton* Btn_Select_Eng_Unit = nullptr;
+    QFrame* P_Button = nullptr;
+    QPushButton* Btn_OK = nullptr;
+    QPushButton* Btn_Cancel = nullptr;
+
+    void CB_Select_TypeSelect();
+    void Btn_Select_Eng_UnitClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+// The one picker of the program (the form table's), or nullptr before it exists.
+TFBACnet_Eng_Unit* FBACnet_Eng_Unit();
+
+// The picker protocol of every caller: shows code_text and its name, runs
+// the picker modally and, on OK, replaces code_text by what the edit box
+// holds. True on OK.
+bool Pick_Eng_Unit(QString& code_text, QWidget* parent = nullptr);

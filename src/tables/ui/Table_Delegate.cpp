@@ -1,0 +1,80 @@
+#include "tables/ui/Table_Delegate.h"
+
+#include "tables/ui/Table_Grid_Model.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStringListModel>
+
+namespace {
+const Column_Spec* Spec_Of(const QModelIndex& index)
+{
+    const auto* m = qobject_cast<const Table_Grid_Model*>(index.model());
+    if (!m || index.column() < 1 || index.column() > m->Table().Column_Count())
+        return nullptr;
+    return &m->Table().Column(index.column());
+}
+}
+
+QStringListModel* Table_Delegate::List_Model(const Shared_List& list) const
+{
+    auto it = Lists.find(list.get());
+    if (it != Lists.end())
+        return it->second.second;
+    auto* m = new QStringListModel(*list, const_cast<Table_Delegate*>(this));
+    Lists.emplace(list.get(), std::make_pair(list, m));
+    return m;
+}
+
+void Table_Delegate::Clear_Lists()
+{
+    for (auto& [key, entry] : Lists)
+        entry.second->deleteLater();
+    Lists.clear();
+}
+
+QWidget* Table_Delegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const Column_Spec* c = Spec_Of(index);
+    if (!c)
+        return nullptr;
+    if ((c->Kind == Column_Kind::Fixed_List || c->Kind == Column_Kind::Edit_List) && c->List) {
+        auto* box = new QComboBox(parent);
+        box->setEditable(c->Kind == Column_Kind::Edit_List);
+        box->setModel(List_Model(c->List));
+        box->setMaxVisibleItems(20);
+        // A pick is taken at once, as the grid's combo change does.
+        connect(box, QOverload<int>::of(&QComboBox::activated), this, [this, box] {
+            emit const_cast<Table_Delegate*>(this)->commitData(box);
+        });
+        return box;
+    }
+    QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(w); line && c->Max_Length > 0)
+        line->setMaxLength(c->Max_Length);
+    return w;
+}
+
+void Table_Delegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        const QString text = index.data(Qt::EditRole).toString();
+        const int i = box->findText(text, Qt::MatchExactly);
+        if (box->isEditable())
+            box->setEditText(text);
+        else
+            box->setCurrentIndex(i);
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void Table_Delegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        if (box->isEditable() || box->currentIndex() >= 0)
+            model->setData(index, box->currentText(), Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}

@@ -1,0 +1,300 @@
+#include "tables/ui/Table_Dialog.h"
+
+#include "shell/Lang_Texts.h"
+#include "shell/Program_State.h"
+#include "shell/Prompts.h"
+#include "shell/ui/Grid_Rows.h"
+#include "shell/ui/TFBACnet_Eng_Unit.h"
+#include "tables/ui/Table_Delegate.h"
+#include "tables/ui/Table_Grid_Model.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+Table_Grid_View::Table_Grid_View(QWidget* parent)
+    : QTableView(parent)
+{
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(22);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setDefaultSectionSize(110);
+    horizontalHeader()->setHighlightSections(false);
+}
+
+void Table_Grid_View::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (Enter_Moves)
+            Grid_Enter_Key(this, event->key());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool Table_Grid_View::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (trigger == QAbstractItemView::DoubleClicked && On_Double_Click && On_Double_Click(index))
+        return false;
+    return QTableView::edit(index, trigger, event);
+}
+
+void Table_Grid_View::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    // Enter in an open editor: committed above, then on like Enter in the grid.
+    if (hint == QAbstractItemDelegate::SubmitModelCache && Enter_Moves)
+        Grid_Enter_Key(this, Qt::Key_Return);
+}
+
+Table_Dialog::Table_Dialog(std::unique_ptr<Table_Editor> editor, const QStringList& grid_names,
+                           const QStringList& sheet_names, QWidget* parent)
+    : QDialog(parent), Owned_Editor(std::move(editor))
+{
+    const Table_Texts texts = Editor().Texts();
+    const Table_Features features = Editor().Features();
+    resize(features.Client_Width, 337);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    P_Title = new QFrame(this);
+    P_Title->setObjectName("P_Title");
+    P_Title->setFixedHeight(69);
+    auto* title = new QVBoxLayout(P_Title);
+    L_SW_Code = new QLabel(State().SW_Code, P_Title);
+    L_SW_Code->setObjectName("L_SW_Code");
+    L_SW_Code->setStyleSheet("color: grey; font-size: 20pt;");
+    L_SW_Desc = new QLabel(P_Title);
+    L_SW_Desc->setObjectName("L_SW_Desc");
+    L_SW_Desc->setStyleSheet("color: grey; font-weight: bold;");
+    title->addWidget(L_SW_Code);
+    title->addWidget(L_SW_Desc);
+    layout->addWidget(P_Title);
+
+    Delegate = new Table_Delegate(this);
+    const QList<Table_Model*> tables = Editor().Tables();
+    if (!texts.Tab_Captions.isEmpty()) {
+        PageControl1 = new QTabWidget(this);
+        PageControl1->setObjectName("PageControl1");
+        layout->addWidget(PageControl1, 1);
+    }
+    for (int i = 0; i < tables.size(); ++i) {
+        auto* grid = new Table_Grid_View(this);
+        grid->setObjectName(grid_names.value(i));
+        auto* model = new Table_Grid_Model(Editor(), i, grid);
+        grid->setModel(model);
+        grid->setItemDelegate(Delegate);
+        grid->setColumnWidth(0, 40);
+        grid->Enter_Moves = features.Enter_Key;
+        grid->On_Double_Click = [this, i](const QModelIndex& index) { return Unit_Double_Click(i, index); };
+        if (features.Auto_Size)
+            connect(grid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, grid,
+                    [grid](int section) { Grid_Auto_Size_Col(grid, 0, section); });
+        Grids.append(grid);
+        Models.append(model);
+        if (PageControl1) {
+            auto* sheet = new QWidget(PageControl1);
+            sheet->setObjectName(sheet_names.value(i));
+            auto* sheet_layout = new QVBoxLayout(sheet);
+            sheet_layout->setContentsMargins(0, 0, 0, 0);
+            sheet_layout->addWidget(grid);
+            PageControl1->addTab(sheet, QString());
+        }
+        else
+            layout->addWidget(grid, 1);
+    }
+
+    P_Button = new QFrame(this);
+    P_Button->setObjectName("P_Button");
+    P_Button->setFixedHeight(40);
+    auto* buttons = new QHBoxLayout(P_Button);
+    buttons->setContentsMargins(8, 6, 8, 6);
+    auto add = [&](const char* name, bool present) -> QPushButton* {
+        if (!present)
+            return nullptr;
+        auto* b = new QPushButton(P_Button);
+        b->setObjectName(name);
+        b->setFixedSize(110, 28);
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    Btn_OK = add("Btn_OK", true);
+    Btn_Cancel = add("Btn_Cancel", true);
+    Btn_DelRow = add("Btn_DelRow", texts.Delete_Row >= 0);
+    Btn_InsRow = add("Btn_InsRow", texts.Insert_Row >= 0);
+    Btn_CopyRow = add("Btn_CopyRow", features.Copy_Paste);
+    Btn_PasteRow = add("Btn_PasteRow", features.Copy_Paste);
+    buttons->addStretch(1);
+    layout->addWidget(P_Button);
+
+    connect(Btn_OK, &QPushButton::clicked, this, [this] { Btn_OK_Click(); });
+    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    if (Btn_DelRow)
+        connect(Btn_DelRow, &QPushButton::clicked, this, [this] { Btn_DelRow_Click(); });
+    if (Btn_InsRow)
+        connect(Btn_InsRow, &QPushButton::clicked, this, [this] { Btn_InsRowClick(); });
+    if (Btn_CopyRow)
+        connect(Btn_CopyRow, &QPushButton::clicked, this, [this] { Btn_CopyRowClick(); });
+    if (Btn_PasteRow)
+        connect(Btn_PasteRow, &QPushButton::clicked, this, [this] { Btn_PasteRowClick(); });
+
+    Pick_Unit = [this](QString& code) { return Pick_Eng_Unit(code, this); };
+    Set_Lang();
+}
+
+Table_Dialog::~Table_Dialog()
+{
+    // The grids' models read the editor, which goes before the base class
+    // takes the children down.
+    hide();
+    qDeleteAll(Grids);
+    Grids.clear();
+    Models.clear();
+}
+
+void Table_Dialog::Set_Lang()
+{
+    const Table_Texts t = Editor().Texts();
+    auto text = [](int n) { return n >= 0 ? Lang_Text(n) : QString(); };
+    setWindowTitle(text(t.Caption));
+    L_SW_Desc->setText(text(t.Desc));
+    const QList<QPushButton*> buttons = {Btn_OK, Btn_Cancel, Btn_DelRow, Btn_InsRow, Btn_CopyRow, Btn_PasteRow};
+    const QList<int> captions = {t.OK, t.Cancel, t.Delete_Row, t.Insert_Row, t.Copy_Row, t.Paste_Row};
+    const QStringList fixed = {"OK", "Cancel", "Delete Row", "Insert Row", "Copy Row", "Paste Row"};
+    for (int i = 0; i < buttons.size(); ++i) {
+        if (!buttons[i])
+            continue;
+        buttons[i]->setText(captions[i] >= 0 ? Lang_Text(captions[i]) : fixed[i]);
+        if (i < t.Button_Hints.size())
+            buttons[i]->setToolTip(Lang_Text(t.Button_Hints[i]));
+    }
+    if (PageControl1)
+        for (int i = 0; i < t.Tab_Captions.size() && i < PageControl1->count(); ++i)
+            PageControl1->setTabText(i, Lang_Text(t.Tab_Captions[i]));
+    for (Table_Grid_Model* m : Models)
+        m->Headers_Changed();
+}
+
+void Table_Dialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void Table_Dialog::keyPressEvent(QKeyEvent* event)
+{
+    // Enter never presses a button of a table dialog.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Table_Dialog::Refresh_Grids()
+{
+    const QList<Table_Model*> tables = Editor().Tables();
+    for (int i = 0; i < Grids.size(); ++i) {
+        Models[i]->Refresh();
+        for (int c = 1; c <= tables[i]->Column_Count(); ++c)
+            Grids[i]->setColumnHidden(c, tables[i]->Column(c).Hidden);
+    }
+}
+
+void Table_Dialog::FormShow()
+{
+    Delegate->Clear_Lists();
+    Loaded_Whole = Open_Table_Editor(Editor());
+    Refresh_Grids();
+    if (PageControl1) {
+        bool all = true;
+        for (int i = 0; i < Grids.size(); ++i) {
+            PageControl1->setTabVisible(i, Editor().Table_Shown(i));
+            all = all && Editor().Table_Shown(i);
+        }
+        if (!Editor().Features().Keep_Sheet || !all)
+            PageControl1->setCurrentIndex(Editor().First_Table());
+    }
+    for (Table_Grid_View* g : Grids)
+        g->setCurrentIndex(g->model()->index(0, 1));
+    Do_Copy = false;
+}
+
+int Table_Dialog::Active_Table() const
+{
+    return PageControl1 ? qMax(0, PageControl1->currentIndex()) : 0;
+}
+
+int Table_Dialog::Current_Row() const
+{
+    const QModelIndex i = Grids.at(Active_Table())->currentIndex();
+    return i.isValid() ? i.row() + 1 : 1;
+}
+
+void Table_Dialog::Btn_OK_Click()
+{
+    if (Confirm_Table_Editor(Editor(), Loaded_Whole))
+        accept();
+}
+
+void Table_Dialog::Btn_DelRow_Click()
+{
+    const int row = Current_Row();
+    if (!Ask().Ask_Yes_No(Lang_Text(Editor().Texts().Delete_Question) + QString::number(row)))
+        return;
+    const int t = Active_Table();
+    Grid_Delete_Row(row, *Editor().Tables().at(t));
+    Models[t]->Refresh();
+    Grids[t]->setCurrentIndex(Models[t]->index(row - 1, 1));
+}
+
+void Table_Dialog::Btn_InsRowClick()
+{
+    const int row = Current_Row();
+    const int t = Active_Table();
+    Grid_Insert_Row(row, *Editor().Tables().at(t));
+    Models[t]->Refresh();
+    Grids[t]->setCurrentIndex(Models[t]->index(row - 1, 1));
+}
+
+void Table_Dialog::Btn_CopyRowClick()
+{
+    Grid_Copy_Row(*Editor().Tables().at(Active_Table()), Current_Row());
+    Do_Copy = true;
+}
+
+void Table_Dialog::Btn_PasteRowClick()
+{
+    const int row = Current_Row();
+    const int t = Active_Table();
+    if (Grid_Paste_Row(*Editor().Tables().at(t), row, Do_Copy)) {
+        Models[t]->Refresh();
+        Grids[t]->setCurrentIndex(Models[t]->index(row - 1, 1));
+    }
+}
+
+bool Table_Dialog::Unit_Double_Click(int table, const QModelIndex& index)
+{
+    const int col = Editor().Unit_Column(table);
+    if (col < 1 || index.column() != col)
+        return false;
+    QString code = index.data(Qt::EditRole).toString();
+    if (Pick_Unit && Pick_Unit(code))
+        Models[table]->setData(index, code, Qt::EditRole);
+    return true;
+}

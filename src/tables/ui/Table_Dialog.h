@@ -1,0 +1,94 @@
+#pragma once
+
+#include "tables/Table_Editor.h"
+
+#include <QDialog>
+#include <QList>
+#include <QTableView>
+#include <functional>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class Table_Delegate;
+class Table_Grid_Model;
+
+// One grid of a table dialog. Enter never leaves the grid (it moves on when
+// the user's option says so and the dialog allows it); a double click on a
+// cell goes to the dialog's handler instead of opening an editor.
+class Table_Grid_View final : public QTableView {
+    Q_OBJECT
+public:
+    explicit Table_Grid_View(QWidget* parent = nullptr);
+    bool Enter_Moves = false;
+    std::function<bool(const QModelIndex&)> On_Double_Click;  // true: handled
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+};
+
+// The table dialog of every access table: title panel, one grid per table
+// (on tab sheets when there are several), the button row. A thin view over
+// its editor, which holds the cells, the rules and the file.
+class Table_Dialog : public QDialog {
+    Q_OBJECT
+public:
+    // Grid and tab-sheet object names follow the tables' order.
+    Table_Dialog(std::unique_ptr<Table_Editor> editor, const QStringList& grid_names,
+                 const QStringList& sheet_names, QWidget* parent);
+    ~Table_Dialog() override;
+
+    void Set_Lang();
+
+    // The show event's work, also callable directly: reset, load, select.
+    void FormShow();
+    // The OK button: check, save, close.
+    void Btn_OK_Click();
+    void Btn_DelRow_Click();
+    void Btn_InsRowClick();
+    void Btn_CopyRowClick();
+    void Btn_PasteRowClick();
+
+    // The grid of the active tab sheet (the only grid when there are no tabs).
+    int Active_Table() const;
+    Table_Grid_View* Grid(int table) const { return Grids.at(table); }
+    Table_Grid_Model* Grid_Model(int table) const { return Models.at(table); }
+    // The current row of the active grid, from 1.
+    int Current_Row() const;
+
+    Table_Editor& Editor() const { return *Owned_Editor; }
+
+    // The engineering-unit picker; tests put their own in its place.
+    std::function<bool(QString& code_text)> Pick_Unit;
+
+    bool Do_Copy = false;
+    bool Loaded_Whole = true;
+
+    QFrame* P_Title = nullptr;
+    QLabel* L_SW_Code = nullptr;
+    QLabel* L_SW_Desc = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QFrame* P_Button = nullptr;
+    QPushButton* Btn_OK = nullptr;
+    QPushButton* Btn_Cancel = nullptr;
+    QPushButton* Btn_DelRow = nullptr;
+    QPushButton* Btn_InsRow = nullptr;
+    QPushButton* Btn_CopyRow = nullptr;
+    QPushButton* Btn_PasteRow = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::unique_ptr<Table_Editor> Owned_Editor;
+    QList<Table_Grid_View*> Grids;
+    QList<Table_Grid_Model*> Models;
+    Table_Delegate* Delegate = nullptr;
+    bool Unit_Double_Click(int table, const QModelIndex& index);
+    void Refresh_Grids();
+};

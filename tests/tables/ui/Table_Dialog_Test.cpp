@@ -1,0 +1,248 @@
+#include "shell/Lang_Texts.h"
+#include "shell/Program_State.h"
+#include "support/Scripted_Prompts.h"
+#include "support/Temp_Folder.h"
+#include "tables/ui/TFBACnetSetAccess.h"
+#include "tables/ui/TFBACnet_BDT.h"
+#include "tables/ui/TFSetAccess.h"
+#include "tables/ui/Table_Grid_Model.h"
+
+#include <QElapsedTimer>
+#include <QDomDocument>
+#include <QFile>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Table_Dialog_Test : public ::testing::Test {
+protected:
+    Temp_Folder Dir;
+    Scripted_Prompts Prompts;
+
+    void Use(int type)
+    {
+        Reset_State(type);
+        Load_Default_Texts();
+        State().File_ParGen = Dir.Path("ParGen.xml");
+        State().File_BACnet_SetAccess = State().File_BACnet_SetAccess_ModSlave = Dir.Path("BACnet.xml");
+        State().File_BACnet_BDT = Dir.Path("BACnet_BDT.xml");
+        State().File_ModbusM_SetAccess = Dir.Path("ModbusM.xml");
+    }
+    void SetUp() override { Use(0); }
+
+    static void Click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    static void Press_Enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+};
+
+QByteArray BACnet_File(int rows)
+{
+    QByteArray read;
+    for (int i = 0; i < rows; ++i)
+        read += QByteArray(R"(<row Data_Type="Analog Value" Eng_Unit="95" Position=")") + QByteArray::number(i % 1400)
+                + R"(" Bit="" Length="4" Swap="N" Mnemonic="Object )" + QByteArray::number(i) + "\"/>\n";
+    return "<BACnet_to_Modbus><BACnet_in_Read>\n" + read + "</BACnet_in_Read><BACnet_in_Write/></BACnet_to_Modbus>\n";
+}
+
+} // namespace
+
+TEST_F(Table_Dialog_Test, Enter_Never_Presses_OK)
+{
+    TFBACnetSetAccess d;
+    d.show();
+    Table_Grid_View* grid = d.Grid(0);
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    Press_Enter(grid);
+    Press_Enter(&d);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(QFile::exists(State().File_BACnet_SetAccess));
+    EXPECT_EQ(grid->currentIndex().column(), 1);  // this grid does not move on Enter
+}
+
+TEST_F(Table_Dialog_Test, Enter_Moves_On_In_The_BDT_When_The_Option_Says_So)
+{
+    State().Opt_Jump_Field_Tables = 1;
+    TFBACnet_BDT d;
+    d.show();
+    Table_Grid_View* grid = d.Grid(0);
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 4));
+    Press_Enter(grid);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    EXPECT_EQ(grid->currentIndex().column(), 5);
+    grid->setCurrentIndex(grid->model()->index(9, 5));
+    Press_Enter(grid);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    EXPECT_EQ(grid->currentIndex().column(), 1);
+    EXPECT_TRUE(d.isVisible());
+
+    State().Opt_Jump_Field_Tables = 0;
+    Press_Enter(grid);
+    EXPECT_EQ(grid->currentIndex().column(), 1);
+}
+
+TEST_F(Table_Dialog_Test, Copy_And_Paste_Within_A_Dialog_Only)
+{
+    TFBACnet_BDT first;
+    TFBACnet_BDT second;
+    first.show();
+    second.show();
+    first.BDT().Rows.Set_Cell(1, BACnet_BDT::IP_Address, "10.0.0.1");
+    first.Grid(0)->setCurrentIndex(first.Grid(0)->model()->index(0, 2));
+    Click(first.Btn_CopyRow);
+
+    second.Grid(0)->setCurrentIndex(second.Grid(0)->model()->index(2, 2));
+    Click(second.Btn_PasteRow);
+    EXPECT_EQ(Prompts.Errors, QStringList{Lang_Text(1043)});
+    EXPECT_EQ(second.BDT().Rows.Cell(3, BACnet_BDT::IP_Address), "");
+
+    first.Grid(0)->setCurrentIndex(first.Grid(0)->model()->index(2, 2));
+    Click(first.Btn_PasteRow);
+    EXPECT_EQ(first.BDT().Rows.Cell(3, BACnet_BDT::IP_Address), "10.0.0.1");
+    EXPECT_EQ(first.Grid(0)->model()->index(2, 2).data().toString(), "10.0.0.1");
+
+    // Reopening forgets the copy.
+    first.hide();
+    first.show();
+    Prompts.Errors.clear();
+    Click(first.Btn_PasteRow);
+    EXPECT_EQ(Prompts.Errors, QStringList{Lang_Text(1043)});
+}
+
+TEST_F(Table_Dialog_Test, Delete_Asks_With_The_Row_Number_And_Insert_Does_Not)
+{
+    TFSetAccess d;
+    d.show();
+    Modbus_Requests& m = d.Requests();
+    m.Read.Set_Cell(1, 1, "1");
+    m.Read.Set_Cell(2, 1, "2");
+    d.Grid(0)->setCurrentIndex(d.Grid(0)->model()->index(0, 1));
+    Prompts.Answers = {false, true};
+    Click(d.Btn_DelRow);
+    EXPECT_EQ(m.Read.Cell(1, 1), "1");
+    Click(d.Btn_DelRow);
+    EXPECT_EQ(Prompts.Questions, QStringList(2, "Are you sure to delete the Row number 1"));
+    EXPECT_EQ(m.Read.Cell(1, 1), "2");
+    Click(d.Btn_InsRow);
+    EXPECT_EQ(m.Read.Cell(1, 1), "");
+    EXPECT_EQ(m.Read.Cell(2, 1), "2");
+    EXPECT_EQ(Prompts.Questions.size(), 2);
+}
+
+TEST_F(Table_Dialog_Test, Cells_Of_Each_Kind_Through_The_View)
+{
+    Use(2);
+    TFBACnetSetAccess_ModSlave d;
+    d.show();
+    BACnet_Access& a = d.Access();
+    QAbstractItemModel* write = d.Grid(1)->model();
+    EXPECT_TRUE(d.Grid(1)->isColumnHidden(BACnet_Access::Swap));
+    EXPECT_FALSE(write->flags(write->index(0, BACnet_Access::Length)) & Qt::ItemIsEditable);
+    EXPECT_EQ(write->headerData(0, Qt::Horizontal).toString(), "N");
+    EXPECT_EQ(write->headerData(BACnet_Access::Swap, Qt::Horizontal).toString(), "Swap");
+
+    // A pick in the write grid's type column fills Length.
+    write->setData(write->index(0, BACnet_Access::Data_Type), "Large Analog Value", Qt::EditRole);
+    EXPECT_EQ(a.Write.Cell(1, BACnet_Access::Length), "8");
+    // Check boxes store Y and N.
+    write->setData(write->index(0, BACnet_Access::Swap), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(a.Write.Cell(1, BACnet_Access::Swap), "Y");
+    write->setData(write->index(0, BACnet_Access::Swap), Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_EQ(a.Write.Cell(1, BACnet_Access::Swap), "N");
+
+    // Double click on the unit cell opens the picker, elsewhere it does not.
+    QStringList asked;
+    d.Pick_Unit = [&](QString& code) {
+        asked.append(code);
+        code = "62";
+        return true;
+    };
+    a.Write.Set_Cell(1, BACnet_Access::Eng_Unit, "abc");
+    Table_Grid_View* grid = d.Grid(1);
+    d.PageControl1->setCurrentIndex(1);
+    QTest::qWait(20);
+    const QRect unit = grid->visualRect(grid->model()->index(0, BACnet_Access::Eng_Unit));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, unit.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, unit.center());
+    EXPECT_EQ(asked, QStringList{"abc"});
+    EXPECT_EQ(a.Write.Cell(1, BACnet_Access::Eng_Unit), "62");
+    const QRect mnemonic = grid->visualRect(grid->model()->index(0, BACnet_Access::Mnemonic_Other));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, mnemonic.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, mnemonic.center());
+    EXPECT_EQ(asked.size(), 1);
+}
+
+TEST_F(Table_Dialog_Test, OK_Saves_And_Closes_Only_When_Every_Rule_Passes)
+{
+    TFBACnetSetAccess d;
+    d.show();
+    d.Access().Read.Set_Cell(1, BACnet_Access::Data_Type, "Analog Input");
+    Click(d.Btn_OK);
+    EXPECT_EQ(Prompts.Errors, QStringList{"Error row 1!! [BACnet in Read] Eng. Unit must be between 0 and 65535"});
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(QFile::exists(State().File_BACnet_SetAccess));
+    d.Access().Read.Set_Cell(1, BACnet_Access::Eng_Unit, "95");
+    d.Access().Read.Set_Cell(1, BACnet_Access::Position, "0");
+    d.Access().Read.Set_Cell(1, BACnet_Access::Length, "4");
+    Click(d.Btn_OK);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(QFile::exists(State().File_BACnet_SetAccess));
+
+    // Cancel after edits, then reopening, shows the file again.
+    d.show();
+    d.Access().Read.Set_Cell(1, BACnet_Access::Mnemonic_Master, "edited");
+    Click(d.Btn_Cancel);
+    d.show();
+    EXPECT_EQ(d.Access().Read.Cell(1, BACnet_Access::Mnemonic_Master), "");
+    EXPECT_EQ(d.Access().Read.Cell(1, BACnet_Access::Eng_Unit), "95");
+}
+
+TEST_F(Table_Dialog_Test, A_2000_Row_File_Opens_Without_A_Widget_Per_Cell)
+{
+    Use(9);
+    Dir.Write("BACnet.xml", BACnet_File(2000));
+    TFBACnetSetAccess_ModSlave d;
+    const qsizetype before = d.findChildren<QWidget*>().size();
+    d.show();
+    QTest::qWait(10);
+    EXPECT_EQ(d.Access().Read.Rows_In_Use(), 2000);
+    EXPECT_LT(d.findChildren<QWidget*>().size(), before + 20);
+    EXPECT_LT(d.findChildren<QWidget*>().size(), 200);
+}
+
+// Not a timed test: prints the figures of loading, checking and saving a
+// 2000-row table against parsing the same file with QDomDocument alone.
+TEST_F(Table_Dialog_Test, Benchmark_Load_Check_Save_Against_A_Plain_Parse)
+{
+    Use(9);
+    const QByteArray file = BACnet_File(2000);
+    Dir.Write("BACnet.xml", file);
+    constexpr int rounds = 20;
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < rounds; ++i) {
+        QFile f(Dir.Path("BACnet.xml"));
+        f.open(QIODevice::ReadOnly);
+        QDomDocument doc;
+        ASSERT_TRUE(bool(doc.setContent(f.readAll())));
+    }
+    const double parse = double(t.nsecsElapsed()) / rounds;
+    BACnet_Access e(BACnet_Access::Other_Models);
+    t.restart();
+    for (int i = 0; i < rounds; ++i)
+        ASSERT_TRUE(Open_Table_Editor(e));
+    const double load = double(t.nsecsElapsed()) / rounds;
+    t.restart();
+    for (int i = 0; i < rounds; ++i) {
+        ASSERT_FALSE(e.Check());
+        QString error;
+        ASSERT_TRUE(e.Save(&error));
+    }
+    const double check_save = double(t.nsecsElapsed()) / rounds;
+    std::printf("2000 rows: parse %.2f ms, load %.2f ms (%.2fx), check + save %.2f ms (%.2fx)\n", parse / 1e6,
+                load / 1e6, load / parse, check_save / 1e6, check_save / parse);
+}
