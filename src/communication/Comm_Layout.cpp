@@ -1,0 +1,439 @@
+#include "communication/Comm_Layout.h"
+
+#include "communication/ParGen_Keys.h"
+
+#include <vector>
+
+namespace {
+
+using B = Comm_Box;
+using K = Row_Kind;
+
+std::vector<Box_Def> Build_Boxes()
+{
+    const struct { B Id; const char* Name; int Text; } rows[] = {
+        {B::BACnet, "GB_BACnet", 128}, {B::BACnet_Serial, "GB_BACnet_Serial", 135},
+        {B::BACnet_Type, "GB_BACnet_Type", 140}, {B::Modbus_Master, "GB_Modbus_Master", 142},
+        {B::Modbus_Slave, "GB_Modbus_Slave", 149}, {B::Modbus_TCP_Master, "GB_Modbus_TCP_Master", 154},
+        {B::Modbus_TCP_Slave, "GB_Modbus_TCP_Slave", 157}, {B::DNET_Master, "GB_DNET_Master", 159},
+        {B::PROFIBUS_Slave, "GB_PROFIBUS_Slave", 162}, {B::CAN, "GB_CAN", 167}, {B::CANopen, "GB_CANopen", 169},
+        {B::PROFINET, "GB_PROFINET", 175}, {B::DNET_Slave, "GB_DNET_Slave", 179},
+        {B::EtherNetIP, "GB_EtherNetIP", 184}, {B::J1939, "GB_J1939", 188}, {B::NMEA2000, "GB_NMEA2000", 192},
+        {B::Ethernet, "GB_Ethernet", 196}, {B::MBus, "GB_MBus", 198}, {B::KNX, "GB_KNX", 938},
+        {B::DMX, "GB_DMX", 1059}, {B::SNMP_Manager, "GB_SNMP_Manager", 1077}, {B::wMBus, "GB_wMBus", 1221},
+        {B::Sel_Dev_Wire_Present, "GB_Sel_Dev_Wire_Present", 1224}, {B::SNMP, "GB_SNMP", -1},
+        {B::Eth2, "GB_Eth2", 1981},
+    };
+    std::vector<Box_Def> boxes;
+    for (const auto& r : rows)
+        boxes.push_back({r.Id, QString::fromLatin1(r.Name), r.Text, r.Text < 0 ? QStringLiteral(" SNMP ") : QString()});
+    return boxes;
+}
+
+// The four octet edits of an address row, from a pattern with %N.
+QStringList Octet_Edits(const QString& pattern)
+{
+    QStringList l;
+    for (int n = 1; n <= 4; ++n)
+        l << QString(pattern).replace(QLatin1String("%N"), QString::number(n));
+    return l;
+}
+
+struct Row_Builder {
+    std::vector<Row_Def> Rows;
+    B Box = B::BACnet;
+
+    void Row(K kind, int text, const QStringList& controls, int top, const char* fixed = "")
+    {
+        Rows.push_back({Box, controls.first(), kind, text, QString::fromLatin1(fixed), controls, top});
+    }
+    void Row(K kind, int text, const char* control, int top, const char* fixed = "")
+    {
+        Row(kind, text, QStringList{QString::fromLatin1(control)}, top, fixed);
+    }
+    // IP address, mask and gateway rows at 43, 98 and 134.
+    void Address(const char* pattern_ip, const char* pattern_sm, const char* gateway_box, const char* pattern_gat,
+                 int first_text, const char* fixed_ip = "", const char* fixed_sm = "", const char* fixed_gat = "")
+    {
+        const int t = first_text;
+        Row(K::Address, t < 0 ? -1 : t, Octet_Edits(QLatin1String(pattern_ip)), 43, fixed_ip);
+        Row(K::Address, t < 0 ? -1 : t + 1, Octet_Edits(QLatin1String(pattern_sm)), 98, fixed_sm);
+        Row(K::Gateway, t < 0 ? -1 : t + 2, QStringList{QLatin1String(gateway_box)} + Octet_Edits(QLatin1String(pattern_gat)),
+            134, fixed_gat);
+    }
+};
+
+std::vector<Row_Def> Build_Rows()
+{
+    Row_Builder r;
+    r.Box = B::BACnet;
+    r.Address("E_IP%N", "E_SM%N", "CB_EN_GAT", "E_GAT%N", 129);
+    r.Row(K::Edit, 132, "E_PORT", 188);
+    r.Row(K::Long_Edit, 133, "E_BACnet_Name_Station", 242);
+    r.Row(K::Edit, 134, "E_BACnet_Dev_Ide", 276);
+    r.Row(K::Check, 1152, "CB_BACnet_IP_Desc_Limit", 313);
+    r.Row(K::Check, 1920, "CB_BACnet_IP_EN_BBMD", 347);
+    r.Row(K::Check, 1921, "CB_BACnet_IP_EN_FDR", 381);
+
+    r.Box = B::BACnet_Serial;
+    r.Row(K::Combo, 136, "CB_BACnet_Ser_Baud", 21);
+    r.Row(K::Combo, 137, "CB_BACnet_Ser_Parity", 55);
+    r.Row(K::Long_Edit, 139, "E_BACnet_Ser_Name_Station", 111);
+    r.Row(K::Edit, 138, "E_BACnet_Ser_ID", 145);
+    r.Row(K::Edit, 1051, "E_BACnet_Ser_MaxMaster", 179);
+    r.Row(K::Edit, 1052, "E_BACnet_Ser_MaxInfoFrames", 213);
+    r.Row(K::Edit, 1049, "E_BACnet_Ser_Dev_Ide", 247);
+    r.Row(K::Edit, 1055, "E_BACnet_Ser_Network", 281);
+    r.Row(K::Check, 1153, "CB_BACnet_MSTP_Desc_Limit", 318);
+
+    r.Box = B::BACnet_Type;
+    r.Row(K::Combo, 141, "CB_BACnet_Type", 21);
+
+    r.Box = B::Eth2;
+    r.Address("E_Eth2_IP%N", "E_Eth2_SM%N", "CB_Eth2_GAT", "E_Eth2_GAT%N", 1982);
+
+    r.Box = B::Modbus_Master;
+    r.Row(K::Combo, 143, "CB_Serial_Modbus_Master", 21);
+    r.Row(K::Combo, 144, "CB_Baud_Modbus_Master", 55);
+    r.Row(K::Combo, 145, "CB_Par_Modbus_Master", 89);
+    r.Row(K::Combo, 146, "CB_StopBits_Modbus_Master", 123);
+    r.Row(K::Edit, 147, "E_TO_Modbus_Master", 157);
+    r.Row(K::Edit, 148, "E_CD_Modbus_Master", 191);
+    r.Row(K::Check, 2312, "CB_Modbus_Master_Slaves_Present", 228);
+    r.Row(K::Edit, 2313, "E_Modbus_Master_Array_Pos", 259);
+
+    r.Box = B::Modbus_Slave;
+    r.Row(K::Combo, 150, "CB_Serial_Modbus_Slave", 21);
+    r.Row(K::Combo, 151, "CB_Baud_Modbus_Slave", 55);
+    r.Row(K::Combo, 152, "CB_Par_Modbus_Slave", 89);
+    r.Row(K::Edit, 153, "E_ID_Modbus_Slave", 123);
+
+    r.Box = B::Modbus_TCP_Master;
+    r.Address("E_Modbus_TCP_Master_IP%N", "E_Modbus_TCP_Master_SM%N", "CB_Modbus_TCP_Master_GAT_En",
+              "E_Modbus_TCP_Master_GAT%N", 1997);
+    r.Row(K::Edit, 155, "E_TO_Modbus_TCP_Master", 188);
+    r.Row(K::Edit, 156, "E_CD_Modbus_TCP_Master", 222);
+    r.Row(K::Edit, -1, "E_Port_Modbus_TCP_Master", 258, "Port");
+
+    r.Box = B::Modbus_TCP_Slave;
+    r.Address("E_Modbus_TCP_Slave_IP%N", "E_Modbus_TCP_Slave_SM%N", "CB_Modbus_TCP_Slave_GAT_En",
+              "E_Modbus_TCP_Slave_GAT%N", -1, "IP ADDRESS", "SUBNET Mask", "GATEWAY");
+    r.Row(K::Edit, 158, "E_Port_Modbus_TCP_Slave", 188);
+
+    r.Box = B::PROFIBUS_Slave;
+    r.Row(K::Edit, 163, "E_ID_DEV_PROFI_Slave", 21);
+    r.Row(K::Combo, 164, "CB_Baud_PROFI_Slave", 55);
+    r.Row(K::Edit, 165, "E_B_IN_PROFI_Slave", 89);
+    r.Row(K::Edit, 166, "E_B_OUT_PROFI_Slave", 123);
+
+    r.Box = B::CAN;
+    r.Row(K::Combo, 168, "CAN_Baud", 21);
+
+    r.Box = B::CANopen;
+    r.Row(K::Edit, 170, "E_ID_CANopen", 21);
+    r.Row(K::Combo, 171, "CB_Baud_CANopen", 55);
+    r.Row(K::Check, 172, "CB_Set_Ope_CANopen", 92);
+    r.Row(K::Check_Edit, 173, QStringList{"CB_Net_Ope_CANopen", "E_NO_Delay_CANopen"}, 124);
+    r.Row(K::Edit, 174, "E_SDO_TO_CANopen", 157);
+
+    r.Box = B::PROFINET;
+    r.Address("E_PROFINET_IP%N", "E_PROFINET_SM%N", "CB_PROFINET_En_Gat", "E_PROFINET_GAT%N", 1900);
+    r.Row(K::Edit, 176, "E_PORT_PROFINET", 188);
+    r.Row(K::Long_Edit, 1903, "E_PROFINET_Name", 242);
+    r.Row(K::Edit, 177, "E_B_IN_PROFINET", 276);
+    r.Row(K::Edit, 178, "E_B_OUT_PROFINET", 310);
+    r.Row(K::Check, 1926, "CB_PROFINET_Auto_Calc_Bytes", 279);
+
+    r.Box = B::DNET_Master;
+    r.Row(K::Edit, 160, "E_ID_DNET_Master", 21);
+    r.Row(K::Combo, 161, "CB_Baud_DNET_Master", 55);
+
+    r.Box = B::DNET_Slave;
+    r.Row(K::Edit, 180, "E_ID_DNET_Slave", 21);
+    r.Row(K::Combo, 181, "CB_Baud_DNET_Slave", 55);
+    r.Row(K::Edit, 182, "E_NB_IN_DNET_Slave", 89);
+    r.Row(K::Edit, 183, "E_NB_OUT_DNET_Slave", 123);
+
+    r.Box = B::EtherNetIP;
+    r.Address("E_EtherNetIP_IP%N", "E_EtherNetIP_SM%N", "CB_EtherNetIP_GAT_En", "E_EtherNetIP_GAT%N", 2317);
+    r.Row(K::Edit, 185, "E_Port_EtherNetIP", 188);
+    r.Row(K::Edit, 186, "E_B_IN_EtherNetIP", 222);
+    r.Row(K::Edit, 187, "E_B_OUT_EtherNetIP", 256);
+
+    r.Box = B::J1939;
+    r.Row(K::Combo, 189, "CB_Baud_J1939", 21);
+    r.Row(K::Edit, 190, "E_TO_J1939", 55);
+    r.Row(K::Check, 191, "CB_En_Peer_J1939", 92);
+
+    r.Box = B::NMEA2000;
+    r.Row(K::Combo, 193, "CB_Baud_NMEA2000", 21);
+    r.Row(K::Edit, 194, "E_TO_NMEA2000", 55);
+    r.Row(K::Check, 195, "CB_En_Peer_NMEA2000", 92);
+
+    r.Box = B::Ethernet;
+    r.Row(K::Edit, 197, "E_Port_Ethernet", 21);
+
+    r.Box = B::MBus;
+    r.Row(K::Combo, 199, "CB_Baud_Mbus", 21);
+    r.Row(K::Combo, 200, "CB_Parity_Mbus", 55);
+    r.Row(K::Edit, 201, "E_CD_Mbus", 89);
+    r.Row(K::Two_Line_Edit, 202, "E_NSE_MBus", 142);
+    r.Row(K::Check_Edit, 1286, QStringList{"CB_MBus_WaitAnswer", "E_MBus_WaitAnswer"}, 124);
+    r.Row(K::Check_Edit, 1287, QStringList{"CB_MBus_IdleTime", "E_MBus_IdleTime"}, 158);
+    r.Row(K::Check_Combo, 2316, QStringList{"CB_MBus_Fix_CField", "CB_MBus_Fix_CField_Val"}, 245);
+    r.Row(K::Edit, 2338, "E_MBus_Ext_TimeOut", 278);
+    r.Row(K::Check, 2344, "CB_Ethernet_Reset_24h", 315);
+
+    r.Box = B::KNX;
+    r.Row(K::Combo, -1, "CB_KNX_Type", 21, "Type");
+    r.Row(K::Edit, 939, "E_ID_DEV_KNX", 55);
+    r.Row(K::Edit, 2345, "E_KNX_Delay_Packets", 89);
+
+    r.Box = B::DMX;
+    r.Row(K::Combo, 1071, "CB_DMX_DMX", 21);
+    r.Row(K::Edit, 1060, "E_DMX_Num_Channel", 55);
+
+    r.Box = B::SNMP_Manager;
+    r.Address("E_IP%N_SNMP_Manager", "E_SM%N_SNMP_Manager", "CB_SNMP_Manager_En_GAT", "E_GAT%N_SNMP_Manager", 1078);
+
+    r.Box = B::wMBus;
+    r.Row(K::Combo, 1222, "CB_wMBus_Mode", 21);
+    r.Row(K::Combo, 1223, "CB_wMBus_Radio_Channel", 55);
+
+    r.Box = B::Sel_Dev_Wire_Present;
+    r.Row(K::Combo, 1225, "CB_SD_Wire_Present_MBus", 21);
+
+    r.Box = B::SNMP;
+    r.Row(K::Long_Edit, -1, "E_SNMP_Name_of_Station", 43, "Name of Station");
+    r.Row(K::Long_Edit, -1, "E_SNMP_Contact", 77, "Contact");
+    r.Row(K::Long_Edit, -1, "E_SNMP_Location", 111, "Location");
+    r.Row(K::Versions, 1933, QStringList{"CB_PROFI_SNMP_Ver1", "CB_PROFI_SNMP_Ver2", "CB_PROFI_SNMP_Ver3"}, 147);
+    r.Row(K::Long_Edit, 1937, "E_PROFI_SNMP_User", 179);
+    r.Row(K::Combo, 1938, "CB_PROFI_SNMP_Secure_Lev", 213);
+    r.Row(K::Long_Edit, 1939, "E_PROFI_SNMP_Auth_Pass", 247);
+    r.Row(K::Combo, 1940, "CB_PROFI_SNMP_Auth_Mode", 281);
+    r.Row(K::Long_Edit, 1941, "E_PROFI_SNMP_Priv_Pass", 315);
+    r.Row(K::Combo, 1942, "CB_PROFI_SNMP_Priv_Mode", 349);
+    return r.Rows;
+}
+
+const Row_Def& Row_By_Id(const QString& id)
+{
+    for (const Row_Def& r : Comm_Rows())
+        if (r.Id == id)
+            return r;
+    qFatal("no such row in the Set Communication dialog");
+}
+
+// Places boxes one under the other and keeps the running position.
+struct Stacker {
+    int Product_Type;
+    const Layout_State& State;
+    Comm_Layout Result;
+    int Y = 70;
+
+    // Places the box with the given rows; the expanded height is that of
+    // the bottom of the row named by height_row + 15, or a fixed height.
+    Box_Place& Place(B box, QList<Row_Place> rows, int expanded_height)
+    {
+        const bool expanded = State.Expanded[int(box)];
+        Box_Place p{box, Y, expanded ? expanded_height : 26, expanded, Box_Of(box).Caption_Text,
+                    expanded ? rows : QList<Row_Place>{}};
+        Result.Boxes.append(p);
+        Y = p.Top + p.Height + 6;
+        return Result.Boxes.last();
+    }
+
+    // Rows of the box as the form holds them, with a few left out or moved.
+    static QList<Row_Place> Rows(B box, const QStringList& hidden = {}, const QList<Row_Place>& moved = {})
+    {
+        QList<Row_Place> rows;
+        for (const Row_Def& r : Comm_Rows()) {
+            if (r.Box != box || hidden.contains(r.Id))
+                continue;
+            int top = r.Top;
+            for (const Row_Place& m : moved)
+                if (m.Row->Id == r.Id)
+                    top = m.Top;
+            rows.append({&r, top});
+        }
+        return rows;
+    }
+
+    static int Bottom_Plus_15(const QList<Row_Place>& rows)
+    {
+        int bottom = 0;
+        for (const Row_Place& r : rows)
+            bottom = std::max(bottom, Row_Bottom(*r.Row, r.Top));
+        return bottom + 15;
+    }
+
+    Box_Place& Place_Fitted(B box, const QList<Row_Place>& rows)
+    {
+        return Place(box, rows, Bottom_Plus_15(rows));
+    }
+};
+
+Row_Place Moved(const char* id, int top) { return {&Row_By_Id(QLatin1String(id)), top}; }
+
+const QStringList BACnet_Rows_After_Gateway = {"E_PORT", "E_BACnet_Name_Station", "E_BACnet_Dev_Ide",
+                                               "CB_BACnet_IP_Desc_Limit", "CB_BACnet_IP_EN_BBMD", "CB_BACnet_IP_EN_FDR"};
+
+void BACnet_Boxes(Stacker& s, int pt, int selector)
+{
+    const bool ip = selector == 0;
+    if (pt == 10) {
+        s.Place_Fitted(B::BACnet, Stacker::Rows(B::BACnet, {"CB_BACnet_IP_EN_BBMD", "CB_BACnet_IP_EN_FDR"}));
+        return;
+    }
+    if (pt == 1001) {
+        s.Place_Fitted(B::BACnet, Stacker::Rows(B::BACnet, {"CB_BACnet_IP_Desc_Limit"},
+                                                {Moved("CB_BACnet_IP_EN_BBMD", 313), Moved("CB_BACnet_IP_EN_FDR", 347)}));
+        return;
+    }
+    s.Place(B::BACnet_Type, Stacker::Rows(B::BACnet_Type), s.State.Type_Box_Height);
+    if (ip) {
+        QStringList hidden;
+        if (Is(pt, {1, 20}))
+            hidden = {"CB_BACnet_IP_EN_FDR"};
+        else if (pt == 11)
+            hidden = {"CB_BACnet_IP_EN_BBMD", "CB_BACnet_IP_EN_FDR"};
+        s.Place_Fitted(B::BACnet, Stacker::Rows(B::BACnet, hidden));
+        return;
+    }
+    s.Place_Fitted(B::BACnet_Serial, Stacker::Rows(B::BACnet_Serial));
+    if (Is(pt, {1, 20, 4, 12, 19}))
+        return;
+    Box_Place& update = s.Place_Fitted(B::BACnet, Stacker::Rows(B::BACnet, BACnet_Rows_After_Gateway));
+    update.Caption_Text = 127;
+}
+
+// The M-Bus box's rows by product type.
+QList<Row_Place> MBus_Rows(int pt)
+{
+    if (Is(pt, {1001, 1002, 1003}))
+        return Stacker::Rows(B::MBus, {"E_NSE_MBus", "CB_MBus_Fix_CField", "E_MBus_Ext_TimeOut", "CB_Ethernet_Reset_24h"});
+    if (pt == 21)
+        return Stacker::Rows(B::MBus, {"CB_MBus_WaitAnswer", "CB_MBus_IdleTime", "E_MBus_Ext_TimeOut", "CB_Ethernet_Reset_24h"},
+                             {Moved("CB_MBus_Fix_CField", 177)});
+    return Stacker::Rows(B::MBus, {"CB_MBus_WaitAnswer", "CB_MBus_IdleTime"},
+                         {Moved("CB_MBus_Fix_CField", 177), Moved("E_MBus_Ext_TimeOut", 210),
+                          Moved("CB_Ethernet_Reset_24h", 247)});
+}
+
+QList<Row_Place> SNMP_Rows(const Layout_Choices& c)
+{
+    QStringList hidden;
+    if (!c.SNMP_V3)
+        hidden = {"E_PROFI_SNMP_User", "CB_PROFI_SNMP_Secure_Lev", "E_PROFI_SNMP_Auth_Pass", "CB_PROFI_SNMP_Auth_Mode",
+                  "E_PROFI_SNMP_Priv_Pass", "CB_PROFI_SNMP_Priv_Mode"};
+    else if (c.Security_Level == 0)
+        hidden = {"E_PROFI_SNMP_Auth_Pass", "CB_PROFI_SNMP_Auth_Mode", "E_PROFI_SNMP_Priv_Pass", "CB_PROFI_SNMP_Priv_Mode"};
+    else if (c.Security_Level == 1)
+        hidden = {"E_PROFI_SNMP_Priv_Pass", "CB_PROFI_SNMP_Priv_Mode"};
+    return Stacker::Rows(B::SNMP, hidden);
+}
+
+const QStringList PROFINET_1002_Hidden = {"E_B_IN_PROFINET"};
+const QStringList PROFINET_9_Hidden = {"CB_PROFINET_Auto_Calc_Bytes"};
+
+void Protocol_Boxes(Stacker& s, int pt, const Layout_Choices& c)
+{
+    switch (pt) {
+    case 0: s.Place_Fitted(B::Modbus_Master, Stacker::Rows(B::Modbus_Master)); break;
+    case 1: case 20:
+        s.Place_Fitted(B::MBus, MBus_Rows(pt));
+        if (c.BACnet_Type == 2)
+            s.Place_Fitted(B::Eth2, Stacker::Rows(B::Eth2));
+        break;
+    case 2: s.Place(B::Modbus_Slave, Stacker::Rows(B::Modbus_Slave), 159); break;
+    case 3: s.Place_Fitted(B::Modbus_TCP_Master, Stacker::Rows(B::Modbus_TCP_Master, {"E_Port_Modbus_TCP_Master"})); break;
+    case 4: s.Place_Fitted(B::Modbus_TCP_Slave, Stacker::Rows(B::Modbus_TCP_Slave)); break;
+    case 6: s.Place(B::PROFIBUS_Slave, Stacker::Rows(B::PROFIBUS_Slave), 159); break;
+    case 7: s.Place(B::CAN, Stacker::Rows(B::CAN), 58); break;
+    case 8: s.Place(B::CANopen, Stacker::Rows(B::CANopen), 193); break;
+    case 9: s.Place_Fitted(B::PROFINET, Stacker::Rows(B::PROFINET, PROFINET_9_Hidden)); break;
+    case 10: s.Place(B::DNET_Master, Stacker::Rows(B::DNET_Master), 92); break;
+    case 11: s.Place(B::DNET_Slave, Stacker::Rows(B::DNET_Slave), 159); break;
+    case 12: s.Place(B::EtherNetIP, Stacker::Rows(B::EtherNetIP), 292); break;
+    case 13: s.Place(B::NMEA2000, Stacker::Rows(B::NMEA2000), 124); break;
+    case 14: s.Place(B::Ethernet, Stacker::Rows(B::Ethernet), 57); break;
+    case 15: s.Place(B::J1939, Stacker::Rows(B::J1939), 124); break;
+    case 16: case 2016: s.Place(B::KNX, Stacker::Rows(B::KNX), 125); break;
+    case 17: s.Place_Fitted(B::SNMP, SNMP_Rows(c)); break;
+    case 18: s.Place_Fitted(B::DMX, Stacker::Rows(B::DMX)); break;
+    case 19: s.Place_Fitted(B::SNMP_Manager, Stacker::Rows(B::SNMP_Manager)); break;
+    case 21:
+        s.Place_Fitted(B::Sel_Dev_Wire_Present, Stacker::Rows(B::Sel_Dev_Wire_Present));
+        s.Place_Fitted(B::wMBus, Stacker::Rows(B::wMBus));
+        if (c.Wire_Present == 1)
+            s.Place_Fitted(B::MBus, MBus_Rows(pt));
+        break;
+    case 1001: s.Place_Fitted(B::MBus, MBus_Rows(pt)); break;
+    default: return;  // 3000: no protocol box, the buttons follow 6 below
+    }
+    s.Y += 13 - 6;
+}
+
+} // namespace
+
+std::span<const Box_Def> Comm_Boxes()
+{
+    static const std::vector<Box_Def> boxes = Build_Boxes();
+    return boxes;
+}
+
+const Box_Def& Box_Of(Comm_Box box)
+{
+    return Comm_Boxes()[size_t(box)];
+}
+
+std::span<const Row_Def> Comm_Rows()
+{
+    static const std::vector<Row_Def> rows = Build_Rows();
+    return rows;
+}
+
+int Row_Bottom(const Row_Def& row, int top)
+{
+    switch (row.Kind) {
+    case K::Combo: case K::Check_Combo: return top + 22;
+    case K::Check: case K::Versions: return top + 17;
+    case K::Gateway: return top + 20 + 21;
+    default: return top + 21;
+    }
+}
+
+const Box_Place* Comm_Layout::Find(Comm_Box box) const
+{
+    for (const Box_Place& b : Boxes)
+        if (b.Id == box)
+            return &b;
+    return nullptr;
+}
+
+void Layout_State::Expand(Comm_Box box)
+{
+    Expanded[int(box)] = true;
+    if (box == Comm_Box::BACnet_Type)
+        Type_Box_Height = 57;
+}
+
+Comm_Layout Compute_Layout(int product_type, const Layout_State& state, const Layout_Choices& choices)
+{
+    Stacker s{product_type, state, {}};
+    if (Is(product_type, {1002, 1003})) {
+        if (product_type == 1002)
+            s.Place_Fitted(B::PROFINET, Stacker::Rows(B::PROFINET, PROFINET_1002_Hidden));
+        else
+            s.Place_Fitted(B::Modbus_TCP_Slave, Stacker::Rows(B::Modbus_TCP_Slave));
+        s.Place_Fitted(B::MBus, MBus_Rows(product_type));
+        s.Y += 13 - 6;
+    } else {
+        BACnet_Boxes(s, product_type, choices.BACnet_Type);
+        Protocol_Boxes(s, product_type, choices);
+    }
+    s.Result.Buttons_Top = s.Y;
+    s.Result.Client_Height = s.Y + 41;
+    return s.Result;
+}
