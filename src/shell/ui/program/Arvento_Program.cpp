@@ -5,6 +5,7 @@
 #include "shell/ui/Widget_Prompts.h"
 #include "shell/ui/program/Change_Language.h"
 #include "shell/ui/program/Step_Dispatch.h"
+#include "shell/ui/program/Update_Device_Step.h"
 
 #include <QApplication>
 
@@ -14,7 +15,7 @@ Arvento_Program::Arvento_Program(const QString& app_dir)
     Create_Forms(Table, *Main);
     Main->On_Step = [this](Step_Button b) { Dispatch_Step(*this, b); };
     Main->On_Change_Language = [this] { Change_Language_Dialogs(Table); };
-    // On_Show: Enable_BDT_Table() comes with the update actions.
+    Main->On_Show = [this] { Apply_Enable_BDT_Table(*Main); };
 }
 
 Arvento_Program::~Arvento_Program() = default;

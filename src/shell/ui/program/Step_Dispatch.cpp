@@ -20,6 +20,7 @@
 #include "shell/ui/TFNew_Project.h"
 #include "shell/ui/TFOpenConf.h"
 #include "shell/ui/program/Arvento_Program.h"
+#include "shell/ui/program/Update_Device_Step.h"
 #include "tables/ui/TFBACnetSetAccess.h"
 #include "tables/ui/TFBACnet_BDT.h"
 #include "tables/ui/TFSetAccess.h"
@@ -49,7 +50,7 @@ void Dispatch_Step(Arvento_Program& program, Step_Button button)
         break;
 
     // With a project open.
-    case B::Btn_Prm_Gen:  // forms.Show<TFParGen>(), then Enable_BDT_Table() whatever the result
+    case B::Btn_Prm_Gen:  // forms.Show<TFParGen>(), then Apply_Enable_BDT_Table(main) whatever the result
         break;
     case B::Btn_MBus:     // types 1, 20, 21: TFMeter_Bus; every other type: TFConf_BAC_MBus_Brisanti
         break;
@@ -61,7 +62,8 @@ void Dispatch_Step(Arvento_Program& program, Step_Button button)
     case B::Btn_PROFIBUS_GSD:        // Export_PROFIBUS_GSD()
     case B::Btn_SNMP_MIB:            // Export_SNMP_MIB()
         break;
-    case B::Btn_CreateBin:           // Update_Device()
+    case B::Btn_CreateBin:
+        Update_Device_Step(program);
         break;
     case B::Btn_ModM_SetAccess:
         forms.Show<TFSetAccess>();
