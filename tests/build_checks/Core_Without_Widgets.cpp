@@ -1,0 +1,2 @@
+// Compiled against a widget-free library only: the include must not resolve.
+#include <QPushButton>
