@@ -228,14 +228,19 @@ void BACnet_Access::Prepare()
     Write.Set_Capacity(Max_Rows());
 }
 
+const QString& BACnet_Access::File() const
+{
+    return Kind == Modbus_Master ? State().File_BACnet_SetAccess : State().File_BACnet_SetAccess_ModSlave;
+}
+
 Table_Load BACnet_Access::Load()
 {
-    return Load_Table_File(State().File_BACnet_SetAccess, Tables());
+    return Load_Table_File(File(), Tables());
 }
 
 bool BACnet_Access::Save(QString* error) const
 {
-    return Save_Table_File(State().File_BACnet_SetAccess, QStringLiteral("BACnet_to_Modbus"), Version(), Tables(), error);
+    return Save_Table_File(File(), QStringLiteral("BACnet_to_Modbus"), Version(), Tables(), error);
 }
 
 bool BACnet_Access::Table_Shown(int table) const

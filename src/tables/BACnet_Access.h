@@ -49,6 +49,7 @@ public:
 private:
     Variant Kind;
     int DMX_DMX = 1;
+    const QString& File() const;
     std::optional<QString> Check_Read() const;
     std::optional<QString> Check_Write() const;
 };

@@ -1,4 +1,5 @@
 #include "shell/Eng_Units.h"
+#include "shell/MBus_Unit_Proposal.h"
 
 #include <gtest/gtest.h>
 
@@ -41,4 +42,17 @@ TEST(Eng_Units, Every_Code_Is_In_Exactly_One_Category)
     // The picker's positions: Other's 30th unit, Electrical's 12th.
     EXPECT_EQ(cats[22].Units[29].Code, 207);
     EXPECT_EQ(cats[3].Units[11].Code, 172);
+}
+
+TEST(Eng_Units, M_Bus_Unit_Proposals)
+{
+    const struct {
+        int Tod, Vife, Unit;
+    } cases[] = {
+        {0, 0, 18}, {2, 0, 80}, {4, 0, 95}, {8, 0, 135}, {14, 0, 63}, {16, 0, 55}, {25, 0, 95},
+        {26, 0, 95}, {-1, 0, 95}, {19, 0, 95}, {19, 38, 5}, {19, 63, 64}, {19, 67, 64}, {19, 68, 62},
+        {19, 71, 100}, {19, 72, 95}, {12, 38, 62},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MBus_To_BACnet_Unit(c.Tod, c.Vife), c.Unit) << c.Tod << "/" << c.Vife;
 }

@@ -16,21 +16,26 @@ const Column_Spec* Spec_Of(const QModelIndex& index)
 }
 }
 
-QStringListModel* Table_Delegate::List_Model(const Shared_List& list) const
+QStringListModel* List_Models::Model_Of(const Shared_List& list)
 {
     auto it = Lists.find(list.get());
     if (it != Lists.end())
         return it->second.second;
-    auto* m = new QStringListModel(*list, const_cast<Table_Delegate*>(this));
+    auto* m = new QStringListModel(*list, this);
     Lists.emplace(list.get(), std::make_pair(list, m));
     return m;
 }
 
-void Table_Delegate::Clear_Lists()
+void List_Models::Clear()
 {
     for (auto& [key, entry] : Lists)
         entry.second->deleteLater();
     Lists.clear();
+}
+
+Table_Delegate::Table_Delegate(List_Models& lists, QObject* parent)
+    : QStyledItemDelegate(parent), Lists(lists)
+{
 }
 
 QWidget* Table_Delegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -41,7 +46,7 @@ QWidget* Table_Delegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     if ((c->Kind == Column_Kind::Fixed_List || c->Kind == Column_Kind::Edit_List) && c->List) {
         auto* box = new QComboBox(parent);
         box->setEditable(c->Kind == Column_Kind::Edit_List);
-        box->setModel(List_Model(c->List));
+        box->setModel(Lists.Model_Of(c->List));
         box->setMaxVisibleItems(20);
         // A pick is taken at once, as the grid's combo change does.
         connect(box, QOverload<int>::of(&QComboBox::activated), this, [this, box] {

@@ -83,7 +83,7 @@ Table_Dialog::Table_Dialog(std::unique_ptr<Table_Editor> editor, const QStringLi
     title->addWidget(L_SW_Desc);
     layout->addWidget(P_Title);
 
-    Delegate = new Table_Delegate(this);
+    Lists = new List_Models(this);
     const QList<Table_Model*> tables = Editor().Tables();
     if (!texts.Tab_Captions.isEmpty()) {
         PageControl1 = new QTabWidget(this);
@@ -95,7 +95,7 @@ Table_Dialog::Table_Dialog(std::unique_ptr<Table_Editor> editor, const QStringLi
         grid->setObjectName(grid_names.value(i));
         auto* model = new Table_Grid_Model(Editor(), i, grid);
         grid->setModel(model);
-        grid->setItemDelegate(Delegate);
+        grid->setItemDelegate(new Table_Delegate(*Lists, grid));
         grid->setColumnWidth(0, 40);
         grid->Enter_Moves = features.Enter_Key;
         grid->On_Double_Click = [this, i](const QModelIndex& index) { return Unit_Double_Click(i, index); };
@@ -218,7 +218,7 @@ void Table_Dialog::Refresh_Grids()
 
 void Table_Dialog::FormShow()
 {
-    Delegate->Clear_Lists();
+    Lists->Clear();
     Loaded_Whole = Open_Table_Editor(Editor());
     Refresh_Grids();
     if (PageControl1) {

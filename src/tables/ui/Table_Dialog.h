@@ -12,7 +12,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QTabWidget;
-class Table_Delegate;
+class List_Models;
 class Table_Grid_Model;
 
 // One grid of a table dialog. Enter never leaves the grid (it moves on when
@@ -24,6 +24,7 @@ public:
     explicit Table_Grid_View(QWidget* parent = nullptr);
     bool Enter_Moves = false;
     std::function<bool(const QModelIndex&)> On_Double_Click;  // true: handled
+    using QTableView::edit;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -88,7 +89,7 @@ private:
     std::unique_ptr<Table_Editor> Owned_Editor;
     QList<Table_Grid_View*> Grids;
     QList<Table_Grid_Model*> Models;
-    Table_Delegate* Delegate = nullptr;
+    List_Models* Lists = nullptr;
     bool Unit_Double_Click(int table, const QModelIndex& index);
     void Refresh_Grids();
 };

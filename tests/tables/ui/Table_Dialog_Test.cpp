@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QDomDocument>
 #include <QFile>
+#include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -245,4 +247,48 @@ TEST_F(Table_Dialog_Test, Benchmark_Load_Check_Save_Against_A_Plain_Parse)
     const double check_save = double(t.nsecsElapsed()) / rounds;
     std::printf("2000 rows: parse %.2f ms, load %.2f ms (%.2fx), check + save %.2f ms (%.2fx)\n", parse / 1e6,
                 load / 1e6, load / parse, check_save / 1e6, check_save / parse);
+}
+
+TEST_F(Table_Dialog_Test, Editors_Are_Made_On_Demand_Over_Shared_Lists)
+{
+    TFSetAccess d;
+    d.show();
+    Table_Grid_View* grid = d.Grid(0);
+    const int position = Modbus_Requests::Column_Of(d.Requests().Read, "Position");
+    const QModelIndex a = grid->model()->index(0, position);
+    const QModelIndex b = grid->model()->index(1999, position);
+    EXPECT_EQ(grid->indexWidget(a), nullptr);
+    grid->openPersistentEditor(a);
+    grid->openPersistentEditor(b);
+    auto* box_a = qobject_cast<QComboBox*>(grid->indexWidget(a));
+    auto* box_b = qobject_cast<QComboBox*>(grid->indexWidget(b));
+    ASSERT_NE(box_a, nullptr);
+    ASSERT_NE(box_b, nullptr);
+    EXPECT_EQ(box_a->model(), box_b->model());
+    EXPECT_EQ(box_a->count(), 1439);
+    EXPECT_FALSE(box_a->isEditable());
+    box_a->setCurrentIndex(1438);
+    emit box_a->activated(1438);
+    EXPECT_EQ(d.Requests().Read.Cell(1, position), "1438");
+    grid->closePersistentEditor(a);
+    grid->closePersistentEditor(b);
+}
+
+TEST_F(Table_Dialog_Test, Enter_In_An_Open_Editor_Commits_And_Keeps_The_Dialog_Open)
+{
+    TFBACnet_BDT d;
+    d.show();
+    d.activateWindow();
+    Table_Grid_View* grid = d.Grid(0);
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, BACnet_BDT::IP_Address));
+    grid->edit(grid->currentIndex());
+    QWidget* editor = grid->indexWidget(grid->currentIndex());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "10.0.0.1234567890123");  // the column holds 15 characters
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the delegate commits through the event loop
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.BDT().Rows.Cell(1, BACnet_BDT::IP_Address), "10.0.0.12345678");
+    EXPECT_FALSE(QFile::exists(State().File_BACnet_BDT));
 }
