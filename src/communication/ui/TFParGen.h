@@ -1,0 +1,77 @@
+#pragma once
+
+#include "communication/Comm_Layout.h"
+#include "communication/Comm_Params.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QList>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QGroupBox;
+class QToolButton;
+
+// "Set Communication": both network sides of the converter, saved as the
+// project's ParGen.xml. A view over Comm_Params: the boxes and rows come from
+// the row table, their places from Compute_Layout, the checks and the file
+// from the communication library.
+class TFParGen final : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFParGen(QWidget* parent = nullptr);
+
+    void Set_Lang();
+    // Lays the boxes out for the product type and the current choices.
+    void RePosition_Objects();
+
+    Comm_Params Values() const;
+    void Set_Values(const Comm_Params& values);
+
+    // The input or label of that name (tests and the dot-key chains).
+    QWidget* Control(const QString& name) const { return Controls.value(name); }
+    QGroupBox* Box(Comm_Box box) const { return Boxes.value(int(box)); }
+    QToolButton* Collapse_Button(Comm_Box box) const;
+    QToolButton* Expand_Button(Comm_Box box) const;
+    QPushButton* Btn_OK = nullptr;
+    QPushButton* Btn_Cancel = nullptr;
+    const Comm_Layout& Current_Layout() const { return Layout; }
+
+    bool Is_Change = false;
+    Layout_State Expanded;  // kept across showings
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Show();
+    void Btn_OK_Click();
+    void Btn_Cancel_Click();
+    void On_Change(QObject* sender);
+    void On_Click(QObject* sender, bool checked);
+    void Build_Rows();
+    void Place_Row(int row, int top);
+    void Fill_Combo(const QString& control, const QStringList& entries);
+    void Build_Chains();
+    bool Dot_Key(QWidget* edit);
+
+    struct Row_Widgets {
+        const Row_Def* Def;
+        QList<QWidget*> Labels;
+        QList<QWidget*> Inputs;
+    };
+    QList<Row_Widgets> Rows;
+    QHash<QString, QWidget*> Controls;
+    QHash<int, QGroupBox*> Boxes;
+    QHash<int, std::pair<QToolButton*, QToolButton*>> Box_Buttons;
+    QList<QStringList> Chains;  // address edits in dot-key order, active ones only
+    QScrollArea* Scroll = nullptr;
+    QWidget* Client = nullptr;
+    QLabel* L_SW_Code = nullptr;
+    QLabel* L_SW_Desc = nullptr;
+    Comm_Layout Layout;
+    bool Loading = false;
+};

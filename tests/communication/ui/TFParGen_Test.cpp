@@ -1,0 +1,283 @@
+#include "communication/ParGen_Keys.h"
+#include "communication/ui/TFParGen.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Program_State.h"
+#include "support/Scripted_Prompts.h"
+#include "support/Temp_Folder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One product type with a project folder; the dialog made as the program makes it.
+struct Fixture {
+    explicit Fixture(int pt)
+    {
+        Reset_State(pt);
+        Load_Default_Texts();
+        State().Project_Dir = Folder.Path();
+        State().File_ParGen = Folder.Path("ParGen.xml");
+        State().File_M_Bus_Custom_BR = Folder.Path("M_Bus_Custom_BR.xml");
+        State().Template_Dir = Folder.Path("TEMPLATE");
+        Dialog = std::make_unique<TFParGen>();
+    }
+    QLineEdit* Edit(const char* name) const { return qobject_cast<QLineEdit*>(Dialog->Control(name)); }
+    QComboBox* Combo(const char* name) const { return qobject_cast<QComboBox*>(Dialog->Control(name)); }
+    QCheckBox* Check(const char* name) const { return qobject_cast<QCheckBox*>(Dialog->Control(name)); }
+    QStringList Shown_Boxes() const
+    {
+        QStringList names;
+        for (const Box_Def& b : Comm_Boxes())
+            if (Dialog->Box(b.Id)->isVisible())
+                names << b.Name + "@" + QString::number(Dialog->Box(b.Id)->y());
+        return names;
+    }
+    void Show()
+    {
+        Dialog->show();
+        QApplication::processEvents();
+    }
+    // Types into whichever edit has the focus, key by key, as a user would.
+    static void Type(const QString& keys)
+    {
+        for (QChar c : keys)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+
+    Temp_Folder Folder;
+    Scripted_Prompts Prompts;
+    std::unique_ptr<TFParGen> Dialog;
+};
+
+} // namespace
+
+TEST(TFParGen, NewProjectShowsTheDefaultsAndOkWritesThem)
+{
+    Fixture f(0);
+    f.Show();
+    EXPECT_EQ(f.Dialog->windowTitle(), "Set Communication");
+    EXPECT_EQ(f.Edit("E_IP4")->text(), "5");
+    EXPECT_EQ(f.Combo("CB_Baud_Modbus_Master")->currentText(), "115200");
+    EXPECT_EQ(f.Combo("CB_StopBits_Modbus_Master")->currentText(), "1 Stop Bits");
+    EXPECT_EQ(f.Shown_Boxes(), (QStringList{"GB_BACnet@134", "GB_BACnet_Type@70", "GB_Modbus_Master@553"}));
+    EXPECT_EQ(f.Dialog->Btn_OK->geometry(), QRect(74, 861, 112, 28));
+    EXPECT_EQ(f.Dialog->Btn_Cancel->geometry(), QRect(192, 861, 112, 28));
+    EXPECT_FALSE(f.Dialog->Is_Change);
+
+    QTest::mouseClick(f.Dialog->Btn_OK, Qt::LeftButton);
+    EXPECT_FALSE(f.Dialog->isVisible());
+    EXPECT_EQ(f.Dialog->result(), QDialog::Accepted);
+    Comm_Params back = Default_Params();
+    // The file holds the same values the golden file of type 0 holds.
+    QFile written(State().File_ParGen), golden(QDir::cleanPath(ARVENTO_FIXTURE_DIR "/../../fixtures/golden/ParGen_0.xml"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().simplified().replace(" ", ""), golden.readAll().simplified().replace(" ", ""));
+}
+
+TEST(TFParGen, CancelAsksOnlyAfterAChange)
+{
+    Fixture f(0);
+    f.Show();
+    QTest::mouseClick(f.Dialog->Btn_Cancel, Qt::LeftButton);
+    EXPECT_FALSE(f.Dialog->isVisible());
+    EXPECT_TRUE(f.Prompts.Questions.isEmpty());
+
+    f.Show();
+    QTest::keyClick(f.Edit("E_PORT"), Qt::Key_1);
+    EXPECT_TRUE(f.Dialog->Is_Change);
+    QTest::mouseClick(f.Dialog->Btn_Cancel, Qt::LeftButton);  // answered No
+    EXPECT_EQ(f.Prompts.Questions, QStringList{Lang_Text(267)});
+    EXPECT_TRUE(f.Dialog->isVisible());
+    EXPECT_EQ(f.Edit("E_PORT")->text(), "478081");
+    f.Prompts.Answers = {true};
+    QTest::mouseClick(f.Dialog->Btn_Cancel, Qt::LeftButton);
+    EXPECT_FALSE(f.Dialog->isVisible());
+    EXPECT_FALSE(QFile::exists(State().File_ParGen));
+}
+
+TEST(TFParGen, FailedCheckKeepsTheDialogOpenAndWritesNothing)
+{
+    Fixture f(18);
+    f.Show();
+    f.Edit("E_DMX_Num_Channel")->setText("23");
+    QTest::mouseClick(f.Dialog->Btn_OK, Qt::LeftButton);
+    EXPECT_EQ(f.Prompts.Errors, QStringList{Lang_Text(1061)});
+    EXPECT_TRUE(f.Dialog->isVisible());
+    EXPECT_FALSE(QFile::exists(State().File_ParGen));
+}
+
+TEST(TFParGen, DotKeyMovesThroughTheActiveAddressChains)
+{
+    Fixture f(3);
+    f.Show();
+    f.Dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.Dialog.get()));
+    f.Edit("E_IP1")->setFocus();
+    f.Edit("E_IP1")->selectAll();
+    Fixture::Type("10.1.2.3");
+    EXPECT_EQ(f.Edit("E_IP1")->text(), "10");
+    EXPECT_EQ(f.Edit("E_IP2")->text(), "1");
+    EXPECT_EQ(f.Edit("E_IP3")->text(), "2");
+    EXPECT_EQ(f.Edit("E_IP4")->text(), "3");
+    // The last edit of a chain swallows the dot and keeps the focus.
+    f.Edit("E_GAT4")->setFocus();
+    Fixture::Type(".");
+    EXPECT_EQ(f.Edit("E_GAT4")->text(), "1");
+    EXPECT_TRUE(f.Edit("E_GAT4")->hasFocus());
+    // The mask moves on to the gateway, ticked or not.
+    f.Edit("E_Modbus_TCP_Master_SM4")->setFocus();
+    Fixture::Type(".");
+    EXPECT_TRUE(f.Edit("E_Modbus_TCP_Master_GAT1")->hasFocus());
+    // The BACnet chain of every model runs from the mask on to the gateway.
+    Fixture other(0);
+    other.Show();
+    other.Dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(other.Dialog.get()));
+    other.Edit("E_SM4")->setFocus();
+    Fixture::Type(".");
+    EXPECT_TRUE(other.Edit("E_GAT1")->hasFocus());
+}
+
+TEST(TFParGen, SecondEthernetEditsOnlySwallowTheDot)
+{
+    Fixture f(1);
+    f.Show();
+    f.Dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.Dialog.get()));
+    f.Combo("CB_BACnet_Type")->setCurrentIndex(2);
+    f.Dialog->RePosition_Objects();
+    f.Edit("E_Eth2_IP1")->setFocus();
+    Fixture::Type(".");
+    EXPECT_EQ(f.Edit("E_Eth2_IP1")->text(), "192");
+    EXPECT_TRUE(f.Edit("E_Eth2_IP1")->hasFocus());
+}
+
+TEST(TFParGen, ShowingResetsEveryControlThenLoadsAndLaysOutTheLoadedChoices)
+{
+    Fixture f(1);
+    // What a previous project left in the five controls a file-less showing used to keep.
+    f.Edit("E_BACnet_Ser_Network")->setText("7");
+    f.Check("CB_MBus_Fix_CField")->setChecked(true);
+    f.Combo("CB_MBus_Fix_CField_Val")->setCurrentIndex(1);
+    f.Edit("E_Eth2_IP1")->setText("10");
+    f.Edit("E_KNX_Delay_Packets")->setText("5");
+    f.Show();
+    EXPECT_EQ(f.Edit("E_BACnet_Ser_Network")->text(), "1");
+    EXPECT_FALSE(f.Check("CB_MBus_Fix_CField")->isChecked());
+    EXPECT_EQ(f.Combo("CB_MBus_Fix_CField_Val")->currentIndex(), 0);
+    EXPECT_EQ(f.Edit("E_Eth2_IP1")->text(), "192");
+    EXPECT_EQ(f.Edit("E_KNX_Delay_Packets")->text(), "100");
+    f.Dialog->hide();
+
+    // A file on the new board: the serial, M-Bus and second Ethernet boxes.
+    f.Folder.Write("ParGen.xml", "<Par_Gen><BACnet_Type>2</BACnet_Type><Eth2_IP4>44</Eth2_IP4></Par_Gen>");
+    f.Show();
+    EXPECT_EQ(f.Shown_Boxes(), (QStringList{"GB_BACnet_Serial@134", "GB_BACnet_Type@70", "GB_MBus@490", "GB_Eth2@775"}));
+    EXPECT_EQ(f.Edit("E_Eth2_IP4")->text(), "44");
+    EXPECT_EQ(f.Combo("CB_BACnet_Type")->currentText(), "BACnet MS/TP (NEW R3M8)");
+    EXPECT_FALSE(f.Dialog->Is_Change);
+}
+
+TEST(TFParGen, LoadedSecurityLevelShowsItsRows)
+{
+    Fixture f(17);
+    f.Folder.Write("ParGen.xml",
+        "<Par_Gen><SNMP_VERSION3>1</SNMP_VERSION3><SNMP_VER3_SECURITY_LEVEL>Auth NoPriv</SNMP_VER3_SECURITY_LEVEL>"
+        "<SNMP_VER3_AUTHORITY>pass1</SNMP_VER3_AUTHORITY></Par_Gen>");
+    f.Show();
+    EXPECT_EQ(f.Dialog->Box(Comm_Box::SNMP)->height(), 318);
+    EXPECT_TRUE(f.Edit("E_PROFI_SNMP_Auth_Pass")->isVisible());
+    EXPECT_FALSE(f.Edit("E_PROFI_SNMP_Priv_Pass")->isVisible());
+    EXPECT_EQ(f.Edit("E_PROFI_SNMP_Auth_Pass")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(f.Edit("E_PROFI_SNMP_Auth_Pass")->text(), "pass1");
+    // Choosing another level lays the box out at once.
+    f.Combo("CB_PROFI_SNMP_Secure_Lev")->setCurrentIndex(2);
+    emit f.Combo("CB_PROFI_SNMP_Secure_Lev")->activated(2);
+    EXPECT_EQ(f.Dialog->Box(Comm_Box::SNMP)->height(), 386);
+    QTest::mouseClick(f.Check("CB_PROFI_SNMP_Ver3"), Qt::LeftButton);
+    EXPECT_EQ(f.Dialog->Box(Comm_Box::SNMP)->height(), 179);
+}
+
+TEST(TFParGen, DamagedFileIsNamedAndReplacedOnlyOnOk)
+{
+    Fixture f(0);
+    f.Folder.Write("ParGen.xml", "<Par_Gen><BACnet_PORT>47809");
+    f.Show();
+    ASSERT_EQ(f.Prompts.Errors.size(), 1);
+    EXPECT_TRUE(f.Prompts.Errors[0].contains(State().File_ParGen));
+    EXPECT_EQ(f.Edit("E_PORT")->text(), "47808");
+    EXPECT_TRUE(f.Dialog->isVisible());
+    EXPECT_EQ(f.Folder.Read("ParGen.xml"), "<Par_Gen><BACnet_PORT>47809");
+    QTest::mouseClick(f.Dialog->Btn_OK, Qt::LeftButton);
+    EXPECT_TRUE(f.Folder.Read("ParGen.xml").contains("<BACnet_PORT>47808</BACnet_PORT>"));
+}
+
+TEST(TFParGen, AutoCalculationDisablesAndReenablesTheOutputBytes)
+{
+    Fixture f(1002);
+    f.Show();
+    EXPECT_TRUE(f.Check("CB_PROFINET_Auto_Calc_Bytes")->isVisible());
+    EXPECT_FALSE(f.Edit("E_B_IN_PROFINET")->isVisible());
+    QTest::mouseClick(f.Check("CB_PROFINET_Auto_Calc_Bytes"), Qt::LeftButton);
+    EXPECT_EQ(f.Edit("E_B_OUT_PROFINET")->text(), "0");  // no device list yet
+    EXPECT_FALSE(f.Edit("E_B_OUT_PROFINET")->isEnabled());
+    QTest::mouseClick(f.Check("CB_PROFINET_Auto_Calc_Bytes"), Qt::LeftButton);
+    EXPECT_TRUE(f.Edit("E_B_OUT_PROFINET")->isEnabled());
+    EXPECT_EQ(f.Edit("E_B_OUT_PROFINET")->text(), "0");
+    EXPECT_TRUE(f.Dialog->Is_Change);
+}
+
+TEST(TFParGen, CollapsedBoxStaysCollapsedOnTheNextShowing)
+{
+    Fixture f(0);
+    f.Show();
+    QTest::mouseClick(f.Dialog->Collapse_Button(Comm_Box::BACnet_Type), Qt::LeftButton);
+    EXPECT_EQ(f.Dialog->Box(Comm_Box::BACnet)->y(), 102);
+    EXPECT_FALSE(f.Combo("CB_BACnet_Type")->isVisible());
+    EXPECT_TRUE(f.Dialog->Expand_Button(Comm_Box::BACnet_Type)->isVisible());
+    f.Dialog->hide();
+    f.Show();
+    EXPECT_EQ(f.Dialog->Box(Comm_Box::BACnet_Type)->height(), 26);
+    QTest::mouseClick(f.Dialog->Expand_Button(Comm_Box::BACnet_Type), Qt::LeftButton);
+    EXPECT_EQ(f.Dialog->Box(Comm_Box::BACnet)->y(), 133);
+}
+
+TEST(TFParGen, TypeTwentyStaysOnBACnetIP)
+{
+    Fixture f(20);
+    f.Folder.Write("ParGen.xml", "<Par_Gen><BACnet_Type>1</BACnet_Type></Par_Gen>");
+    f.Show();
+    EXPECT_FALSE(f.Combo("CB_BACnet_Type")->isEnabled());
+    EXPECT_EQ(f.Combo("CB_BACnet_Type")->currentIndex(), 0);
+    EXPECT_TRUE(f.Dialog->Box(Comm_Box::BACnet)->isVisible());
+}
+
+TEST(TFParGen, ScreenshotsShowOnlyTheBoxesOfTheModel)
+{
+    const struct { int Pt; QStringList Boxes; } cases[] = {
+        {0, {"GB_BACnet@134", "GB_BACnet_Type@70", "GB_Modbus_Master@553"}},
+        {1, {"GB_BACnet@134", "GB_BACnet_Type@70", "GB_MBus@519"}},
+        {9, {"GB_BACnet@134", "GB_BACnet_Type@70", "GB_PROFINET@553"}},
+        {17, {"GB_BACnet@134", "GB_BACnet_Type@70", "GB_SNMP@553"}},
+    };
+    const QString out = qEnvironmentVariable("ARVENTO_SCREENSHOT_DIR");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Pt);
+        Fixture f(c.Pt);
+        f.Show();
+        EXPECT_EQ(f.Shown_Boxes(), c.Boxes);
+        if (!out.isEmpty()) {
+            QDir().mkpath(out);
+            f.Dialog->grab().save(QDir(out).filePath(QStringLiteral("TFParGen_%1.png").arg(c.Pt)));
+        }
+    }
+}
