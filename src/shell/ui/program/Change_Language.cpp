@@ -10,6 +10,7 @@
 // Dialog headers, in the order below.
 #include "shell/ui/TFNew_Project.h"
 #include "shell/ui/TFOpenConf.h"
+#include "communication/ui/TFParGen.h"
 #include "shell/ui/TFBACnet_Eng_Unit.h"
 #include "tables/ui/TFBACnetSetAccess.h"
 #include "tables/ui/TFBACnet_BDT.h"
@@ -22,7 +23,7 @@ void Change_Language_Dialogs(const Form_Table& forms)
     // TFSoftOptions
     // TFBootTCP
     // TFBootSer
-    // TFParGen
+    forms.Set_Lang<TFParGen>();
     // TFNewIDNode
     forms.Set_Lang<TFBACnet_Eng_Unit>();
     // TFMeter_Bus

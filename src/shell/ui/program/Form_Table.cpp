@@ -15,6 +15,7 @@
 #include "shell/ui/TFNew_Project.h"
 #include "shell/ui/TFOpenConf.h"
 #include "shell/ui/TFAbout.h"
+#include "communication/ui/TFParGen.h"
 #include "shell/ui/TFBACnet_Eng_Unit.h"
 #include "tables/ui/TFBACnetSetAccess.h"
 #include "tables/ui/TFBACnet_BDT.h"
@@ -36,7 +37,7 @@ void Create_Forms(Form_Table& forms, TFArventoreFirmWare& main)
     forms.Add(new TFOpenConf(&main));
     forms.Add(new TFAbout(&main));
     // TFBootTCP                      compiler/ui (Ethernet update)
-    // TFParGen                       communication/ui
+    forms.Add(new TFParGen(&main));
     // TFMeter_Bus                    mbus/ui
     // TFNewIDNode                    mbus/ui
     forms.Add(new TFBACnet_Eng_Unit(&main));

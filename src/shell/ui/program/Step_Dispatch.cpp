@@ -10,6 +10,7 @@
 
 #include "shell/ui/program/Step_Dispatch.h"
 
+#include "communication/ui/TFParGen.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/Projects.h"
@@ -50,7 +51,9 @@ void Dispatch_Step(Arvento_Program& program, Step_Button button)
         break;
 
     // With a project open.
-    case B::Btn_Prm_Gen:  // forms.Show<TFParGen>(), then Apply_Enable_BDT_Table(main) whatever the result
+    case B::Btn_Prm_Gen:
+        forms.Show<TFParGen>();
+        Apply_Enable_BDT_Table(main);  // whatever the result
         break;
     case B::Btn_MBus:     // types 1, 20, 21: TFMeter_Bus; every other type: TFConf_BAC_MBus_Brisanti
         break;

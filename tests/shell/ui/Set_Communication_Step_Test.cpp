@@ -1,0 +1,73 @@
+#include "communication/ui/TFParGen.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Program_State.h"
+#include "shell/Project_Files.h"
+#include "shell/ui/TFArventoreFirmWare.h"
+#include "shell/ui/program/Arvento_Program.h"
+#include "support/Scripted_Prompts.h"
+#include "support/Temp_Folder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Comm_Project {
+    explicit Comm_Project(int type)
+    {
+        Reset_State(type);
+        Program = std::make_unique<Arvento_Program>(Folder.Path());
+        State().Project_Name = "p";
+        State().Project_Dir = Folder.Path("PROJECTS/p");
+        QDir().mkpath(State().Project_Dir);
+        Set_Files();
+    }
+    Temp_Folder Folder;
+    Scripted_Prompts Prompts;
+    std::unique_ptr<Arvento_Program> Program;
+};
+
+} // namespace
+
+TEST(Set_Communication_Step, OpensTheDialogAndOkWritesParGen)
+{
+    Comm_Project p(8);
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        auto* d = dynamic_cast<TFParGen*>(QApplication::activeModalWidget());
+        seen = d != nullptr;
+        if (!d) {
+            if (QApplication::activeModalWidget())
+                QApplication::activeModalWidget()->close();
+            return;
+        }
+        qobject_cast<QComboBox*>(d->Control("CB_BACnet_Type"))->setCurrentIndex(1);
+        QTest::mouseClick(d->Btn_OK, Qt::LeftButton);
+    });
+    p.Program->Main_Window().Btn_Click(Step_Button::Btn_Prm_Gen);
+    EXPECT_TRUE(seen);
+    QFile f(State().File_ParGen);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("<BACnet_Type>1</BACnet_Type>"));
+    EXPECT_TRUE(p.Prompts.Errors.isEmpty()) << qPrintable(p.Prompts.Errors.join('\n'));
+}
+
+TEST(Set_Communication_Step, TheLanguageChangeReachesTheDialog)
+{
+    Comm_Project p(0);
+    auto* d = p.Program->Forms().Find<TFParGen>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Set Communication");
+    Lang_Texts()[123] = "Kommunikation";
+    Lang_Texts()[125] = "Gut";
+    p.Program->Main_Window().Change_Language();
+    EXPECT_EQ(d->windowTitle(), "Kommunikation");
+    EXPECT_EQ(d->Btn_OK->text(), "Gut");
+    Load_Default_Texts();
+}
