@@ -28,6 +28,10 @@ function(arvento_ui_library target dir)
   arvento_library(${target} ${dir} LINKS Qt6::Widgets ${ARGN})
 endfunction()
 
+# Outside reference data of the tests; a worktree elsewhere can point at it.
+set(ARVENTO_REFERENCE_DIR "${PROJECT_SOURCE_DIR}/../shared/reference" CACHE PATH
+    "Folder of the outside reference data the tests read")
+
 # One GoogleTest executable per test folder. GUI tests run offscreen.
 function(arvento_test target dir)
   cmake_parse_arguments(ARG "GUI" "" "LINKS" ${ARGN})
@@ -47,7 +51,7 @@ function(arvento_test target dir)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_compile_definitions(${target} PRIVATE
     ARVENTO_FIXTURE_DIR="${dir}/fixtures"
-    ARVENTO_REFERENCE_DIR="${PROJECT_SOURCE_DIR}/../shared/reference")
+    ARVENTO_REFERENCE_DIR="${ARVENTO_REFERENCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} arvento_test_support ${_qt} GTest::gtest GTest::gmock)
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
