@@ -1,0 +1,349 @@
+#include "scan/MBus_Records.h"
+
+#include "scan/MBus_Record_Value.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QStringView>
+#include <QTime>
+#include <algorithm>
+
+namespace {
+
+constexpr int Max_Extensions = 11;    // DIFEs or VIFEs of one record
+constexpr int Max_Unit_Length = 192;  // characters of a plain-text unit
+constexpr int Interpreted_Vifes = 10; // VIFEs that reach the value interpretation
+
+struct Data_Field_Row {
+    int Bytes;
+    QStringView Data_Field_Str;
+    QStringView Desc_Dim;
+};
+
+// By data field (DIF AND 0x0F); 13, variable length, is in the table below.
+constexpr Data_Field_Row Data_Field_Rows[16] = {
+    {0, u"", u"No data"},
+    {1, u"8 Bit Integer", u"8 Bit Integer"},
+    {2, u"16 Bit Integer", u"16 Bit Integer"},
+    {3, u"24 Bit Integer", u"24 Bit Integer"},
+    {4, u"32 Bit Integer", u"32 Bit Integer"},
+    {4, u"32 Bit Real", u"32 Bit real"},
+    {6, u"48 Bit Integer", u"48 Bit Integer"},
+    {8, u"64 Bit Integer", u"64 Bit Integer"},
+    {0, u"", u"Selection for Readout"},
+    {1, u"2 Digit BCD", u"2 digit BCD"},
+    {2, u"4 Digit BCD", u"4 digit BCD"},
+    {3, u"6 Digit BCD", u"6 digit BCD"},
+    {4, u"8 Digit BCD", u"8 digit BCD"},
+    {0, u"", u""},
+    {6, u"12 Digit BCD", u"12 digit BCD"},
+    {0, u"Special Function", u""},
+};
+
+// Variable length by LVAR: N = LVAR - First data bytes; the first text names
+// N, or 2N digits where Digit_Factor is 2.
+struct Lvar_Row {
+    int First;
+    int Last;
+    bool Has_Data;
+    int Digit_Factor;
+    QStringView Str_Before, Str_After;
+    QStringView Dim_Before, Dim_After;
+};
+
+constexpr Lvar_Row Lvar_Rows[] = {
+    {0x00, 0xBF, true, 1, u"Variable Length - ASCII String with ", u"characters",
+     u"Variable length: ASCII string with ", u" characters"},
+    {0xC0, 0xCF, true, 2, u"Variable Length - Positive BCD Number with ", u" digits",
+     u"Variable length: Positive BCD number with ", u" *2 digits"},
+    {0xD0, 0xDF, true, 2, u"Variable Length - Negative BCD Number with ", u" digits",
+     u"Variable length: Negative BCD number with ", u" *2 digits"},
+    {0xE0, 0xEF, true, 1, u"Variable Length - Binary Number with ", u" Bytes",
+     u"Variable length: Binary number with ", u" bytes"},
+    {0xF0, 0xFA, true, 1, u"Variable Length - Floating Point Number with ", u" Bytes",
+     u"Variable length: Floating Point number with ", u" bytes"},
+    {0xFB, 0xFF, false, 1, u"Variable Length - Reserved", u"", u"Variable length: Reserved", u""},
+};
+
+const Lvar_Row& Lvar_Row_Of(int lvar)
+{
+    for (const Lvar_Row& row : Lvar_Rows)
+        if (lvar >= row.First && lvar <= row.Last)
+            return row;
+    return Lvar_Rows[std::size(Lvar_Rows) - 1];
+}
+
+int Lvar_Data_Length(int lvar)
+{
+    const Lvar_Row& row = Lvar_Row_Of(lvar);
+    return row.Has_Data ? lvar - row.First : 0;
+}
+
+constexpr QStringView Function_Texts[4] = {u"Istantaneous value", u"Maximum value", u"Minimum value",
+                                           u"Value during error state"};
+
+// Where one record lies in the telegram.
+struct Record_Layout {
+    uint8_t Dif = 0;
+    uint8_t Difes[Max_Extensions] = {};
+    int Dife_Count = 0;
+    uint8_t Vif = 0;
+    qsizetype Unit_Start = 0;
+    int Unit_Length = 0;
+    uint8_t Vifes[Max_Extensions] = {};
+    int Vife_Count = 0;
+    int Lvar = 0;
+    qsizetype Data_Start = 0;
+    int Data_Length = 0;
+};
+
+bool Is_Bare_Special(uint8_t dif)
+{
+    // No DIFE, VIF or data: manufacturer data follows (0x0F, 0x1F), an idle
+    // filler (0x2F), or a special function that ends the records (0x3F..0x7F).
+    return (dif & 0x8F) == 0x0F;
+}
+
+// Reads an extension chain at i: bytes while the last one read has bit 7 set.
+// False when the chain passes Max_Extensions or the telegram ends in it.
+bool Read_Chain(std::span<const uint8_t> data, qsizetype limit, qsizetype& i, uint8_t (&chain)[Max_Extensions],
+                int& count)
+{
+    do {
+        if (i > limit || count == Max_Extensions)
+            return false;
+        chain[count++] = data[size_t(i++)];
+    } while (chain[count - 1] & 0x80);
+    return true;
+}
+
+// Reads the record at i and moves i past it. False when the record is not
+// whole within data[0..limit] or breaks a limit: decoding ends there.
+bool Read_Record_Layout(std::span<const uint8_t> data, qsizetype limit, qsizetype& i, Record_Layout& r)
+{
+    r.Dif = data[size_t(i++)];
+    if (Is_Bare_Special(r.Dif))
+        return true;
+    if ((r.Dif & 0x80) && !Read_Chain(data, limit, i, r.Difes, r.Dife_Count))
+        return false;
+    if (i > limit)
+        return false;
+    r.Vif = data[size_t(i++)];
+    if ((r.Vif & 0x7F) == 0x7C) {
+        if (i > limit)
+            return false;
+        r.Unit_Length = data[size_t(i++)];
+        if (r.Unit_Length > Max_Unit_Length || r.Unit_Length > limit - i + 1)
+            return false;
+        r.Unit_Start = i;
+        i += r.Unit_Length;
+    }
+    if ((r.Vif & 0x80) && !Read_Chain(data, limit, i, r.Vifes, r.Vife_Count))
+        return false;
+    const int data_field = r.Dif & 0x0F;
+    if (data_field == 13) {
+        if (i > limit)
+            return false;
+        r.Lvar = data[size_t(i++)];
+        r.Data_Length = Lvar_Data_Length(r.Lvar);
+    } else {
+        r.Data_Length = Data_Field_Rows[data_field].Bytes;
+    }
+    if (r.Data_Length > limit - i + 1)
+        return false;
+    r.Data_Start = i;
+    i += r.Data_Length;
+    return true;
+}
+
+void Append_Hex(QString& text, uint8_t b)
+{
+    static constexpr char16_t digits[] = u"0123456789ABCDEF";
+    text += QChar(digits[b >> 4]);
+    text += QChar(digits[b & 0x0F]);
+}
+
+QString Hex_Text(uint8_t b)
+{
+    QString text;
+    text.reserve(2);
+    Append_Hex(text, b);
+    return text;
+}
+
+// "$hh " per byte.
+QString Extension_Text(const uint8_t* bytes, int count)
+{
+    QString text;
+    text.reserve(4 * count);
+    for (int k = 0; k < count; ++k) {
+        text += u'$';
+        Append_Hex(text, bytes[k]);
+        text += u' ';
+    }
+    return text;
+}
+
+QString Text_With_Number(QStringView before, int n, QStringView after)
+{
+    QString text;
+    text.reserve(before.size() + 3 + after.size());
+    text.append(before).append(QString::number(n)).append(after);
+    return text;
+}
+
+QString Time_Text(const QLocale& locale, const QTime& time)
+{
+    // The locale's long time form without the time zone.
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(u't');
+    return locale.toString(time, format.trimmed());
+}
+
+// The structural fields and texts of a record; the value comes after.
+void Fill_Structure(TVariable_MBus& r, const Record_Layout& layout, std::span<const uint8_t> data)
+{
+    const int data_field = layout.Dif & 0x0F;
+    r.dimension = uint8_t(data_field);
+    r.nbyte = layout.Data_Length;
+    if (data_field == 13) {
+        const Lvar_Row& row = Lvar_Row_Of(layout.Lvar);
+        if (row.Has_Data) {
+            r.DataFieldStr = Text_With_Number(row.Str_Before, row.Digit_Factor * layout.Data_Length, row.Str_After);
+            r.descdim = Text_With_Number(row.Dim_Before, layout.Data_Length, row.Dim_After);
+        } else {
+            r.DataFieldStr = row.Str_Before.toString();
+            r.descdim = row.Dim_Before.toString();
+            r.sterror = QStringLiteral("Non analizabile");
+            r.errata = true;
+        }
+    } else {
+        r.descdim = Data_Field_Rows[data_field].Desc_Dim.toString();
+    }
+
+    r.function_fild = uint16_t((layout.Dif >> 4) & 3);
+    int64_t storage = (layout.Dif >> 6) & 1;
+    uint32_t tariff = 0;
+    uint32_t device = 0;
+    for (int k = 0; k < layout.Dife_Count; ++k) {
+        const uint8_t dife = layout.Difes[k];
+        storage |= int64_t(dife & 0x0F) << (1 + 4 * k);
+        tariff |= uint32_t((dife >> 4) & 3) << (2 * k);
+        device |= uint32_t((dife >> 6) & 1) << k;
+    }
+    r.storage_number = storage;
+    if (layout.Dife_Count > 0) {
+        r.DIFE = Extension_Text(layout.Difes, layout.Dife_Count);
+        r.numdife = layout.Dife_Count;
+        r.tarif = tariff;
+        r.device = uint16_t(device);
+    }
+
+    r.VIF = layout.Vif;
+    const uint8_t first_vife = layout.Vife_Count > 0 ? layout.Vifes[0] : 0;
+    if ((layout.Vif & 0x7F) == 0x7C) {
+        r.casovif = 101;
+        r.vifvalue = -1;
+        r.VIF_ASCII.reserve(layout.Unit_Length);
+        for (int k = layout.Unit_Length - 1; k >= 0; --k)
+            r.VIF_ASCII += QChar::fromLatin1(char(data[size_t(layout.Unit_Start + k)]));
+    } else if (layout.Vif == 0xFB) {
+        r.casovif = 2;
+        r.vifvalue = first_vife;
+    } else if (layout.Vif == 0xFD) {
+        r.casovif = 1;
+        r.vifvalue = first_vife;
+    } else if ((layout.Vif & 0x7F) == 0x7F) {
+        r.casovif = 100;
+        r.vifvalue = -1;
+    } else if ((layout.Vif & 0x7F) == 0x7B || (layout.Vif & 0x7F) == 0x7D) {
+        r.casovif = 0;
+        r.vifvalue = -1;
+    } else {
+        r.casovif = 0;
+        r.vifvalue = layout.Vif;
+    }
+    r.VIFE = Extension_Text(layout.Vifes, layout.Vife_Count);
+    r.PrinVIFE = first_vife;
+
+    uint32_t a = 0, b = 0;
+    r.totdati.reserve(2 * layout.Data_Length);
+    for (int k = 0; k < layout.Data_Length; ++k) {
+        const uint8_t byte = data[size_t(layout.Data_Start + k)];
+        Append_Hex(r.totdati, byte);
+        // Past byte 7 the bytes keep adding into dato_B, four to a turn.
+        (k < 4 ? a : b) += uint32_t(byte) << (8 * (k % 4));
+    }
+    r.dato_A = int32_t(a);
+    r.dato_B = int32_t(b);
+}
+
+}  // namespace
+
+int Decode_Data_Records(TVariable_MBus_List& List, int Last, bool Clear_List, std::span<const uint8_t> Data,
+                        TMBusType MBus_Type, QChar Decimal_Separator)
+{
+    if (Clear_List)
+        List.clear();
+    int result = 1;
+    const qsizetype limit = std::min<qsizetype>(Last, qsizetype(Data.size()) - 1);
+
+    // Every record of one telegram carries the same time of decoding.
+    QString date_text, time_text;
+    auto stamp = [&](TVariable_MBus& r) {
+        if (date_text.isEmpty()) {
+            const QLocale locale = QLocale::system();
+            date_text = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+            time_text = Time_Text(locale, QTime::currentTime());
+        }
+        r.datagiorno = date_text;
+        r.tempo = time_text;
+    };
+    auto new_record = [&](const Record_Layout& layout) {
+        auto r = std::make_unique<TVariable_MBus>();
+        const int data_field = layout.Dif & 0x0F;
+        r->Is_BCD = (data_field >= 9 && data_field <= 12) || data_field == 14;
+        r->DataFieldStr = Data_Field_Rows[data_field].Data_Field_Str.toString();
+        stamp(*r);
+        r->DIF = u'$' + Hex_Text(layout.Dif);
+        return r;
+    };
+
+    qsizetype i = 0;
+    while (i <= limit) {
+        Record_Layout layout;
+        if (!Read_Record_Layout(Data, limit, i, layout))
+            break;
+        const uint8_t dif = layout.Dif;
+        const int data_field = dif & 0x0F;
+
+        if (data_field == 15) {
+            if (dif == 0x1F)
+                result = 0;
+            if (dif == 0x0F || dif == 0x1F || (dif < 0x80 && dif != 0x2F))
+                break;  // the maker's data or a special function: no more records
+            if (dif == 0x2F && MBus_Type == mtWireless) {
+                auto filler = new_record(layout);
+                filler->Real_Wireless_Var = false;
+                filler->errata = false;
+                List.push_back(std::move(filler));
+            }
+            continue;  // an idle filler, or 0x8F..0xFF with its DIFEs, VIF and VIFEs skipped
+        }
+        if (data_field == 8)
+            break;  // selection for readout: no records in an answer
+        if ((layout.Vif & 0x7F) == 0x7E)
+            break;  // any VIF: the same
+
+        auto record = new_record(layout);
+        Fill_Structure(*record, layout, Data);
+        TVariable_MBus& r = *record;
+        List.push_back(std::move(record));
+        const auto data = Data.subspan(size_t(layout.Data_Start), size_t(layout.Data_Length));
+        const auto vifes = std::span<const uint8_t>(layout.Vifes, size_t(std::min(layout.Vife_Count, Interpreted_Vifes)));
+        Decode_Record_Value(layout.Vif, uint8_t(r.PrinVIFE), r, layout.Data_Length, layout.Lvar, data_field, data,
+                            vifes, Decimal_Separator);
+        r.FunctionFieldStr = Function_Texts[r.function_fild].toString();
+    }
+    return result;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QStringView>
+#include <cstdint>
+
+// The value information codes of M-Bus data records (EN 13757-3) as this
+// program names, indexes and scales them: the primary VIF table, the two
+// extension tables selected by VIF 0xFD and 0xFB, and the combinable VIFE
+// table. The indices are the type codes stored in M_Bus.xml ("Type" for the
+// primary table, "VIFE" for the others).
+
+enum class TVif_Effect : uint8_t {
+    None,
+    Date_By_Data_Field,  // primary 0x6C, 0x6D: the description and a date text by data field
+    Date_G_F,            // the value becomes a date text for data fields 2 (type G) and 4 (type F)
+    Multiply,            // a multiplicative correction: the exponent adds to the value's
+    Phase,               // the next VIFE names a phase; it is consumed here
+    Manufacturer,        // the VIFEs after this one are the maker's own
+};
+
+// The decimal exponent of a row: e = (code AND Mask) + Offset.
+struct TVif_Exponent {
+    bool Present;
+    uint8_t Mask;
+    int8_t Offset;
+};
+
+struct TVif_Row {
+    uint8_t First;  // code range, by code AND 0x7F
+    uint8_t Last;
+    QStringView Text;
+    int16_t Index;  // -1: none
+    TVif_Exponent E;
+    TVif_Effect Effect;
+
+    int Exponent(uint8_t code) const { return (code & E.Mask) + E.Offset; }
+};
+
+// The row of a code (AND 0x7F is applied here), or nullptr when no row holds it.
+const TVif_Row* Primary_Vif_Row(uint8_t vif);
+const TVif_Row* Extension_FD_Row(uint8_t vife);
+const TVif_Row* Extension_FB_Row(uint8_t vife);
+const TVif_Row* Combinable_Vife_Row(uint8_t vife);
+
+// The text a phase VIFE (after the combinable VIFE 0x7C) appends; empty for
+// codes without one.
+QStringView Phase_Text(uint8_t vife);
