@@ -6,6 +6,9 @@
 #include "tables/ui/TFBACnet_BDT.h"
 #include "tables/ui/TFSetAccess.h"
 #include "tables/ui/Table_Grid_Model.h"
+#include "shell/ui/Grid_Rows.h"
+
+#include <QHeaderView>
 
 #include <QElapsedTimer>
 #include <QDomDocument>
@@ -291,4 +294,22 @@ TEST_F(Table_Dialog_Test, Enter_In_An_Open_Editor_Commits_And_Keeps_The_Dialog_O
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(d.BDT().Rows.Cell(1, BACnet_BDT::IP_Address), "10.0.0.12345678");
     EXPECT_FALSE(QFile::exists(State().File_BACnet_BDT));
+}
+
+TEST_F(Table_Dialog_Test, A_Double_Click_On_A_Header_Fits_The_Column_When_The_Option_Says_So)
+{
+    TFBACnet_BDT d;
+    d.show();
+    Table_Grid_View* grid = d.Grid(0);
+    d.BDT().Rows.Set_Cell(1, BACnet_BDT::Mnemonic, QString(80, 'W'));
+    d.Grid_Model(0)->Refresh();
+    const int width = grid->columnWidth(BACnet_BDT::Mnemonic);
+    emit grid->horizontalHeader()->sectionDoubleClicked(BACnet_BDT::Mnemonic);
+    EXPECT_EQ(grid->columnWidth(BACnet_BDT::Mnemonic), width);  // option off
+
+    State().Opt_Double_Click_Auto_Size = 1;
+    Grid_Auto_Size_Col(grid, 1, BACnet_BDT::Mnemonic);  // a data cell
+    EXPECT_EQ(grid->columnWidth(BACnet_BDT::Mnemonic), width);
+    emit grid->horizontalHeader()->sectionDoubleClicked(BACnet_BDT::Mnemonic);
+    EXPECT_GT(grid->columnWidth(BACnet_BDT::Mnemonic), width);
 }
