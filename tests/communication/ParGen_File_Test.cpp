@@ -6,6 +6,7 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +48,16 @@ QString Value_Of(const Parsed& p, const QString& key)
     return "<missing>";
 }
 
+// xmllint's verdict on a file, when the tool is there.
+bool Well_Formed_For_Xmllint(const QString& path)
+{
+    if (!QFile::exists("/usr/bin/xmllint"))
+        return true;
+    QProcess p;
+    p.start("/usr/bin/xmllint", {"--noout", path});
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
 // Writes the defaults changed by the given control values and parses the result.
 Parsed Write_With(int pt, std::initializer_list<std::pair<const char*, const char*>> changes)
 {
@@ -78,9 +89,16 @@ TEST(ParGen_File, NewProjectWritesTheGoldenFileOfEveryProductType)
     for (int pt : All_Types) {
         SCOPED_TRACE(pt);
         const Parsed golden = Parse(Golden(pt));
-        const Parsed written = Write_With(pt, {});
+        EXPECT_TRUE(Well_Formed_For_Xmllint(Golden(pt)));
+        Reset_State(pt);
+        Load_Default_Texts();
+        Temp_Folder tmp;
+        ASSERT_TRUE(Write_ParGen(tmp.Path("ParGen.xml"), pt, Default_Params(), nullptr));
+        const Parsed written = Parse(tmp.Path("ParGen.xml"));
         EXPECT_EQ(written.Keys, golden.Keys);
         EXPECT_EQ(written.Comment, golden.Comment);
+        EXPECT_TRUE(tmp.Read("ParGen.xml").startsWith("<Par_Gen>"));
+        EXPECT_TRUE(Well_Formed_For_Xmllint(tmp.Path("ParGen.xml")));
     }
 }
 

@@ -11,6 +11,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -71,6 +74,12 @@ TEST(TFParGen, NewProjectShowsTheDefaultsAndOkWritesThem)
     EXPECT_EQ(f.Dialog->Btn_OK->geometry(), QRect(74, 861, 112, 28));
     EXPECT_EQ(f.Dialog->Btn_Cancel->geometry(), QRect(192, 861, 112, 28));
     EXPECT_FALSE(f.Dialog->Is_Change);
+    // Taller than the screen, the column scrolls and the dialog fits.
+    const int room = f.Dialog->screen()->availableGeometry().height();
+    if (902 > room - 40) {
+        EXPECT_LE(f.Dialog->height(), room);
+        EXPECT_GT(f.Dialog->findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
+    }
 
     QTest::mouseClick(f.Dialog->Btn_OK, Qt::LeftButton);
     EXPECT_FALSE(f.Dialog->isVisible());
@@ -225,6 +234,10 @@ TEST(TFParGen, AutoCalculationDisablesAndReenablesTheOutputBytes)
 {
     Fixture f(1002);
     f.Show();
+    // The station name is kept in lower case and to 15 characters as it is typed.
+    f.Edit("E_PROFINET_Name")->clear();
+    QTest::keyClicks(f.Edit("E_PROFINET_Name"), "Station-NAME-1234567");
+    EXPECT_EQ(f.Edit("E_PROFINET_Name")->text(), "station-name-12");
     EXPECT_TRUE(f.Check("CB_PROFINET_Auto_Calc_Bytes")->isVisible());
     EXPECT_FALSE(f.Edit("E_B_IN_PROFINET")->isVisible());
     QTest::mouseClick(f.Check("CB_PROFINET_Auto_Calc_Bytes"), Qt::LeftButton);
