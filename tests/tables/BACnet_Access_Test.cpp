@@ -149,6 +149,14 @@ TEST_F(BACnet_Access_Test, Exact_Message_Of_A_Read_Analog_Input_At_The_End_Of_Th
     Fill(e.Read, 2, {"Analog Input", "95", "1438", "", "2", "too long"});
     EXPECT_EQ(e.Check().value_or(""),
               "Error row 2!! [BACnet in Read] Too many bytes to save starting from the Position indicate");
+
+    // A write row is numbered in its own table, not after the read rows.
+    e.Read.Set_Cell(2, BACnet_Access::Length, "1");
+    for (int r = 1; r <= 7; ++r)
+        Fill(e.Write, r, {"Analog Out", "95", "0", "", "4", ""});
+    e.Write.Set_Cell(7, BACnet_Access::Length, "2");
+    EXPECT_EQ(e.Check().value_or(""),
+              "Error row 7!! [BACnet in Write] Length value not valid for this BACnet object. It Must be equal to 4");
 }
 
 TEST_F(BACnet_Access_Test, Row_Budget_Over_Both_Tables)
