@@ -138,7 +138,7 @@ void TFParGen::Build_Rows()
     for (const Row_Def& r : Comm_Rows()) {
         QGroupBox* box = Boxes.value(int(r.Box));
         Row_Widgets w{&r, {}, {}};
-        auto label = [&] { auto* l = new QLabel(box); w.Labels << l; return l; };
+        auto label = [&] { auto* l = new QLabel(box); l->setWordWrap(r.Box == Comm_Box::SNMP); w.Labels << l; return l; };
         auto edit = [&](const QString& name) { auto* e = new QLineEdit(box); e->setObjectName(name); w.Inputs << e; return e; };
         auto combo = [&](const QString& name) { auto* c = new QComboBox(box); c->setObjectName(name); w.Inputs << c; return c; };
         auto check = [&](const QString& name) { auto* c = new QCheckBox(box); c->setObjectName(name); w.Inputs << c; return c; };
@@ -195,7 +195,11 @@ void TFParGen::Place_Row(int index, int top)
         in[0]->setGeometry(148, top, 132, 21);
         break;
     case Row_Kind::Long_Edit:
-        lb[0]->setGeometry(16, top - 15, 264, 14);
+        // The SNMP rows stand too close for a label above the edit.
+        if (w.Def->Box == Comm_Box::SNMP)
+            lb[0]->setGeometry(16, top - 5, 64, 31);
+        else
+            lb[0]->setGeometry(16, top - 15, 264, 14);
         in[0]->setGeometry(82, top, 198, 21);
         break;
     case Row_Kind::Two_Line_Edit:
