@@ -1,0 +1,122 @@
+// "Update Device" as a user reaches it: a new project, its communication
+// parameters and two tables saved through their dialogs, then the update step.
+
+#include "communication/ui/TFParGen.h"
+#include "compiler/Image_Writer.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Program_State.h"
+#include "shell/ui/TFArventoreFirmWare.h"
+#include "shell/ui/TFNew_Project.h"
+#include "shell/ui/program/Arvento_Program.h"
+#include "support/Scripted_Prompts.h"
+#include "support/Temp_Folder.h"
+#include "tables/ui/TFBACnetSetAccess.h"
+#include "tables/ui/TFSetAccess.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Acts on the modal dialog of the next step once it is up; any other modal
+// window (an update dialog) is closed.
+template <class Dialog>
+void When_Shown(std::function<void(Dialog*)> script)
+{
+    QTimer::singleShot(0, [script] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* d = dynamic_cast<Dialog*>(modal))
+            script(d);
+        else if (modal)
+            modal->close();
+    });
+}
+
+void Edit(QAbstractItemModel* grid, int row, int column, const QString& text)
+{
+    ASSERT_GT(column, 0);
+    EXPECT_TRUE(grid->setData(grid->index(row, column), text, Qt::EditRole)) << column;
+}
+
+}  // namespace
+
+TEST(Update_Device_Step, NewProjectWithTablesGivesTheFiveBankFiles)
+{
+    Reset_State(0);
+    Temp_Folder folder;
+    Scripted_Prompts prompts;
+    Arvento_Program program(folder.Path());
+    TFArventoreFirmWare& w = program.Main_Window();
+    w.show();
+
+    When_Shown<TFNew_Project>([](TFNew_Project* d) {
+        QTest::keyClicks(d->E_New_Proj, "plant");
+        QTest::keyClick(d->E_New_Proj, Qt::Key_Return);
+    });
+    w.Btn_Click(Step_Button::Btn_New);
+    ASSERT_EQ(State().Project_Name, "plant");
+
+    When_Shown<TFParGen>([](TFParGen* d) { QTest::mouseClick(d->Btn_OK, Qt::LeftButton); });
+    w.Btn_Click(Step_Button::Btn_Prm_Gen);
+    ASSERT_TRUE(QFile::exists(State().File_ParGen));
+
+    When_Shown<TFBACnetSetAccess>([](TFBACnetSetAccess* d) {
+        QAbstractItemModel* read = d->Grid(0)->model();
+        Edit(read, 0, BACnet_Access::Data_Type, "Analog Input");
+        Edit(read, 0, BACnet_Access::Eng_Unit, "62");
+        Edit(read, 0, BACnet_Access::Position, "10");
+        Edit(read, 0, BACnet_Access::Length, "4");
+        Edit(read, 0, BACnet_Access::Mnemonic_Master, "Supply temperature");
+        QTest::mouseClick(d->Btn_OK, Qt::LeftButton);
+    });
+    w.Btn_Click(Step_Button::Btn_ModM_BACnet_SetAccess);
+    ASSERT_TRUE(QFile::exists(State().File_BACnet_SetAccess));
+
+    When_Shown<TFSetAccess>([](TFSetAccess* d) {
+        QAbstractItemModel* read = d->Grid(0)->model();
+        const Table_Model& t = d->Requests().Read;
+        Edit(read, 0, Modbus_Requests::Column_Of(t, "Slave_ID"), "7");
+        Edit(read, 0, Modbus_Requests::Column_Of(t, "Type"), "Holding Register");
+        Edit(read, 0, Modbus_Requests::Column_Of(t, "Address"), "100");
+        Edit(read, 0, Modbus_Requests::Column_Of(t, "NPoint"), "2");
+        Edit(read, 0, Modbus_Requests::Column_Of(t, "PollTime"), "1000");
+        Edit(read, 0, Modbus_Requests::Column_Of(t, "MaxError"), "3");
+        Edit(read, 0, Modbus_Requests::Column_Of(t, "Position"), "10");
+        QTest::mouseClick(d->Btn_OK, Qt::LeftButton);
+    });
+    w.Btn_Click(Step_Button::Btn_ModM_SetAccess);
+    ASSERT_TRUE(QFile::exists(State().File_ModbusM_SetAccess));
+    ASSERT_TRUE(prompts.Errors.isEmpty()) << qPrintable(prompts.Errors.join('\n'));
+
+    When_Shown<QDialog>([](QDialog* d) { d->close(); });  // the update dialog
+    w.Btn_Click(Step_Button::Btn_CreateBin);
+    EXPECT_TRUE(prompts.Errors.isEmpty()) << qPrintable(prompts.Errors.join('\n'));
+
+    const QString bin = State().Project_Dir + "/bin/";
+    const std::pair<const char*, qsizetype> files[] = {
+        {"bank1.bin", 0x19078}, {"bank1_K64.bin", 2048}, {"bank2_K64.bin", 0x18878},
+        {"bank1_ESP32.bin", 2048}, {"bank2_ESP32.bin", 0x18878}};
+    QByteArray bank1;
+    for (const auto& [name, size] : files) {
+        QFile f(bin + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        const QByteArray bytes = f.readAll();
+        EXPECT_EQ(bytes.size(), size) << name;
+        if (QLatin1String(name) == QLatin1String("bank1.bin"))
+            bank1 = bytes;
+    }
+    // The object: position 10, unit 62, length 4, row 1, named in the pool.
+    EXPECT_EQ(bank1.left(8), QByteArray::fromHex("0A0000003E000400"));
+    EXPECT_EQ(Get_U32(bank1, 8), 0x4F800u + 0x7FF0 + 1);
+    EXPECT_EQ(bank1.mid(0x7FF1, 17), QByteArray("Supply temperatu\0", 17));
+    // The request: slave 7, function 3, address 100, two registers (4 bytes).
+    const QByteArray request = bank1.mid(0x10800, 32);
+    EXPECT_EQ(request.mid(8, 6), QByteArray::fromHex("070364000200"));
+    EXPECT_EQ(uint8_t(request[30]), 4);
+    EXPECT_EQ(Get_U32(bank1, 0x18800 + 72), 1u);  // one request
+}
