@@ -5,6 +5,7 @@
 #include "compiler/Image_Writer.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
+#include "shell/Project_Files.h"
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "shell/ui/TFNew_Project.h"
 #include "shell/ui/program/Arvento_Program.h"
@@ -14,6 +15,7 @@
 #include "tables/ui/TFSetAccess.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,4 +121,65 @@ TEST(Update_Device_Step, NewProjectWithTablesGivesTheFiveBankFiles)
     EXPECT_EQ(request.mid(8, 6), QByteArray::fromHex("070364000200"));
     EXPECT_EQ(uint8_t(request[30]), 4);
     EXPECT_EQ(Get_U32(bank1, 0x18800 + 72), 1u);  // one request
+}
+
+namespace {
+
+struct Open_Project {
+    explicit Open_Project(int type)
+    {
+        Reset_State(type);
+        Program = std::make_unique<Arvento_Program>(Folder.Path());
+        State().Project_Name = "p";
+        State().Project_Dir = Folder.Path("PROJECTS/p");
+        QDir().mkpath(State().Project_Dir + "/bin");
+        Set_Files();
+    }
+    Temp_Folder Folder;
+    Scripted_Prompts Prompts;
+    std::unique_ptr<Arvento_Program> Program;
+};
+
+}  // namespace
+
+TEST(Update_Device_Step, AFailedCompileShowsItsMessageAndOpensNoUpdateDialog)
+{
+    Open_Project p(0);
+    QFile f(State().File_BACnet_SetAccess);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"(<BACnet_to_Modbus><BACnet_in_Read><row Data_Type="Analog Input" Eng_Unit="62" Position="ten" Length="4"/></BACnet_in_Read></BACnet_to_Modbus>)");
+    f.close();
+    bool dialog_opened = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            dialog_opened = true;
+            modal->close();
+        }
+    });
+    p.Program->Main_Window().Btn_Click(Step_Button::Btn_CreateBin);
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog_opened);
+    ASSERT_EQ(p.Prompts.Errors.size(), 1);
+    EXPECT_TRUE(p.Prompts.Errors[0].contains("Position")) << qPrintable(p.Prompts.Errors[0]);
+    EXPECT_FALSE(QFile::exists(State().Project_Dir + "/bin/bank1.bin"));
+}
+
+TEST(Update_Device_Step, BDTButtonOfTheCANopenModelFollowsTheBACnetSide)
+{
+    Open_Project p(8);
+    QFile f(State().File_ParGen);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<Par_Gen><BACnet_Type>1</BACnet_Type></Par_Gen>");
+    f.close();
+    TFArventoreFirmWare& w = p.Program->Main_Window();
+    w.show();
+    QApplication::processEvents();
+    QPushButton* bdt = w.Button(Step_Button::Btn_BACnet_BDT_Access);
+    ASSERT_NE(bdt, nullptr);
+    EXPECT_FALSE(bdt->isEnabled());
+    QFile::remove(State().File_ParGen);
+    w.hide();
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(bdt->isEnabled());
 }
