@@ -32,6 +32,7 @@ Update_Plan Plan_Update_Dialog()
     case PT_BACnet_CAN:
     case PT_BACnet_CANopen:
     case PT_BACnet_PROFINET:
+    case PT_BACnet_DeviceNet_Slave:  // its MS/TP variant has a code of its own
     case PT_BACnet_EtherNetIP:
     case PT_BACnet_J1939:
     case PT_BACnet_KNX:

@@ -26,7 +26,8 @@ TEST(Update_Device, DialogAndBACnetTypeByProduct)
         {PT_wMBus_BACnet_Slave, nullptr, Update_Dialog::Ethernet, 0},
         {PT_BACnet_KNX_Partner, "1", Update_Dialog::Ethernet, 1},
         {PT_BACnet_DeviceNet_Master, "1", Update_Dialog::Ethernet, std::nullopt},
-        {PT_BACnet_DeviceNet_Slave, "1", Update_Dialog::Ethernet, std::nullopt},
+        // Given for 11 too: its MS/TP variant is told apart by its identifier code.
+        {PT_BACnet_DeviceNet_Slave, "1", Update_Dialog::Ethernet, 1},
         {PT_PROFINET_MBus_Master, "1", Update_Dialog::Ethernet, std::nullopt},
     };
     for (const Case& c : cases) {

@@ -10,6 +10,8 @@
 // Dialog headers, in the order below.
 #include "shell/ui/TFNew_Project.h"
 #include "shell/ui/TFOpenConf.h"
+#include "compiler/ui/TFBootTCP.h"
+#include "compiler/ui/TFBootSer.h"
 #include "communication/ui/TFParGen.h"
 #include "shell/ui/TFBACnet_Eng_Unit.h"
 #include "tables/ui/TFBACnetSetAccess.h"
@@ -21,8 +23,8 @@ void Change_Language_Dialogs(const Form_Table& forms)
     forms.Set_Lang<TFNew_Project>();
     forms.Set_Lang<TFOpenConf>();
     // TFSoftOptions
-    // TFBootTCP
-    // TFBootSer
+    forms.Set_Lang<TFBootTCP>();
+    forms.Set_Lang<TFBootSer>();
     forms.Set_Lang<TFParGen>();
     // TFNewIDNode
     forms.Set_Lang<TFBACnet_Eng_Unit>();

@@ -15,11 +15,13 @@
 #include "shell/ui/TFNew_Project.h"
 #include "shell/ui/TFOpenConf.h"
 #include "shell/ui/TFAbout.h"
+#include "compiler/ui/TFBootTCP.h"
 #include "communication/ui/TFParGen.h"
 #include "shell/ui/TFBACnet_Eng_Unit.h"
 #include "tables/ui/TFBACnetSetAccess.h"
 #include "tables/ui/TFBACnet_BDT.h"
 #include "tables/ui/TFSetAccess.h"
+#include "compiler/ui/TFBootSer.h"
 
 std::vector<QWidget*> Form_Table::In_Order() const
 {
@@ -36,7 +38,7 @@ void Create_Forms(Form_Table& forms, TFArventoreFirmWare& main)
     forms.Add(new TFNew_Project(&main));
     forms.Add(new TFOpenConf(&main));
     forms.Add(new TFAbout(&main));
-    // TFBootTCP                      compiler/ui (Ethernet update)
+    forms.Add(new TFBootTCP(&main));
     forms.Add(new TFParGen(&main));
     // TFMeter_Bus                    mbus/ui
     // TFNewIDNode                    mbus/ui
@@ -54,7 +56,7 @@ void Create_Forms(Form_Table& forms, TFArventoreFirmWare& main)
     // TFSet_SDO_Server_Access        tables/ui
     // TFDefOffset                    tables/ui
     // TFDNet                         tables/ui
-    // TFBootSer                      compiler/ui (serial update)
+    forms.Add(new TFBootSer(&main));
     // TFProfinetFileName             exports/ui
     // TFSoftOptions                  shell/ui (options)
     // TFKNXAccess                    tables/ui

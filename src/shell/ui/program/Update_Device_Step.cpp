@@ -1,6 +1,8 @@
 #include "shell/ui/program/Update_Device_Step.h"
 
 #include "compiler/Update_Device.h"
+#include "compiler/ui/TFBootSer.h"
+#include "compiler/ui/TFBootTCP.h"
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "shell/ui/program/Arvento_Program.h"
 
@@ -8,11 +10,19 @@
 
 void Update_Device_Step(Arvento_Program& program)
 {
-    (void)program;
     const std::optional<Update_Plan> plan = Update_Device();
     if (!plan)
         return;  // the compile or the save has shown its message
-    // The update dialogs (Ethernet or serial, as the plan says) open here.
+    const Form_Table& forms = program.Forms();
+    if (plan->Dialog == Update_Dialog::Serial) {
+        forms.Show<TFBootSer>();
+        return;
+    }
+    if (TFBootTCP* tcp = forms.Find<TFBootTCP>()) {
+        if (plan->BACnet_Type)
+            tcp->BACnetType = *plan->BACnet_Type;
+        tcp->exec();
+    }
 }
 
 void Apply_Enable_BDT_Table(TFArventoreFirmWare& main)

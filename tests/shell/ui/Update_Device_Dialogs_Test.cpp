@@ -1,0 +1,100 @@
+#include "compiler/ui/TFBootTCP.h"
+#include "platform/Icmp_Echo.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Program_State.h"
+#include "shell/ui/TFArventoreFirmWare.h"
+#include "shell/ui/TFNew_Project.h"
+#include "shell/ui/program/Arvento_Program.h"
+#include "support/Scripted_Prompts.h"
+#include "support/Stand_In_Updater.h"
+#include "tables/ui/TFBACnetSetAccess.h"
+#include "tables/ui/TFSetAccess.h"
+
+#include <QApplication>
+#include <QDomDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+template <class Dialog>
+void When_Shown(std::function<void(Dialog*)> script)
+{
+    QTimer::singleShot(0, [script] {
+        auto* d = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        script(d);
+    });
+}
+
+QStringList Bank_Files_Named(const QByteArray& parameter_file)
+{
+    QDomDocument doc;
+    if (!doc.setContent(parameter_file))
+        return {};
+    QStringList names;
+    const QDomNodeList files = doc.elementsByTagName(QStringLiteral("Ope_FileName"));
+    for (int i = 0; i < files.size(); ++i)
+        names.append(files.at(i).toElement().text());
+    return names;
+}
+}
+
+// As a user would: a new project, its tables, Update Device, a ping of the
+// converter (here the loopback), Next and Execute with a stand-in updater.
+TEST(Update_Device_Dialogs, Edition_0_Hands_The_Five_Bank_Files_To_The_Ethernet_Updater)
+{
+    Icmp_Echo_Client probe;
+    const Echo_Result r = probe.Echo(QStringLiteral("127.0.0.1"), "x", 400);
+    if (r.Result == Echo_Result::Error)
+        GTEST_SKIP() << "no ICMP socket here: " << r.Message.toStdString();
+
+    Temp_Folder app, records;
+    Reset_State(0);
+    Scripted_Prompts prompts;
+    Arvento_Program program(app.Path());
+    TFArventoreFirmWare& w = program.Main_Window();
+    const Stand_In_Updater updater(app, records, QStringLiteral("Ethernet_Update.exe"));
+
+    When_Shown<TFNew_Project>([](TFNew_Project* d) {
+        QTest::keyClicks(d->E_New_Proj, "Plant1");
+        QTest::keyClick(d->E_New_Proj, Qt::Key_Return);
+    });
+    w.Btn_Click(Step_Button::Btn_New);
+    ASSERT_EQ(State().Project_Name, QStringLiteral("Plant1"));
+    When_Shown<TFSetAccess>([](TFSetAccess* d) { QTest::mouseClick(d->Btn_OK, Qt::LeftButton); });
+    w.Btn_Click(Step_Button::Btn_ModM_SetAccess);
+    When_Shown<TFBACnetSetAccess>([](TFBACnetSetAccess* d) { QTest::mouseClick(d->Btn_OK, Qt::LeftButton); });
+    w.Btn_Click(Step_Button::Btn_ModM_BACnet_SetAccess);
+
+    QString ping_text;
+    When_Shown<TFBootTCP>([&](TFBootTCP* d) {
+        d->E_IP1->setText(QStringLiteral("127"));
+        d->E_IP2->setText(QStringLiteral("0"));
+        d->E_IP3->setText(QStringLiteral("0"));
+        d->E_IP4->setText(QStringLiteral("1"));
+        QTest::mouseClick(d->Btn_Ping, Qt::LeftButton);
+        ping_text = d->LPing->text();
+        QTest::mouseClick(d->Buttons.Btn_Next, Qt::LeftButton);
+        QTest::mouseClick(d->Buttons.Btn_Update, Qt::LeftButton);
+        d->reject();
+    });
+    w.Btn_Click(Step_Button::Btn_CreateBin);
+
+    EXPECT_TRUE(prompts.Errors.isEmpty()) << prompts.Errors.join('\n').toStdString();
+    EXPECT_EQ(ping_text, Lang_Text(69));
+    EXPECT_EQ(State().Last_IP_Address, QStringLiteral("127.0.0.1"));
+    ASSERT_TRUE(updater.Ran());
+    const QString bin = State().Project_Dir + QStringLiteral("/bin/");
+    QStringList banks;
+    for (const QString& f : Bank_Files_Named(updater.Parameter_File()))
+        if (f.startsWith(bin))
+            banks.append(f.mid(bin.size()));
+    EXPECT_EQ(banks, (QStringList{"bank1.bin", "bank1_K64.bin", "bank2_K64.bin", "bank1_ESP32.bin", "bank2_ESP32.bin"}));
+    for (const QString& b : banks)
+        EXPECT_TRUE(QFileInfo(bin + b).isFile()) << b.toStdString();
+    EXPECT_TRUE(updater.Parameter_File().contains("<IP_Address_Dev>127.0.0.1</IP_Address_Dev>"));
+}
