@@ -32,10 +32,10 @@ QStringList Write_Types(bool with_char_string)
     return l;
 }
 
-QList<Column_Spec> Columns(bool with_swap, int first_header)
+QList<Column_Def> Columns(bool with_swap, int first_header)
 {
     static const Shared_List bits = Number_List(0, 7);
-    QList<Column_Spec> c;
+    QList<Column_Def> c;
     int h = first_header;
     c.append(Col("Data_Type", h++).As(Column_Kind::Fixed_List));
     c.append(Col("Eng_Unit", h++));

@@ -5,7 +5,7 @@
 
 namespace {
 
-QList<Column_Spec> BDT_Columns()
+QList<Column_Def> BDT_Columns()
 {
     return {
         Col("Enable", 2115).As(Column_Kind::Check).Reset_To("Y").Default("Y").Hint(2120),

@@ -13,14 +13,14 @@ struct Column_Row {
     int Header;
 };
 
-Column_Spec Spec_For(const QString& attr, int header, bool write)
+Column_Def Def_For(const QString& attr, int header, bool write)
 {
     static const Shared_List bits = Number_List(0, 7);
     static const Shared_List endians = Text_List({"Little", "Big"});
     static const Shared_List operations = Text_List(Operations);
     static const Shared_List read_types = Text_List({"Coil Status", "Input Status", "Holding Register", "Input Register"});
     static const Shared_List write_types = Text_List({"Coil Status", "Holding Register"});
-    Column_Spec c = Col(attr, header).Required();
+    Column_Def c = Col(attr, header).Required();
     auto with_default = [&](Column_Kind kind, const char* value) { c.As(kind).Default(QString::fromLatin1(value)); };
     if (attr == "Type") {
         c.Kind = Column_Kind::Fixed_List;
@@ -48,15 +48,15 @@ Column_Spec Spec_For(const QString& attr, int header, bool write)
     return c;
 }
 
-QList<Column_Spec> Columns(std::initializer_list<Column_Row> rows, bool write)
+QList<Column_Def> Columns(std::initializer_list<Column_Row> rows, bool write)
 {
-    QList<Column_Spec> l;
+    QList<Column_Def> l;
     for (const Column_Row& r : rows)
-        l.append(Spec_For(QString::fromLatin1(r.Attribute), r.Header, write));
+        l.append(Def_For(QString::fromLatin1(r.Attribute), r.Header, write));
     return l;
 }
 
-QList<Column_Spec> RTU_Read_Columns()
+QList<Column_Def> RTU_Read_Columns()
 {
     return Columns({{"Slave_ID", 392}, {"Type", 393}, {"Address", 394}, {"NPoint", 395}, {"PollTime", 396},
                     {"MaxError", 397}, {"Position", 398}, {"Bit", 399}, {"Float_Conv", 400}, {"Endian", 401},
@@ -64,7 +64,7 @@ QList<Column_Spec> RTU_Read_Columns()
                    false);
 }
 
-QList<Column_Spec> RTU_Write_Columns()
+QList<Column_Def> RTU_Write_Columns()
 {
     return Columns({{"Slave_ID", 405}, {"Type", 406}, {"Address", 407}, {"NPoint", 408}, {"PollTime", 409},
                     {"OnChange", 410}, {"MaxError", 411}, {"Position", 412}, {"Bit", 413}, {"Float_Conv", 414},
@@ -73,7 +73,7 @@ QList<Column_Spec> RTU_Write_Columns()
                    true);
 }
 
-QList<Column_Spec> TCP_Read_Columns()
+QList<Column_Def> TCP_Read_Columns()
 {
     return Columns({{"IP_Address", 486}, {"Port", 487}, {"Slave_ID", 488}, {"Type", 489}, {"Address", 490},
                     {"NPoint", 491}, {"PollTime", 492}, {"MaxError", 493}, {"Position", 494}, {"Bit", 495},
@@ -82,7 +82,7 @@ QList<Column_Spec> TCP_Read_Columns()
                    false);
 }
 
-QList<Column_Spec> TCP_Write_Columns()
+QList<Column_Def> TCP_Write_Columns()
 {
     return Columns({{"IP_Address", 498}, {"Port", 499}, {"Slave_ID", 500}, {"Type", 501}, {"Address", 502},
                     {"NPoint", 503}, {"PollTime", 504}, {"OnChange", 505}, {"MaxError", 506}, {"Position", 507},

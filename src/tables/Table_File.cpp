@@ -25,9 +25,9 @@ bool Read_Rows(const QString& path, const QDomElement& section, Table_Model& tab
         }
         ++grid_row;
         for (int c = 1; c <= cols; ++c) {
-            const Column_Spec& spec = table.Column(c);
-            if (spec.Missing == Missing_Attribute::Required) {
-                const std::optional<QString> v = required.Text(row, grid_row, spec.Attribute);
+            const Column_Def& def = table.Column(c);
+            if (def.Missing == Missing_Attribute::Required) {
+                const std::optional<QString> v = required.Text(row, grid_row, def.Attribute);
                 if (!v) {
                     load.Error = required.Error;
                     return false;
@@ -35,11 +35,11 @@ bool Read_Rows(const QString& path, const QDomElement& section, Table_Model& tab
                 table.Set_Cell(grid_row, c, *v);
                 continue;
             }
-            const QDomAttr a = row.attributeNode(spec.Attribute);
+            const QDomAttr a = row.attributeNode(def.Attribute);
             if (!a.isNull())
                 table.Set_Cell(grid_row, c, a.value());
-            else if (spec.Missing == Missing_Attribute::Default)
-                table.Set_Cell(grid_row, c, spec.Read_Default);
+            else if (def.Missing == Missing_Attribute::Default)
+                table.Set_Cell(grid_row, c, def.Read_Default);
         }
         if (hook)
             hook(table, row, grid_row);

@@ -1,8 +1,8 @@
 #include "tables/Table_Model.h"
 
-Column_Spec Col(const QString& attribute, int header, const QString& fixed_header)
+Column_Def Col(const QString& attribute, int header, const QString& fixed_header)
 {
-    Column_Spec c;
+    Column_Def c;
     c.Attribute = attribute;
     c.Header_Text = header;
     c.Header_Fixed = fixed_header;
@@ -23,8 +23,8 @@ Shared_List Text_List(const QStringList& texts)
     return std::make_shared<const QStringList>(texts);
 }
 
-Table_Model::Table_Model(QString section, QList<Column_Spec> columns, int key_column, int capacity)
-    : Section_Name(std::move(section)), Specs(std::move(columns)), Key(key_column)
+Table_Model::Table_Model(QString section, QList<Column_Def> columns, int key_column, int capacity)
+    : Section_Name(std::move(section)), Defs(std::move(columns)), Key(key_column)
 {
     Set_Capacity(capacity);
 }
@@ -46,7 +46,7 @@ void Table_Model::Set_Cell(int row, int col, const QString& text)
 
 bool Table_Model::Is_Check_Column(int col) const
 {
-    return col >= 1 && col <= Column_Count() && Specs.at(col - 1).Kind == Column_Kind::Check;
+    return col >= 1 && col <= Column_Count() && Defs.at(col - 1).Kind == Column_Kind::Check;
 }
 
 void Table_Model::Reset()
@@ -55,7 +55,7 @@ void Table_Model::Reset()
     Cells.resize(qsizetype(Rows) * cols);
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < cols; ++c)
-            Cells[qsizetype(r) * cols + c] = Specs.at(c).Reset_Value;
+            Cells[qsizetype(r) * cols + c] = Defs.at(c).Reset_Value;
     ++Changes;
 }
 

@@ -26,7 +26,7 @@ using Shared_List = std::shared_ptr<const QStringList>;
 
 // One data column of a table: its attribute in the file, its header and hint,
 // its editor and its defaults.
-struct Column_Spec {
+struct Column_Def {
     QString Attribute;
     int Header_Text = -1;   // language text of the header; -1: Header_Fixed
     QString Header_Fixed;
@@ -41,18 +41,18 @@ struct Column_Spec {
     int Hint_Text = -1;     // header hint; -1: none
 
     // Chained setters, so a table's columns read as one list.
-    Column_Spec& As(Column_Kind kind) { Kind = kind; return *this; }
-    Column_Spec& Items(Shared_List list) { List = std::move(list); return *this; }
-    Column_Spec& Max(int length) { Max_Length = length; return *this; }
-    Column_Spec& Reset_To(const QString& value) { Reset_Value = value; return *this; }
-    Column_Spec& Default(const QString& value) { Missing = Missing_Attribute::Default; Read_Default = value; return *this; }
-    Column_Spec& Required() { Missing = Missing_Attribute::Required; return *this; }
-    Column_Spec& Hint(int text) { Hint_Text = text; return *this; }
+    Column_Def& As(Column_Kind kind) { Kind = kind; return *this; }
+    Column_Def& Items(Shared_List list) { List = std::move(list); return *this; }
+    Column_Def& Max(int length) { Max_Length = length; return *this; }
+    Column_Def& Reset_To(const QString& value) { Reset_Value = value; return *this; }
+    Column_Def& Default(const QString& value) { Missing = Missing_Attribute::Default; Read_Default = value; return *this; }
+    Column_Def& Required() { Missing = Missing_Attribute::Required; return *this; }
+    Column_Def& Hint(int text) { Hint_Text = text; return *this; }
 };
 
 // A column of that attribute with its header from the language table, or with
 // a fixed header text when header is -1.
-Column_Spec Col(const QString& attribute, int header, const QString& fixed_header = {});
+Column_Def Col(const QString& attribute, int header, const QString& fixed_header = {});
 
 // A list of the numbers first .. last as texts ("0" to "1438" ...).
 Shared_List Number_List(int first, int last);
@@ -69,18 +69,18 @@ enum class Row_Walk {
 // column per attribute. Rows and columns count from 1 as in the grid.
 class Table_Model final : public Row_Grid {
 public:
-    Table_Model(QString section, QList<Column_Spec> columns, int key_column, int capacity);
+    Table_Model(QString section, QList<Column_Def> columns, int key_column, int capacity);
 
     // Element name of the section under the root; empty when the rows stand
     // directly under the root.
     const QString& Section() const { return Section_Name; }
-    const QList<Column_Spec>& Columns() const { return Specs; }
-    const Column_Spec& Column(int col) const { return Specs.at(col - 1); }
-    Column_Spec& Column(int col) { return Specs[col - 1]; }
+    const QList<Column_Def>& Columns() const { return Defs; }
+    const Column_Def& Column(int col) const { return Defs.at(col - 1); }
+    Column_Def& Column(int col) { return Defs[col - 1]; }
     int Key_Column() const { return Key; }
 
     int Row_Count() const override { return Rows; }
-    int Column_Count() const override { return int(Specs.size()); }
+    int Column_Count() const override { return int(Defs.size()); }
     QString Cell(int row, int col) const override;
     void Set_Cell(int row, int col, const QString& text) override;
     bool Is_Check_Column(int col) const override;
@@ -104,7 +104,7 @@ public:
 
 private:
     QString Section_Name;
-    QList<Column_Spec> Specs;
+    QList<Column_Def> Defs;
     int Key;
     int Rows = 0;
     Row_Walk Walk = Row_Walk::To_First_Empty_Key;

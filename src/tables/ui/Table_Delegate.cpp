@@ -7,7 +7,7 @@
 #include <QStringListModel>
 
 namespace {
-const Column_Spec* Spec_Of(const QModelIndex& index)
+const Column_Def* Def_Of(const QModelIndex& index)
 {
     const auto* m = qobject_cast<const Table_Grid_Model*>(index.model());
     if (!m || index.column() < 1 || index.column() > m->Table().Column_Count())
@@ -40,7 +40,7 @@ Table_Delegate::Table_Delegate(List_Models& lists, QObject* parent)
 
 QWidget* Table_Delegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const Column_Spec* c = Spec_Of(index);
+    const Column_Def* c = Def_Of(index);
     if (!c)
         return nullptr;
     if ((c->Kind == Column_Kind::Fixed_List || c->Kind == Column_Kind::Edit_List) && c->List) {

@@ -77,7 +77,7 @@ Qt::ItemFlags Table_Grid_Model::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     if (index.column() == 0)
         return Qt::ItemIsEnabled;
-    const Column_Spec& c = Table().Column(index.column());
+    const Column_Def& c = Table().Column(index.column());
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (c.Read_Only)
         return f;
@@ -96,7 +96,7 @@ QVariant Table_Grid_Model::headerData(int section, Qt::Orientation orientation, 
     }
     if (section > Table().Column_Count())
         return {};
-    const Column_Spec& c = Table().Column(section);
+    const Column_Def& c = Table().Column(section);
     if (role == Qt::DisplayRole)
         return c.Header_Text >= 0 ? Lang_Text(c.Header_Text) : c.Header_Fixed;
     if (role == Qt::ToolTipRole && c.Hint_Text >= 0 && Editor.Features().Header_Hints)
