@@ -1,3 +1,4 @@
+#include "compiler/ui/TFBootSer.h"
 #include "compiler/ui/TFBootTCP.h"
 #include "platform/Icmp_Echo.h"
 #include "shell/Lang_Texts.h"
@@ -97,4 +98,68 @@ TEST(Update_Device_Dialogs, Edition_0_Hands_The_Five_Bank_Files_To_The_Ethernet_
     for (const QString& b : banks)
         EXPECT_TRUE(QFileInfo(bin + b).isFile()) << b.toStdString();
     EXPECT_TRUE(updater.Parameter_File().contains("<IP_Address_Dev>127.0.0.1</IP_Address_Dev>"));
+}
+
+namespace {
+// Update Device on a project of the product type whose ParGen.xml gives that
+// BACnet_Type; the script acts on whatever modal dialog comes up.
+void Update_Device_With(int type, const char* bacnet_type, std::function<void(QWidget*)> script)
+{
+    Temp_Folder app;
+    Reset_State(type);
+    Scripted_Prompts prompts;
+    Arvento_Program program(app.Path());
+    TFArventoreFirmWare& w = program.Main_Window();
+    When_Shown<TFNew_Project>([](TFNew_Project* d) {
+        QTest::keyClicks(d->E_New_Proj, "p");
+        QTest::keyClick(d->E_New_Proj, Qt::Key_Return);
+    });
+    w.Btn_Click(Step_Button::Btn_New);
+    app.Write(QStringLiteral("PROJECTS/p/ParGen.xml"),
+              QByteArray("<Par_Gen><BACnet_Type>") + bacnet_type + "</BACnet_Type></Par_Gen>");
+    QTimer::singleShot(0, [script] {
+        QWidget* modal = QApplication::activeModalWidget();
+        script(modal);
+        if (modal)
+            modal->close();
+    });
+    w.Btn_Click(Step_Button::Btn_CreateBin);
+    EXPECT_TRUE(prompts.Errors.isEmpty()) << prompts.Errors.join('\n').toStdString();
+}
+}
+
+TEST(Update_Device_Dialogs, Each_Model_Gets_Its_Dialog_With_The_Project_BACnet_Type)
+{
+    struct Row {
+        int Type;
+        const char* BACnet_Type;
+        bool Serial;
+        int Expected_BACnetType;  // of the Ethernet dialog, 0 as created
+    };
+    const Row rows[] = {
+        {0, "1", false, 1},
+        {11, "1", false, 1},   // set for 11 too
+        {10, "1", false, 0},  // not set: its TCP updater takes no BACnet type
+        {1, "1", true, 0},
+        {1, "2", false, 0},
+        {20, "3", true, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Type);
+        bool serial = false;
+        bool ethernet = false;
+        int bacnet_type = -2;
+        Update_Device_With(r.Type, r.BACnet_Type, [&](QWidget* modal) {
+            serial = dynamic_cast<TFBootSer*>(modal) != nullptr;
+            if (auto* tcp = dynamic_cast<TFBootTCP*>(modal)) {
+                ethernet = true;
+                bacnet_type = tcp->BACnetType;
+            }
+        });
+        EXPECT_EQ(serial, r.Serial);
+        EXPECT_EQ(ethernet, !r.Serial);
+        if (!r.Serial) {
+            EXPECT_EQ(bacnet_type, r.Expected_BACnetType);
+        }
+    }
 }
