@@ -52,7 +52,7 @@ QString Medium_Description(int code)
 {
     for (const Medium_Row& row : Medium_Rows)
         if (row.Code == code)
-            return row.Text.toString();
+            return Static_Text(row.Text);
     return QStringLiteral("Other");
 }
 
@@ -83,4 +83,9 @@ int64_t BCD_To_Int64(std::span<const uint8_t> data, int n)
 QString Two_Digit_Text(int v)
 {
     return v >= 0 && v < 10 ? QStringLiteral("0") + QString::number(v) : QString::number(v);
+}
+
+QString Static_Text(QStringView text)
+{
+    return QString::fromRawData(text.data(), text.size());
 }

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <span>
 
@@ -24,3 +25,7 @@ int64_t Power_Of_Ten(int n);
 
 // Decimal text with a leading "0" below 10.
 QString Two_Digit_Text(int v);
+
+// A string over a text that lives as long as the program (a literal of a code
+// table), without a copy: decoding allocates no text it need not.
+QString Static_Text(QStringView text);

@@ -198,10 +198,10 @@ void Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, TVariable_MBus& Record
         if (primary->E.Present)
             e = primary->Exponent(VIF & 0x7F);
         if (primary->Effect == TVif_Effect::Date_By_Data_Field) {
-            description = Date_Description(Data_Field).toString();
+            description = Static_Text(Date_Description(Data_Field));
             text = Date_Text(Data_Field, Data);
         } else {
-            description = primary->Text.toString();
+            description = Static_Text(primary->Text);
         }
     }
     // A variable-length text shows its characters whatever the VIF; a number
@@ -216,7 +216,7 @@ void Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, TVariable_MBus& Record
     if (VIF == 0xFD || VIF == 0xFB) {
         const TVif_Row* row = VIF == 0xFD ? Extension_FD_Row(First_VIFE) : Extension_FB_Row(First_VIFE);
         if (row) {
-            description = row->Text.toString();
+            description = Static_Text(row->Text);
             vife_index = row->Index;
             indexed = true;
             if (row->E.Present)

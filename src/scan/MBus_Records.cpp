@@ -1,11 +1,11 @@
 #include "scan/MBus_Records.h"
 
+#include "scan/MBus_Helpers.h"
 #include "scan/MBus_Record_Value.h"
 
-#include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QStringView>
-#include <QTime>
 #include <algorithm>
 
 namespace {
@@ -192,12 +192,29 @@ QString Text_With_Number(QStringView before, int n, QStringView after)
     return text;
 }
 
-QString Time_Text(const QLocale& locale, const QTime& time)
+// The time of decoding in the user's short date and long time forms, made
+// anew only when the second changes (per thread: the scan thread and the
+// listener thread decode apart).
+struct Decoding_Time {
+    qint64 Second = -1;
+    QString Date_Text;
+    QString Time_Text;
+};
+
+const Decoding_Time& Current_Decoding_Time()
 {
-    // The locale's long time form without the time zone.
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    format.remove(u't');
-    return locale.toString(time, format.trimmed());
+    thread_local Decoding_Time time;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now != time.Second) {
+        const QDateTime local = QDateTime::fromSecsSinceEpoch(now);
+        const QLocale locale = QLocale::system();
+        QString format = locale.timeFormat(QLocale::LongFormat);
+        format.remove(u't');  // no time zone
+        time.Date_Text = locale.toString(local.date(), QLocale::ShortFormat);
+        time.Time_Text = locale.toString(local.time(), format.trimmed());
+        time.Second = now;
+    }
+    return time;
 }
 
 // The structural fields and texts of a record; the value comes after.
@@ -212,13 +229,13 @@ void Fill_Structure(TVariable_MBus& r, const Record_Layout& layout, std::span<co
             r.DataFieldStr = Text_With_Number(row.Str_Before, row.Digit_Factor * layout.Data_Length, row.Str_After);
             r.descdim = Text_With_Number(row.Dim_Before, layout.Data_Length, row.Dim_After);
         } else {
-            r.DataFieldStr = row.Str_Before.toString();
-            r.descdim = row.Dim_Before.toString();
+            r.DataFieldStr = Static_Text(row.Str_Before);
+            r.descdim = Static_Text(row.Dim_Before);
             r.sterror = QStringLiteral("Non analizabile");
             r.errata = true;
         }
     } else {
-        r.descdim = Data_Field_Rows[data_field].Desc_Dim.toString();
+        r.descdim = Static_Text(Data_Field_Rows[data_field].Desc_Dim);
     }
 
     r.function_fild = uint16_t((layout.Dif >> 4) & 3);
@@ -288,23 +305,16 @@ int Decode_Data_Records(TVariable_MBus_List& List, int Last, bool Clear_List, st
     int result = 1;
     const qsizetype limit = std::min<qsizetype>(Last, qsizetype(Data.size()) - 1);
 
-    // Every record of one telegram carries the same time of decoding.
-    QString date_text, time_text;
-    auto stamp = [&](TVariable_MBus& r) {
-        if (date_text.isEmpty()) {
-            const QLocale locale = QLocale::system();
-            date_text = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
-            time_text = Time_Text(locale, QTime::currentTime());
-        }
-        r.datagiorno = date_text;
-        r.tempo = time_text;
-    };
+    const Decoding_Time* time = nullptr;  // taken with the first record
     auto new_record = [&](const Record_Layout& layout) {
         auto r = std::make_unique<TVariable_MBus>();
         const int data_field = layout.Dif & 0x0F;
         r->Is_BCD = (data_field >= 9 && data_field <= 12) || data_field == 14;
-        r->DataFieldStr = Data_Field_Rows[data_field].Data_Field_Str.toString();
-        stamp(*r);
+        r->DataFieldStr = Static_Text(Data_Field_Rows[data_field].Data_Field_Str);
+        if (!time)
+            time = &Current_Decoding_Time();
+        r->datagiorno = time->Date_Text;
+        r->tempo = time->Time_Text;
         r->DIF = u'$' + Hex_Text(layout.Dif);
         return r;
     };
@@ -343,7 +353,7 @@ int Decode_Data_Records(TVariable_MBus_List& List, int Last, bool Clear_List, st
         const auto vifes = std::span<const uint8_t>(layout.Vifes, size_t(std::min(layout.Vife_Count, Interpreted_Vifes)));
         Decode_Record_Value(layout.Vif, uint8_t(r.PrinVIFE), r, layout.Data_Length, layout.Lvar, data_field, data,
                             vifes, Decimal_Separator);
-        r.FunctionFieldStr = Function_Texts[r.function_fild].toString();
+        r.FunctionFieldStr = Static_Text(Function_Texts[r.function_fild]);
     }
     return result;
 }

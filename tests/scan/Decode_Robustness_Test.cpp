@@ -1,0 +1,147 @@
+// Randomised telegrams through the record decoder, each in a heap buffer of
+// its exact size so that the sanitizers of the CI build see any read past it.
+
+#include "scan/MBus_Records.h"
+#include "scan/fuzz/Decode_Fuzz_Body.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+using Random = std::mt19937;
+
+uint8_t Pick(Random& random, std::initializer_list<uint8_t> choices)
+{
+    return *(choices.begin() + random() % choices.size());
+}
+
+// A record that is mostly well formed: every structural part is present,
+// with lengths and extension bits chosen to land near the limits.
+void Append_Record(Random& random, std::vector<uint8_t>& out)
+{
+    const uint8_t dif = random() % 4 ? uint8_t(random()) : Pick(random, {0x0F, 0x1F, 0x2F, 0x8F, 0xCF});
+    out.push_back(dif);
+    if (dif & 0x80) {
+        const int difes = 1 + int(random() % 13);
+        for (int k = 0; k < difes; ++k)
+            out.push_back(uint8_t((random() & 0x7F) | (k + 1 < difes ? 0x80 : 0)));
+    }
+    const uint8_t vif = random() % 3 ? uint8_t(random()) : Pick(random, {0x7C, 0xFC, 0xFB, 0xFD, 0xFF, 0x6D});
+    out.push_back(vif);
+    if ((vif & 0x7F) == 0x7C) {
+        const int n = random() % 2 ? int(random() % 8) : 190 + int(random() % 5);
+        out.push_back(uint8_t(n));
+        for (int k = 0; k < n; ++k)
+            out.push_back(uint8_t('A' + random() % 26));
+    }
+    if (vif & 0x80) {
+        const int vifes = 1 + int(random() % 13);
+        for (int k = 0; k < vifes; ++k)
+            out.push_back(uint8_t((random() & 0x7F) | (k + 1 < vifes ? 0x80 : 0)));
+    }
+    if ((dif & 0x0F) == 0x0D)
+        out.push_back(uint8_t(random()));
+    const int data = int(random() % 20);
+    for (int k = 0; k < data; ++k)
+        out.push_back(uint8_t(random()));
+}
+
+void Run_Exact(const std::vector<uint8_t>& input)
+{
+    // A fresh allocation of exactly the input's size.
+    const std::unique_ptr<uint8_t[]> copy(new uint8_t[input.size()]);
+    std::copy(input.begin(), input.end(), copy.get());
+    Fuzz_Decode_One(copy.get(), input.size());
+}
+
+std::vector<std::vector<uint8_t>> Reference_Record_Areas()
+{
+    std::vector<std::vector<uint8_t>> areas;
+    const QDir dir(QStringLiteral(ARVENTO_REFERENCE_DIR "/mbus-frames/test-frames"));
+    for (const QString& name : dir.entryList({QStringLiteral("*.hex")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray frame = QByteArray::fromHex(file.readAll());
+        if (frame.size() > 21 && uint8_t(frame[6]) == 0x72)
+            areas.emplace_back(frame.begin() + 19, frame.end() - 2);
+    }
+    return areas;
+}
+
+}  // namespace
+
+TEST(Decode_Robustness, Random_Record_Streams)
+{
+    Random random(7);
+    for (int round = 0; round < 20000; ++round) {
+        std::vector<uint8_t> input{uint8_t(random() & 3)};
+        const int records = 1 + int(random() % 6);
+        for (int k = 0; k < records; ++k)
+            Append_Record(random, input);
+        // Cut at a random place now and then.
+        if (random() % 3 == 0)
+            input.resize(1 + random() % input.size());
+        Run_Exact(input);
+    }
+}
+
+TEST(Decode_Robustness, Damaged_Real_Telegrams)
+{
+    const auto areas = Reference_Record_Areas();
+    if (areas.empty())
+        GTEST_SKIP() << "no reference frames";
+    Random random(11);
+    for (const auto& area : areas) {
+        // Every cut of the record area.
+        for (size_t n = 0; n <= area.size(); ++n) {
+            std::vector<uint8_t> input{uint8_t(n & 3)};
+            input.insert(input.end(), area.begin(), area.begin() + qsizetype(n));
+            Run_Exact(input);
+        }
+        // Random bytes changed.
+        for (int round = 0; round < 300; ++round) {
+            std::vector<uint8_t> input{uint8_t(random() & 3)};
+            input.insert(input.end(), area.begin(), area.end());
+            const int changes = 1 + int(random() % 4);
+            for (int k = 0; k < changes; ++k)
+                input[1 + random() % area.size()] = uint8_t(random());
+            Run_Exact(input);
+        }
+    }
+}
+
+// Only Data[0..Last] counts: whatever lies behind it in the buffer changes
+// nothing.
+TEST(Decode_Robustness, Bytes_After_Last_Change_Nothing)
+{
+    Random random(13);
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<uint8_t> area;
+        const int records = 1 + int(random() % 4);
+        for (int k = 0; k < records; ++k)
+            Append_Record(random, area);
+        std::vector<uint8_t> longer = area;
+        for (int k = 0; k < 40; ++k)
+            longer.push_back(uint8_t(random()));
+
+        TVariable_MBus_List exact, within;
+        const int last = int(area.size()) - 1;
+        const int r1 = Decode_Data_Records(exact, last, false, area, mtWireless, u'.');
+        const int r2 = Decode_Data_Records(within, last, false, longer, mtWireless, u'.');
+        ASSERT_EQ(r1, r2);
+        ASSERT_EQ(exact.size(), within.size()) << round;
+        for (size_t k = 0; k < exact.size(); ++k) {
+            ASSERT_EQ(exact[k]->totdati, within[k]->totdati);
+            ASSERT_EQ(exact[k]->VIFE, within[k]->VIFE);
+            ASSERT_EQ(exact[k]->ValueStr, within[k]->ValueStr);
+            ASSERT_EQ(exact[k]->Desc_Type_Data, within[k]->Desc_Type_Data);
+        }
+    }
+}
