@@ -6,7 +6,6 @@
 #include "scan/MBus_Records.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -109,14 +108,3 @@ void free(void* p) noexcept
 }
 }
 #endif
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
