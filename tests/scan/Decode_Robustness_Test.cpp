@@ -81,13 +81,29 @@ TEST(Decode_Robustness, Random_Record_Streams)
 {
     Random random(7);
     for (int round = 0; round < 20000; ++round) {
-        std::vector<uint8_t> input{uint8_t(random() & 3)};
+        std::vector<uint8_t> input{uint8_t(random() & 3)};  // not 4: whole telegrams
         const int records = 1 + int(random() % 6);
         for (int k = 0; k < records; ++k)
             Append_Record(random, input);
         // Cut at a random place now and then.
         if (random() % 3 == 0)
             input.resize(1 + random() % input.size());
+        Run_Exact(input);
+    }
+}
+
+// Decode_Record_Value on its own, with data shorter or longer than the data
+// field asks for.
+TEST(Decode_Robustness, Record_Values_Of_Any_Length)
+{
+    Random random(5);
+    for (int round = 0; round < 20000; ++round) {
+        std::vector<uint8_t> input{4};
+        const int n = 5 + int(random() % 24);
+        for (int k = 0; k < n; ++k)
+            input.push_back(uint8_t(random()));
+        if (random() % 2)
+            input[1] = Pick(random, {0x6C, 0x6D, 0x7C, 0xFC, 0xFB, 0xFD, 0x93});
         Run_Exact(input);
     }
 }

@@ -3,12 +3,17 @@
 // One input of the record decoder's fuzzing, shared by the libFuzzer target
 // and the randomised test of test_scan. Byte 0 chooses the scan kind (bit 0:
 // wireless) and the limit (bit 1: Last past the end of the buffer, which the
-// decoder must cut to the buffer); the rest is the record area.
+// decoder must cut to the buffer); the rest is the record area. With bit 2
+// the rest feeds Decode_Record_Value directly instead: VIF, data field, LVAR,
+// nbyte, the number of VIFEs and the VIFEs, then the data, whose length need
+// not match what the data field asks for.
 
+#include "scan/MBus_Record_Value.h"
 #include "scan/MBus_Records.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 #include <span>
 
@@ -18,6 +23,15 @@ inline void Fuzz_Decode_One(const uint8_t* data, size_t size)
         return;
     const uint8_t flags = data[0];
     const std::span<const uint8_t> area(data + 1, size - 1);
+    if ((flags & 4) && area.size() >= 5) {
+        const size_t vifes = std::min<size_t>(area[4] % 12, area.size() - 5);
+        TVariable_MBus record;
+        Decode_Record_Value(area[0], vifes ? area[5] : 0, record, area[3], area[2], area[1] & 0x0F,
+                            area.subspan(5 + vifes), area.subspan(5, vifes), u'.');
+        if (record.Desc_Type_Data.size() > 4096)
+            std::abort();
+        return;
+    }
     const int last = (flags & 2) ? int(area.size()) + 7 : int(area.size()) - 1;
     TVariable_MBus_List records;
     const int result = Decode_Data_Records(records, last, true, area, (flags & 1) ? mtWireless : mtWired, u'.');
