@@ -25,6 +25,16 @@ uint64_t Little_Endian(Bytes data, int n)
     return v;
 }
 
+// n bytes (1..8) as a two's complement number.
+int64_t Signed_Little_Endian(Bytes data, int n)
+{
+    const uint64_t v = Little_Endian(data, n);
+    if (n >= 8)
+        return int64_t(v);
+    const uint64_t sign = uint64_t(1) << (8 * n - 1);
+    return int64_t(v ^ sign) - int64_t(sign);
+}
+
 struct Raw_Number {
     bool Is_Real = false;
     int64_t Integer = 0;
@@ -44,10 +54,8 @@ Raw_Number Raw_Value(int data_field, int lvar, Bytes data)
         return Integer(int8_t(Byte_At(data, 0)));
     case 2:
         return Integer(int16_t(Little_Endian(data, 2)));
-    case 3: {
-        const int64_t v = int64_t(Little_Endian(data, 3));
-        return Integer(v & 0x800000 ? v - 0x1000000 : v);
-    }
+    case 3:
+        return Integer(Signed_Little_Endian(data, 3));
     case 4:
         return Integer(int32_t(Little_Endian(data, 4)));
     case 5: {
@@ -56,10 +64,8 @@ Raw_Number Raw_Value(int data_field, int lvar, Bytes data)
         std::memcpy(&f, &bits, sizeof f);
         return {true, 0, double(f)};
     }
-    case 6: {
-        const int64_t v = int64_t(Little_Endian(data, 6));
-        return Integer(v & (int64_t(1) << 47) ? v - (int64_t(1) << 48) : v);
-    }
+    case 6:
+        return Integer(Signed_Little_Endian(data, 6));
     case 7:
         return Integer(int64_t(Little_Endian(data, 8)));
     case 9:
@@ -77,6 +83,10 @@ Raw_Number Raw_Value(int data_field, int lvar, Bytes data)
             return Integer(BCD_To_Int64(data, lvar - 0xC0));
         if (lvar >= 0xD0 && lvar <= 0xD9)
             return Integer(-BCD_To_Int64(data, lvar - 0xD0));
+        // A binary number of 1 to 8 bytes is a signed integer like the fixed
+        // widths; longer ones, and the floating-point kinds, stay 0.
+        if (lvar >= 0xE1 && lvar <= 0xE8)
+            return Integer(Signed_Little_Endian(data, lvar - 0xE0));
         return Integer(0);
     default:
         return Integer(0);

@@ -143,6 +143,10 @@ TEST(Decode_Record_Value, Values_Follow_The_Standard)
         // any VIF.
         {"0D FD 0B 06 35 33 32 44 56 52", "Parameter Set Identification", "RVD235", 6},
         {"0D 7C 03 41 42 43 05 33 32 31 20 44", "Vif in following String", "D 123", 0},
+        // A variable-length binary number is a signed integer (1 to 8 bytes).
+        {"0D 13 E2 39 30", "Volume m3", "12.345", 0},
+        {"0D 16 E3 FE FF FF", "Volume m3", "-2", 0},
+        {"0D 16 E8 01 00 00 00 00 00 00 80", "Volume m3", "-9.22337203685478E18", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Record);
@@ -311,7 +315,8 @@ TEST(Decode_Data_Records, Variable_Length_Boundaries)
     // and the other variable kinds are 0.
     EXPECT_EQ(Decode("0D 16 BF" + Repeated(" 31", 191)).Records[0]->ValueStr, QString(191, u'1'));
     EXPECT_EQ(S(Decode("0D 16 CA" + Repeated(" 11", 10)).Records[0]->ValueStr), "0");
-    EXPECT_EQ(S(Decode("0D 16 E2 01 02").Records[0]->ValueStr), "0");
+    EXPECT_EQ(S(Decode("0D 16 F4 00 00 C8 41").Records[0]->ValueStr), "0");
+    EXPECT_EQ(S(Decode("0D 16 E9" + Repeated(" 01", 9)).Records[0]->ValueStr), "0");
 }
 
 // DIF 0x0F, 0x1F, 0x2F and the other special functions.
