@@ -60,12 +60,7 @@ Compile_Status Read_Section(const QDomElement& section, const QString& name, boo
         const std::optional<int> poll = req.Int(e, r, QStringLiteral("PollTime"));
         const std::optional<int> max_error = req.Int(e, r, QStringLiteral("MaxError"));
         const std::optional<int> position = req.Int(e, r, QStringLiteral("Position"));
-        std::optional<int> bit;
-        const std::optional<QString> bit_text = Attribute(e, QStringLiteral("Bit"));
-        if (bit_text && bit_text->trimmed().isEmpty() && !Is_Bit_Kind(type))
-            bit = 0;
-        else
-            bit = req.Int(e, r, QStringLiteral("Bit"));
+        const std::optional<int> bit = req.Int_Or_Blank(e, r, QStringLiteral("Bit"), !Is_Bit_Kind(type));
         if (req.Failed())
             return req.Error();
         q.Slave_ID = uint8_t(*slave);
@@ -121,22 +116,20 @@ Compile_Status Read_Modbus_Requests(std::vector<Modbus_Request>& requests)
 {
     requests.clear();
     const QString& file = State().File_ModbusM_SetAccess;
-    Xml_Load load;
-    if (Compile_Status s = Load_Project_File(file, load))
+    Table_File t;
+    if (Compile_Status s = Load_Table_File(file, QStringLiteral("Modbus_Read"), QStringLiteral("Modbus_Write"), t))
         return s;
-    if (!load.Ok())
+    if (!t.Load.Ok())
         return std::nullopt;
-    const QDomElement read = Child(load.Root, QStringLiteral("Modbus_Read"));
-    const QDomElement write = Child(load.Root, QStringLiteral("Modbus_Write"));
     // Every row takes a record, a row of unknown type too.
-    const int rows = int(Child_Elements(read).size() + Child_Elements(write).size());
+    const int rows = int(Child_Elements(t.Read).size() + Child_Elements(t.Write).size());
     if (rows > Modbus_Request_Capacity)
         return Table_Limit_Error(file, QStringLiteral("The Modbus request table"), Modbus_Request_Capacity,
                                  QStringLiteral("requests"), rows);
     requests.reserve(size_t(rows));
-    if (Compile_Status s = Read_Section(read, QStringLiteral("Modbus_Read"), false, requests))
+    if (Compile_Status s = Read_Section(t.Read, QStringLiteral("Modbus_Read"), false, requests))
         return s;
-    return Read_Section(write, QStringLiteral("Modbus_Write"), true, requests);
+    return Read_Section(t.Write, QStringLiteral("Modbus_Write"), true, requests);
 }
 
 void Write_Modbus_Requests(const std::vector<Modbus_Request>& requests, Request_Layout layout, Bank_Image& image)

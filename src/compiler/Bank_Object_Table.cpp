@@ -105,12 +105,8 @@ Compile_Status Read_Section(const QDomElement& section, const QString& name, boo
         row.Row_Number = first_row_number + r;
         const std::optional<int> unit = req.Int(e, r + 1, QStringLiteral("Eng_Unit"));
         const std::optional<int> position = req.Int(e, r + 1, QStringLiteral("Position"));
-        std::optional<int> length;
-        const std::optional<QString> length_text = Attribute(e, QStringLiteral("Length"));
-        if (length_text && length_text->trimmed().isEmpty() && Length_May_Be_Empty(product_type, write, type))
-            length = 0;
-        else
-            length = req.Int(e, r + 1, QStringLiteral("Length"));
+        const std::optional<int> length =
+            req.Int_Or_Blank(e, r + 1, QStringLiteral("Length"), Length_May_Be_Empty(product_type, write, type));
         if (req.Failed())
             return req.Error();
         row.Eng_Unit = uint16_t(*unit);
@@ -131,21 +127,19 @@ Compile_Status Read_BACnet_Access_Table(int product_type, Object_Sections sectio
 {
     rows.clear();
     const QString& file = State().File_BACnet_SetAccess;
-    Xml_Load load;
-    if (Compile_Status s = Load_Project_File(file, load))
+    Table_File t;
+    if (Compile_Status s = Load_Table_File(file, QStringLiteral("BACnet_in_Read"), QStringLiteral("BACnet_in_Write"), t))
         return s;
-    if (!load.Ok())
+    if (!t.Load.Ok())
         return std::nullopt;
-    const QDomElement read = Child(load.Root, QStringLiteral("BACnet_in_Read"));
-    const QDomElement write = Child(load.Root, QStringLiteral("BACnet_in_Write"));
     int read_rows = 0;
     if (sections != Object_Sections::Write_Only) {
-        read_rows = int(Child_Elements(read).size());
-        if (Compile_Status s = Read_Section(read, QStringLiteral("BACnet_in_Read"), false, 1, product_type, rows))
+        read_rows = int(Child_Elements(t.Read).size());
+        if (Compile_Status s = Read_Section(t.Read, QStringLiteral("BACnet_in_Read"), false, 1, product_type, rows))
             return s;
     }
     if (sections != Object_Sections::Read_Only)
-        return Read_Section(write, QStringLiteral("BACnet_in_Write"), true, read_rows + 1, product_type, rows);
+        return Read_Section(t.Write, QStringLiteral("BACnet_in_Write"), true, read_rows + 1, product_type, rows);
     return std::nullopt;
 }
 

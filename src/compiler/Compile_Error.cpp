@@ -19,6 +19,17 @@ std::optional<int> Cell_Reader::Int(const QDomElement& row, int row_number, cons
     return v;
 }
 
+std::optional<int> Cell_Reader::Int_Or_Blank(const QDomElement& row, int row_number, const QString& name,
+                                             bool blank_allowed)
+{
+    if (blank_allowed) {
+        const std::optional<QString> text = ::Attribute(row, name);
+        if (text && text->trimmed().isEmpty())
+            return 0;
+    }
+    return Int(row, row_number, name);
+}
+
 Compile_Error Cell_Reader::Error() const
 {
     Compile_Error e;
@@ -35,6 +46,19 @@ Compile_Status Load_Project_File(const QString& path, Xml_Load& load)
     load = Load_Xml_File(path);
     if (load.Result == Xml_Load::Damaged)
         return Damaged_File_Error(path, load.Error);
+    return std::nullopt;
+}
+
+Compile_Status Load_Table_File(const QString& path, const QString& read_section, const QString& write_section,
+                               Table_File& table)
+{
+    table = Table_File{};
+    if (Compile_Status s = Load_Project_File(path, table.Load))
+        return s;
+    if (table.Load.Ok()) {
+        table.Read = Child(table.Load.Root, read_section);
+        table.Write = Child(table.Load.Root, write_section);
+    }
     return std::nullopt;
 }
 

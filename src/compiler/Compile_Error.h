@@ -23,12 +23,24 @@ using Compile_Status = std::optional<Compile_Error>;
 // load then is not Ok and the reader keeps its defaults); a damaged one is.
 Compile_Status Load_Project_File(const QString& path, Xml_Load& load);
 
+// An access table file: a read and a write section under the root. For a
+// missing file Load is not Ok and both sections are null.
+struct Table_File {
+    Xml_Load Load;
+    QDomElement Read;
+    QDomElement Write;
+};
+Compile_Status Load_Table_File(const QString& path, const QString& read_section, const QString& write_section,
+                               Table_File& table);
+
 // Required cells of one section of a table file; keeps the row and the
 // attribute of the first failure.
 class Cell_Reader {
 public:
     Cell_Reader(const QString& file, const QString& section);
     std::optional<int> Int(const QDomElement& row, int row_number, const QString& name);
+    // As Int, but where blank_allowed a cell that is there and blank reads as 0.
+    std::optional<int> Int_Or_Blank(const QDomElement& row, int row_number, const QString& name, bool blank_allowed);
     bool Failed() const { return Reader.Failed(); }
     Compile_Error Error() const;
 
