@@ -1,5 +1,6 @@
 #include "shell/ui/Dialog_Panels.h"
 
+#include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 
 #include <QFrame>
@@ -67,4 +68,28 @@ void Lay_Out_Dialog(QWidget* dialog, const Title_Panel& title, QLabel* label, QW
     if (!stretch)
         column->addStretch();
     column->addWidget(buttons.P_Button);
+}
+
+void Build_Field_Dialog(QWidget* dialog, QWidget* control, bool stretch, Field_Dialog_Widgets& w)
+{
+    const Title_Panel title = Make_Title_Panel(dialog);
+    w.P_Title = title.P_Title;
+    w.L_SW_Code = title.L_SW_Code;
+    w.L_SW_Desc = title.L_SW_Desc;
+    w.Label1 = new QLabel(dialog);
+    w.Label1->setObjectName(QStringLiteral("Label1"));
+    const Button_Panel buttons = Make_Button_Panel(dialog);
+    w.P_Button = buttons.P_Button;
+    w.Btn_OK = buttons.Btn_OK;
+    w.Btn_Cancel = buttons.Btn_Cancel;
+    Lay_Out_Dialog(dialog, title, w.Label1, control, stretch, buttons);
+}
+
+void Set_Field_Dialog_Texts(QWidget* dialog, const Field_Dialog_Widgets& w, const int (&texts)[5])
+{
+    dialog->setWindowTitle(Lang_Text(texts[0]));
+    w.L_SW_Desc->setText(Lang_Text(texts[1]));
+    w.Label1->setText(Lang_Text(texts[2]));
+    w.Btn_OK->setText(Lang_Text(texts[3]));
+    w.Btn_Cancel->setText(Lang_Text(texts[4]));
 }

@@ -1,6 +1,5 @@
 #include "shell/ui/TFNew_Project.h"
 
-#include "shell/Lang_Texts.h"
 #include "shell/Projects.h"
 #include "shell/ui/Dialog_Panels.h"
 
@@ -21,20 +20,9 @@ TFNew_Project::TFNew_Project(QWidget* parent)
 {
     setObjectName(QStringLiteral("FNew_Project"));
     setModal(true);
-    const Title_Panel title = Make_Title_Panel(this);
-    P_Title = title.P_Title;
-    L_SW_Code = title.L_SW_Code;
-    L_SW_Desc = title.L_SW_Desc;
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
     E_New_Proj = new QLineEdit(this);
     E_New_Proj->setObjectName(QStringLiteral("E_New_Proj"));
-    const Button_Panel buttons = Make_Button_Panel(this);
-    P_Button = buttons.P_Button;
-    Btn_OK = buttons.Btn_OK;
-    Btn_Cancel = buttons.Btn_Cancel;
-
-    Lay_Out_Dialog(this, title, Label1, E_New_Proj, false, buttons);
+    Build_Field_Dialog(this, E_New_Proj, false, *this);
     setFixedSize(331, 162);
 
     connect(Btn_OK, &QPushButton::clicked, this, &TFNew_Project::Btn_OKClick);
@@ -47,12 +35,7 @@ TFNew_Project::TFNew_Project(QWidget* parent)
 
 void TFNew_Project::Set_Lang()
 {
-    const int* t = Mode_Texts[Type_Form == 1 ? 1 : 0];
-    setWindowTitle(Lang_Text(t[0]));
-    L_SW_Desc->setText(Lang_Text(t[1]));
-    Label1->setText(Lang_Text(t[2]));
-    Btn_OK->setText(Lang_Text(t[3]));
-    Btn_Cancel->setText(Lang_Text(t[4]));
+    Set_Field_Dialog_Texts(this, *this, Mode_Texts[Type_Form == 1 ? 1 : 0]);
 }
 
 void TFNew_Project::showEvent(QShowEvent* event)

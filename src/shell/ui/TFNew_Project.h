@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/ui/Dialog_Panels.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -11,7 +13,7 @@ class QFrame;
 // (Type_Form 0), or, for the template editor, the name of a new template file
 // (Type_Form 1, the chosen path in Template_Name). Closes with OK only when
 // the name was accepted.
-class TFNew_Project : public QDialog {
+class TFNew_Project : public QDialog, public Field_Dialog_Widgets {
     Q_OBJECT
 public:
     explicit TFNew_Project(QWidget* parent = nullptr);
@@ -22,14 +24,7 @@ public:
     int Type_Form = 0;       // 0 new project, 1 new template file name
     QString Template_Name;   // full path chosen in mode 1
 
-    QFrame* P_Title = nullptr;
-    QLabel* L_SW_Code = nullptr;
-    QLabel* L_SW_Desc = nullptr;
-    QLabel* Label1 = nullptr;
     QLineEdit* E_New_Proj = nullptr;
-    QFrame* P_Button = nullptr;
-    QPushButton* Btn_OK = nullptr;
-    QPushButton* Btn_Cancel = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

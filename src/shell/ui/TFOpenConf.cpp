@@ -1,6 +1,5 @@
 #include "shell/ui/TFOpenConf.h"
 
-#include "shell/Lang_Texts.h"
 #include "shell/Projects.h"
 #include "shell/ui/Dialog_Panels.h"
 
@@ -13,20 +12,9 @@ TFOpenConf::TFOpenConf(QWidget* parent)
 {
     setObjectName(QStringLiteral("FOpenConf"));
     setModal(true);
-    const Title_Panel title = Make_Title_Panel(this);
-    P_Title = title.P_Title;
-    L_SW_Code = title.L_SW_Code;
-    L_SW_Desc = title.L_SW_Desc;
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    const Button_Panel buttons = Make_Button_Panel(this);
-    P_Button = buttons.P_Button;
-    Btn_OK = buttons.Btn_OK;
-    Btn_Cancel = buttons.Btn_Cancel;
-
-    Lay_Out_Dialog(this, title, Label1, ListBox1, true, buttons);
+    Build_Field_Dialog(this, ListBox1, true, *this);
     resize(377, 351);
 
     connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
@@ -39,11 +27,7 @@ TFOpenConf::TFOpenConf(QWidget* parent)
 
 void TFOpenConf::Set_Lang()
 {
-    setWindowTitle(Lang_Text(33));
-    L_SW_Desc->setText(Lang_Text(34));
-    Label1->setText(Lang_Text(35));
-    Btn_OK->setText(Lang_Text(36));
-    Btn_Cancel->setText(Lang_Text(37));
+    Set_Field_Dialog_Texts(this, *this, {33, 34, 35, 36, 37});
 }
 
 void TFOpenConf::showEvent(QShowEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/ui/Dialog_Panels.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -10,7 +12,7 @@ class QPushButton;
 
 // "Open Configuration": lists the project folders and pre-selects the open
 // project. Name_Conf holds the choice when the dialog closes with OK.
-class TFOpenConf : public QDialog {
+class TFOpenConf : public QDialog, public Field_Dialog_Widgets {
     Q_OBJECT
 public:
     explicit TFOpenConf(QWidget* parent = nullptr);
@@ -20,14 +22,7 @@ public:
     QStringList Conf_List;  // the project folder names found
     QString Name_Conf;      // the chosen project name
 
-    QFrame* P_Title = nullptr;
-    QLabel* L_SW_Code = nullptr;
-    QLabel* L_SW_Desc = nullptr;
-    QLabel* Label1 = nullptr;
     QListWidget* ListBox1 = nullptr;
-    QFrame* P_Button = nullptr;
-    QPushButton* Btn_OK = nullptr;
-    QPushButton* Btn_Cancel = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
