@@ -1,11 +1,9 @@
 #include "communication/ui/TFParGen.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
-#include "shell/Project_Files.h"
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "shell/ui/program/Arvento_Program.h"
-#include "support/Scripted_Prompts.h"
-#include "support/Temp_Folder.h"
+#include "support/Program_Project.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,28 +14,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
-
-struct Comm_Project {
-    explicit Comm_Project(int type)
-    {
-        Reset_State(type);
-        Program = std::make_unique<Arvento_Program>(Folder.Path());
-        State().Project_Name = "p";
-        State().Project_Dir = Folder.Path("PROJECTS/p");
-        QDir().mkpath(State().Project_Dir);
-        Set_Files();
-    }
-    Temp_Folder Folder;
-    Scripted_Prompts Prompts;
-    std::unique_ptr<Arvento_Program> Program;
-};
-
-} // namespace
-
 TEST(Set_Communication_Step, OpensTheDialogAndOkWritesParGen)
 {
-    Comm_Project p(8);
+    Program_Project p(8);
     bool seen = false;
     QTimer::singleShot(0, [&seen] {
         auto* d = dynamic_cast<TFParGen*>(QApplication::activeModalWidget());
@@ -60,7 +39,7 @@ TEST(Set_Communication_Step, OpensTheDialogAndOkWritesParGen)
 
 TEST(Set_Communication_Step, TheLanguageChangeReachesTheDialog)
 {
-    Comm_Project p(0);
+    Program_Project p(0);
     auto* d = p.Program->Forms().Find<TFParGen>();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), "Set Communication");

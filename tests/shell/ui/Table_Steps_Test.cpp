@@ -1,11 +1,9 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
-#include "shell/Project_Files.h"
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "shell/ui/TFBACnet_Eng_Unit.h"
 #include "shell/ui/program/Arvento_Program.h"
-#include "support/Scripted_Prompts.h"
-#include "support/Temp_Folder.h"
+#include "support/Program_Project.h"
 #include "tables/ui/TFBACnetSetAccess.h"
 #include "tables/ui/TFBACnet_BDT.h"
 #include "tables/ui/TFSetAccess.h"
@@ -37,27 +35,13 @@ bool Step_Opens(TFArventoreFirmWare& w, Step_Button b)
     return seen;
 }
 
-struct Project {
-    explicit Project(int type)
-    {
-        Reset_State(type);
-        Program = std::make_unique<Arvento_Program>(Folder.Path());
-        State().Project_Name = "p";
-        State().Project_Dir = Folder.Path("PROJECTS/p");
-        QDir().mkpath(State().Project_Dir);
-        Set_Files();
-    }
-    Temp_Folder Folder;
-    Scripted_Prompts Prompts;
-    std::unique_ptr<Arvento_Program> Program;
-};
 
 } // namespace
 
 TEST(Table_Steps, Each_Table_Step_Opens_Its_Dialog_And_OK_Writes_Its_File)
 {
     {
-        Project p(0);
+        Program_Project p(0);
         TFArventoreFirmWare& w = p.Program->Main_Window();
         EXPECT_TRUE(Step_Opens<TFSetAccess>(w, Step_Button::Btn_ModM_SetAccess));
         EXPECT_TRUE(QFile::exists(State().File_ModbusM_SetAccess));
@@ -70,13 +54,13 @@ TEST(Table_Steps, Each_Table_Step_Opens_Its_Dialog_And_OK_Writes_Its_File)
         EXPECT_TRUE(p.Prompts.Errors.isEmpty()) << qPrintable(p.Prompts.Errors.join('\n'));
     }
     {
-        Project p(3);
+        Program_Project p(3);
         TFArventoreFirmWare& w = p.Program->Main_Window();
         EXPECT_TRUE(Step_Opens<TFSetAccessTCP>(w, Step_Button::Btn_ModTCPM_SetAccess));
         EXPECT_TRUE(QFile::exists(State().File_ModbusTCPM_SetAccess));
     }
     {
-        Project p(9);
+        Program_Project p(9);
         TFArventoreFirmWare& w = p.Program->Main_Window();
         EXPECT_TRUE(Step_Opens<TFBACnetSetAccess_ModSlave>(w, Step_Button::Btn_PROFINET_BACnet_SetAccess));
         EXPECT_TRUE(QFile::exists(State().File_BACnet_SetAccess_ModSlave));
@@ -85,7 +69,7 @@ TEST(Table_Steps, Each_Table_Step_Opens_Its_Dialog_And_OK_Writes_Its_File)
 
 TEST(Table_Steps, The_Language_Change_Reaches_The_Table_Dialogs)
 {
-    Project p(0);
+    Program_Project p(0);
     TFArventoreFirmWare& w = p.Program->Main_Window();
     auto* d = p.Program->Forms().Find<TFSetAccess>();
     ASSERT_NE(d, nullptr);

@@ -9,6 +9,7 @@
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "shell/ui/TFNew_Project.h"
 #include "shell/ui/program/Arvento_Program.h"
+#include "support/Program_Project.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 #include "tables/ui/TFBACnetSetAccess.h"
@@ -125,19 +126,9 @@ TEST(Update_Device_Step, NewProjectWithTablesGivesTheFiveBankFiles)
 
 namespace {
 
-struct Open_Project {
-    explicit Open_Project(int type)
-    {
-        Reset_State(type);
-        Program = std::make_unique<Arvento_Program>(Folder.Path());
-        State().Project_Name = "p";
-        State().Project_Dir = Folder.Path("PROJECTS/p");
-        QDir().mkpath(State().Project_Dir + "/bin");
-        Set_Files();
-    }
-    Temp_Folder Folder;
-    Scripted_Prompts Prompts;
-    std::unique_ptr<Arvento_Program> Program;
+// The compile writes into the project's bin folder.
+struct Open_Project : Program_Project {
+    explicit Open_Project(int type) : Program_Project(type) { QDir().mkpath(State().Project_Dir + "/bin"); }
 };
 
 }  // namespace
