@@ -1,5 +1,7 @@
 #include "shell/Lang_Texts.h"
 
+#include "shell/Parse_Int.h"
+
 #include <QFile>
 
 namespace {
@@ -17,7 +19,7 @@ QStringList Read_Builtin()
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         const qsizetype tab = line.indexOf('\t');
-        if (tab < 0 || line.left(tab).toInt() != texts.size())
+        if (tab < 0 || Parse_Int(QString::fromLatin1(line.left(tab))) != texts.size())
             qFatal("built-in texts are out of order");
         texts.append(QString::fromUtf8(line.mid(tab + 1)));
     }

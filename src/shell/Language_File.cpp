@@ -70,7 +70,9 @@ void Apply_Lang_Line(const QString& raw)
         return;
     // The index is everything between "STR" and the first "=".
     const std::optional<int> index = Parse_Int(Trim(line.mid(3, eq - 3)));
-    if (!index || *index < 0 || *index >= Lang_Count())
+    // Bounded by the table as it stands too: a line may arrive while the
+    // table is empty (before the built-in texts are loaded).
+    if (!index || *index < 0 || *index >= Lang_Count() || *index >= Lang_Texts().size())
         return;
 
     QString value = Trim(line.mid(eq + 1));

@@ -74,6 +74,16 @@ TEST(Language_File, LinesAndLaterEntriesWin)
     EXPECT_EQ(Lang_Text(14), "Four");
 }
 
+TEST(Language_File, ALineBeforeTheBuiltInTextsWritesNothing)
+{
+    // The start-up empties the table before it loads the built-in texts.
+    Load_Default_Texts();
+    Lang_Texts().clear();
+    Apply_Lang_Line("STR12 = One");
+    EXPECT_TRUE(Lang_Texts().isEmpty());
+    Load_Default_Texts();
+}
+
 TEST(Language_File, EncodingByByteOrderMark)
 {
     const QString word = QString::fromUtf8("Grüße €");
