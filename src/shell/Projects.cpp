@@ -48,6 +48,12 @@ bool Is_Plain_Name(const QString& name)
     return name != QLatin1String(".");
 }
 
+bool Is_Project_Folder_Name(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(u'/') && !name.contains(u'\\');
+}
+
 bool Create_Project(const QString& typed)
 {
     Program_State& s = State();
@@ -136,9 +142,7 @@ void Open_Project_Named(const QString& name)
     const QString dir = QDir(s.Projects_Root).filePath(name);
     // Any folder directly under PROJECTS opens, even one named by hand in a way
     // New would refuse; a folder removed since the list was made does not.
-    const bool one_level = !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-                           && !name.contains(u'/') && !name.contains(u'\\');
-    if (one_level && QFileInfo(dir).isDir())
+    if (Is_Project_Folder_Name(name) && QFileInfo(dir).isDir())
         s.Project_Dir = dir;
     else
         s.Project_Dir.clear();

@@ -12,6 +12,11 @@
 // (< > : " / \ | ? * and control characters), no blank at either end.
 bool Is_Plain_Name(const QString& name);
 
+// A name that stays one folder directly under Projects_Root: not empty, not
+// "." or "..", no path separator. Looser than Is_Plain_Name, so that a folder
+// named by hand still opens.
+bool Is_Project_Folder_Name(const QString& name);
+
 // New project: the name as typed. Refuses with an error box (text 32 for an
 // empty name, 31 for a folder that exists, in any letter case, 30 for a name
 // that is no plain folder name or whose folder cannot be created); otherwise

@@ -5,6 +5,7 @@
 #include "shell/Language_File.h"
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
+#include "shell/Projects.h"
 #include "shell/Project_Files.h"
 #include "shell/Settings_File.h"
 
@@ -45,19 +46,12 @@ void Set_Edition_Strings()
     s.SW_Desc = e ? QString::fromUtf8(e->SW_Desc) : QString();
 }
 
-// A project is one folder directly under PROJECTS: a name from the settings
-// file that would lead elsewhere is not opened.
-static bool Plain_Folder_Name(const QString& name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
 bool Restore_Last_Project()
 {
     Program_State& s = State();
+    // A name from the settings file that would lead out of PROJECTS is not opened.
     const QString folder = QDir(s.Projects_Root).filePath(s.Project_Name);
-    if (Plain_Folder_Name(s.Project_Name) && QFileInfo(folder).isDir()) {
+    if (Is_Project_Folder_Name(s.Project_Name) && QFileInfo(folder).isDir()) {
         s.Project_Dir = folder;
         return true;
     }
