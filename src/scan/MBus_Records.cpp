@@ -350,7 +350,8 @@ int Decode_Data_Records(TVariable_MBus_List& List, int Last, bool Clear_List, st
         TVariable_MBus& r = *record;
         List.push_back(std::move(record));
         const auto data = Data.subspan(size_t(layout.Data_Start), size_t(layout.Data_Length));
-        const auto vifes = std::span<const uint8_t>(layout.Vifes, size_t(std::min(layout.Vife_Count, Interpreted_Vifes)));
+        const auto vifes =
+            std::span<const uint8_t>(layout.Vifes, size_t(std::min(layout.Vife_Count, Interpreted_Vifes)));
         Decode_Record_Value(layout.Vif, uint8_t(r.PrinVIFE), r, layout.Data_Length, layout.Lvar, data_field, data,
                             vifes, Decimal_Separator);
         r.FunctionFieldStr = Static_Text(Function_Texts[r.function_fild]);
