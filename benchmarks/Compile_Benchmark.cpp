@@ -2,6 +2,7 @@
 // Modbus requests, 10 BDT rows, BBMD on): compiling and saving the five bank
 // files, against parsing the project files the compile reads.
 
+#include "Qt_Benchmark_Main.h"
 #include "compiler/Bank_Files.h"
 #include "compiler/Compile_Banks.h"
 #include "shell/Product_Types.h"
@@ -122,11 +123,5 @@ BENCHMARK(Save_Only)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Run_Qt_Benchmarks<QCoreApplication>(argc, argv);
 }

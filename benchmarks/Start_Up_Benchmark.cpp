@@ -2,6 +2,7 @@
 // language, every dialog) up to the shown window, for a few editions.
 // Runs offscreen in a scratch program folder.
 
+#include "Qt_Benchmark_Main.h"
 #include "shell/Program_State.h"
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "shell/ui/program/Arvento_Program.h"
@@ -30,11 +31,5 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Run_Qt_Benchmarks<QApplication>(argc, argv);
 }
