@@ -10,6 +10,7 @@
 #include "shell/ui/program/Step_Dispatch.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
+#include "support/When_Shown.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,16 +35,6 @@ struct Dialog_Fixture {
     Scripted_Prompts Prompts;
 };
 
-// Runs a step whose dialog is modal: the script acts on the dialog once it is up.
-template <class Dialog>
-void When_Shown(std::function<void(Dialog*)> script)
-{
-    QTimer::singleShot(0, [script] {
-        auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        script(d);
-    });
-}
 }
 
 TEST(New_Project_Dialog, EnterCreatesTheProjectAndClosesWithOK)

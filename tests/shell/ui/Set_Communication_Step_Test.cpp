@@ -4,6 +4,7 @@
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "shell/ui/program/Arvento_Program.h"
 #include "support/Program_Project.h"
+#include "support/When_Shown.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,17 +19,13 @@ TEST(Set_Communication_Step, OpensTheDialogAndOkWritesParGen)
 {
     Program_Project p(8);
     bool seen = false;
-    QTimer::singleShot(0, [&seen] {
-        auto* d = dynamic_cast<TFParGen*>(QApplication::activeModalWidget());
-        seen = d != nullptr;
-        if (!d) {
-            if (QApplication::activeModalWidget())
-                QApplication::activeModalWidget()->close();
-            return;
-        }
-        qobject_cast<QComboBox*>(d->Control("CB_BACnet_Type"))->setCurrentIndex(1);
-        QTest::mouseClick(d->Btn_OK, Qt::LeftButton);
-    });
+    When_Shown<TFParGen>(
+        [&seen](TFParGen* d) {
+            seen = true;
+            qobject_cast<QComboBox*>(d->Control("CB_BACnet_Type"))->setCurrentIndex(1);
+            QTest::mouseClick(d->Btn_OK, Qt::LeftButton);
+        },
+        Other_Window::Closed);
     p.Program->Main_Window().Btn_Click(Step_Button::Btn_Prm_Gen);
     EXPECT_TRUE(seen);
     QFile f(State().File_ParGen);

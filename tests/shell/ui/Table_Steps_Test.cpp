@@ -4,6 +4,7 @@
 #include "shell/ui/TFBACnet_Eng_Unit.h"
 #include "shell/ui/program/Arvento_Program.h"
 #include "support/Program_Project.h"
+#include "support/When_Shown.h"
 #include "tables/ui/TFBACnetSetAccess.h"
 #include "tables/ui/TFBACnet_BDT.h"
 #include "tables/ui/TFSetAccess.h"
@@ -23,14 +24,12 @@ template <class Dialog>
 bool Step_Opens(TFArventoreFirmWare& w, Step_Button b)
 {
     bool seen = false;
-    QTimer::singleShot(0, [&seen] {
-        auto* d = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
-        seen = d != nullptr;
-        if (d)
+    When_Shown<Dialog>(
+        [&seen](Dialog* d) {
+            seen = true;
             QTest::mouseClick(d->Btn_OK, Qt::LeftButton);
-        else if (QApplication::activeModalWidget())
-            QApplication::activeModalWidget()->close();
-    });
+        },
+        Other_Window::Closed);
     w.Btn_Click(b);
     return seen;
 }

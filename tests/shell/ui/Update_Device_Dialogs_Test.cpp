@@ -8,6 +8,7 @@
 #include "shell/ui/program/Arvento_Program.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Stand_In_Updater.h"
+#include "support/When_Shown.h"
 #include "tables/ui/TFBACnetSetAccess.h"
 #include "tables/ui/TFSetAccess.h"
 
@@ -21,16 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-template <class Dialog>
-void When_Shown(std::function<void(Dialog*)> script)
-{
-    QTimer::singleShot(0, [script] {
-        auto* d = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        script(d);
-    });
-}
-
 QStringList Bank_Files_Named(const QByteArray& parameter_file)
 {
     QDomDocument doc;

@@ -12,6 +12,7 @@
 #include "support/Program_Project.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
+#include "support/When_Shown.h"
 #include "tables/ui/TFBACnetSetAccess.h"
 #include "tables/ui/TFSetAccess.h"
 
@@ -25,20 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Acts on the modal dialog of the next step once it is up; any other modal
-// window (an update dialog) is closed.
-template <class Dialog>
-void When_Shown(std::function<void(Dialog*)> script)
-{
-    QTimer::singleShot(0, [script] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* d = dynamic_cast<Dialog*>(modal))
-            script(d);
-        else if (modal)
-            modal->close();
-    });
-}
 
 void Edit(QAbstractItemModel* grid, int row, int column, const QString& text)
 {
@@ -60,11 +47,11 @@ TEST(Update_Device_Step, NewProjectWithTablesGivesTheFiveBankFiles)
     When_Shown<TFNew_Project>([](TFNew_Project* d) {
         QTest::keyClicks(d->E_New_Proj, "plant");
         QTest::keyClick(d->E_New_Proj, Qt::Key_Return);
-    });
+    }, Other_Window::Closed);
     w.Btn_Click(Step_Button::Btn_New);
     ASSERT_EQ(State().Project_Name, "plant");
 
-    When_Shown<TFParGen>([](TFParGen* d) { QTest::mouseClick(d->Btn_OK, Qt::LeftButton); });
+    When_Shown<TFParGen>([](TFParGen* d) { QTest::mouseClick(d->Btn_OK, Qt::LeftButton); }, Other_Window::Closed);
     w.Btn_Click(Step_Button::Btn_Prm_Gen);
     ASSERT_TRUE(QFile::exists(State().File_ParGen));
 
@@ -76,7 +63,7 @@ TEST(Update_Device_Step, NewProjectWithTablesGivesTheFiveBankFiles)
         Edit(read, 0, BACnet_Access::Length, "4");
         Edit(read, 0, BACnet_Access::Mnemonic_Master, "Supply temperature");
         QTest::mouseClick(d->Btn_OK, Qt::LeftButton);
-    });
+    }, Other_Window::Closed);
     w.Btn_Click(Step_Button::Btn_ModM_BACnet_SetAccess);
     ASSERT_TRUE(QFile::exists(State().File_BACnet_SetAccess));
 
@@ -91,12 +78,12 @@ TEST(Update_Device_Step, NewProjectWithTablesGivesTheFiveBankFiles)
         Edit(read, 0, Modbus_Requests::Column_Of(t, "MaxError"), "3");
         Edit(read, 0, Modbus_Requests::Column_Of(t, "Position"), "10");
         QTest::mouseClick(d->Btn_OK, Qt::LeftButton);
-    });
+    }, Other_Window::Closed);
     w.Btn_Click(Step_Button::Btn_ModM_SetAccess);
     ASSERT_TRUE(QFile::exists(State().File_ModbusM_SetAccess));
     ASSERT_TRUE(prompts.Errors.isEmpty()) << qPrintable(prompts.Errors.join('\n'));
 
-    When_Shown<QDialog>([](QDialog* d) { d->close(); });  // the update dialog
+    When_Shown<QDialog>([](QDialog* d) { d->close(); }, Other_Window::Closed);  // the update dialog
     w.Btn_Click(Step_Button::Btn_CreateBin);
     EXPECT_TRUE(prompts.Errors.isEmpty()) << qPrintable(prompts.Errors.join('\n'));
 
