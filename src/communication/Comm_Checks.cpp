@@ -48,11 +48,9 @@ struct Rules {
     // (IP, SM, GAT) and %N (1..4).
     void Address(const QString& pattern, const QString& gateway_box, int first_text)
     {
-        const char* kinds[] = {"IP", "SM", "GAT"};
         for (int k = 0; k < 3; ++k)
             for (int n = 1; n <= 4; ++n) {
-                QString control = pattern;
-                control.replace(QLatin1String("%K"), QLatin1String(kinds[k])).replace(QLatin1String("%N"), QString::number(n));
+                const QString control = Octet_Control(pattern, Address_Kinds[k], n);
                 const int text = first_text + k * 4 + n - 1;
                 if (k == 2)
                     Range_If(gateway_box, control, 0, 255, text);

@@ -74,14 +74,11 @@ struct Table_Builder {
                  const QStringList& ip, const QStringList& gateway, Key_Condition w)
     {
         const QStringList mask = {QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("0")};
-        const struct { const char* Kind; const QStringList* Missing; } parts[] = {{"IP", &ip}, {"SM", &mask}, {"GAT", &gateway}};
-        for (const auto& p : parts)
-            for (int n = 1; n <= 4; ++n) {
-                QString control = control_pattern;
-                control.replace(QLatin1String("%K"), QLatin1String(p.Kind)).replace(QLatin1String("%N"), QString::number(n));
-                Key(element_prefix + QLatin1String(p.Kind) + QString::number(n), control, Key_Form::Text,
-                    p.Missing->at(n - 1), w);
-            }
+        const QStringList* missing[3] = {&ip, &mask, &gateway};
+        for (int k = 0; k < 3; ++k)
+            for (int n = 1; n <= 4; ++n)
+                Key(element_prefix + QLatin1String(Address_Kinds[k]) + QString::number(n),
+                    Octet_Control(control_pattern, Address_Kinds[k], n), Key_Form::Text, missing[k]->at(n - 1), w);
         Key(flag_element, flag_control, Key_Form::Flag, QStringLiteral("0"), w);
     }
 };
@@ -267,6 +264,11 @@ std::span<const ParGen_Key> ParGen_Key_Table()
 {
     static const std::vector<ParGen_Key> table = Build_Table();
     return table;
+}
+
+QString Octet_Control(const QString& pattern, const char* kind, int octet)
+{
+    return QString(pattern).replace(QLatin1String("%K"), QLatin1String(kind)).replace(QLatin1String("%N"), QString::number(octet));
 }
 
 bool Has_BACnet_Selector(int product_type)

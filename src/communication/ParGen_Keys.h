@@ -39,6 +39,13 @@ bool Is(int product_type, std::initializer_list<int> types);
 // Product types that have a BACnet type selector (every one but 10, 1001 to 1003).
 bool Has_BACnet_Selector(int product_type);
 
+// The kinds of an address group in their order: IP address, subnet mask, gateway.
+inline constexpr const char* Address_Kinds[3] = {"IP", "SM", "GAT"};
+
+// One octet's control of an address group: the pattern with %K replaced by
+// the kind (IP, SM or GAT) and %N by the octet (1 to 4).
+QString Octet_Control(const QString& pattern, const char* kind, int octet);
+
 // Entries of a drop-down list of the dialog, by product type where they differ.
 // Empty for a control that is no list.
 QStringList Combo_Entries(const QString& control, int product_type);
