@@ -117,6 +117,16 @@ int Key_Int_In(const Xml_Load& xml, const char* key, int fallback)
     return xml.Ok() ? Key_Int(xml.Root, QString::fromLatin1(key), fallback) : fallback;
 }
 
+// A process-image size from ParGen.xml. The largest image the device holds is
+// also the size without the number; a number beyond it or below 0, which the
+// communication dialog never writes, counts as missing, so a damaged file
+// cannot size the Position lists past the device's image.
+int Image_Size(const Xml_Load& xml, const char* key, int largest)
+{
+    const int n = Key_Int_In(xml, key, largest);
+    return n >= 0 && n <= largest ? n : largest;
+}
+
 } // namespace
 
 BACnet_Access::BACnet_Access(Variant variant)
@@ -187,22 +197,22 @@ void BACnet_Access::Prepare()
     if (Kind == Other_Models) {
         switch (t) {
         case 6:
-            NByte_IN = Key_Int_In(par, "PROFIBUS_SLAVE_NB_IN", 244);
-            NByte_OUT = Key_Int_In(par, "PROFIBUS_SLAVE_NB_OUT", 244);
+            NByte_IN = Image_Size(par, "PROFIBUS_SLAVE_NB_IN", 244);
+            NByte_OUT = Image_Size(par, "PROFIBUS_SLAVE_NB_OUT", 244);
             break;
         case 11:
-            NByte_IN = Key_Int_In(par, "DNETS_NB_IN", 455);
-            NByte_OUT = Key_Int_In(par, "DNETS_NB_OUT", 455);
+            NByte_IN = Image_Size(par, "DNETS_NB_IN", 455);
+            NByte_OUT = Image_Size(par, "DNETS_NB_OUT", 455);
             break;
         case 12:
-            NByte_IN = Key_Int_In(par, "EtherNetIP_NB_IN", 496);
-            NByte_OUT = Key_Int_In(par, "EtherNetIP_NB_OUT", 500);
+            NByte_IN = Image_Size(par, "EtherNetIP_NB_IN", 496);
+            NByte_OUT = Image_Size(par, "EtherNetIP_NB_OUT", 500);
             break;
         case 17:
             NByte_IN = NByte_OUT = 1024;
             break;
         case 18:
-            NByte_IN = NByte_OUT = Key_Int_In(par, "DMX_Num_Channels", 512);
+            NByte_IN = NByte_OUT = Image_Size(par, "DMX_Num_Channels", 512);
             DMX_DMX = Key_Int_In(par, "DMX_DMX", 1);
             break;
         case 19:

@@ -226,6 +226,37 @@ TEST_F(BACnet_Access_Test, Capacities_And_Lists_Per_Model)
     EXPECT_TRUE(knx.Read.Column(BACnet_Access::Swap).Hidden);
 }
 
+TEST_F(BACnet_Access_Test, An_Image_Size_Beyond_The_Device_Counts_As_Missing)
+{
+    // ParGen.xml is outside input: a damaged size must not stretch the Position
+    // lists past the device's image (nor build millions of list entries).
+    const struct {
+        int Type;
+        const char* Key;
+        const char* Value;
+        int Last_Read, Last_Write;
+    } cases[] = {
+        {6, "PROFIBUS_SLAVE_NB_IN", "245", 243, 243},
+        {6, "PROFIBUS_SLAVE_NB_IN", "2147483647", 243, 243},
+        {6, "PROFIBUS_SLAVE_NB_IN", "-1", 243, 243},
+        {11, "DNETS_NB_OUT", "100000", 454, 454},
+        {12, "EtherNetIP_NB_IN", "497", 495, 499},
+        {18, "DMX_Num_Channels", "-2147483648", 511, 511},
+        {6, "PROFIBUS_SLAVE_NB_IN", "244", 243, 243},  // the largest size itself is kept
+        {6, "PROFIBUS_SLAVE_NB_IN", "0", -1, 243},     // no read image: an empty list
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + " = " + c.Value);
+        Use(c.Type);
+        Dir.Write("ParGen.xml", QStringLiteral("<ParGen><%1>%2</%1></ParGen>").arg(c.Key, c.Value).toUtf8());
+        BACnet_Access e(BACnet_Access::Other_Models);
+        Open_Table_Editor(e);
+        EXPECT_EQ(e.Read.Column(BACnet_Access::Position).List->size(), c.Last_Read + 1);
+        EXPECT_EQ(e.Write.Column(BACnet_Access::Position).List->size(), c.Last_Write + 1);
+        EXPECT_EQ(e.NByte_IN, c.Last_Read + 1);
+    }
+}
+
 TEST_F(BACnet_Access_Test, Picking_A_Write_Type_Fills_Length)
 {
     struct Pick {
