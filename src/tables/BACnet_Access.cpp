@@ -130,8 +130,9 @@ int Image_Size(const Xml_Load& xml, const char* key, int largest)
 } // namespace
 
 BACnet_Access::BACnet_Access(Variant variant)
-    : Read(QStringLiteral("BACnet_in_Read"), Columns(variant == Other_Models, variant == Other_Models ? 451 : 360), Data_Type, 2000),
-      Write(QStringLiteral("BACnet_in_Write"), Columns(variant == Other_Models, variant == Other_Models ? 458 : 367), Data_Type, 2000),
+    : Read_Write_Editor(QStringLiteral("BACnet_to_Modbus"),
+                        {QStringLiteral("BACnet_in_Read"), Columns(variant == Other_Models, variant == Other_Models ? 451 : 360), Data_Type, 2000},
+                        {QStringLiteral("BACnet_in_Write"), Columns(variant == Other_Models, variant == Other_Models ? 458 : 367), Data_Type, 2000}),
       Kind(variant)
 {
 }
@@ -146,14 +147,11 @@ BACnet_Access::Variant BACnet_Access::Variant_For(int product_type)
 
 Table_Texts BACnet_Access::Texts() const
 {
-    Table_Texts t;
-    if (Kind == Modbus_Master) {
-        t.Caption = 351; t.Desc = 352; t.OK = 353; t.Cancel = 354; t.Delete_Row = 355; t.Insert_Row = 356;
-        t.Tab_Captions = {357, 358}; t.Header_N = {359, 366}; t.Delete_Question = 382;
-    } else {
-        t.Caption = 442; t.Desc = 443; t.OK = 444; t.Cancel = 445; t.Delete_Row = 446; t.Insert_Row = 447;
-        t.Tab_Captions = {448, 449}; t.Header_N = {450, 457}; t.Delete_Question = 476;
-    }
+    const bool master = Kind == Modbus_Master;
+    Table_Texts t = Texts_In_A_Row(master ? 351 : 442);
+    t.Tab_Captions = {t.Caption + 6, t.Caption + 7};
+    t.Header_N = master ? QList<int>{359, 366} : QList<int>{450, 457};
+    t.Delete_Question = master ? 382 : 476;
     return t;
 }
 
@@ -241,16 +239,6 @@ void BACnet_Access::Prepare()
 const QString& BACnet_Access::File() const
 {
     return Kind == Modbus_Master ? State().File_BACnet_SetAccess : State().File_BACnet_SetAccess_ModSlave;
-}
-
-Table_Load BACnet_Access::Load()
-{
-    return Load_Table_File(File(), Tables());
-}
-
-bool BACnet_Access::Save(QString* error) const
-{
-    return Save_Table_File(File(), QStringLiteral("BACnet_to_Modbus"), Version(), Tables(), error);
 }
 
 bool BACnet_Access::Table_Shown(int table) const

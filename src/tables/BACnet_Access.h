@@ -7,7 +7,7 @@
 // Two dialogs edit the one format: that of the Modbus RTU and TCP masters
 // (product types 0 and 3) and that of every other model, which adds the Swap
 // column and sizes the image per model.
-class BACnet_Access final : public Table_Editor {
+class BACnet_Access final : public Read_Write_Editor {
 public:
     enum Variant { Modbus_Master, Other_Models };
     explicit BACnet_Access(Variant variant);
@@ -17,20 +17,13 @@ public:
 
     enum Column { Data_Type = 1, Eng_Unit, Position, Bit, Length, Swap, Mnemonic_Other, Mnemonic_Master = Swap };
 
-    Table_Model Read;
-    Table_Model Write;
-    int NByte_IN = 1439;
-    int NByte_OUT = 1439;
     bool Desc_Lenght = false;  // BACnet names limited to 32 characters
 
-    QList<Table_Model*> Tables() override { return {&Read, &Write}; }
-    using Table_Editor::Tables;
     Table_Texts Texts() const override;
     Table_Features Features() const override;
     void Prepare() override;
-    Table_Load Load() override;
     std::optional<QString> Check() const override;
-    bool Save(QString* error) const override;
+    QString Version() const override;
     bool Table_Shown(int table) const override;
     int First_Table() const override;
     void List_Picked(int table, int row, int col) override;
@@ -39,8 +32,6 @@ public:
     // Required Length of a write object (this dialog pair's CheckLengthData):
     // 4, 8 or 1 by type, -1 for Octet String, 0 for any other text.
     static int CheckLengthData(const QString& type);
-    // The file's version comment for the running product type.
-    QString Version() const;
     // Most rows of both tables together (2000, 1000 with 32-character names).
     int Max_Rows() const { return Desc_Lenght ? 1000 : 2000; }
     bool Swap_Shown() const;
@@ -49,7 +40,7 @@ public:
 private:
     Variant Kind;
     int DMX_DMX = 1;
-    const QString& File() const;
+    const QString& File() const override;
     std::optional<QString> Check_Read() const;
     std::optional<QString> Check_Write() const;
 };

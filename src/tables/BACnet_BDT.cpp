@@ -1,7 +1,6 @@
 #include "tables/BACnet_BDT.h"
 
 #include "shell/Program_State.h"
-#include "shell/Value_Parsers.h"
 
 namespace {
 
@@ -27,22 +26,16 @@ constexpr BDT_Version BDT_Versions[] = {
     {9, "1.305"}, {16, "1.012"}, {2016, "1.012"}, {1001, "1.102"},
 };
 
-bool Bad_Address(const QString& text)
-{
-    uint8_t b1 = 0, b2 = 0, b3 = 0, b4 = 0;
-    return IP_To_Bytes(text, b1, b2, b3, b4);
-}
-
 } // namespace
 
 BACnet_BDT::BACnet_BDT()
-    : Rows(QString(), BDT_Columns(), IP_Address, 10)
+    : Table_Editor(QStringLiteral("BACnet_BDT")), Rows(QString(), BDT_Columns(), IP_Address, 10)
 {
     // Checked and saved as one: every row with an address, gaps skipped.
     Rows.Set_Walk(Row_Walk::Every_Keyed_Row);
 }
 
-QString BACnet_BDT::Version()
+QString BACnet_BDT::Version() const
 {
     for (const BDT_Version& v : BDT_Versions)
         if (v.Type == State().Product_Type)
@@ -52,8 +45,7 @@ QString BACnet_BDT::Version()
 
 Table_Texts BACnet_BDT::Texts() const
 {
-    Table_Texts t;
-    t.Caption = 2100; t.Desc = 2101; t.OK = 2102; t.Cancel = 2103; t.Delete_Row = 2104; t.Insert_Row = 2105;
+    Table_Texts t = Texts_In_A_Row(2100);
     t.Copy_Row = 2106; t.Paste_Row = 2107; t.Button_Hints = {2108, 2109, 2110, 2111, 2112, 2113};
     t.Header_N = {2114}; t.Delete_Question = 2129;
     return t;
@@ -72,14 +64,9 @@ void BACnet_BDT::Prepare()
     Rows.Reset();
 }
 
-Table_Load BACnet_BDT::Load()
+const QString& BACnet_BDT::File() const
 {
-    return Load_Table_File(State().File_BACnet_BDT, Tables());
-}
-
-bool BACnet_BDT::Save(QString* error) const
-{
-    return Save_Table_File(State().File_BACnet_BDT, QStringLiteral("BACnet_BDT"), Version(), Tables(), error);
+    return State().File_BACnet_BDT;
 }
 
 std::optional<QString> BACnet_BDT::Check() const
@@ -87,9 +74,9 @@ std::optional<QString> BACnet_BDT::Check() const
     for (int r : Rows.Table_Rows()) {
         if (Rows.Cell(r, Enable).toUpper() != "Y")
             continue;
-        if (Bad_Address(Rows.Cell(r, IP_Address)))
+        if (Check_IP_Address(Rows.Cell(r, IP_Address)))
             return Row_Message(2125, r, 2126);
-        if (Bad_Address(Rows.Cell(r, SubNet_Mask)))
+        if (Check_IP_Address(Rows.Cell(r, SubNet_Mask)))
             return Row_Message(2125, r, 2127);
         const int port = Cell_Int(Rows, r, Port, -1);
         if (port < 0 || port > 65535)

@@ -17,10 +17,9 @@ public:
     Table_Texts Texts() const override;
     Table_Features Features() const override;
     void Prepare() override;
-    Table_Load Load() override;
     std::optional<QString> Check() const override;
-    bool Save(QString* error) const override;
+    QString Version() const override;
 
-    // The version comment of the running product type.
-    static QString Version();
+private:
+    const QString& File() const override;
 };

@@ -112,15 +112,10 @@ bool Out_Of(int v, int low, int high)
 
 } // namespace
 
-bool Check_IP_Address(const QString& ip_address)
-{
-    uint8_t b1 = 0, b2 = 0, b3 = 0, b4 = 0;
-    return IP_To_Bytes(ip_address, b1, b2, b3, b4);
-}
-
 Modbus_Requests::Modbus_Requests(Variant variant)
-    : Read(QStringLiteral("Modbus_Read"), variant == TCP ? TCP_Read_Columns() : RTU_Read_Columns(), 1, 2000),
-      Write(QStringLiteral("Modbus_Write"), variant == TCP ? TCP_Write_Columns() : RTU_Write_Columns(), 1, 2000),
+    : Read_Write_Editor(QStringLiteral("BACnet_to_Modbus"),
+                        {QStringLiteral("Modbus_Read"), variant == TCP ? TCP_Read_Columns() : RTU_Read_Columns(), 1, 2000},
+                        {QStringLiteral("Modbus_Write"), variant == TCP ? TCP_Write_Columns() : RTU_Write_Columns(), 1, 2000}),
       Kind(variant)
 {
 }
@@ -135,14 +130,11 @@ int Modbus_Requests::Column_Of(const Table_Model& t, const QString& attribute)
 
 Table_Texts Modbus_Requests::Texts() const
 {
-    Table_Texts t;
-    if (Kind == RTU) {
-        t.Caption = 383; t.Desc = 384; t.OK = 385; t.Cancel = 386; t.Delete_Row = 387; t.Insert_Row = 388;
-        t.Tab_Captions = {389, 390}; t.Header_N = {391, 404}; t.Delete_Question = 441;
-    } else {
-        t.Caption = 477; t.Desc = 478; t.OK = 479; t.Cancel = 480; t.Delete_Row = 481; t.Insert_Row = 482;
-        t.Tab_Captions = {483, 484}; t.Header_N = {485, 497}; t.Delete_Question = 533;
-    }
+    const bool rtu = Kind == RTU;
+    Table_Texts t = Texts_In_A_Row(rtu ? 383 : 477);
+    t.Tab_Captions = {t.Caption + 6, t.Caption + 7};
+    t.Header_N = rtu ? QList<int>{391, 404} : QList<int>{485, 497};
+    t.Delete_Question = rtu ? 441 : 533;
     return t;
 }
 
@@ -167,23 +159,22 @@ void Modbus_Requests::Prepare()
     Write.Reset();
 }
 
-Table_Load Modbus_Requests::Load()
+Row_Hook Modbus_Requests::Row_Conversion() const
 {
     if (Kind == RTU)
-        return Load_Table_File(File(), Tables());
+        return {};
     // Older files hold the fixed scale option Operation in place of the factor;
     // it wins over a factor in the same row.
-    return Load_Table_File(File(), Tables(), [](Table_Model& t, const QDomElement& row, int grid_row) {
+    return [](Table_Model& t, const QDomElement& row, int grid_row) {
         const QDomAttr op = QDomElement(row).attributeNode(QStringLiteral("Operation"));
         if (!op.isNull())
             t.Set_Cell(grid_row, Column_Of(t, "MultiplicationFactor"), Scale_To_Factor(op.value()));
-    });
+    };
 }
 
-bool Modbus_Requests::Save(QString* error) const
+QString Modbus_Requests::Version() const
 {
-    return Save_Table_File(File(), QStringLiteral("BACnet_to_Modbus"),
-                           Kind == RTU ? QStringLiteral("1.805") : QStringLiteral("1.703"), Tables(), error);
+    return Kind == RTU ? QStringLiteral("1.805") : QStringLiteral("1.703");
 }
 
 std::optional<QString> Modbus_Requests::Check_Table(const Table_Model& t, bool write) const

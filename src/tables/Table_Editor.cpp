@@ -3,6 +3,19 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
 #include "shell/Prompts.h"
+#include "shell/Value_Parsers.h"
+
+Table_Texts Texts_In_A_Row(int first)
+{
+    Table_Texts t;
+    t.Caption = first;
+    t.Desc = first + 1;
+    t.OK = first + 2;
+    t.Cancel = first + 3;
+    t.Delete_Row = first + 4;
+    t.Insert_Row = first + 5;
+    return t;
+}
 
 QList<const Table_Model*> Table_Editor::Tables() const
 {
@@ -10,6 +23,21 @@ QList<const Table_Model*> Table_Editor::Tables() const
     for (Table_Model* t : const_cast<Table_Editor*>(this)->Tables())
         list.append(t);
     return list;
+}
+
+Table_Load Table_Editor::Load()
+{
+    return Load_Table_File(File(), Tables(), Row_Conversion());
+}
+
+bool Table_Editor::Save(QString* error) const
+{
+    return Save_Table_File(File(), Root, Version(), Tables(), error);
+}
+
+Row_Hook Table_Editor::Row_Conversion() const
+{
+    return {};
 }
 
 bool Table_Editor::Table_Shown(int) const
@@ -67,4 +95,10 @@ QString Row_Message(int prefix_text, int row, int rule_text, std::optional<int> 
 int Cell_Int(const Table_Model& t, int row, int col, int fallback)
 {
     return Parse_Int_Or(t.Cell(row, col), fallback);
+}
+
+bool Check_IP_Address(const QString& ip_address)
+{
+    uint8_t b1 = 0, b2 = 0, b3 = 0, b4 = 0;
+    return IP_To_Bytes(ip_address, b1, b2, b3, b4);
 }

@@ -24,6 +24,10 @@ struct Table_Texts {
     int Delete_Question = -1;  // "Are you sure to delete the Row number "
 };
 
+// Caption, description, OK, Cancel, Delete Row and Insert Row from six texts
+// in a row, the first one given (each dialog's texts start so).
+Table_Texts Texts_In_A_Row(int first);
+
 // What a table dialog lets the user do with the grids.
 struct Table_Features {
     bool Copy_Paste = false;
@@ -38,6 +42,8 @@ struct Table_Features {
 // The dialog is a view over it.
 class Table_Editor {
 public:
+    // root: the document element of the table file.
+    explicit Table_Editor(QString root) : Root(std::move(root)) {}
     virtual ~Table_Editor() = default;
 
     virtual QList<Table_Model*> Tables() = 0;
@@ -49,11 +55,13 @@ public:
     // set budgets, capacities and the dependent lists for the product type.
     virtual void Prepare() = 0;
     // Reads the file into the prepared tables.
-    virtual Table_Load Load() = 0;
+    Table_Load Load();
     // The first failing rule's message, or nothing when every rule passes.
     virtual std::optional<QString> Check() const = 0;
-    // Writes the file; on failure the error names the file.
-    virtual bool Save(QString* error) const = 0;
+    // Writes the file with the version comment; on failure the error names the file.
+    bool Save(QString* error) const;
+    // The file's version comment for the running product type.
+    virtual QString Version() const = 0;
 
     // Whether a table is offered at all (some models use only one section).
     virtual bool Table_Shown(int table) const;
@@ -63,6 +71,33 @@ public:
     virtual void List_Picked(int table, int row, int col);
     // The column whose double click opens the engineering-unit picker, or -1.
     virtual int Unit_Column(int table) const;
+
+protected:
+    // The table file of the running product type.
+    virtual const QString& File() const = 0;
+    // What a row of the file needs beyond its columns' rules (none as a rule).
+    virtual Row_Hook Row_Conversion() const;
+
+private:
+    QString Root;
+};
+
+// An editor of a read and a write table over the process image, each on its
+// own tab sheet.
+class Read_Write_Editor : public Table_Editor {
+public:
+    Read_Write_Editor(QString root, Table_Model read, Table_Model write)
+        : Table_Editor(std::move(root)), Read(std::move(read)), Write(std::move(write))
+    {
+    }
+
+    Table_Model Read;
+    Table_Model Write;
+    int NByte_IN = 1439;
+    int NByte_OUT = 1439;
+
+    QList<Table_Model*> Tables() override { return {&Read, &Write}; }
+    using Table_Editor::Tables;
 };
 
 // The show event: prepare, read the file, and tell the user when the reading
@@ -80,3 +115,6 @@ QString Row_Message(int prefix_text, int row, int rule_text, std::optional<int> 
 
 // The integer in a cell, or the fallback when the text is no integer.
 int Cell_Int(const Table_Model& t, int row, int col, int fallback);
+
+// True when the text is not a dotted IPv4 address of four numbers 0 to 255.
+bool Check_IP_Address(const QString& ip_address);

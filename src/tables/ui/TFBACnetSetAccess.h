@@ -4,15 +4,13 @@
 #include "tables/ui/Table_Dialog.h"
 
 // The BACnet object table of the Modbus RTU and TCP masters.
-class TFBACnetSetAccess final : public Table_Dialog {
+class TFBACnetSetAccess final : public Editor_Dialog<BACnet_Access> {
 public:
     explicit TFBACnetSetAccess(QWidget* parent = nullptr);
-    BACnet_Access& Access() const { return static_cast<BACnet_Access&>(Editor()); }
 };
 
 // The BACnet object table of every other model.
-class TFBACnetSetAccess_ModSlave final : public Table_Dialog {
+class TFBACnetSetAccess_ModSlave final : public Editor_Dialog<BACnet_Access> {
 public:
     explicit TFBACnetSetAccess_ModSlave(QWidget* parent = nullptr);
-    BACnet_Access& Access() const { return static_cast<BACnet_Access&>(Editor()); }
 };

@@ -4,8 +4,7 @@
 #include "tables/ui/Table_Dialog.h"
 
 // The broadcast distribution table.
-class TFBACnet_BDT final : public Table_Dialog {
+class TFBACnet_BDT final : public Editor_Dialog<BACnet_BDT> {
 public:
     explicit TFBACnet_BDT(QWidget* parent = nullptr);
-    BACnet_BDT& BDT() const { return static_cast<BACnet_BDT&>(Editor()); }
 };

@@ -6,13 +6,13 @@ const QStringList Sheet_Names = {"TS_Modbus_Read", "TS_Modbus_Write"};
 }
 
 TFSetAccess::TFSetAccess(QWidget* parent)
-    : Table_Dialog(std::make_unique<Modbus_Requests>(Modbus_Requests::RTU), Grid_Names, Sheet_Names, parent)
+    : Editor_Dialog(std::make_unique<Modbus_Requests>(Modbus_Requests::RTU), "FSetAccess", Grid_Names, Sheet_Names,
+                    parent)
 {
-    setObjectName("FSetAccess");
 }
 
 TFSetAccessTCP::TFSetAccessTCP(QWidget* parent)
-    : Table_Dialog(std::make_unique<Modbus_Requests>(Modbus_Requests::TCP), Grid_Names, Sheet_Names, parent)
+    : Editor_Dialog(std::make_unique<Modbus_Requests>(Modbus_Requests::TCP), "FSetAccessTCP", Grid_Names, Sheet_Names,
+                    parent)
 {
-    setObjectName("FSetAccessTCP");
 }

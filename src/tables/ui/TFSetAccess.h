@@ -4,15 +4,14 @@
 #include "tables/ui/Table_Dialog.h"
 
 // The request table of the Modbus RTU master.
-class TFSetAccess final : public Table_Dialog {
+class TFSetAccess final : public Editor_Dialog<Modbus_Requests> {
 public:
     explicit TFSetAccess(QWidget* parent = nullptr);
-    Modbus_Requests& Requests() const { return static_cast<Modbus_Requests&>(Editor()); }
+    Modbus_Requests& Requests() const { return Edited(); }
 };
 
 // The request table of the Modbus TCP master.
-class TFSetAccessTCP final : public Table_Dialog {
+class TFSetAccessTCP final : public Editor_Dialog<Modbus_Requests> {
 public:
     explicit TFSetAccessTCP(QWidget* parent = nullptr);
-    Modbus_Requests& Requests() const { return static_cast<Modbus_Requests&>(Editor()); }
 };

@@ -93,3 +93,18 @@ private:
     bool Unit_Double_Click(int table, const QModelIndex& index);
     void Refresh_Grids();
 };
+
+// A table dialog over one kind of editor, named as its form.
+template <class Editor_Kind>
+class Editor_Dialog : public Table_Dialog {
+public:
+    Editor_Kind& Edited() const { return static_cast<Editor_Kind&>(Editor()); }
+
+protected:
+    Editor_Dialog(std::unique_ptr<Editor_Kind> editor, const char* form_name, const QStringList& grid_names,
+                  const QStringList& sheet_names, QWidget* parent)
+        : Table_Dialog(std::move(editor), grid_names, sheet_names, parent)
+    {
+        setObjectName(QString::fromLatin1(form_name));
+    }
+};

@@ -95,18 +95,18 @@ TEST_F(Table_Dialog_Test, Copy_And_Paste_Within_A_Dialog_Only)
     TFBACnet_BDT second;
     first.show();
     second.show();
-    first.BDT().Rows.Set_Cell(1, BACnet_BDT::IP_Address, "10.0.0.1");
+    first.Edited().Rows.Set_Cell(1, BACnet_BDT::IP_Address, "10.0.0.1");
     first.Grid(0)->setCurrentIndex(first.Grid(0)->model()->index(0, 2));
     Click(first.Btn_CopyRow);
 
     second.Grid(0)->setCurrentIndex(second.Grid(0)->model()->index(2, 2));
     Click(second.Btn_PasteRow);
     EXPECT_EQ(Prompts.Errors, QStringList{Lang_Text(1043)});
-    EXPECT_EQ(second.BDT().Rows.Cell(3, BACnet_BDT::IP_Address), "");
+    EXPECT_EQ(second.Edited().Rows.Cell(3, BACnet_BDT::IP_Address), "");
 
     first.Grid(0)->setCurrentIndex(first.Grid(0)->model()->index(2, 2));
     Click(first.Btn_PasteRow);
-    EXPECT_EQ(first.BDT().Rows.Cell(3, BACnet_BDT::IP_Address), "10.0.0.1");
+    EXPECT_EQ(first.Edited().Rows.Cell(3, BACnet_BDT::IP_Address), "10.0.0.1");
     EXPECT_EQ(first.Grid(0)->model()->index(2, 2).data().toString(), "10.0.0.1");
 
     // Reopening forgets the copy.
@@ -121,7 +121,7 @@ TEST_F(Table_Dialog_Test, Delete_Asks_With_The_Row_Number_And_Insert_Does_Not)
 {
     TFSetAccess d;
     d.show();
-    Modbus_Requests& m = d.Requests();
+    Modbus_Requests& m = d.Edited();
     m.Read.Set_Cell(1, 1, "1");
     m.Read.Set_Cell(2, 1, "2");
     d.Grid(0)->setCurrentIndex(d.Grid(0)->model()->index(0, 1));
@@ -142,7 +142,7 @@ TEST_F(Table_Dialog_Test, Cells_Of_Each_Kind_Through_The_View)
     Use(2);
     TFBACnetSetAccess_ModSlave d;
     d.show();
-    BACnet_Access& a = d.Access();
+    BACnet_Access& a = d.Edited();
     QAbstractItemModel* write = d.Grid(1)->model();
     EXPECT_TRUE(d.Grid(1)->isColumnHidden(BACnet_Access::Swap));
     EXPECT_FALSE(write->flags(write->index(0, BACnet_Access::Length)) & Qt::ItemIsEditable);
@@ -184,14 +184,14 @@ TEST_F(Table_Dialog_Test, OK_Saves_And_Closes_Only_When_Every_Rule_Passes)
 {
     TFBACnetSetAccess d;
     d.show();
-    d.Access().Read.Set_Cell(1, BACnet_Access::Data_Type, "Analog Input");
+    d.Edited().Read.Set_Cell(1, BACnet_Access::Data_Type, "Analog Input");
     Click(d.Btn_OK);
     EXPECT_EQ(Prompts.Errors, QStringList{"Error row 1!! [BACnet in Read] Eng. Unit must be between 0 and 65535"});
     EXPECT_TRUE(d.isVisible());
     EXPECT_FALSE(QFile::exists(State().File_BACnet_SetAccess));
-    d.Access().Read.Set_Cell(1, BACnet_Access::Eng_Unit, "95");
-    d.Access().Read.Set_Cell(1, BACnet_Access::Position, "0");
-    d.Access().Read.Set_Cell(1, BACnet_Access::Length, "4");
+    d.Edited().Read.Set_Cell(1, BACnet_Access::Eng_Unit, "95");
+    d.Edited().Read.Set_Cell(1, BACnet_Access::Position, "0");
+    d.Edited().Read.Set_Cell(1, BACnet_Access::Length, "4");
     Click(d.Btn_OK);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
@@ -199,11 +199,11 @@ TEST_F(Table_Dialog_Test, OK_Saves_And_Closes_Only_When_Every_Rule_Passes)
 
     // Cancel after edits, then reopening, shows the file again.
     d.show();
-    d.Access().Read.Set_Cell(1, BACnet_Access::Mnemonic_Master, "edited");
+    d.Edited().Read.Set_Cell(1, BACnet_Access::Mnemonic_Master, "edited");
     Click(d.Btn_Cancel);
     d.show();
-    EXPECT_EQ(d.Access().Read.Cell(1, BACnet_Access::Mnemonic_Master), "");
-    EXPECT_EQ(d.Access().Read.Cell(1, BACnet_Access::Eng_Unit), "95");
+    EXPECT_EQ(d.Edited().Read.Cell(1, BACnet_Access::Mnemonic_Master), "");
+    EXPECT_EQ(d.Edited().Read.Cell(1, BACnet_Access::Eng_Unit), "95");
 }
 
 TEST_F(Table_Dialog_Test, A_2000_Row_File_Opens_Without_A_Widget_Per_Cell)
@@ -214,7 +214,7 @@ TEST_F(Table_Dialog_Test, A_2000_Row_File_Opens_Without_A_Widget_Per_Cell)
     const qsizetype before = d.findChildren<QWidget*>().size();
     d.show();
     QTest::qWait(10);
-    EXPECT_EQ(d.Access().Read.Rows_In_Use(), 2000);
+    EXPECT_EQ(d.Edited().Read.Rows_In_Use(), 2000);
     EXPECT_LT(d.findChildren<QWidget*>().size(), before + 20);
     EXPECT_LT(d.findChildren<QWidget*>().size(), 200);
 }
@@ -257,7 +257,7 @@ TEST_F(Table_Dialog_Test, Editors_Are_Made_On_Demand_Over_Shared_Lists)
     TFSetAccess d;
     d.show();
     Table_Grid_View* grid = d.Grid(0);
-    const int position = Modbus_Requests::Column_Of(d.Requests().Read, "Position");
+    const int position = Modbus_Requests::Column_Of(d.Edited().Read, "Position");
     const QModelIndex a = grid->model()->index(0, position);
     const QModelIndex b = grid->model()->index(1999, position);
     EXPECT_EQ(grid->indexWidget(a), nullptr);
@@ -272,7 +272,7 @@ TEST_F(Table_Dialog_Test, Editors_Are_Made_On_Demand_Over_Shared_Lists)
     EXPECT_FALSE(box_a->isEditable());
     box_a->setCurrentIndex(1438);
     emit box_a->activated(1438);
-    EXPECT_EQ(d.Requests().Read.Cell(1, position), "1438");
+    EXPECT_EQ(d.Edited().Read.Cell(1, position), "1438");
     grid->closePersistentEditor(a);
     grid->closePersistentEditor(b);
 }
@@ -292,7 +292,7 @@ TEST_F(Table_Dialog_Test, Enter_In_An_Open_Editor_Commits_And_Keeps_The_Dialog_O
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();  // the delegate commits through the event loop
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(d.BDT().Rows.Cell(1, BACnet_BDT::IP_Address), "10.0.0.12345678");
+    EXPECT_EQ(d.Edited().Rows.Cell(1, BACnet_BDT::IP_Address), "10.0.0.12345678");
     EXPECT_FALSE(QFile::exists(State().File_BACnet_BDT));
 }
 
@@ -301,7 +301,7 @@ TEST_F(Table_Dialog_Test, A_Double_Click_On_A_Header_Fits_The_Column_When_The_Op
     TFBACnet_BDT d;
     d.show();
     Table_Grid_View* grid = d.Grid(0);
-    d.BDT().Rows.Set_Cell(1, BACnet_BDT::Mnemonic, QString(80, 'W'));
+    d.Edited().Rows.Set_Cell(1, BACnet_BDT::Mnemonic, QString(80, 'W'));
     d.Grid_Model(0)->Refresh();
     const int width = grid->columnWidth(BACnet_BDT::Mnemonic);
     emit grid->horizontalHeader()->sectionDoubleClicked(BACnet_BDT::Mnemonic);
