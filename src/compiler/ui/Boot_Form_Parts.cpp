@@ -4,77 +4,47 @@
 #include "shell/Program_State.h"
 
 #include <QCheckBox>
-#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 constexpr int Width = 350;
 constexpr int Height = 233;
 constexpr int Title_Height = 64;
 constexpr int Button_Height = 40;
-}
 
-void Set_Boot_Window(QDialog* form)
+QFrame* Band(QDialog* form, const char* name, int top, int height)
 {
-    form->setFixedSize(Width, Height);
-    QPalette pal = form->palette();
-    pal.setColor(QPalette::Window, QColor(248, 247, 237));
-    form->setPalette(pal);
-    form->setAutoFillBackground(true);
-}
-
-Boot_Title Make_Boot_Title(QDialog* form)
-{
-    Boot_Title t;
-    t.P_Title = new QFrame(form);
-    t.P_Title->setObjectName(QStringLiteral("P_Title"));
-    t.P_Title->setGeometry(0, 0, Width, Title_Height);
-    t.P_Title->setFrameShape(QFrame::StyledPanel);
-    QPalette pal = t.P_Title->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    t.P_Title->setPalette(pal);
-    t.P_Title->setAutoFillBackground(true);
-
-    t.L_SW_Code = new QLabel(State().SW_Code, t.P_Title);
-    t.L_SW_Code->setObjectName(QStringLiteral("L_SW_Code"));
-    t.L_SW_Code->setGeometry(16, 8, Width - 32, 20);
-    QFont bold = t.L_SW_Code->font();
-    bold.setBold(true);
-    t.L_SW_Code->setFont(bold);
-
-    t.L_SW_Desc = new QLabel(t.P_Title);
-    t.L_SW_Desc->setObjectName(QStringLiteral("L_SW_Desc"));
-    t.L_SW_Desc->setGeometry(16, 32, Width - 32, 20);
-    return t;
+    auto* band = new QFrame(form);
+    band->setObjectName(QString::fromLatin1(name));
+    band->setGeometry(0, top, Width, height);
+    band->setFrameShape(QFrame::StyledPanel);
+    return band;
 }
 
 Boot_Buttons Make_Boot_Buttons(QDialog* form)
 {
     Boot_Buttons b;
-    b.P_Button = new QFrame(form);
-    b.P_Button->setObjectName(QStringLiteral("P_Button"));
-    b.P_Button->setGeometry(0, Height - Button_Height, Width, Button_Height);
-    b.P_Button->setFrameShape(QFrame::StyledPanel);
-
-    b.Btn_Cancel = new QPushButton(b.P_Button);
-    b.Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    b.Btn_Cancel->setGeometry(16, 7, 90, 26);
+    b.P_Button = Band(form, "P_Button", Height - Button_Height, Button_Height);
+    const struct {
+        QPushButton** Button;
+        const char* Name;
+        int Left, Width;
+    } buttons[] = {{&b.Btn_Cancel, "Btn_Cancel", 16, 90},
+                   {&b.Btn_Next, "Btn_Next", Width - 16 - 90, 90},
+                   {&b.Btn_Update, "Btn_Update", 16, Width - 32}};
+    for (const auto& p : buttons) {
+        *p.Button = new QPushButton(b.P_Button);
+        (*p.Button)->setObjectName(QString::fromLatin1(p.Name));
+        (*p.Button)->setGeometry(p.Left, 7, p.Width, 26);
+        // Enter must not run an update or leave a page by accident.
+        (*p.Button)->setAutoDefault(false);
+    }
     QObject::connect(b.Btn_Cancel, &QPushButton::clicked, form, &QDialog::reject);
-
-    b.Btn_Next = new QPushButton(b.P_Button);
-    b.Btn_Next->setObjectName(QStringLiteral("Btn_Next"));
-    b.Btn_Next->setGeometry(Width - 16 - 90, 7, 90, 26);
-
-    b.Btn_Update = new QPushButton(b.P_Button);
-    b.Btn_Update->setObjectName(QStringLiteral("Btn_Update"));
-    b.Btn_Update->setGeometry(16, 7, Width - 32, 26);
     b.Btn_Update->hide();
-    // Enter must not run an update or leave a page by accident.
-    for (QPushButton* p : {b.Btn_Cancel, b.Btn_Next, b.Btn_Update})
-        p->setAutoDefault(false);
     return b;
 }
 
@@ -101,6 +71,68 @@ Boot_Step_Page Make_Boot_Step_Page(QDialog* form)
     s.Set_Visible(false);
     return s;
 }
+}
+
+Boot_Dialog::Boot_Dialog(QWidget* parent, const char* form_name)
+    : QDialog(parent)
+{
+    setObjectName(QString::fromLatin1(form_name));
+    setFixedSize(Width, Height);
+    QPalette window = palette();
+    window.setColor(QPalette::Window, QColor(248, 247, 237));
+    setPalette(window);
+    setAutoFillBackground(true);
+
+    P_Title = Band(this, "P_Title", 0, Title_Height);
+    QPalette white = P_Title->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    P_Title->setPalette(white);
+    P_Title->setAutoFillBackground(true);
+
+    L_SW_Code = new QLabel(State().SW_Code, P_Title);
+    L_SW_Code->setObjectName(QStringLiteral("L_SW_Code"));
+    L_SW_Code->setGeometry(16, 8, Width - 32, 20);
+    QFont bold = L_SW_Code->font();
+    bold.setBold(true);
+    L_SW_Code->setFont(bold);
+
+    L_SW_Desc = new QLabel(P_Title);
+    L_SW_Desc->setObjectName(QStringLiteral("L_SW_Desc"));
+    L_SW_Desc->setGeometry(16, 32, Width - 32, 20);
+}
+
+void Boot_Dialog::Make_Step_Page_And_Buttons()
+{
+    Page2 = Make_Boot_Step_Page(this);
+    Buttons = Make_Boot_Buttons(this);
+}
+
+void Boot_Dialog::Show_Page1()
+{
+    Page2.Set_Visible(false);
+    Buttons.Btn_Update->hide();
+    Buttons.Btn_Cancel->show();
+    Buttons.Btn_Next->show();
+    for (QWidget* w : Page1())
+        w->show();
+}
+
+void Boot_Dialog::Show_Page2()
+{
+    for (QWidget* w : Page1())
+        w->hide();
+    Buttons.Btn_Cancel->hide();
+    Buttons.Btn_Next->hide();
+    Page2.Set_Visible(true);
+    Buttons.Btn_Update->show();
+}
+
+void Boot_Dialog::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        Form_Show();
+    QDialog::showEvent(event);
+}
 
 void Boot_Step_Page::Set_Visible(bool visible) const
 {
@@ -120,20 +152,4 @@ void Boot_Step_Page::Set_Texts(int first_text) const
 Update_Steps Boot_Step_Page::Steps() const
 {
     return {CB_Firmware->isChecked(), CB_Read_Firm->isChecked(), CB_Conf->isChecked(), CB_Read_Conf->isChecked()};
-}
-
-void Show_Step_Page(const Boot_Step_Page& page, const Boot_Buttons& buttons)
-{
-    buttons.Btn_Cancel->hide();
-    buttons.Btn_Next->hide();
-    page.Set_Visible(true);
-    buttons.Btn_Update->show();
-}
-
-void Hide_Step_Page(const Boot_Step_Page& page, const Boot_Buttons& buttons)
-{
-    page.Set_Visible(false);
-    buttons.Btn_Update->hide();
-    buttons.Btn_Cancel->show();
-    buttons.Btn_Next->show();
 }

@@ -1,38 +1,26 @@
 #pragma once
 
 #include "compiler/Updater_Steps.h"
+#include "platform/Start_Program.h"
 
-#include <QString>
+#include <QDialog>
+#include <chrono>
+#include <vector>
 
 class QCheckBox;
-class QDialog;
 class QFrame;
 class QLabel;
 class QPushButton;
-class QWidget;
 
-// What the Ethernet and the serial update dialogs share: the window, the
-// title band, the button band and the page of the four update steps.
-
-// Fixed client size 350 x 233 on the dialogs' background colour.
-void Set_Boot_Window(QDialog* form);
-
-struct Boot_Title {
-    QFrame* P_Title = nullptr;
-    QLabel* L_SW_Code = nullptr;  // SW_Code of the running edition
-    QLabel* L_SW_Desc = nullptr;
-};
-Boot_Title Make_Boot_Title(QDialog* form);
-
+// Cancel, Next and Execute in the band at the foot of the window.
 struct Boot_Buttons {
     QFrame* P_Button = nullptr;
     QPushButton* Btn_Cancel = nullptr;
     QPushButton* Btn_Next = nullptr;
     QPushButton* Btn_Update = nullptr;
 };
-Boot_Buttons Make_Boot_Buttons(QDialog* form);
 
-// The step page: hidden until Show is called, all four boxes ticked once.
+// The page of the four update steps, all four boxes ticked once.
 struct Boot_Step_Page {
     QLabel* L_Options = nullptr;
     QCheckBox* CB_Firmware = nullptr;
@@ -45,9 +33,37 @@ struct Boot_Step_Page {
     void Set_Texts(int first_text) const;
     Update_Steps Steps() const;
 };
-Boot_Step_Page Make_Boot_Step_Page(QDialog* form);
 
-// Page 2 of either dialog: the step page and Execute alone in the button band.
-void Show_Step_Page(const Boot_Step_Page& page, const Boot_Buttons& buttons);
-// Page 1: the step page and Execute hidden, Cancel and Next shown.
-void Hide_Step_Page(const Boot_Step_Page& page, const Boot_Buttons& buttons);
+// What the Ethernet and the serial update dialogs share: a two-page wizard in
+// one window of fixed client size 350 x 233 on the dialogs' background
+// colour, with the title band, the step page as page 2 and the button band.
+class Boot_Dialog : public QDialog {
+    Q_OBJECT
+public:
+    // Every show: page 1 with what the dialog shows there.
+    virtual void Form_Show() = 0;
+
+    // How long Execute waits for the update program.
+    std::chrono::milliseconds Wait_Limit = Start_Program_Limit;
+
+    QFrame* P_Title = nullptr;
+    QLabel* L_SW_Code = nullptr;  // SW_Code of the running edition
+    QLabel* L_SW_Desc = nullptr;
+    Boot_Step_Page Page2;
+    Boot_Buttons Buttons;
+
+protected:
+    // The window and its title band; the dialog then makes its page-1 controls
+    // and calls Make_Step_Page_And_Buttons, so the tab order follows the pages.
+    Boot_Dialog(QWidget* parent, const char* form_name);
+    void Make_Step_Page_And_Buttons();
+
+    // The controls of page 1, hidden on page 2.
+    virtual std::vector<QWidget*> Page1() const = 0;
+    // Page 1: its controls, Cancel and Next shown; the step page and Execute hidden.
+    void Show_Page1();
+    // Page 2: the step page and Execute alone in the button band.
+    void Show_Page2();
+
+    void showEvent(QShowEvent* event) override;
+};

@@ -9,17 +9,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyle>
 
 TFBootSer::TFBootSer(QWidget* parent)
-    : QDialog(parent), Port_List(List_COM_Ports)
+    : Boot_Dialog(parent, "FBootSer"), Port_List(List_COM_Ports)
 {
-    setObjectName(QStringLiteral("FBootSer"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    Set_Boot_Window(this);
-    Title = Make_Boot_Title(this);
 
     const struct {
         QLabel** Label;
@@ -41,8 +37,7 @@ TFBootSer::TFBootSer(QWidget* parent)
     Btn_COM_List->setGeometry(209, 148, 26, 26);
     Btn_COM_List->setAutoDefault(false);
 
-    Page2 = Make_Boot_Step_Page(this);
-    Buttons = Make_Boot_Buttons(this);
+    Make_Step_Page_And_Buttons();
 
     connect(Btn_COM_List, &QPushButton::clicked, this, &TFBootSer::update_ComPort);
     connect(Buttons.Btn_Next, &QPushButton::clicked, this, &TFBootSer::Btn_NextClick);
@@ -53,7 +48,7 @@ TFBootSer::TFBootSer(QWidget* parent)
 void TFBootSer::Set_Lang()
 {
     setWindowTitle(Lang_Text(73));
-    Title.L_SW_Desc->setText(Lang_Text(74));
+    L_SW_Desc->setText(Lang_Text(74));
     L_Steps1->setText(Lang_Text(75));
     L_Steps2->setText(Lang_Text(76));
     L_Steps3->setText(Lang_Text(77));
@@ -66,13 +61,6 @@ void TFBootSer::Set_Lang()
     Buttons.Btn_Update->setText(Lang_Text(88));
 }
 
-void TFBootSer::showEvent(QShowEvent* event)
-{
-    if (!event->spontaneous())
-        Form_Show();
-    QDialog::showEvent(event);
-}
-
 std::vector<QWidget*> TFBootSer::Page1() const
 {
     return {L_Steps1, L_Steps2, L_Steps3, L_Steps4, L_Steps5, CB_Com, Btn_COM_List};
@@ -81,9 +69,7 @@ std::vector<QWidget*> TFBootSer::Page1() const
 void TFBootSer::Form_Show()
 {
     update_ComPort();
-    Hide_Step_Page(Page2, Buttons);
-    for (QWidget* w : Page1())
-        w->show();
+    Show_Page1();
 }
 
 void TFBootSer::update_ComPort()
@@ -100,9 +86,7 @@ void TFBootSer::Btn_NextClick()
         Ask().Error(Lang_Text(89));
         return;
     }
-    for (QWidget* w : Page1())
-        w->hide();
-    Show_Step_Page(Page2, Buttons);
+    Show_Page2();
 }
 
 void TFBootSer::Btn_UpdateClick()

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "compiler/ui/Boot_Form_Parts.h"
-#include "platform/Start_Program.h"
 
-#include <QDialog>
 #include <QStringList>
-#include <chrono>
 #include <functional>
 
 class QComboBox;
@@ -13,14 +10,14 @@ class QComboBox;
 // The serial update dialog of the M-Bus converters 1 and 20: page 1 walks the
 // user through putting the converter in boot mode and choosing the serial
 // port, page 2 chooses the update steps and runs the serial update program.
-class TFBootSer : public QDialog {
+class TFBootSer : public Boot_Dialog {
     Q_OBJECT
 public:
     explicit TFBootSer(QWidget* parent = nullptr);
 
     void Set_Lang();
     // Every show: the port list refreshed, page 1.
-    void Form_Show();
+    void Form_Show() override;
     // Refills the port list and selects its first port.
     void update_ComPort();
 
@@ -29,9 +26,7 @@ public:
 
     // The serial ports present, by their system names.
     std::function<QStringList()> Port_List;
-    std::chrono::milliseconds Wait_Limit = Start_Program_Limit;
 
-    Boot_Title Title;
     QLabel* L_Steps1 = nullptr;
     QLabel* L_Steps2 = nullptr;
     QLabel* L_Steps3 = nullptr;
@@ -39,12 +34,7 @@ public:
     QLabel* L_Steps5 = nullptr;
     QComboBox* CB_Com = nullptr;
     QPushButton* Btn_COM_List = nullptr;
-    Boot_Step_Page Page2;
-    Boot_Buttons Buttons;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
-    std::vector<QWidget*> Page1() const;
+    std::vector<QWidget*> Page1() const override;
 };

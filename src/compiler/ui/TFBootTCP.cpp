@@ -26,15 +26,12 @@ void Set_Colour(QLabel* label, const QColor& colour)
 }
 
 TFBootTCP::TFBootTCP(QWidget* parent, Echo_Client* echo)
-    : QDialog(parent), Echo(echo)
+    : Boot_Dialog(parent, "FBootTCP"), Echo(echo)
 {
-    setObjectName(QStringLiteral("FBootTCP"));
     if (!Echo) {
         Own_Echo = std::make_unique<Icmp_Echo_Client>();
         Echo = Own_Echo.get();
     }
-    Set_Boot_Window(this);
-    Title = Make_Boot_Title(this);
 
     L_IP_Address = new QLabel(Lang_Text(58), this);
     L_IP_Address->setObjectName(QStringLiteral("L_IP_Address"));
@@ -67,8 +64,7 @@ TFBootTCP::TFBootTCP(QWidget* parent, Echo_Client* echo)
     LPing->setObjectName(QStringLiteral("LPing"));
     LPing->setGeometry(151, 163, 183, 18);
 
-    Page2 = Make_Boot_Step_Page(this);
-    Buttons = Make_Boot_Buttons(this);
+    Make_Step_Page_And_Buttons();
 
     connect(Btn_Ping, &QPushButton::clicked, this, &TFBootTCP::LbButton1Click);
     connect(Buttons.Btn_Next, &QPushButton::clicked, this, &TFBootTCP::LbButton2Click);
@@ -81,7 +77,7 @@ TFBootTCP::~TFBootTCP() = default;
 void TFBootTCP::Set_Lang()
 {
     setWindowTitle(Lang_Text(57));
-    Title.L_SW_Desc->setText(Lang_Text(57));
+    L_SW_Desc->setText(Lang_Text(57));
     L_Ping->setText(Lang_Text(59));
     Btn_Ping->setText(Lang_Text(60));
     Buttons.Btn_Cancel->setText(Lang_Text(61));
@@ -90,16 +86,11 @@ void TFBootTCP::Set_Lang()
     Buttons.Btn_Update->setText(Lang_Text(68));
 }
 
-void TFBootTCP::showEvent(QShowEvent* event)
-{
-    if (!event->spontaneous())
-        Form_Show();
-    QDialog::showEvent(event);
-}
-
 void TFBootTCP::Form_Show()
 {
     Show_Page1();
+    LPing->clear();
+    LPing->setToolTip({});
     if (const auto octets = Valid_IP(State().Last_IP_Address)) {
         E_IP1->setText((*octets)[0]);
         E_IP2->setText((*octets)[1]);
@@ -108,16 +99,6 @@ void TFBootTCP::Form_Show()
     }
     if (const Updater_Product* p = Find_Updater_Product(State().Product_Type))
         L_IP_Address->setText(Lang_Text(58) + QLatin1Char(' ') + QString::fromLatin1(p->Device_Code));
-    Esegui_Ping = false;
-}
-
-void TFBootTCP::Show_Page1()
-{
-    Hide_Step_Page(Page2, Buttons);
-    for (QWidget* w : Page1())
-        w->show();
-    LPing->clear();
-    LPing->setToolTip({});
     Esegui_Ping = false;
 }
 
@@ -183,9 +164,7 @@ void TFBootTCP::LbButton2Click()
         Ask().Error(Lang_Text(72));
         return;
     }
-    for (QWidget* w : Page1())
-        w->hide();
-    Show_Step_Page(Page2, Buttons);
+    Show_Page2();
     State().Last_IP_Address = Address();
 }
 

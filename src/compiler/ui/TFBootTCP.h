@@ -1,12 +1,8 @@
 #pragma once
 
 #include "compiler/ui/Boot_Form_Parts.h"
-#include "platform/Start_Program.h"
 
-#include <QDialog>
-#include <chrono>
 #include <memory>
-#include <vector>
 
 class Echo_Client;
 class QLineEdit;
@@ -14,7 +10,7 @@ class QLineEdit;
 // The Ethernet update dialog, a two-page wizard in one window: page 1 takes
 // the converter's address and checks it answers a ping, page 2 chooses the
 // update steps and runs the update program.
-class TFBootTCP : public QDialog {
+class TFBootTCP : public Boot_Dialog {
     Q_OBJECT
 public:
     // echo: the ICMP client of the ping (the system's when null); not owned.
@@ -23,7 +19,7 @@ public:
 
     void Set_Lang();
     // Every show: page 1, the address of the last update, a new ping needed.
-    void Form_Show();
+    void Form_Show() override;
 
     void LbButton1Click();  // Ping
     void LbButton2Click();  // Next
@@ -34,10 +30,7 @@ public:
     int BACnetType = 0;
     int ping_ = 0;           // 0 no reply yet, 1 the last reply had data, 2 it had none
     bool Esegui_Ping = false;
-    // How long Execute waits for the update program.
-    std::chrono::milliseconds Wait_Limit = Start_Program_Limit;
 
-    Boot_Title Title;
     QLabel* L_IP_Address = nullptr;
     QLineEdit* E_IP1 = nullptr;
     QLineEdit* E_IP2 = nullptr;
@@ -49,17 +42,13 @@ public:
     QLabel* L_Ping = nullptr;
     QPushButton* Btn_Ping = nullptr;
     QLabel* LPing = nullptr;
-    Boot_Step_Page Page2;
-    Boot_Buttons Buttons;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString Address() const;
-    std::vector<QWidget*> Page1() const;
-    void Show_Page1();
+    std::vector<QWidget*> Page1() const override;
 
     std::unique_ptr<Echo_Client> Own_Echo;
     Echo_Client* Echo = nullptr;
