@@ -25,10 +25,20 @@ inline QByteArray Hex_Image(const QString& fixture, qsizetype size)
         const qsizetype colon = line.indexOf(':');
         if (colon < 0)
             continue;
-        qsizetype pos = line.left(colon).trimmed().toLongLong(nullptr, 16);
-        for (const QByteArray& b : line.mid(colon + 1).simplified().split(' '))
-            if (!b.isEmpty() && pos < size)
-                image[pos++] = char(b.toInt(nullptr, 16));
+        bool ok = false;
+        qsizetype pos = line.left(colon).trimmed().toLongLong(&ok, 16);
+        if (!ok)
+            return QByteArray("bad offset in fixture ") + fixture.toUtf8() + ": " + line;
+        for (const QByteArray& b : line.mid(colon + 1).simplified().split(' ')) {
+            if (b.isEmpty())
+                continue;
+            const int value = b.toInt(&ok, 16);
+            // A fixture byte the image cannot hold, or one that is no hex byte,
+            // is a broken fixture: never let it pass by being dropped.
+            if (!ok || value < 0 || value > 0xFF || pos >= size)
+                return QByteArray("bad byte in fixture ") + fixture.toUtf8() + ": " + line;
+            image[pos++] = char(value);
+        }
     }
     return image;
 }

@@ -39,6 +39,7 @@ void TFOpenConf::showEvent(QShowEvent* event)
 void TFOpenConf::FormShow()
 {
     Conf_List = Load_Existing_Configuration();
+    Name_Conf.clear();  // an empty list chooses nothing, not the last choice
     const QSignalBlocker quiet(ListBox1);
     ListBox1->clear();
     ListBox1->addItems(Conf_List);

@@ -150,6 +150,32 @@ TEST(Project_Steps, NewAndOpenThroughTheMainWindow)
     EXPECT_TRUE(prompts.Errors.isEmpty());
 }
 
+TEST(Project_Steps, OpenWithAnEmptyListKeepsTheOpenProject)
+{
+    Temp_Folder folder;
+    Reset_State(0);
+    Scripted_Prompts prompts;
+    Arvento_Program program(folder.Path());
+    TFArventoreFirmWare& w = program.Main_Window();
+    QDir().mkpath(folder.Path("PROJECTS/Old"));
+
+    // Choose "Old" once, so the dialog has a previous choice.
+    When_Shown<TFOpenConf>([](TFOpenConf* d) { QTest::mouseClick(d->Btn_OK, Qt::LeftButton); });
+    w.Btn_Click(Step_Button::Btn_Open);
+    ASSERT_EQ(State().Project_Dir, folder.Path("PROJECTS/Old"));
+
+    // The folder disappears behind the program's back; the list is now empty.
+    QDir(folder.Path("PROJECTS/Old")).removeRecursively();
+    When_Shown<TFOpenConf>([](TFOpenConf* d) {
+        EXPECT_EQ(d->ListBox1->count(), 0);
+        EXPECT_EQ(d->Name_Conf, QString());
+        QTest::mouseClick(d->Btn_OK, Qt::LeftButton);
+    });
+    w.Btn_Click(Step_Button::Btn_Open);
+    EXPECT_EQ(State().Project_Name, "Old");
+    EXPECT_EQ(State().Project_Dir, folder.Path("PROJECTS/Old"));
+}
+
 TEST(About_Dialog, EveryEditionShowsItsOwnValues)
 {
     struct Case {

@@ -169,7 +169,8 @@ void Create_New_Project(Arvento_Program& program)
 void Open_Project(Arvento_Program& program)
 {
     TFOpenConf* dialog = program.Forms().Find<TFOpenConf>();
-    if (!dialog || dialog->exec() != QDialog::Accepted)
+    // OK with nothing chosen (no project folders) keeps the open project.
+    if (!dialog || dialog->exec() != QDialog::Accepted || dialog->Name_Conf.isEmpty())
         return;
     Open_Project_Named(dialog->Name_Conf);
     program.Main_Window().Show_Project_Lines();
