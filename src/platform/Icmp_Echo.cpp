@@ -104,6 +104,27 @@ int64_t Steady_Ms()
 }
 }
 
+std::optional<int> Echo_Reply_Data(const uint8_t* packet, size_t size, bool raw, uint16_t id, uint16_t seq)
+{
+    size_t offset = 0;
+    if (raw) {
+        // The IP header's length in 32-bit words, at least its 20 fixed bytes.
+        if (size < 20)
+            return std::nullopt;
+        offset = size_t(packet[0] & 0x0F) * 4;
+        if (offset < 20)
+            return std::nullopt;
+    }
+    if (size < offset + Icmp_Header)
+        return std::nullopt;
+    const uint8_t* icmp = packet + offset;
+    if (icmp[0] != Echo_Reply || uint16_t(icmp[6] << 8 | icmp[7]) != seq)
+        return std::nullopt;
+    if (raw && uint16_t(icmp[4] << 8 | icmp[5]) != id)
+        return std::nullopt;
+    return int(size - offset - Icmp_Header);
+}
+
 int64_t Icmp_Echo_Client::Now_Ms()
 {
     return Steady_Ms();
@@ -164,25 +185,15 @@ Echo_Result Icmp_Echo_Client::Echo(const QString& host, const QByteArray& data, 
         const ssize_t n = ::recvfrom(s.Fd, in, sizeof in, 0, reinterpret_cast<sockaddr*>(&from), &from_len);
         if (n < 0)
             continue;  // an error queued by an ICMP error message: keep waiting for a reply
-        size_t offset = 0;
-        if (s.Raw) {
-            // A raw socket hands over the IP header too.
-            if (n < 20)
-                continue;
-            offset = size_t(in[0] & 0x0F) * 4;
-            if (offset < 20)
-                continue;
-        }
-        if (size_t(n) < offset + Icmp_Header || from.sin_addr.s_addr != address.s_addr)
+        if (from.sin_addr.s_addr != address.s_addr)
             continue;
-        const uint8_t* icmp = in + offset;
-        if (icmp[0] != Echo_Reply || (uint16_t(icmp[6] << 8 | icmp[7])) != seq)
-            continue;
-        if (s.Raw && uint16_t(icmp[4] << 8 | icmp[5]) != id)
+        // A raw socket hands over the IP header too.
+        const std::optional<int> data_bytes = Echo_Reply_Data(in, size_t(n), s.Raw, id, seq);
+        if (!data_bytes)
             continue;
         Echo_Result r;
         r.Result = Echo_Result::Reply;
-        r.Bytes_Received = int(size_t(n) - offset - Icmp_Header);
+        r.Bytes_Received = *data_bytes;
         return r;
     }
 }

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 // One ICMP echo exchange with a host, and the clock the caller measures its
 // runs on. The update dialog takes the client through this interface, so a
@@ -39,3 +41,10 @@ public:
 private:
     uint16_t Sequence = 0;
 };
+
+// What a received datagram is to the echo request of identifier id and
+// sequence number seq: its reply, with the bytes of data the reply carries,
+// or nothing (another packet, or one too short to be a reply). raw: the
+// datagram starts with its IP header, and the identifier is checked too (on a
+// datagram socket the system sets and matches it). Reads nothing past size.
+std::optional<int> Echo_Reply_Data(const uint8_t* packet, size_t size, bool raw, uint16_t id, uint16_t seq);
