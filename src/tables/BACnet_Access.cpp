@@ -147,12 +147,7 @@ BACnet_Access::Variant BACnet_Access::Variant_For(int product_type)
 
 Table_Texts BACnet_Access::Texts() const
 {
-    const bool master = Kind == Modbus_Master;
-    Table_Texts t = Texts_In_A_Row(master ? 351 : 442);
-    t.Tab_Captions = {t.Caption + 6, t.Caption + 7};
-    t.Header_N = master ? QList<int>{359, 366} : QList<int>{450, 457};
-    t.Delete_Question = master ? 382 : 476;
-    return t;
+    return Kind == Modbus_Master ? Two_Sheet_Texts(351, 359, 366, 382) : Two_Sheet_Texts(442, 450, 457, 476);
 }
 
 Table_Features BACnet_Access::Features() const
@@ -287,88 +282,65 @@ void BACnet_Access::List_Picked(int table, int row, int col)
         Write.Set_Cell(row, Length, length);
 }
 
-std::optional<QString> BACnet_Access::Check_Read() const
+std::optional<BACnet_Access::Length_Range> BACnet_Access::Length_Rule(const QString& type, bool write) const
 {
-    const Texts_Of& tx = Kind == Modbus_Master ? Master_Read : Other_Read;
-    for (int r : Read.Table_Rows()) {
-        const QString type = Read.Cell(r, Data_Type);
-        const int unit = Cell_Int(Read, r, Eng_Unit, -1);
+    if (!write) {
+        for (const Read_Length_Rule& rule : Read_Length_Rules) {
+            const int text = Kind == Modbus_Master ? rule.Text_Master : rule.Text_Other;
+            if (text >= 0 && type == QLatin1String(rule.Type))
+                return Length_Range{rule.Min, rule.Max, text};
+        }
+        return std::nullopt;
+    }
+    const int t = State().Product_Type;
+    if (Kind != Other_Models || (t != 4 && t != 18 && t != 19))
+        return std::nullopt;
+    for (const Write_Length_Rule& rule : Write_Length_Rules)
+        if (type == QLatin1String(rule.Type) && !(rule.Text == 1943 && t == 18))
+            return Length_Range{rule.Min, rule.Max, rule.Text};
+    return std::nullopt;
+}
+
+std::optional<QString> BACnet_Access::Check_Table(const Table_Model& table, bool write) const
+{
+    const Texts_Of& tx = Kind == Modbus_Master ? (write ? Master_Write : Master_Read) : (write ? Other_Write : Other_Read);
+    const int image = write ? NByte_OUT : NByte_IN;
+    for (int r : table.Table_Rows()) {
+        const QString type = table.Cell(r, Data_Type);
+        const int unit = Cell_Int(table, r, Eng_Unit, -1);
         if (unit < 0 || unit > 65535)
             return Row_Message(tx.Prefix, r, tx.Unit);
-        const int pos = Cell_Int(Read, r, Position, -1);
-        if (pos < 0 || pos > NByte_IN - 1)
-            return Row_Message(tx.Prefix, r, tx.Position, NByte_IN - 1);
+        const int pos = Cell_Int(table, r, Position, -1);
+        if (pos < 0 || pos > image - 1)
+            return Row_Message(tx.Prefix, r, tx.Position, image - 1);
+        if (write && Kind == Modbus_Master) {
+            const int required = CheckLengthData(type);
+            const int length = Cell_Int(table, r, Length, -1);
+            if (required >= 0 && length != required)
+                return Row_Message(tx.Prefix, r, 1931, required);
+            if (required < 0 && (length < 1 || length > 50))
+                return Row_Message(tx.Prefix, r, 1932);
+        }
+        const bool binary = type == (write ? "Binary Out" : "Binary Input") || type == "Binary Value";
         int last = pos;
-        if (type == "Binary Input" || type == "Binary Value") {
-            if (Read.Cell(r, Bit).trimmed().isEmpty())
+        if (binary) {
+            if (table.Cell(r, Bit).trimmed().isEmpty())
                 return Row_Message(tx.Prefix, r, tx.Bit);
         } else {
-            const int length = Cell_Int(Read, r, Length, 0);
+            const int length = Cell_Int(table, r, Length, 0);
             int bytes = length;
-            for (const Read_Length_Rule& rule : Read_Length_Rules) {
-                const int text = Kind == Modbus_Master ? rule.Text_Master : rule.Text_Other;
-                if (text < 0 || type != QLatin1String(rule.Type))
-                    continue;
-                if (length < rule.Min || length > rule.Max)
-                    return Row_Message(tx.Prefix, r, text);
-                if (Kind == Other_Models && type == "Bit String Value")
+            if (const std::optional<Length_Range> rule = Length_Rule(type, write)) {
+                if (length < rule->Min || length > rule->Max)
+                    return Row_Message(tx.Prefix, r, rule->Text);
+                // Where its length is ruled, a Bit String Value's Length counts bits.
+                if (type == "Bit String Value")
                     bytes = (length + 7) / 8;
             }
             if (length < 0 || length > Max_Field_Length)
                 return Row_Message(tx.Prefix, r, tx.Too_Many);
             last = pos + bytes - 1;
         }
-        if (last >= NByte_IN)
-            return Row_Message(tx.Prefix, r, tx.Too_Many);
-    }
-    return std::nullopt;
-}
-
-std::optional<QString> BACnet_Access::Check_Write() const
-{
-    const Texts_Of& tx = Kind == Modbus_Master ? Master_Write : Other_Write;
-    const int t = State().Product_Type;
-    for (int r : Write.Table_Rows()) {
-        const QString type = Write.Cell(r, Data_Type);
-        const int unit = Cell_Int(Write, r, Eng_Unit, -1);
-        if (unit < 0 || unit > 65535)
-            return Row_Message(tx.Prefix, r, tx.Unit);
-        const int pos = Cell_Int(Write, r, Position, -1);
-        if (pos < 0 || pos > NByte_OUT - 1)
-            return Row_Message(tx.Prefix, r, tx.Position, NByte_OUT - 1);
-        if (Kind == Modbus_Master) {
-            const int required = CheckLengthData(type);
-            const int length = Cell_Int(Write, r, Length, -1);
-            if (required >= 0 && length != required)
-                return Row_Message(tx.Prefix, r, 1931, required);
-            if (required < 0 && (length < 1 || length > 50))
-                return Row_Message(tx.Prefix, r, 1932);
-        }
-        const bool binary = type == "Binary Out" || type == "Binary Value";
-        int last = pos;
-        if (binary) {
-            if (Write.Cell(r, Bit).trimmed().isEmpty())
-                return Row_Message(tx.Prefix, r, tx.Bit);
-        } else {
-            const int length = Cell_Int(Write, r, Length, 0);
-            int bytes = length;
-            if (Kind == Other_Models && (t == 4 || t == 18 || t == 19)) {
-                for (const Write_Length_Rule& rule : Write_Length_Rules) {
-                    if (type != QLatin1String(rule.Type))
-                        continue;
-                    if (rule.Text == 1943 && t == 18)
-                        continue;
-                    if (length < rule.Min || length > rule.Max)
-                        return Row_Message(tx.Prefix, r, rule.Text);
-                    if (type == "Bit String Value")
-                        bytes = (length + 7) / 8;
-                }
-            }
-            if (length < 0 || length > Max_Field_Length)
-                return Row_Message(tx.Prefix, r, tx.Too_Many);
-            last = pos + bytes - 1;
-        }
-        if (last >= NByte_OUT)
+        if (last >= image)
             return Row_Message(tx.Prefix, r, tx.Too_Many);
     }
     return std::nullopt;
@@ -378,9 +350,9 @@ std::optional<QString> BACnet_Access::Check() const
 {
     // A sheet the model does not offer is neither shown nor compiled, so its
     // rows cannot hold up the other one.
-    if (auto f = Table_Shown(0) ? Check_Read() : std::nullopt)
+    if (auto f = Table_Shown(0) ? Check_Table(Read, false) : std::nullopt)
         return f;
-    if (auto f = Table_Shown(1) ? Check_Write() : std::nullopt)
+    if (auto f = Table_Shown(1) ? Check_Table(Write, true) : std::nullopt)
         return f;
     const int used = Read.Rows_In_Use() + Write.Rows_In_Use();
     if (used > Max_Rows())

@@ -41,6 +41,11 @@ private:
     Variant Kind;
     int DMX_DMX = 1;
     const QString& File() const override;
-    std::optional<QString> Check_Read() const;
-    std::optional<QString> Check_Write() const;
+    // The Length range of a Data Type in the read or the write table, where it has one.
+    struct Length_Range {
+        int Min, Max;
+        int Text;  // the message when the Length lies outside
+    };
+    std::optional<Length_Range> Length_Rule(const QString& type, bool write) const;
+    std::optional<QString> Check_Table(const Table_Model& table, bool write) const;
 };

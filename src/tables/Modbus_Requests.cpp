@@ -130,12 +130,7 @@ int Modbus_Requests::Column_Of(const Table_Model& t, const QString& attribute)
 
 Table_Texts Modbus_Requests::Texts() const
 {
-    const bool rtu = Kind == RTU;
-    Table_Texts t = Texts_In_A_Row(rtu ? 383 : 477);
-    t.Tab_Captions = {t.Caption + 6, t.Caption + 7};
-    t.Header_N = rtu ? QList<int>{391, 404} : QList<int>{485, 497};
-    t.Delete_Question = rtu ? 441 : 533;
-    return t;
+    return Kind == RTU ? Two_Sheet_Texts(383, 391, 404, 441) : Two_Sheet_Texts(477, 485, 497, 533);
 }
 
 Table_Features Modbus_Requests::Features() const

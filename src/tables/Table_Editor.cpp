@@ -35,6 +35,15 @@ bool Table_Editor::Save(QString* error) const
     return Save_Table_File(File(), Root, Version(), Tables(), error);
 }
 
+Table_Texts Read_Write_Editor::Two_Sheet_Texts(int first, int header_read, int header_write, int delete_question)
+{
+    Table_Texts t = Texts_In_A_Row(first);
+    t.Tab_Captions = {first + 6, first + 7};
+    t.Header_N = {header_read, header_write};
+    t.Delete_Question = delete_question;
+    return t;
+}
+
 Row_Hook Table_Editor::Row_Conversion() const
 {
     return {};

@@ -98,6 +98,12 @@ public:
 
     QList<Table_Model*> Tables() override { return {&Read, &Write}; }
     using Table_Editor::Tables;
+
+protected:
+    // The texts from caption to Insert Row as in Texts_In_A_Row, the two tab
+    // sheets' captions right after them, then the "N" headers of the read and
+    // the write grid and the delete question.
+    static Table_Texts Two_Sheet_Texts(int first, int header_read, int header_write, int delete_question);
 };
 
 // The show event: prepare, read the file, and tell the user when the reading
