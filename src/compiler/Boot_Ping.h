@@ -19,5 +19,6 @@ inline constexpr const char* Ping_Data = "abcdefghijklmnopqrstuvwa";
 inline constexpr int Ping_Timeout_Ms = 400;
 inline constexpr int Ping_Run_Ms = 10'000;
 
-// between runs after every request (the dialog keeps its window alive there).
+// The run's outcome for host; between, when given, runs after every request
+// (the dialog keeps its window alive there).
 Ping_Run Run_Ping(Echo_Client& client, const QString& host, const std::function<void()>& between = {});
