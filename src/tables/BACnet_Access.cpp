@@ -324,7 +324,9 @@ std::optional<QString> BACnet_Access::Check_Table(const Table_Model& table, bool
         const bool binary = type == (write ? "Binary Out" : "Binary Input") || type == "Binary Value";
         int last = pos;
         if (binary) {
-            if (table.Cell(r, Bit).trimmed().isEmpty())
+            // The message promises 0 to 7, and the device takes the bit as it stands.
+            const int bit = Cell_Int(table, r, Bit, -1);
+            if (bit < 0 || bit > 7)
                 return Row_Message(tx.Prefix, r, tx.Bit);
         } else {
             const int length = Cell_Int(table, r, Length, 0);

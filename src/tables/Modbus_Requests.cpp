@@ -214,9 +214,12 @@ std::optional<QString> Modbus_Requests::Check_Table(const Table_Model& t, bool w
             return fail(tx.Position, image - 1);
         qint64 last = 0;
         if (bits) {
-            if (t.Cell(r, c_bit).trimmed().isEmpty())
+            // The message promises 0 to 7; a bit outside would move the
+            // request's last byte and reach the device as it stands.
+            const int bit = Cell_Int(t, r, c_bit, -1);
+            if (Out_Of(bit, 0, 7))
                 return fail(tx.Bit);
-            last = pos + (qint64(npoint) + Cell_Int(t, r, c_bit, 0) - 1) / 8;
+            last = pos + (qint64(npoint) + bit - 1) / 8;
         } else {
             last = pos + 2 * qint64(npoint) - 1;
         }

@@ -37,6 +37,9 @@ TEST_F(Modbus_Requests_Test, Rules_At_Their_Boundaries)
         {M::RTU, false, {{"Type", "Coil Status"}, {"NPoint", "2000"}, {"Bit", "7"}, {"Position", "1188"}}, 0, 0, ""},
         {M::RTU, false, {{"Type", "Coil Status"}, {"NPoint", "2000"}, {"Bit", "7"}, {"Position", "1189"}}, 418, 427, ""},
         {M::RTU, false, {{"Type", "Coil Status"}, {"Bit", ""}}, 418, 426, ""},
+        {M::RTU, false, {{"Type", "Coil Status"}, {"Bit", "8"}}, 418, 426, ""},   // hand-edited files
+        {M::RTU, false, {{"Type", "Coil Status"}, {"Bit", "-3"}}, 418, 426, ""},
+        {M::TCP, true, {{"Type", "Coil Status"}, {"Bit", "x8"}}, 510, 531, ""},
         {M::RTU, false, {{"PollTime", "0"}}, 418, 423, ""},
         {M::RTU, false, {{"Slave_ID", "0"}}, 418, 419, ""},
         {M::RTU, false, {{"Slave_ID", "248"}}, 418, 419, ""},
