@@ -66,6 +66,11 @@ TFBootTCP::TFBootTCP(QWidget* parent, Echo_Client* echo)
 
     Make_Step_Page_And_Buttons();
 
+    // A found device stands for the address it was found at: typing another
+    // one asks for a new ping before Next, so no update goes to an address
+    // that never answered.
+    for (QLineEdit* e : {E_IP1, E_IP2, E_IP3, E_IP4})
+        connect(e, &QLineEdit::textEdited, this, &TFBootTCP::Address_Edited);
     connect(Btn_Ping, &QPushButton::clicked, this, &TFBootTCP::LbButton1Click);
     connect(Buttons.Btn_Next, &QPushButton::clicked, this, &TFBootTCP::LbButton2Click);
     connect(Buttons.Btn_Update, &QPushButton::clicked, this, &TFBootTCP::LbButton4Click);
@@ -156,6 +161,15 @@ void TFBootTCP::LbButton1Click()
         LPing->setToolTip(run.Message);
         break;
     }
+}
+
+void TFBootTCP::Address_Edited()
+{
+    if (Ping_Running || !Esegui_Ping)
+        return;
+    Esegui_Ping = false;
+    ping_ = 0;
+    LPing->clear();
 }
 
 void TFBootTCP::LbButton2Click()

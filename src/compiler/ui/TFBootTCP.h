@@ -24,6 +24,7 @@ public:
     void LbButton1Click();  // Ping
     void LbButton2Click();  // Next
     void LbButton4Click();  // Execute
+    void Address_Edited();  // an octet typed after the ping
 
     // The project's BACnet variant, set by Update_Device before it shows the
     // dialog (1 BACnet MS/TP); keeps its value otherwise.

@@ -182,6 +182,32 @@ TEST(TFBootTCP, Showing_Again_Needs_A_New_Ping_And_Keeps_The_Step_Choice)
     EXPECT_FALSE(d.Page2.CB_Read_Firm->isChecked());
 }
 
+TEST(TFBootTCP, An_Address_Typed_After_The_Ping_Needs_A_New_Ping)
+{
+    Start(0);
+    Scripted_Prompts prompts;
+    Fake_Echo_Client echo;
+    echo.Script = [](int) { return Fake_Echo_Client::Reply(); };
+    TFBootTCP d(nullptr, &echo);
+    d.show();
+    Set_Address(d, "127", "0", "0", "1");
+    d.Btn_Ping->click();
+    ASSERT_TRUE(d.Esegui_Ping);
+    const QString before = State().Last_IP_Address;
+
+    d.E_IP4->selectAll();
+    QTest::keyClicks(d.E_IP4, "9");
+    EXPECT_FALSE(d.Esegui_Ping);
+    EXPECT_TRUE(d.LPing->text().isEmpty());
+    d.Buttons.Btn_Next->click();
+    EXPECT_EQ(prompts.Errors, QStringList{Lang_Text(72)});
+    EXPECT_EQ(State().Last_IP_Address, before);
+
+    d.Btn_Ping->click();  // the new address answers: Next goes on with it
+    d.Buttons.Btn_Next->click();
+    EXPECT_EQ(State().Last_IP_Address, "127.0.0.9");
+}
+
 struct Execute_Fixture : ::testing::Test {
     Temp_Folder App, Records;
     Scripted_Prompts Prompts;
