@@ -120,8 +120,9 @@ TEST(Xml_File, ParGenLikeFileIsWellFormedStableAndCarriesTheTypesVersion)
         EXPECT_TRUE(first.trimmed().endsWith(QByteArray("<!--SW_VERSION = ") + e.Firmware_Version + "-->"));
         Write_ParGen_Like(path);
         EXPECT_EQ(tmp.Read(QFileInfo(path).fileName()), first);
-        if (e.Product_Type == 0)
+        if (e.Product_Type == 0) {
             EXPECT_EQ(QProcess::execute("xmllint", {"--noout", path}), 0);
+        }
     }
     EXPECT_EQ(Key_Text(Load_Xml_File(tmp.Path("ParGen_0.xml")).Root, "BACnet_NAME_STA", ""), "Plant & <Hall>");
 }

@@ -209,8 +209,9 @@ TEST(About_Dialog, EveryEditionShowsItsOwnValues)
         EXPECT_EQ(d.Label10->text(), c.Version);
         EXPECT_EQ(d.Label12->isVisible(), *c.Manual != 0);
         EXPECT_EQ(d.Label8->isVisible(), *c.Manual != 0);
-        if (*c.Manual)
+        if (*c.Manual) {
             EXPECT_EQ(d.Label12->text(), c.Manual);
+        }
         for (QLabel* logo : {d.Image2, d.I_Dorvane, d.I_Pelmora})
             EXPECT_EQ(logo->isVisible(), logo == d.*c.Logo) << logo->objectName().toStdString();
         EXPECT_EQ(d.Label4->isVisible(), c.Web);
