@@ -35,8 +35,9 @@ struct Full_Project {
         Reset_State(PT_BACnet_Modbus_Master);
         State().Project_Dir = Folder.path();
         Set_Files();
-        Write(State().File_ParGen, QStringLiteral("<Par_Gen><BACnet_Type>0</BACnet_Type><BACnet_EN_BBMD>1</BACnet_EN_BBMD>"
-                                                  "<BACnet_NAME_STA>Plant room 4</BACnet_NAME_STA></Par_Gen>"));
+        Write(State().File_ParGen,
+              QStringLiteral("<Par_Gen><BACnet_Type>0</BACnet_Type><BACnet_EN_BBMD>1</BACnet_EN_BBMD>"
+                             "<BACnet_NAME_STA>Plant room 4</BACnet_NAME_STA></Par_Gen>"));
         QString objects = QStringLiteral("<BACnet_to_Modbus><BACnet_in_Read>");
         for (int i = 0; i < 1000; ++i)
             objects += QStringLiteral("<row Data_Type=\"%1\" Eng_Unit=\"62\" Position=\"%2\" Bit=\"0\" Length=\"1\" "
@@ -53,10 +54,11 @@ struct Full_Project {
                            .arg(i);
         Write(State().File_BACnet_SetAccess, objects + QStringLiteral("</BACnet_in_Write></BACnet_to_Modbus>"));
         QString requests = QStringLiteral("<Modbus_Request><Modbus_Read>");
-        const QString row = QStringLiteral(
-            "<row Slave_ID=\"%1\" Type=\"Holding Register\" Address=\"%2\" NPoint=\"2\" PollTime=\"1000\" OnChange=\"N\" "
-            "MaxError=\"3\" Position=\"%3\" Bit=\"\" Float_Conv=\"Y\" Endian=\"Little\" Operation=\"x 10\" Signed=\"N\" "
-            "Swap_W=\"N\" Force_F16=\"N\" Mnemonic=\"m\"/>");
+        const QString row = QStringLiteral("<row Slave_ID=\"%1\" Type=\"Holding Register\" Address=\"%2\" NPoint=\"2\" "
+                                           "PollTime=\"1000\" OnChange=\"N\" "
+                                           "MaxError=\"3\" Position=\"%3\" Bit=\"\" Float_Conv=\"Y\" Endian=\"Little\" "
+                                           "Operation=\"x 10\" Signed=\"N\" "
+                                           "Swap_W=\"N\" Force_F16=\"N\" Mnemonic=\"m\"/>");
         for (int i = 0; i < 1024; ++i) {
             if (i == 512)
                 requests += QStringLiteral("</Modbus_Read><Modbus_Write>");
@@ -121,7 +123,4 @@ BENCHMARK(Save_Only)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    return Run_Qt_Benchmarks<QCoreApplication>(argc, argv);
-}
+int main(int argc, char** argv) { return Run_Qt_Benchmarks<QCoreApplication>(argc, argv); }

@@ -16,16 +16,16 @@ namespace {
 std::atomic<long> Allocations{0};
 
 // The record area of the answer, after the fixed data header.
-const QByteArray Heat_Meter_Records = QByteArray::fromHex(
-    "0C78785634120406A086010004133930000002 2B1027023B6400025A2C03025E1A02"
-    "0261120104221 00E0000046D2E0A1E344406102700004413204E0000426C1F34"
-    "841006000000008420060000000094012B0000000002FD1700000DFD0E05332E312E31"
-    "04FD48FC08000001FD1B00");
+const QByteArray Heat_Meter_Records =
+    QByteArray::fromHex("0C78785634120406A086010004133930000002 2B1027023B6400025A2C03025E1A02"
+                        "0261120104221 00E0000046D2E0A1E344406102700004413204E0000426C1F34"
+                        "841006000000008420060000000094012B0000000002FD1700000DFD0E05332E312E31"
+                        "04FD48FC08000001FD1B00");
 
 // A text value and a plain-text unit, of 191 characters each or of one.
-const QByteArray Long_Texts = QByteArray::fromHex(QByteArray("0D13BF") + QByteArray("41").repeated(191)
-                                                  + QByteArray("017CBF") + QByteArray("42").repeated(191)
-                                                  + QByteArray("05"));
+const QByteArray Long_Texts =
+    QByteArray::fromHex(QByteArray("0D13BF") + QByteArray("41").repeated(191) + QByteArray("017CBF") +
+                        QByteArray("42").repeated(191) + QByteArray("05"));
 const QByteArray Short_Texts = QByteArray::fromHex("0D130141017C014205");
 
 int Decode(const QByteArray& area, TVariable_MBus_List& list)
@@ -102,9 +102,6 @@ void* realloc(void* p, size_t size) noexcept
     return __libc_realloc(p, size);
 }
 
-void free(void* p) noexcept
-{
-    __libc_free(p);
-}
+void free(void* p) noexcept { __libc_free(p); }
 }
 #endif

@@ -25,7 +25,7 @@ void Start_Up_To_Shown_Window(benchmark::State& state)
     }
 }
 BENCHMARK(Start_Up_To_Shown_Window)->Arg(0)->Arg(1)->Arg(8)->Arg(1002)->Unit(benchmark::kMillisecond);
-}
+}  // namespace
 
 int main(int argc, char** argv)
 {

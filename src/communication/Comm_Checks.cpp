@@ -12,10 +12,7 @@
 namespace {
 
 // A text that is no integer counts as -1, which every range below refuses.
-int Number(const Check_Run& r, const QString& control)
-{
-    return Parse_Int_Or(r.Values.Text(control), -1);
-}
+int Number(const Check_Run& r, const QString& control) { return Parse_Int_Or(r.Values.Text(control), -1); }
 
 std::optional<QString> Fail(int text) { return Lang_Text(text); }
 
@@ -83,10 +80,7 @@ struct Rules {
         });
     }
 
-    void Exactly(const QString& control, int value, int text)
-    {
-        Range(control, value, value, text);
-    }
+    void Exactly(const QString& control, int value, int text) { Range(control, value, value, text); }
 
     void Device_Name(const QString& control, int text)
     {
@@ -95,10 +89,7 @@ struct Rules {
         });
     }
 
-    void BACnet_IP_Selector_Types()
-    {
-        Address(QStringLiteral("E_%K%N"), QStringLiteral("CB_EN_GAT"), 206);
-    }
+    void BACnet_IP_Selector_Types() { Address(QStringLiteral("E_%K%N"), QStringLiteral("CB_EN_GAT"), 206); }
 
     void MSTP_Rows()
     {
@@ -225,7 +216,10 @@ void Protocol_Side(Rules& r, int pt)
             return v >= 0 && v <= 1422 ? std::nullopt : std::optional(Lang_Text(2315) + QStringLiteral("1422"));
         });
         break;
-    case 1: case 20: case 21: case 1001:
+    case 1:
+    case 20:
+    case 21:
+    case 1001:
         r.MBus(pt);
         break;
     case 1002:
@@ -287,7 +281,8 @@ void Protocol_Side(Rules& r, int pt)
     case 15:
         r.Range(QStringLiteral("E_TO_J1939"), 0, 100000, 264);
         break;
-    case 16: case 2016:
+    case 16:
+    case 2016:
         r.Add([](Check_Run& run) -> std::optional<QString> {
             const QString id = run.Values.Text(QStringLiteral("E_ID_DEV_KNX")).trimmed();
             return Check_KNX_Address(id, false, false) == 0 ? std::nullopt : Fail(1017);
@@ -305,7 +300,7 @@ void Protocol_Side(Rules& r, int pt)
     }
 }
 
-} // namespace
+}  // namespace
 
 bool Check_Device_Name(const QString& text)
 {

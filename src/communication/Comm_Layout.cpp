@@ -11,17 +11,35 @@ using K = Row_Kind;
 
 std::vector<Box_Def> Build_Boxes()
 {
-    const struct { B Id; const char* Name; int Text; } rows[] = {
-        {B::BACnet, "GB_BACnet", 128}, {B::BACnet_Serial, "GB_BACnet_Serial", 135},
-        {B::BACnet_Type, "GB_BACnet_Type", 140}, {B::Modbus_Master, "GB_Modbus_Master", 142},
-        {B::Modbus_Slave, "GB_Modbus_Slave", 149}, {B::Modbus_TCP_Master, "GB_Modbus_TCP_Master", 154},
-        {B::Modbus_TCP_Slave, "GB_Modbus_TCP_Slave", 157}, {B::DNET_Master, "GB_DNET_Master", 159},
-        {B::PROFIBUS_Slave, "GB_PROFIBUS_Slave", 162}, {B::CAN, "GB_CAN", 167}, {B::CANopen, "GB_CANopen", 169},
-        {B::PROFINET, "GB_PROFINET", 175}, {B::DNET_Slave, "GB_DNET_Slave", 179},
-        {B::EtherNetIP, "GB_EtherNetIP", 184}, {B::J1939, "GB_J1939", 188}, {B::NMEA2000, "GB_NMEA2000", 192},
-        {B::Ethernet, "GB_Ethernet", 196}, {B::MBus, "GB_MBus", 198}, {B::KNX, "GB_KNX", 938},
-        {B::DMX, "GB_DMX", 1059}, {B::SNMP_Manager, "GB_SNMP_Manager", 1077}, {B::wMBus, "GB_wMBus", 1221},
-        {B::Sel_Dev_Wire_Present, "GB_Sel_Dev_Wire_Present", 1224}, {B::SNMP, "GB_SNMP", -1},
+    const struct {
+        B Id;
+        const char* Name;
+        int Text;
+    } rows[] = {
+        {B::BACnet, "GB_BACnet", 128},
+        {B::BACnet_Serial, "GB_BACnet_Serial", 135},
+        {B::BACnet_Type, "GB_BACnet_Type", 140},
+        {B::Modbus_Master, "GB_Modbus_Master", 142},
+        {B::Modbus_Slave, "GB_Modbus_Slave", 149},
+        {B::Modbus_TCP_Master, "GB_Modbus_TCP_Master", 154},
+        {B::Modbus_TCP_Slave, "GB_Modbus_TCP_Slave", 157},
+        {B::DNET_Master, "GB_DNET_Master", 159},
+        {B::PROFIBUS_Slave, "GB_PROFIBUS_Slave", 162},
+        {B::CAN, "GB_CAN", 167},
+        {B::CANopen, "GB_CANopen", 169},
+        {B::PROFINET, "GB_PROFINET", 175},
+        {B::DNET_Slave, "GB_DNET_Slave", 179},
+        {B::EtherNetIP, "GB_EtherNetIP", 184},
+        {B::J1939, "GB_J1939", 188},
+        {B::NMEA2000, "GB_NMEA2000", 192},
+        {B::Ethernet, "GB_Ethernet", 196},
+        {B::MBus, "GB_MBus", 198},
+        {B::KNX, "GB_KNX", 938},
+        {B::DMX, "GB_DMX", 1059},
+        {B::SNMP_Manager, "GB_SNMP_Manager", 1077},
+        {B::wMBus, "GB_wMBus", 1221},
+        {B::Sel_Dev_Wire_Present, "GB_Sel_Dev_Wire_Present", 1224},
+        {B::SNMP, "GB_SNMP", -1},
         {B::Eth2, "GB_Eth2", 1981},
     };
     std::vector<Box_Def> boxes;
@@ -58,8 +76,8 @@ struct Row_Builder {
         const int t = first_text;
         Row(K::Address, t < 0 ? -1 : t, Octet_Edits(QLatin1String(pattern_ip)), 43, fixed_ip);
         Row(K::Address, t < 0 ? -1 : t + 1, Octet_Edits(QLatin1String(pattern_sm)), 98, fixed_sm);
-        Row(K::Gateway, t < 0 ? -1 : t + 2, QStringList{QLatin1String(gateway_box)} + Octet_Edits(QLatin1String(pattern_gat)),
-            134, fixed_gat);
+        Row(K::Gateway, t < 0 ? -1 : t + 2,
+            QStringList{QLatin1String(gateway_box)} + Octet_Edits(QLatin1String(pattern_gat)), 134, fixed_gat);
     }
 };
 
@@ -237,7 +255,11 @@ struct Stacker {
     Box_Place& Place(B box, QList<Row_Place> rows, int expanded_height)
     {
         const bool expanded = State.Expanded[int(box)];
-        Box_Place p{box, Y, expanded ? expanded_height : 26, expanded, Box_Of(box).Caption_Text,
+        Box_Place p{box,
+                    Y,
+                    expanded ? expanded_height : 26,
+                    expanded,
+                    Box_Of(box).Caption_Text,
                     expanded ? rows : QList<Row_Place>{}};
         Result.Boxes.append(p);
         Y = p.Top + p.Height + 6;
@@ -268,16 +290,17 @@ struct Stacker {
         return bottom + 15;
     }
 
-    Box_Place& Place_Fitted(B box, const QList<Row_Place>& rows)
-    {
-        return Place(box, rows, Bottom_Plus_15(rows));
-    }
+    Box_Place& Place_Fitted(B box, const QList<Row_Place>& rows) { return Place(box, rows, Bottom_Plus_15(rows)); }
 };
 
 Row_Place Moved(const char* id, int top) { return {&Row_By_Id(QLatin1String(id)), top}; }
 
-const QStringList BACnet_Rows_After_Gateway = {"E_PORT", "E_BACnet_Name_Station", "E_BACnet_Dev_Ide",
-                                               "CB_BACnet_IP_Desc_Limit", "CB_BACnet_IP_EN_BBMD", "CB_BACnet_IP_EN_FDR"};
+const QStringList BACnet_Rows_After_Gateway = {"E_PORT",
+                                               "E_BACnet_Name_Station",
+                                               "E_BACnet_Dev_Ide",
+                                               "CB_BACnet_IP_Desc_Limit",
+                                               "CB_BACnet_IP_EN_BBMD",
+                                               "CB_BACnet_IP_EN_FDR"};
 
 void BACnet_Boxes(Stacker& s, int pt, int selector)
 {
@@ -287,8 +310,9 @@ void BACnet_Boxes(Stacker& s, int pt, int selector)
         return;
     }
     if (pt == 1001) {
-        s.Place_Fitted(B::BACnet, Stacker::Rows(B::BACnet, {"CB_BACnet_IP_Desc_Limit"},
-                                                {Moved("CB_BACnet_IP_EN_BBMD", 313), Moved("CB_BACnet_IP_EN_FDR", 347)}));
+        s.Place_Fitted(B::BACnet,
+                       Stacker::Rows(B::BACnet, {"CB_BACnet_IP_Desc_Limit"},
+                                     {Moved("CB_BACnet_IP_EN_BBMD", 313), Moved("CB_BACnet_IP_EN_FDR", 347)}));
         return;
     }
     s.Place(B::BACnet_Type, Stacker::Rows(B::BACnet_Type), s.State.Type_Box_Height);
@@ -312,23 +336,26 @@ void BACnet_Boxes(Stacker& s, int pt, int selector)
 QList<Row_Place> MBus_Rows(int pt)
 {
     if (Is(pt, {1001, 1002, 1003}))
-        return Stacker::Rows(B::MBus, {"E_NSE_MBus", "CB_MBus_Fix_CField", "E_MBus_Ext_TimeOut", "CB_Ethernet_Reset_24h"});
+        return Stacker::Rows(B::MBus,
+                             {"E_NSE_MBus", "CB_MBus_Fix_CField", "E_MBus_Ext_TimeOut", "CB_Ethernet_Reset_24h"});
     if (pt == 21)
-        return Stacker::Rows(B::MBus, {"CB_MBus_WaitAnswer", "CB_MBus_IdleTime", "E_MBus_Ext_TimeOut", "CB_Ethernet_Reset_24h"},
+        return Stacker::Rows(B::MBus,
+                             {"CB_MBus_WaitAnswer", "CB_MBus_IdleTime", "E_MBus_Ext_TimeOut", "CB_Ethernet_Reset_24h"},
                              {Moved("CB_MBus_Fix_CField", 177)});
-    return Stacker::Rows(B::MBus, {"CB_MBus_WaitAnswer", "CB_MBus_IdleTime"},
-                         {Moved("CB_MBus_Fix_CField", 177), Moved("E_MBus_Ext_TimeOut", 210),
-                          Moved("CB_Ethernet_Reset_24h", 247)});
+    return Stacker::Rows(
+        B::MBus, {"CB_MBus_WaitAnswer", "CB_MBus_IdleTime"},
+        {Moved("CB_MBus_Fix_CField", 177), Moved("E_MBus_Ext_TimeOut", 210), Moved("CB_Ethernet_Reset_24h", 247)});
 }
 
 QList<Row_Place> SNMP_Rows(const Layout_Choices& c)
 {
     QStringList hidden;
     if (!c.SNMP_V3)
-        hidden = {"E_PROFI_SNMP_User", "CB_PROFI_SNMP_Secure_Lev", "E_PROFI_SNMP_Auth_Pass", "CB_PROFI_SNMP_Auth_Mode",
-                  "E_PROFI_SNMP_Priv_Pass", "CB_PROFI_SNMP_Priv_Mode"};
+        hidden = {"E_PROFI_SNMP_User",       "CB_PROFI_SNMP_Secure_Lev", "E_PROFI_SNMP_Auth_Pass",
+                  "CB_PROFI_SNMP_Auth_Mode", "E_PROFI_SNMP_Priv_Pass",   "CB_PROFI_SNMP_Priv_Mode"};
     else if (c.Security_Level == 0)
-        hidden = {"E_PROFI_SNMP_Auth_Pass", "CB_PROFI_SNMP_Auth_Mode", "E_PROFI_SNMP_Priv_Pass", "CB_PROFI_SNMP_Priv_Mode"};
+        hidden = {"E_PROFI_SNMP_Auth_Pass", "CB_PROFI_SNMP_Auth_Mode", "E_PROFI_SNMP_Priv_Pass",
+                  "CB_PROFI_SNMP_Priv_Mode"};
     else if (c.Security_Level == 1)
         hidden = {"E_PROFI_SNMP_Priv_Pass", "CB_PROFI_SNMP_Priv_Mode"};
     return Stacker::Rows(B::SNMP, hidden);
@@ -340,42 +367,83 @@ const QStringList PROFINET_9_Hidden = {"CB_PROFINET_Auto_Calc_Bytes"};
 void Protocol_Boxes(Stacker& s, int pt, const Layout_Choices& c)
 {
     switch (pt) {
-    case 0: s.Place_Fitted(B::Modbus_Master, Stacker::Rows(B::Modbus_Master)); break;
-    case 1: case 20:
+    case 0:
+        s.Place_Fitted(B::Modbus_Master, Stacker::Rows(B::Modbus_Master));
+        break;
+    case 1:
+    case 20:
         s.Place_Fitted(B::MBus, MBus_Rows(pt));
         if (c.BACnet_Type == 2)
             s.Place_Fitted(B::Eth2, Stacker::Rows(B::Eth2));
         break;
-    case 2: s.Place(B::Modbus_Slave, Stacker::Rows(B::Modbus_Slave), 159); break;
-    case 3: s.Place_Fitted(B::Modbus_TCP_Master, Stacker::Rows(B::Modbus_TCP_Master, {"E_Port_Modbus_TCP_Master"})); break;
-    case 4: s.Place_Fitted(B::Modbus_TCP_Slave, Stacker::Rows(B::Modbus_TCP_Slave)); break;
-    case 6: s.Place(B::PROFIBUS_Slave, Stacker::Rows(B::PROFIBUS_Slave), 159); break;
-    case 7: s.Place(B::CAN, Stacker::Rows(B::CAN), 58); break;
-    case 8: s.Place(B::CANopen, Stacker::Rows(B::CANopen), 193); break;
-    case 9: s.Place_Fitted(B::PROFINET, Stacker::Rows(B::PROFINET, PROFINET_9_Hidden)); break;
-    case 10: s.Place(B::DNET_Master, Stacker::Rows(B::DNET_Master), 92); break;
-    case 11: s.Place(B::DNET_Slave, Stacker::Rows(B::DNET_Slave), 159); break;
-    case 12: s.Place(B::EtherNetIP, Stacker::Rows(B::EtherNetIP), 292); break;
-    case 13: s.Place(B::NMEA2000, Stacker::Rows(B::NMEA2000), 124); break;
-    case 14: s.Place(B::Ethernet, Stacker::Rows(B::Ethernet), 57); break;
-    case 15: s.Place(B::J1939, Stacker::Rows(B::J1939), 124); break;
-    case 16: case 2016: s.Place(B::KNX, Stacker::Rows(B::KNX), 125); break;
-    case 17: s.Place_Fitted(B::SNMP, SNMP_Rows(c)); break;
-    case 18: s.Place_Fitted(B::DMX, Stacker::Rows(B::DMX)); break;
-    case 19: s.Place_Fitted(B::SNMP_Manager, Stacker::Rows(B::SNMP_Manager)); break;
+    case 2:
+        s.Place(B::Modbus_Slave, Stacker::Rows(B::Modbus_Slave), 159);
+        break;
+    case 3:
+        s.Place_Fitted(B::Modbus_TCP_Master, Stacker::Rows(B::Modbus_TCP_Master, {"E_Port_Modbus_TCP_Master"}));
+        break;
+    case 4:
+        s.Place_Fitted(B::Modbus_TCP_Slave, Stacker::Rows(B::Modbus_TCP_Slave));
+        break;
+    case 6:
+        s.Place(B::PROFIBUS_Slave, Stacker::Rows(B::PROFIBUS_Slave), 159);
+        break;
+    case 7:
+        s.Place(B::CAN, Stacker::Rows(B::CAN), 58);
+        break;
+    case 8:
+        s.Place(B::CANopen, Stacker::Rows(B::CANopen), 193);
+        break;
+    case 9:
+        s.Place_Fitted(B::PROFINET, Stacker::Rows(B::PROFINET, PROFINET_9_Hidden));
+        break;
+    case 10:
+        s.Place(B::DNET_Master, Stacker::Rows(B::DNET_Master), 92);
+        break;
+    case 11:
+        s.Place(B::DNET_Slave, Stacker::Rows(B::DNET_Slave), 159);
+        break;
+    case 12:
+        s.Place(B::EtherNetIP, Stacker::Rows(B::EtherNetIP), 292);
+        break;
+    case 13:
+        s.Place(B::NMEA2000, Stacker::Rows(B::NMEA2000), 124);
+        break;
+    case 14:
+        s.Place(B::Ethernet, Stacker::Rows(B::Ethernet), 57);
+        break;
+    case 15:
+        s.Place(B::J1939, Stacker::Rows(B::J1939), 124);
+        break;
+    case 16:
+    case 2016:
+        s.Place(B::KNX, Stacker::Rows(B::KNX), 125);
+        break;
+    case 17:
+        s.Place_Fitted(B::SNMP, SNMP_Rows(c));
+        break;
+    case 18:
+        s.Place_Fitted(B::DMX, Stacker::Rows(B::DMX));
+        break;
+    case 19:
+        s.Place_Fitted(B::SNMP_Manager, Stacker::Rows(B::SNMP_Manager));
+        break;
     case 21:
         s.Place_Fitted(B::Sel_Dev_Wire_Present, Stacker::Rows(B::Sel_Dev_Wire_Present));
         s.Place_Fitted(B::wMBus, Stacker::Rows(B::wMBus));
         if (c.Wire_Present == 1)
             s.Place_Fitted(B::MBus, MBus_Rows(pt));
         break;
-    case 1001: s.Place_Fitted(B::MBus, MBus_Rows(pt)); break;
-    default: return;  // 3000: no protocol box, the buttons follow 6 below
+    case 1001:
+        s.Place_Fitted(B::MBus, MBus_Rows(pt));
+        break;
+    default:
+        return;  // 3000: no protocol box, the buttons follow 6 below
     }
     s.Y += 13 - 6;
 }
 
-} // namespace
+}  // namespace
 
 std::span<const Box_Def> Comm_Boxes()
 {
@@ -383,10 +451,7 @@ std::span<const Box_Def> Comm_Boxes()
     return boxes;
 }
 
-const Box_Def& Box_Of(Comm_Box box)
-{
-    return Comm_Boxes()[size_t(box)];
-}
+const Box_Def& Box_Of(Comm_Box box) { return Comm_Boxes()[size_t(box)]; }
 
 std::span<const Row_Def> Comm_Rows()
 {
@@ -397,10 +462,16 @@ std::span<const Row_Def> Comm_Rows()
 int Row_Bottom(const Row_Def& row, int top)
 {
     switch (row.Kind) {
-    case K::Combo: case K::Check_Combo: return top + 22;
-    case K::Check: case K::Versions: return top + 17;
-    case K::Gateway: return top + 20 + 21;
-    default: return top + 21;
+    case K::Combo:
+    case K::Check_Combo:
+        return top + 22;
+    case K::Check:
+    case K::Versions:
+        return top + 17;
+    case K::Gateway:
+        return top + 20 + 21;
+    default:
+        return top + 21;
     }
 }
 

@@ -11,43 +11,64 @@
 // and of the box (rows), at 96 dots per inch.
 
 enum class Comm_Box {
-    BACnet, BACnet_Serial, BACnet_Type, Modbus_Master, Modbus_Slave, Modbus_TCP_Master,
-    Modbus_TCP_Slave, DNET_Master, PROFIBUS_Slave, CAN, CANopen, PROFINET, DNET_Slave,
-    EtherNetIP, J1939, NMEA2000, Ethernet, MBus, KNX, DMX, SNMP_Manager, wMBus,
-    Sel_Dev_Wire_Present, SNMP, Eth2,
+    BACnet,
+    BACnet_Serial,
+    BACnet_Type,
+    Modbus_Master,
+    Modbus_Slave,
+    Modbus_TCP_Master,
+    Modbus_TCP_Slave,
+    DNET_Master,
+    PROFIBUS_Slave,
+    CAN,
+    CANopen,
+    PROFINET,
+    DNET_Slave,
+    EtherNetIP,
+    J1939,
+    NMEA2000,
+    Ethernet,
+    MBus,
+    KNX,
+    DMX,
+    SNMP_Manager,
+    wMBus,
+    Sel_Dev_Wire_Present,
+    SNMP,
+    Eth2,
 };
 inline constexpr int Comm_Box_Count = 25;
 
 struct Box_Def {
     Comm_Box Id;
-    QString Name;          // "GB_BACnet"
-    int Caption_Text;      // language text; -1: Fixed_Caption
+    QString Name;  // "GB_BACnet"
+    int Caption_Text;  // language text; -1: Fixed_Caption
     QString Fixed_Caption;
 };
 std::span<const Box_Def> Comm_Boxes();
 const Box_Def& Box_Of(Comm_Box box);
 
 enum class Row_Kind {
-    Edit,         // label, short edit at 148
-    Long_Edit,    // label, long edit at 82
-    Combo,        // label, list at 148
-    Check,        // check box across the box
-    Check_Edit,   // check box, edit at 148 (check 2 lower than the edit)
+    Edit,  // label, short edit at 148
+    Long_Edit,  // label, long edit at 82
+    Combo,  // label, list at 148
+    Check,  // check box across the box
+    Check_Edit,  // check box, edit at 148 (check 2 lower than the edit)
     Check_Combo,  // check box, list at 148
-    Address,      // label above four octet edits
-    Gateway,      // check box above four octet edits (20 lower)
-    Versions,     // label and three check boxes
-    Two_Line_Edit,// label in two lines, edit at 148
+    Address,  // label above four octet edits
+    Gateway,  // check box above four octet edits (20 lower)
+    Versions,  // label and three check boxes
+    Two_Line_Edit,  // label in two lines, edit at 148
 };
 
 struct Row_Def {
     Comm_Box Box;
-    QString Id;            // the row's first control, unique in the form
+    QString Id;  // the row's first control, unique in the form
     Row_Kind Kind;
-    int Label_Text;        // language text of the label or check box; -1: Fixed_Label
+    int Label_Text;  // language text of the label or check box; -1: Fixed_Label
     QString Fixed_Label;
     QStringList Controls;  // the inputs, in order (check box first)
-    int Top;               // top of the input in the box, as in the form
+    int Top;  // top of the input in the box, as in the form
 };
 std::span<const Row_Def> Comm_Rows();
 int Row_Bottom(const Row_Def& row, int top);
@@ -62,8 +83,8 @@ struct Box_Place {
     int Top;
     int Height;
     bool Expanded;
-    int Caption_Text;      // the BACnet box switches between 128 and 127
-    QList<Row_Place> Rows; // the rows shown; none while collapsed
+    int Caption_Text;  // the BACnet box switches between 128 and 127
+    QList<Row_Place> Rows;  // the rows shown; none while collapsed
 };
 
 struct Comm_Layout {
@@ -85,8 +106,8 @@ struct Layout_State {
 
 // The choices that move boxes and rows.
 struct Layout_Choices {
-    int BACnet_Type = 0;      // -1: none selected (laid out as MS/TP)
-    int Wire_Present = 0;     // type 21: 1 "Present" shows the M-Bus box
+    int BACnet_Type = 0;  // -1: none selected (laid out as MS/TP)
+    int Wire_Present = 0;  // type 21: 1 "Present" shows the M-Bus box
     bool SNMP_V3 = false;
     int Security_Level = 0;
 };

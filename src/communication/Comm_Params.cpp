@@ -2,7 +2,4 @@
 
 #include "shell/Parse_Int.h"
 
-int Comm_Params::Index(const QString& control) const
-{
-    return Parse_Int_Or(Values.value(control), -1);
-}
+int Comm_Params::Index(const QString& control) const { return Parse_Int_Or(Values.value(control), -1); }

@@ -15,7 +15,10 @@ public:
 
     void Set_Text(const QString& control, const QString& text) { Values.insert(control, text); }
     void Set_Index(const QString& control, int index) { Values.insert(control, QString::number(index)); }
-    void Set_Flag(const QString& control, bool on) { Values.insert(control, on ? QStringLiteral("1") : QStringLiteral("0")); }
+    void Set_Flag(const QString& control, bool on)
+    {
+        Values.insert(control, on ? QStringLiteral("1") : QStringLiteral("0"));
+    }
 
     bool Has(const QString& control) const { return Values.contains(control); }
     const QHash<QString, QString>& All() const { return Values; }

@@ -42,7 +42,7 @@ QString Shown_Form(const ParGen_Key& k, int product_type, const QString& stored)
     return k.Missing;
 }
 
-} // namespace
+}  // namespace
 
 bool Write_ParGen(const QString& path, int product_type, const Comm_Params& values, QString* error)
 {

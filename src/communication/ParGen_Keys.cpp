@@ -63,17 +63,23 @@ struct Table_Builder {
     {
         Rows.push_back({element, control, form, missing, written, read ? read : written, fixed, parse});
     }
-    void Text(const char* e, const char* c, const char* missing, Key_Condition w) { Key(e, c, Key_Form::Text, missing, w); }
-    void Index(const char* e, const char* c, int missing, Key_Condition w) { Key(e, c, Key_Form::Index, QString::number(missing), w); }
+    void Text(const char* e, const char* c, const char* missing, Key_Condition w)
+    {
+        Key(e, c, Key_Form::Text, missing, w);
+    }
+    void Index(const char* e, const char* c, int missing, Key_Condition w)
+    {
+        Key(e, c, Key_Form::Index, QString::number(missing), w);
+    }
     void Flag(const char* e, const char* c, Key_Condition w) { Key(e, c, Key_Form::Flag, QStringLiteral("0"), w); }
 
     // IP address, subnet mask and gateway, four octets each, then the
     // gateway flag. The control pattern holds %K (IP, SM, GAT) and %N (1..4).
-    void Address(const QString& element_prefix, const QString& control_pattern,
-                 const QString& flag_element, const QString& flag_control,
-                 const QStringList& ip, const QStringList& gateway, Key_Condition w)
+    void Address(const QString& element_prefix, const QString& control_pattern, const QString& flag_element,
+                 const QString& flag_control, const QStringList& ip, const QStringList& gateway, Key_Condition w)
     {
-        const QStringList mask = {QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("0")};
+        const QStringList mask = {QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("255"),
+                                  QStringLiteral("0")};
         const QStringList* missing[3] = {&ip, &mask, &gateway};
         for (int k = 0; k < 3; ++k)
             for (int n = 1; n <= 4; ++n)
@@ -159,8 +165,8 @@ std::vector<ParGen_Key> Build_Table()
     t.Text("ModbusTCPM_CYCLIC", "E_CD_Modbus_TCP_Master", "100", Modbus_TCP_Master);
 
     // Modbus TCP slave.
-    t.Address("Modbus_TCP_Slave_", "E_Modbus_TCP_Slave_%K%N", "Modbus_TCP_Slave_EN_GAT",
-              "CB_Modbus_TCP_Slave_GAT_En", Octets("192", "168", "0", "5"), gat, Modbus_TCP_Slave);
+    t.Address("Modbus_TCP_Slave_", "E_Modbus_TCP_Slave_%K%N", "Modbus_TCP_Slave_EN_GAT", "CB_Modbus_TCP_Slave_GAT_En",
+              Octets("192", "168", "0", "5"), gat, Modbus_TCP_Slave);
     t.Text("ModbusTCPS_PORT", "E_Port_Modbus_TCP_Slave", "502", Modbus_TCP_Slave);
 
     // PROFIBUS DP slave; the baud rate is always automatic.
@@ -182,8 +188,8 @@ std::vector<ParGen_Key> Build_Table()
     t.Key("PROFINET_PORT", "E_PORT_PROFINET", Key_Form::Text, "34964", PROFINET, nullptr, Always);
     t.Text("PROFINET_NB_IN", "E_B_IN_PROFINET", "1439", PROFINET_9);
     t.Text("PROFINET_NB_OUT", "E_B_OUT_PROFINET", "1439", PROFINET);
-    t.Address("PROFINET_", "E_PROFINET_%K%N", "PROFINET_EN_GAT", "CB_PROFINET_En_Gat",
-              Octets("192", "168", "0", "10"), gat, PROFINET);
+    t.Address("PROFINET_", "E_PROFINET_%K%N", "PROFINET_EN_GAT", "CB_PROFINET_En_Gat", Octets("192", "168", "0", "10"),
+              gat, PROFINET);
     t.Text("PROFINET_NAME_STA", "E_PROFINET_Name", "devicename2", PROFINET);
     t.Flag("PROFINET_AUTO_CALC_BYTE_USED", "CB_PROFINET_Auto_Calc_Bytes", PROFINET_1002);
 
@@ -224,14 +230,14 @@ std::vector<ParGen_Key> Build_Table()
     t.Flag("SNMP_VERSION2", "CB_PROFI_SNMP_Ver2", SNMP_Agent);
     t.Flag("SNMP_VERSION3", "CB_PROFI_SNMP_Ver3", SNMP_Agent);
     t.Text("SNMP_VER3_USER", "E_PROFI_SNMP_User", "", SNMP_Agent);
-    t.Key("SNMP_VER3_SECURITY_LEVEL", "CB_PROFI_SNMP_Secure_Lev", Key_Form::List_Text, "0", SNMP_Agent,
-          nullptr, nullptr, Level_Entry);
+    t.Key("SNMP_VER3_SECURITY_LEVEL", "CB_PROFI_SNMP_Secure_Lev", Key_Form::List_Text, "0", SNMP_Agent, nullptr,
+          nullptr, Level_Entry);
     t.Text("SNMP_VER3_AUTHORITY", "E_PROFI_SNMP_Auth_Pass", "", SNMP_Agent);
-    t.Key("SNMP_VER3_AUTHORITY_MODE", "CB_PROFI_SNMP_Auth_Mode", Key_Form::List_Text, "0", SNMP_Agent,
-          nullptr, nullptr, Auth_Entry);
+    t.Key("SNMP_VER3_AUTHORITY_MODE", "CB_PROFI_SNMP_Auth_Mode", Key_Form::List_Text, "0", SNMP_Agent, nullptr, nullptr,
+          Auth_Entry);
     t.Text("SNMP_VER3_PRIVACY", "E_PROFI_SNMP_Priv_Pass", "", SNMP_Agent);
-    t.Key("SNMP_VER3_PRIVACY_MODE", "CB_PROFI_SNMP_Priv_Mode", Key_Form::List_Text, "0", SNMP_Agent,
-          nullptr, nullptr, Priv_Entry);
+    t.Key("SNMP_VER3_PRIVACY_MODE", "CB_PROFI_SNMP_Priv_Mode", Key_Form::List_Text, "0", SNMP_Agent, nullptr, nullptr,
+          Priv_Entry);
 
     t.Index("DMX_DMX", "CB_DMX_DMX", 1, DMX);
     t.Text("DMX_Num_Channels", "E_DMX_Num_Channel", "512", DMX);
@@ -250,7 +256,7 @@ QStringList Entries(std::initializer_list<const char*> e)
     return l;
 }
 
-} // namespace
+}  // namespace
 
 bool Is(int product_type, std::initializer_list<int> types)
 {
@@ -268,13 +274,12 @@ std::span<const ParGen_Key> ParGen_Key_Table()
 
 QString Octet_Control(const QString& pattern, const char* kind, int octet)
 {
-    return QString(pattern).replace(QLatin1String("%K"), QLatin1String(kind)).replace(QLatin1String("%N"), QString::number(octet));
+    return QString(pattern)
+        .replace(QLatin1String("%K"), QLatin1String(kind))
+        .replace(QLatin1String("%N"), QString::number(octet));
 }
 
-bool Has_BACnet_Selector(int product_type)
-{
-    return !Is(product_type, {10, 1001, 1002, 1003});
-}
+bool Has_BACnet_Selector(int product_type) { return !Is(product_type, {10, 1001, 1002, 1003}); }
 
 bool Is_Pass_Phrase(const QString& control)
 {
@@ -304,8 +309,8 @@ QStringList Combo_Entries(const QString& c, int pt)
         return rs;
     if (c == QLatin1String("CB_Baud_Modbus_Master") || c == QLatin1String("CB_Baud_Modbus_Slave"))
         return modbus_baud;
-    if (c == QLatin1String("CB_BACnet_Ser_Parity") || c == QLatin1String("CB_Par_Modbus_Master")
-        || c == QLatin1String("CB_Par_Modbus_Slave") || c == QLatin1String("CB_Parity_Mbus"))
+    if (c == QLatin1String("CB_BACnet_Ser_Parity") || c == QLatin1String("CB_Par_Modbus_Master") ||
+        c == QLatin1String("CB_Par_Modbus_Slave") || c == QLatin1String("CB_Parity_Mbus"))
         return parity;
     if (c == QLatin1String("CB_StopBits_Modbus_Master"))
         return Entries({"1 Stop Bits", "2 Stop Bits"});
@@ -324,7 +329,8 @@ QStringList Combo_Entries(const QString& c, int pt)
         return Entries({"Auto Baudrate"});
     if (c == QLatin1String("CAN_Baud"))
         return Entries({"10K", "20K", "50K", "62.5K", "100K", "125K", "250K", "500K", "800K", "1000K", "90909"});
-    if (c == QLatin1String("CB_Baud_CANopen") || c == QLatin1String("CB_Baud_NMEA2000") || c == QLatin1String("CB_Baud_J1939"))
+    if (c == QLatin1String("CB_Baud_CANopen") || c == QLatin1String("CB_Baud_NMEA2000") ||
+        c == QLatin1String("CB_Baud_J1939"))
         return can9;
     if (c == QLatin1String("CB_Baud_DNET_Master") || c == QLatin1String("CB_Baud_DNET_Slave"))
         return dnet;

@@ -12,9 +12,9 @@
 // type writes, and under which choices, is the row's condition. The writer
 // and the reader both walk this one table.
 enum class Key_Form {
-    Text,       // the edit's text as typed
-    Index,      // the selected entry of a list, decimal
-    Flag,       // "1" ticked, "0" not
+    Text,  // the edit's text as typed
+    Index,  // the selected entry of a list, decimal
+    Flag,  // "1" ticked, "0" not
     List_Text,  // the shown text of the selected entry
 };
 
@@ -24,10 +24,10 @@ struct ParGen_Key {
     QString Element;
     QString Control;
     Key_Form Form;
-    QString Missing;            // value shown when the file lacks the key (index as decimal)
-    Key_Condition Written;      // whether the product type writes it, given the values
-    Key_Condition Read;         // whether the reader sets the control from it
-    Key_Condition Fixed;        // the reader ignores the file and shows Missing (nullptr: never)
+    QString Missing;  // value shown when the file lacks the key (index as decimal)
+    Key_Condition Written;  // whether the product type writes it, given the values
+    Key_Condition Read;  // whether the reader sets the control from it
+    Key_Condition Fixed;  // the reader ignores the file and shows Missing (nullptr: never)
     int (*Parse_List)(const QString& text) = nullptr;  // List_Text: stored text to entry
 };
 

@@ -11,9 +11,8 @@ namespace {
 
 bool Plain_File_Name(const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-           && !name.contains(QLatin1Char(':'));
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char(':'));
 }
 
 int Variable_Bytes(const QDomElement& template_root)
@@ -45,7 +44,7 @@ int Device_Bytes(const QDomElement& device)
     return bytes + Variable_Bytes(t.Root);
 }
 
-} // namespace
+}  // namespace
 
 int Used_Bytes_Configuration()
 {

@@ -10,7 +10,7 @@
 struct BDT_Entry {
     uint8_t Enable = 0;
     uint16_t Port = 0;
-    uint32_t IP = 0;     // first octet most significant
+    uint32_t IP = 0;  // first octet most significant
     uint32_t Mask = 0;
 };
 

@@ -10,7 +10,7 @@
 // is the number of bytes the bank file gets.
 class Bank_Image {
 public:
-    Bank_Image(const char* name, qsizetype capacity) : Name(QString::fromLatin1(name)), Capacity(capacity) {}
+    Bank_Image(const char* name, qsizetype capacity) : Name(QString::fromLatin1(name)), Capacity(capacity) { }
 
     // A writer over the next `size` bytes. Past the capacity the writer is
     // overflowed from the start and the image does not grow.

@@ -13,9 +13,23 @@ struct Operation_Code {
     float Code;
 };
 constexpr std::array<Operation_Code, 17> Modbus_Operation_Codes = {{
-    {"NONE", 0},      {": 10", 1},     {": 100", 2},   {": 1000", 3},   {": 10000", 4},  {"X 10", 5},
-    {"X 100", 6},     {"X 1000", 7},   {"X 10000", 8}, {": 256", 9},    {"X 256", 10},   {": 0.08", 11},
-    {"X 0.08", 12},   {": 0.008", 13}, {"X 0.008", 14}, {": 0.02", 15}, {"X 0.02", 16},
+    {"NONE", 0},
+    {": 10", 1},
+    {": 100", 2},
+    {": 1000", 3},
+    {": 10000", 4},
+    {"X 10", 5},
+    {"X 100", 6},
+    {"X 1000", 7},
+    {"X 10000", 8},
+    {": 256", 9},
+    {"X 256", 10},
+    {": 0.08", 11},
+    {"X 0.08", 12},
+    {": 0.008", 13},
+    {"X 0.008", 14},
+    {": 0.02", 15},
+    {"X 0.02", 16},
 }};
 
 bool Is_Y(const QDomElement& row, const QString& name)
@@ -76,7 +90,8 @@ Compile_Status Read_Section(const QDomElement& section, const QString& name, boo
 
         if (Is_Y(e, QStringLiteral("Float_Conv"))) {
             q.Flags = 2;
-            q.Factor = Modbus_Operation_Code(Attr_Text(e, QStringLiteral("Operation"), QStringLiteral("NONE")).toUpper());
+            q.Factor =
+                Modbus_Operation_Code(Attr_Text(e, QStringLiteral("Operation"), QStringLiteral("NONE")).toUpper());
             const std::optional<QString> endian = Attribute(e, QStringLiteral("Endian"));
             if (!endian)
                 q.Flags = 0;  // the conversion settings are incomplete

@@ -22,9 +22,9 @@ struct Modbus_Request {
     uint32_t IP = 0;
     float Factor = 1.0f;
     uint32_t Max_Error = 0;
-    uint8_t Flags = 0;       // bit 0 little-endian, bit 1 float conversion, bit 2 signed
+    uint8_t Flags = 0;  // bit 0 little-endian, bit 1 float conversion, bit 2 signed
     uint8_t Byte_Count = 0;
-    uint8_t Options = 0;     // bit 0 write on change only, bit 3 swap words
+    uint8_t Options = 0;  // bit 0 write on change only, bit 3 swap words
 };
 
 inline constexpr int Modbus_Request_Capacity = 1024;

@@ -62,8 +62,8 @@ bool Length_May_Be_Empty(int product_type, bool write, int type)
     if (modbus_master_editor) {
         if (write)
             return false;
-        return type == T_Binary_Input || type == T_Binary_Value || type == T_Integer_Value ||
-               type == T_Octet_String || type == T_Bit_String_Value;
+        return type == T_Binary_Input || type == T_Binary_Value || type == T_Integer_Value || type == T_Octet_String ||
+               type == T_Bit_String_Value;
     }
     if (write) {
         if (product_type == PT_BACnet_KNX || product_type == PT_BACnet_KNX_Partner)
@@ -71,8 +71,8 @@ bool Length_May_Be_Empty(int product_type, bool write, int type)
         return type == T_Binary_Out || type == T_Binary_Value ||
                (product_type == PT_BACnet_DMX && type == T_Octet_String);
     }
-    return type == T_Binary_Input || type == T_Binary_Value || type == T_Integer_Value ||
-           type == T_Octet_String || type == T_CharacterString_Value;
+    return type == T_Binary_Input || type == T_Binary_Value || type == T_Integer_Value || type == T_Octet_String ||
+           type == T_CharacterString_Value;
 }
 
 bool Reads_Swap(int product_type, Object_Table_Kind kind)
@@ -128,7 +128,8 @@ Compile_Status Read_BACnet_Access_Table(int product_type, Object_Sections sectio
     rows.clear();
     const QString& file = State().File_BACnet_SetAccess;
     Table_File t;
-    if (Compile_Status s = Load_Table_File(file, QStringLiteral("BACnet_in_Read"), QStringLiteral("BACnet_in_Write"), t))
+    if (Compile_Status s =
+            Load_Table_File(file, QStringLiteral("BACnet_in_Read"), QStringLiteral("BACnet_in_Write"), t))
         return s;
     if (!t.Load.Ok())
         return std::nullopt;
@@ -157,8 +158,8 @@ uint32_t Object_Table_Base(int product_type)
     }
 }
 
-Compile_Status Build_Object_Table(const std::vector<BACnet_Object_Row>& rows, Object_Table_Kind kind,
-                                  int product_type, uint32_t base, bool long_names, Object_Table& table)
+Compile_Status Build_Object_Table(const std::vector<BACnet_Object_Row>& rows, Object_Table_Kind kind, int product_type,
+                                  uint32_t base, bool long_names, Object_Table& table)
 {
     table = Object_Table{};
     table.Base = base;
@@ -167,13 +168,12 @@ Compile_Status Build_Object_Table(const std::vector<BACnet_Object_Row>& rows, Ob
     const bool swap = Reads_Swap(product_type, kind);
     const int types = k64 ? Object_Type_Count - 1 : Object_Type_Count;
 
-    const auto taken = std::count_if(rows.begin(), rows.end(), [&](const BACnet_Object_Row& r) { return r.Type < types; });
+    const auto taken =
+        std::count_if(rows.begin(), rows.end(), [&](const BACnet_Object_Row& r) { return r.Type < types; });
     if (taken > table.Capacity())
-        return Table_Limit_Error(State().File_BACnet_SetAccess, QStringLiteral("The BACnet object table"),
-                                 table.Capacity(),
-                                 long_names ? QStringLiteral("objects with 32-character names")
-                                            : QStringLiteral("objects"),
-                                 int(taken));
+        return Table_Limit_Error(
+            State().File_BACnet_SetAccess, QStringLiteral("The BACnet object table"), table.Capacity(),
+            long_names ? QStringLiteral("objects with 32-character names") : QStringLiteral("objects"), int(taken));
     table.Entries.reserve(size_t(taken));
 
     // Grouped by type in table order; within a type read rows come before

@@ -15,9 +15,9 @@
 // takes 0x10800 bytes.
 
 struct Object_Type_Info {
-    const char* Name;          // Data_Type, upper case
-    qsizetype Classic_Count;   // offset of its counter in the classic block
-    qsizetype K64_Count;       // in the K64 block; -1: not in the K64 table
+    const char* Name;  // Data_Type, upper case
+    qsizetype Classic_Count;  // offset of its counter in the classic block
+    qsizetype K64_Count;  // in the K64 block; -1: not in the K64 table
 };
 inline constexpr int Object_Type_Count = 20;
 extern const std::array<Object_Type_Info, Object_Type_Count> Object_Type_Names;
@@ -25,14 +25,14 @@ inline constexpr int Bit_String_Value_Type = 19;
 
 // One row of the BACnet access table whose Data_Type names an object type.
 struct BACnet_Object_Row {
-    int Type = 0;            // index into Object_Type_Names
-    bool Write = false;      // from BACnet_in_Write
-    int Row_Number = 0;      // 1-based over both sections
+    int Type = 0;  // index into Object_Type_Names
+    bool Write = false;  // from BACnet_in_Write
+    int Row_Number = 0;  // 1-based over both sections
     uint32_t Position = 0;
     uint16_t Eng_Unit = 0;
     uint8_t Length = 0;
     uint8_t Bit = 0;
-    bool Swap = false;       // Swap is "Y"
+    bool Swap = false;  // Swap is "Y"
     QString Mnemonic;
 };
 
@@ -48,7 +48,7 @@ struct Object_Entry {
     uint32_t Position = 0;
     uint16_t Eng_Unit = 0;
     uint8_t Length = 0;
-    uint8_t Flags = 0;         // bit 0 writable, bit 1 swap
+    uint8_t Flags = 0;  // bit 0 writable, bit 1 swap
     uint32_t Name_Address = 0;
     uint16_t Row_Number = 0;
     uint8_t Bit = 0;
@@ -76,8 +76,8 @@ uint32_t Object_Table_Base(int product_type);
 
 // Builds the table for a base from the rows. The K64 table leaves out BIT
 // STRING VALUE objects. More objects than the table holds are refused.
-Compile_Status Build_Object_Table(const std::vector<BACnet_Object_Row>& rows, Object_Table_Kind kind,
-                                  int product_type, uint32_t base, bool long_names, Object_Table& table);
+Compile_Status Build_Object_Table(const std::vector<BACnet_Object_Row>& rows, Object_Table_Kind kind, int product_type,
+                                  uint32_t base, bool long_names, Object_Table& table);
 
 // Appends the 0x10800-byte section.
 void Write_Object_Table(const Object_Table& table, Bank_Image& image);

@@ -16,12 +16,12 @@ using Compile_Driver = Compile_Status (*)(Compile_Run& run);
 // Which bank files a product writes, and from which images.
 enum class Bank_Writer {
     None,
-    K64_ESP32,       // bank1, bank1_K64, bank2_K64, bank1_ESP32, bank2_ESP32
+    K64_ESP32,  // bank1, bank1_K64, bank2_K64, bank1_ESP32, bank2_ESP32
     Bank1_Only,
-    MBus,            // bank1, bank2 (BACnet/IP only), bank3, bank1_ESP32, bank2_ESP32
-    MBus_Customer,   // bank1, bank2, bank3
-    wMBus,           // bank1 from Bank3_Image, bank_T
-    Template,        // the template-based models' own writer
+    MBus,  // bank1, bank2 (BACnet/IP only), bank3, bank1_ESP32, bank2_ESP32
+    MBus_Customer,  // bank1, bank2, bank3
+    wMBus,  // bank1 from Bank3_Image, bank_T
+    Template,  // the template-based models' own writer
 };
 
 struct Product_Compile {

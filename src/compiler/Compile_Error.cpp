@@ -76,7 +76,10 @@ Compile_Error Table_Limit_Error(const QString& file, const QString& table, int l
     e.File = file;
     e.Section = table;
     e.Message = QStringLiteral("The project cannot be compiled: %1 holds at most %2 %3, but %4 gives %5.")
-                    .arg(table).arg(limit).arg(what, file).arg(rows);
+                    .arg(table)
+                    .arg(limit)
+                    .arg(what, file)
+                    .arg(rows);
     return e;
 }
 

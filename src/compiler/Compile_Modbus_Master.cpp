@@ -34,8 +34,8 @@ void Zero_K64_Counts(Image_Block& k64)
             k64.Put_U32(t.K64_Count, 0);
 }
 
-void Compose_Table_Image(const Object_Table& table, const std::vector<Modbus_Request>& requests,
-                         const BDT_Table& bdt, Bank_Image& image)
+void Compose_Table_Image(const Object_Table& table, const std::vector<Modbus_Request>& requests, const BDT_Table& bdt,
+                         Bank_Image& image)
 {
     Write_Object_Table(table, image);
     Write_Modbus_Requests(requests, Request_Layout::K64, image);

@@ -33,9 +33,12 @@ QString Title(const Updater_Product* p)
         return QString::fromLatin1(Web_Addresses::Maker_Domain) + QStringLiteral(" - Ethernet Update");
     const QString text = QString::fromLatin1(p->Title);
     switch (p->Prefix) {
-    case Title_Prefix::Maker_Domain: return QString::fromLatin1(Web_Addresses::Maker_Domain) + text;
-    case Title_Prefix::Partner_Domain: return QString::fromLatin1(Web_Addresses::Partner_Domain) + text;
-    case Title_Prefix::None: break;
+    case Title_Prefix::Maker_Domain:
+        return QString::fromLatin1(Web_Addresses::Maker_Domain) + text;
+    case Title_Prefix::Partner_Domain:
+        return QString::fromLatin1(Web_Addresses::Partner_Domain) + text;
+    case Title_Prefix::None:
+        break;
     }
     return text;
 }
@@ -81,8 +84,8 @@ void ESP32_Section(const Ethernet_Update_Input& in, const Updater_Product& p, Et
         out.ESP32_Operations.append(op);
     }
     if (in.Steps.Configuration) {
-        for (const auto& [bank, start, after] : {std::tuple{"bank1_ESP32.bin", "0x09000", "0"},
-                                                 std::tuple{"bank2_ESP32.bin", "0x310000", "1"}}) {
+        for (const auto& [bank, start, after] :
+             {std::tuple{"bank1_ESP32.bin", "0x09000", "0"}, std::tuple{"bank2_ESP32.bin", "0x310000", "1"}}) {
             Update_Operation op = Configuration_Step(in, QString::fromLatin1(bank), QString::fromLatin1(start),
                                                      QString::fromLatin1(after));
             op.WID_Address = QStringLiteral("0x07810");
@@ -135,7 +138,8 @@ void Single_Steps(const Ethernet_Update_Input& in, const Updater_Product& p, Eth
     if (in.Steps.Firmware)
         out.Operations.append(Firmware_Step(in, QString::fromLatin1(p.Main_Firmware), QStringLiteral("0x8000")));
     if (in.Steps.Configuration) {
-        Update_Operation op = Configuration_Step(in, QStringLiteral("bank1.bin"), QString::fromLatin1(p.Bank1_Start), One);
+        Update_Operation op =
+            Configuration_Step(in, QStringLiteral("bank1.bin"), QString::fromLatin1(p.Bank1_Start), One);
         op.Write_Internal_Data = Flag(p.Write_Internal_Data);
         op.WID_Data = WID_Data_Set;
         out.Operations.append(op);
@@ -173,7 +177,8 @@ std::optional<QString> BACnet_IP_Address(const Ethernet_Update_Input& in, QStrin
     return octets.join(QLatin1Char('.'));
 }
 
-bool Template_Steps(const Ethernet_Update_Input& in, const Updater_Product& p, Ethernet_Update_Params& out, QString* error)
+bool Template_Steps(const Ethernet_Update_Input& in, const Updater_Product& p, Ethernet_Update_Params& out,
+                    QString* error)
 {
     const bool with_bank4 = p.Product_Type == PT_BACnetIP_Slave_MBus_Master;
     if (p.Protection == Protection_Rule::One_Empty) {
@@ -196,8 +201,8 @@ bool Template_Steps(const Ethernet_Update_Input& in, const Updater_Product& p, E
         out.Operations.append(op);
     }
     if (in.Steps.Configuration) {
-        out.Operations.append(Configuration_Step(in, QStringLiteral("bank3.bin"), QStringLiteral("0x50800"),
-                                                 Flag(!with_bank4)));
+        out.Operations.append(
+            Configuration_Step(in, QStringLiteral("bank3.bin"), QStringLiteral("0x50800"), Flag(!with_bank4)));
         if (with_bank4) {
             // The bank4 image goes to the running application, not to the boot loader.
             Update_Operation op = Configuration_Step(in, QStringLiteral("bank4.bin"), QStringLiteral("0x400"), Zero);
@@ -272,7 +277,7 @@ void Write_Operations(Xml_Writer& w, const QList<Update_Operation>& ops)
     }
     w.End();
 }
-}
+}  // namespace
 
 std::optional<Ethernet_Update_Params> Compile_XML_Parameter(const Ethernet_Update_Input& in, QString* error)
 {
@@ -292,14 +297,21 @@ std::optional<Ethernet_Update_Params> Compile_XML_Parameter(const Ethernet_Updat
         out.Address_Protection_Sec = QStringLiteral("0x07800");
 
     switch (p ? p->Layout : Step_Layout::None) {
-    case Step_Layout::None: break;
-    case Step_Layout::Classic_ESP32: Classic_ESP32_Steps(in, *p, out); break;
-    case Step_Layout::Single: Single_Steps(in, *p, out); break;
+    case Step_Layout::None:
+        break;
+    case Step_Layout::Classic_ESP32:
+        Classic_ESP32_Steps(in, *p, out);
+        break;
+    case Step_Layout::Single:
+        Single_Steps(in, *p, out);
+        break;
     case Step_Layout::Template:
         if (!Template_Steps(in, *p, out, error))
             return std::nullopt;
         break;
-    case Step_Layout::Board_105: Board_105_Steps(in, *p, out); break;
+    case Step_Layout::Board_105:
+        Board_105_Steps(in, *p, out);
+        break;
     }
     return out;
 }

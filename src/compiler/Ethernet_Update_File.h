@@ -13,20 +13,20 @@
 
 // One write step of the updater. Texts are written exactly as held here.
 struct Update_Operation {
-    QString Protection_Enabled;         // empty, one code, or "code, code"
+    QString Protection_Enabled;  // empty, one code, or "code, code"
     QString GoToApp_Before = QStringLiteral("0");
-    QString IP_Address;                 // empty: the step uses IP_Address_Dev
+    QString IP_Address;  // empty: the step uses IP_Address_Dev
     QString Port = QStringLiteral("2008");
     std::optional<QString> Port_Sec = QStringLiteral("2007");
     QString File_Name;
     QString Start_Address;
     QString Memory_Type = QStringLiteral("0");
-    QString Bank_Type;                  // "1" firmware, "2" configuration
+    QString Bank_Type;  // "1" firmware, "2" configuration
     QString Read_Back;
     QString Write_CSS;
     QString Address_CSS;
     QString Command_CSS = QStringLiteral("0x0B");
-    bool Has_WID = true;                // the ESP32 firmware step has none of the four
+    bool Has_WID = true;  // the ESP32 firmware step has none of the four
     QString Write_Internal_Data = QStringLiteral("0");
     QString WID_Address;
     QString WID_Command = QStringLiteral("0x0B");
@@ -50,13 +50,13 @@ struct Ethernet_Update_Params {
 // What the dialog knows when Execute is pressed.
 struct Ethernet_Update_Input {
     int Product_Type = 0;
-    int BACnet_Type = 0;      // the dialog's BACnetType: 1 chooses the MS/TP codes
-    QString Device_Address;   // the four octet texts joined by "."
+    int BACnet_Type = 0;  // the dialog's BACnetType: 1 chooses the MS/TP codes
+    QString Device_Address;  // the four octet texts joined by "."
     Update_Steps Steps;
     QString Master_Dir;
     QString Project_Dir;
-    QString File_ParGen;      // read for 1001 (address of the bank4 step)
-    QString File_Device_List; // read for 1001 to 1003 (converter type)
+    QString File_ParGen;  // read for 1001 (address of the bank4 step)
+    QString File_Device_List;  // read for 1001 to 1003 (converter type)
 };
 
 // Builds the file's content for the input's product type. Fails (with a

@@ -13,7 +13,7 @@ public:
     static constexpr qsizetype Size = 2048;
     static constexpr qsizetype Sum_Offset = Size - 4;
 
-    Image_Block() : Data(Size, '\0') {}
+    Image_Block() : Data(Size, '\0') { }
 
     void Clear() { Data.fill('\0'); }
     void Put_U8(qsizetype offset, uint32_t v) { Writer().Put_U8(offset, v); }

@@ -30,7 +30,7 @@ public:
     void Put_U32(qsizetype offset, uint32_t v);
     void Put_Bytes(qsizetype offset, QByteArrayView bytes);
 
-    qsizetype Offset() const { return Pos; }          // from the section's start
+    qsizetype Offset() const { return Pos; }  // from the section's start
     qsizetype Size() const { return Length; }
     qsizetype Left() const { return Length - Pos; }
     bool Overflowed() const { return Overflow; }

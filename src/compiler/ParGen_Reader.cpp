@@ -6,10 +6,7 @@
 
 #include <array>
 
-Compile_Status Open_ParGen(ParGen_File& file)
-{
-    return Load_Project_File(State().File_ParGen, file.Load);
-}
+Compile_Status Open_ParGen(ParGen_File& file) { return Load_Project_File(State().File_ParGen, file.Load); }
 
 namespace {
 
@@ -20,7 +17,8 @@ void Read_Octets(const ParGen_File& f, const char* key, const std::array<int, 4>
                  qsizetype offset)
 {
     for (int i = 0; i < 4; ++i)
-        block.Put_U8(offset + i, uint32_t(f.Int(QStringLiteral("%1%2").arg(QLatin1String(key)).arg(i + 1), defaults[i])));
+        block.Put_U8(offset + i,
+                     uint32_t(f.Int(QStringLiteral("%1%2").arg(QLatin1String(key)).arg(i + 1), defaults[i])));
 }
 
 QString Device_Name(const ParGen_File& f, const QString& key)

@@ -23,12 +23,11 @@ struct Line_Setting {
     qsizetype Line3;
 };
 constexpr Line_Setting Baud_Setting = {&Image_Block::Put_U32, Classic::Other_Baud, Classic::Serial_Baud,
-                                       &Image_Block::Put_U32, K64::Line2_Baud, K64::Line3_Baud};
+                                       &Image_Block::Put_U32, K64::Line2_Baud,     K64::Line3_Baud};
 constexpr Line_Setting Parity_Setting = {&Image_Block::Put_U16, Classic::Other_Parity, Classic::Serial_Parity,
-                                         &Image_Block::Put_U8, K64::Line2_Parity, K64::Line3_Parity};
-constexpr Line_Setting Stop_Bits_Setting = {&Image_Block::Put_U32, Classic::Other_Stop_Bits,
-                                            Classic::Serial_Stop_Bits, &Image_Block::Put_U8, K64::Line2_Stop_Bits,
-                                            K64::Line3_Stop_Bits};
+                                         &Image_Block::Put_U8,  K64::Line2_Parity,     K64::Line3_Parity};
+constexpr Line_Setting Stop_Bits_Setting = {&Image_Block::Put_U32, Classic::Other_Stop_Bits, Classic::Serial_Stop_Bits,
+                                            &Image_Block::Put_U8,  K64::Line2_Stop_Bits,     K64::Line3_Stop_Bits};
 
 void Put_Line_Setting(const Line_Setting& s, uint32_t v, bool bacnet_ip, Image_Block& classic, Image_Block& k64)
 {

@@ -9,10 +9,7 @@
 #include "shell/Prompts.h"
 #include "shell/Xml_Read.h"
 
-int Get_Type_BACnet()
-{
-    return ParGen_BACnet_Type();
-}
+int Get_Type_BACnet() { return ParGen_BACnet_Type(); }
 
 Update_Plan Plan_Update_Dialog()
 {

@@ -5,17 +5,14 @@
 #include "platform/Start_Program.h"
 
 namespace {
-Updater_Run Failed(const QString& message)
-{
-    return {Updater_Run::Failed, message};
-}
+Updater_Run Failed(const QString& message) { return {Updater_Run::Failed, message}; }
 
 Updater_Run Start(const QString& program, const QStringList& arguments, std::chrono::milliseconds wait_limit)
 {
     const Start_Result r = Start_Program(program, arguments, 0, wait_limit);
     return r.Ok() ? Updater_Run{Updater_Run::Ended, {}} : Failed(r.Message);
 }
-}
+}  // namespace
 
 Updater_Plan Plan_Ethernet_Update(const Ethernet_Update_Input& in, const QString& app_dir)
 {
@@ -46,14 +43,15 @@ Updater_Run Run_Ethernet_Update(const Ethernet_Update_Input& in, const QString& 
     if (plan.Prepare == Updater_Plan::Parameter_File) {
         QString error;
         const std::optional<Ethernet_Update_Params> params = Compile_XML_Parameter(in, &error);
-        if (!params || !Save_Ethernet_Update(*params, Updater_Path(app_dir, QString::fromLatin1(Ethernet_Update_File_Name)), &error))
+        if (!params || !Save_Ethernet_Update(
+                           *params, Updater_Path(app_dir, QString::fromLatin1(Ethernet_Update_File_Name)), &error))
             return Failed(error + QStringLiteral("\nThe update program was not started."));
     }
     return Start(plan.Program, plan.Arguments, wait_limit);
 }
 
-Updater_Run Run_Serial_Update(int product_type, const QString& port, const Update_Steps& steps,
-                              const QString& app_dir, const QString& master_dir, const QString& project_dir,
+Updater_Run Run_Serial_Update(int product_type, const QString& port, const Update_Steps& steps, const QString& app_dir,
+                              const QString& master_dir, const QString& project_dir,
                               std::chrono::milliseconds wait_limit)
 {
     if (!Has_Serial_Update(product_type))

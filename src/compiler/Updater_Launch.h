@@ -13,8 +13,8 @@
 struct Updater_Plan {
     enum Kind { Nothing, Parameter_File, Command_Line };
     Kind Prepare = Nothing;
-    QString Program;         // full path in the program folder
-    QStringList Arguments;   // for Command_Line
+    QString Program;  // full path in the program folder
+    QStringList Arguments;  // for Command_Line
 };
 
 Updater_Plan Plan_Ethernet_Update(const Ethernet_Update_Input& in, const QString& app_dir);
@@ -22,8 +22,8 @@ Updater_Plan Plan_Ethernet_Update(const Ethernet_Update_Input& in, const QString
 struct Updater_Run {
     enum Status {
         Nothing_To_Do,  // the product type has no such update
-        Ended,          // the updater ran and ended
-        Failed,         // not started (file not written, program missing or still running) or timed out
+        Ended,  // the updater ran and ended
+        Failed,  // not started (file not written, program missing or still running) or timed out
     };
     Status Result = Nothing_To_Do;
     QString Message;  // for Failed, to show the user
@@ -36,6 +36,6 @@ Updater_Run Run_Ethernet_Update(const Ethernet_Update_Input& in, const QString& 
                                 std::chrono::milliseconds wait_limit);
 
 // The serial updater of 1 and 20 on the given port.
-Updater_Run Run_Serial_Update(int product_type, const QString& port, const Update_Steps& steps,
-                              const QString& app_dir, const QString& master_dir, const QString& project_dir,
+Updater_Run Run_Serial_Update(int product_type, const QString& port, const Update_Steps& steps, const QString& app_dir,
+                              const QString& master_dir, const QString& project_dir,
                               std::chrono::milliseconds wait_limit);

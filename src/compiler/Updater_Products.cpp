@@ -43,7 +43,7 @@ const Updater_Product Products[] = {
  {  14, "GW94224",      R::TCP_Folder,     "TCP_94224_Update.exe",      T::Maker_Domain,   "",                                L::None,          "sim94224.sim",    "", "", "",                                                         "",       false, P::None,               {}},
 };
 // clang-format on
-}
+}  // namespace
 
 const Updater_Product* Find_Updater_Product(int product_type)
 {

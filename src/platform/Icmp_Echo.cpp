@@ -39,7 +39,8 @@ bool Plausible_Host_Name(const QString& s)
     if (s.isEmpty() || s.size() > 253)
         return false;
     for (const QString& label : s.split(QLatin1Char('.'))) {
-        if (label.isEmpty() || label.size() > 63 || label.startsWith(QLatin1Char('-')) || label.endsWith(QLatin1Char('-')))
+        if (label.isEmpty() || label.size() > 63 || label.startsWith(QLatin1Char('-')) ||
+            label.endsWith(QLatin1Char('-')))
             return false;
         for (QChar c : label)
             if (c.unicode() > 0x7F || !(c.isLetterOrNumber() || c == QLatin1Char('-')))
@@ -67,7 +68,8 @@ bool Resolve(const QString& host, in_addr* out, QString* why)
     addrinfo* found = nullptr;
     const int rc = getaddrinfo(text.constData(), nullptr, &hints, &found);
     if (rc != 0 || !found) {
-        *why = QStringLiteral("The host \"%1\" could not be resolved: %2").arg(host, QString::fromLocal8Bit(gai_strerror(rc)));
+        *why = QStringLiteral("The host \"%1\" could not be resolved: %2")
+                   .arg(host, QString::fromLocal8Bit(gai_strerror(rc)));
         return false;
     }
     *out = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr;
@@ -102,7 +104,7 @@ int64_t Steady_Ms()
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
-}
+}  // namespace
 
 std::optional<int> Echo_Reply_Data(const uint8_t* packet, size_t size, bool raw, uint16_t id, uint16_t seq)
 {
@@ -125,10 +127,7 @@ std::optional<int> Echo_Reply_Data(const uint8_t* packet, size_t size, bool raw,
     return int(size - offset - Icmp_Header);
 }
 
-int64_t Icmp_Echo_Client::Now_Ms()
-{
-    return Steady_Ms();
-}
+int64_t Icmp_Echo_Client::Now_Ms() { return Steady_Ms(); }
 
 Echo_Result Icmp_Echo_Client::Echo(const QString& host, const QByteArray& data, int timeout_ms)
 {
@@ -144,7 +143,8 @@ Echo_Result Icmp_Echo_Client::Echo(const QString& host, const QByteArray& data, 
         s.Raw = true;
     }
     if (s.Fd < 0)
-        return Failure(QStringLiteral("No ICMP socket could be opened: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return Failure(
+            QStringLiteral("No ICMP socket could be opened: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
 
     // On a datagram socket the system sets the identifier and matches replies to it.
     const uint16_t id = uint16_t(::getpid());
@@ -164,7 +164,8 @@ Echo_Result Icmp_Echo_Client::Echo(const QString& host, const QByteArray& data, 
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_addr = address;
-    if (::sendto(s.Fd, packet.constData(), size_t(packet.size()), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) < 0)
+    if (::sendto(s.Fd, packet.constData(), size_t(packet.size()), 0, reinterpret_cast<const sockaddr*>(&to),
+                 sizeof to) < 0)
         return Failure(QStringLiteral("The echo request to %1 could not be sent: %2")
                            .arg(host, QString::fromLocal8Bit(std::strerror(errno))));
 

@@ -11,9 +11,9 @@
 // test can stand in for the network and the clock.
 struct Echo_Result {
     enum Status {
-        Reply,     // an echo reply came back; Bytes_Received counts its data
-        Timed_Out, // nothing came back within the time-out
-        Error,     // the host text names no address, or no ICMP socket could be opened
+        Reply,  // an echo reply came back; Bytes_Received counts its data
+        Timed_Out,  // nothing came back within the time-out
+        Error,  // the host text names no address, or no ICMP socket could be opened
     };
     Status Result = Timed_Out;
     int Bytes_Received = 0;

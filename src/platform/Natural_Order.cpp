@@ -1,11 +1,8 @@
 #include "platform/Natural_Order.h"
 
 namespace {
-bool Is_Digit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-}
+bool Is_Digit(QChar c) { return c >= u'0' && c <= u'9'; }
+}  // namespace
 
 bool Natural_Less(const QString& a, const QString& b)
 {

@@ -18,7 +18,7 @@ Link_Opener& Current()
     static Link_Opener opener;
     return opener;
 }
-}
+}  // namespace
 
 void Open_Link(const QString& address)
 {
@@ -28,7 +28,4 @@ void Open_Link(const QString& address)
         Desktop_Open(address);
 }
 
-void Set_Link_Opener(Link_Opener opener)
-{
-    Current() = std::move(opener);
-}
+void Set_Link_Opener(Link_Opener opener) { Current() = std::move(opener); }

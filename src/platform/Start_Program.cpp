@@ -29,14 +29,15 @@ Start_Result Failure(Start_Result::Status status, const QString& message)
     r.Message = message;
     return r;
 }
-}
+}  // namespace
 
 std::optional<Start_Result> Start_Refusal(const QString& program)
 {
     if (QProcess* earlier = Running().value(Key(program)); earlier && earlier->state() != QProcess::NotRunning)
-        return Failure(Start_Result::Already_Running,
-                       QStringLiteral("The program %1 is still running. Wait until it has ended before starting it again.")
-                           .arg(program));
+        return Failure(
+            Start_Result::Already_Running,
+            QStringLiteral("The program %1 is still running. Wait until it has ended before starting it again.")
+                .arg(program));
     return std::nullopt;
 }
 
@@ -49,9 +50,9 @@ Start_Result Start_Program(const QString& program, const QStringList& arguments,
 
     const QFileInfo info(program);
     if (program.isEmpty() || !info.isFile() || !info.isExecutable())
-        return Failure(Start_Result::Not_Started,
-                       QStringLiteral("The program %1 could not be started: the file is missing or not executable.")
-                           .arg(program));
+        return Failure(
+            Start_Result::Not_Started,
+            QStringLiteral("The program %1 could not be started: the file is missing or not executable.").arg(program));
 
     auto* process = new QProcess;
     process->setProgram(program);

@@ -14,9 +14,9 @@
 // or at once when it cannot be started.
 struct Start_Result {
     enum Status {
-        Ended,            // the program ran and ended (its exit code is not examined)
-        Not_Started,      // missing program, or the system refused to start it
-        Timed_Out,        // still running after the limit; left running
+        Ended,  // the program ran and ended (its exit code is not examined)
+        Not_Started,  // missing program, or the system refused to start it
+        Timed_Out,  // still running after the limit; left running
         Already_Running,  // the same program started earlier still runs
     };
     Status Result = Not_Started;

@@ -7,10 +7,7 @@ namespace {
 
 // ---- Tables, computed by the compiler -------------------------------------
 
-constexpr uint8_t Times_Two(uint8_t x)
-{
-    return uint8_t((x << 1) ^ ((x & 0x80) ? 0x1B : 0x00));
-}
+constexpr uint8_t Times_Two(uint8_t x) { return uint8_t((x << 1) ^ ((x & 0x80) ? 0x1B : 0x00)); }
 
 constexpr uint8_t Multiply(uint8_t a, uint8_t b)
 {
@@ -24,21 +21,15 @@ constexpr uint8_t Multiply(uint8_t a, uint8_t b)
     return product;
 }
 
-constexpr uint8_t Rotate_Byte(uint8_t x, int n)
-{
-    return uint8_t((x << n) | (x >> (8 - n)));
-}
+constexpr uint8_t Rotate_Byte(uint8_t x, int n) { return uint8_t((x << n) | (x >> (8 - n))); }
 
-constexpr uint32_t Rotate_Right(uint32_t w, int n)
-{
-    return n == 0 ? w : (w >> n) | (w << (32 - n));
-}
+constexpr uint32_t Rotate_Right(uint32_t w, int n) { return n == 0 ? w : (w >> n) | (w << (32 - n)); }
 
 struct Cipher_Tables {
-    uint8_t S[256];        // S-box
-    uint8_t Inv_S[256];    // inverse S-box
-    uint32_t Te[4][256];   // SubBytes and MixColumns of one byte, rotated per row
-    uint32_t Td[4][256];   // InvSubBytes and InvMixColumns of one byte, rotated per row
+    uint8_t S[256];  // S-box
+    uint8_t Inv_S[256];  // inverse S-box
+    uint32_t Te[4][256];  // SubBytes and MixColumns of one byte, rotated per row
+    uint32_t Td[4][256];  // InvSubBytes and InvMixColumns of one byte, rotated per row
 };
 
 constexpr Cipher_Tables Make_Tables()
@@ -55,8 +46,8 @@ constexpr Cipher_Tables Make_Tables()
         q = uint8_t(q ^ (q << 4));
         if (q & 0x80)
             q ^= 0x09;
-        const uint8_t s = uint8_t(q ^ Rotate_Byte(q, 1) ^ Rotate_Byte(q, 2) ^ Rotate_Byte(q, 3)
-                                  ^ Rotate_Byte(q, 4) ^ 0x63);
+        const uint8_t s =
+            uint8_t(q ^ Rotate_Byte(q, 1) ^ Rotate_Byte(q, 2) ^ Rotate_Byte(q, 3) ^ Rotate_Byte(q, 4) ^ 0x63);
         t.S[p] = s;
     } while (p != 1);
     t.S[0] = 0x63;
@@ -65,11 +56,10 @@ constexpr Cipher_Tables Make_Tables()
 
     for (int x = 0; x < 256; ++x) {
         const uint8_t s = t.S[x];
-        const uint32_t e = (uint32_t(Multiply(s, 2)) << 24) | (uint32_t(s) << 16) | (uint32_t(s) << 8)
-                           | Multiply(s, 3);
+        const uint32_t e = (uint32_t(Multiply(s, 2)) << 24) | (uint32_t(s) << 16) | (uint32_t(s) << 8) | Multiply(s, 3);
         const uint8_t v = t.Inv_S[x];
-        const uint32_t d = (uint32_t(Multiply(v, 14)) << 24) | (uint32_t(Multiply(v, 9)) << 16)
-                           | (uint32_t(Multiply(v, 13)) << 8) | Multiply(v, 11);
+        const uint32_t d = (uint32_t(Multiply(v, 14)) << 24) | (uint32_t(Multiply(v, 9)) << 16) |
+                           (uint32_t(Multiply(v, 13)) << 8) | Multiply(v, 11);
         for (int r = 0; r < 4; ++r) {
             t.Te[r][x] = Rotate_Right(e, 8 * r);
             t.Td[r][x] = Rotate_Right(d, 8 * r);
@@ -98,31 +88,26 @@ void Store_Word(uint32_t w, uint8_t* b)
 
 uint32_t Sub_Word(uint32_t w)
 {
-    return (uint32_t(Tables.S[w >> 24]) << 24) | (uint32_t(Tables.S[(w >> 16) & 0xFF]) << 16)
-           | (uint32_t(Tables.S[(w >> 8) & 0xFF]) << 8) | Tables.S[w & 0xFF];
+    return (uint32_t(Tables.S[w >> 24]) << 24) | (uint32_t(Tables.S[(w >> 16) & 0xFF]) << 16) |
+           (uint32_t(Tables.S[(w >> 8) & 0xFF]) << 8) | Tables.S[w & 0xFF];
 }
 
 // One column of a full round: a, b, c, d are the state words whose bytes of
 // rows 0, 1, 2, 3 meet in this column after (Inv)ShiftRows.
-inline uint32_t Round_Column(const uint32_t (&T)[4][256], uint32_t a, uint32_t b, uint32_t c, uint32_t d,
-                             uint32_t key)
+inline uint32_t Round_Column(const uint32_t (&T)[4][256], uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t key)
 {
     return T[0][a >> 24] ^ T[1][(b >> 16) & 0xFF] ^ T[2][(c >> 8) & 0xFF] ^ T[3][d & 0xFF] ^ key;
 }
 
-inline uint32_t Last_Column(const uint8_t (&S)[256], uint32_t a, uint32_t b, uint32_t c, uint32_t d,
-                            uint32_t key)
+inline uint32_t Last_Column(const uint8_t (&S)[256], uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t key)
 {
-    return ((uint32_t(S[a >> 24]) << 24) | (uint32_t(S[(b >> 16) & 0xFF]) << 16)
-            | (uint32_t(S[(c >> 8) & 0xFF]) << 8) | S[d & 0xFF])
-           ^ key;
+    return ((uint32_t(S[a >> 24]) << 24) | (uint32_t(S[(b >> 16) & 0xFF]) << 16) | (uint32_t(S[(c >> 8) & 0xFF]) << 8) |
+            S[d & 0xFF]) ^
+           key;
 }
 
 // Wipes key material the compiler may not skip.
-void Wipe(void* p, size_t n)
-{
-    explicit_bzero(p, n);
-}
+void Wipe(void* p, size_t n) { explicit_bzero(p, n); }
 
 struct Schedule_Wiper {
     TAES_Expanded_Key& Schedule;
@@ -159,8 +144,8 @@ void InvertKeySchedule(TAES_Expanded_Key& Schedule)
     // decryption tables applied to S-box outputs give InvMixColumns alone.
     for (int k = 4; k < 40; ++k) {
         const uint32_t w = Schedule.Words[k];
-        Schedule.Words[k] = Tables.Td[0][Tables.S[w >> 24]] ^ Tables.Td[1][Tables.S[(w >> 16) & 0xFF]]
-                            ^ Tables.Td[2][Tables.S[(w >> 8) & 0xFF]] ^ Tables.Td[3][Tables.S[w & 0xFF]];
+        Schedule.Words[k] = Tables.Td[0][Tables.S[w >> 24]] ^ Tables.Td[1][Tables.S[(w >> 16) & 0xFF]] ^
+                            Tables.Td[2][Tables.S[(w >> 8) & 0xFF]] ^ Tables.Td[3][Tables.S[w & 0xFF]];
     }
 }
 
@@ -253,13 +238,10 @@ void CmacSubkeys(const TAES_Expanded_Key& Schedule, TAES_Block& K1, TAES_Block& 
     Wipe(L.data(), L.size());
 }
 
-qint64 MinInt(qint64 A, qint64 B)
-{
-    return A < B ? A : B;
-}
+qint64 MinInt(qint64 A, qint64 B) { return A < B ? A : B; }
 
-void DecryptStreamCbcCore(QIODevice& Source, qint64 Count, const TAES_Expanded_Key& Schedule,
-                          QIODevice& Dest, const TAES_Block& Vector)
+void DecryptStreamCbcCore(QIODevice& Source, qint64 Count, const TAES_Expanded_Key& Schedule, QIODevice& Dest,
+                          const TAES_Block& Vector)
 {
     qint64 size;
     if (Count == 0) {
@@ -286,8 +268,7 @@ void DecryptStreamCbcCore(QIODevice& Source, qint64 Count, const TAES_Expanded_K
     Wipe(plain.data(), plain.size());
 }
 
-void DecryptStreamCbc(QIODevice& Source, qint64 Count, const TAES_Key& Key, QIODevice& Dest,
-                      const TAES_Block& Vector)
+void DecryptStreamCbc(QIODevice& Source, qint64 Count, const TAES_Key& Key, QIODevice& Dest, const TAES_Block& Vector)
 {
     TAES_Expanded_Key schedule;
     Schedule_Wiper wiper{schedule};

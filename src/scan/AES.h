@@ -41,10 +41,9 @@ void DecryptBlock(const TAES_Block& In, const TAES_Expanded_Key& Schedule, TAES_
 // position. Raises EAESError "Invalid buffer size for decryption" when that
 // size is no multiple of 16 (before anything is written), "Stream read error"
 // or "Stream write error" on a short read or write.
-void DecryptStreamCbcCore(QIODevice& Source, qint64 Count, const TAES_Expanded_Key& Schedule,
-                          QIODevice& Dest, const TAES_Block& Vector);
-void DecryptStreamCbc(QIODevice& Source, qint64 Count, const TAES_Key& Key, QIODevice& Dest,
-                      const TAES_Block& Vector);
+void DecryptStreamCbcCore(QIODevice& Source, qint64 Count, const TAES_Expanded_Key& Schedule, QIODevice& Dest,
+                          const TAES_Block& Vector);
+void DecryptStreamCbc(QIODevice& Source, qint64 Count, const TAES_Key& Key, QIODevice& Dest, const TAES_Block& Vector);
 
 // AES-CMAC of the first Count bytes of Source (the message starts at position
 // 0). Raises EAESError "Stream read error" when Source holds fewer bytes.

@@ -33,10 +33,7 @@ constexpr Medium_Row Medium_Rows[] = {
 
 }  // namespace
 
-QChar Manufacturer_Letter(int value)
-{
-    return value >= 'A' && value <= 'Z' ? QChar(value) : QChar(u'?');
-}
+QChar Manufacturer_Letter(int value) { return value >= 'A' && value <= 'Z' ? QChar(value) : QChar(u'?'); }
 
 QString Trova_Man(int num)
 {
@@ -85,7 +82,4 @@ QString Two_Digit_Text(int v)
     return v >= 0 && v < 10 ? QStringLiteral("0") + QString::number(v) : QString::number(v);
 }
 
-QString Static_Text(QStringView text)
-{
-    return QString::fromRawData(text.data(), text.size());
-}
+QString Static_Text(QStringView text) { return QString::fromRawData(text.data(), text.size()); }

@@ -12,10 +12,7 @@ namespace {
 
 using Bytes = std::span<const uint8_t>;
 
-uint8_t Byte_At(Bytes data, int k)
-{
-    return k >= 0 && size_t(k) < data.size() ? data[size_t(k)] : 0;
-}
+uint8_t Byte_At(Bytes data, int k) { return k >= 0 && size_t(k) < data.size() ? data[size_t(k)] : 0; }
 
 uint64_t Little_Endian(Bytes data, int n)
 {
@@ -41,10 +38,7 @@ struct Raw_Number {
     double Real = 0;
 };
 
-Raw_Number Integer(int64_t v)
-{
-    return {false, v, 0};
-}
+Raw_Number Integer(int64_t v) { return {false, v, 0}; }
 
 // The data as a number, by data field.
 Raw_Number Raw_Value(int data_field, int lvar, Bytes data)
@@ -93,10 +87,7 @@ Raw_Number Raw_Value(int data_field, int lvar, Bytes data)
     }
 }
 
-double Power_Of_Ten_Real(int n)
-{
-    return n >= 0 && n <= 18 ? double(Power_Of_Ten(n)) : std::pow(10.0, n);
-}
+double Power_Of_Ten_Real(int n) { return n >= 0 && n <= 18 ? double(Power_Of_Ten(n)) : std::pow(10.0, n); }
 
 QString Scaled_Text(const Raw_Number& raw, int e, QChar separator)
 {
@@ -154,8 +145,8 @@ QString Date_Text(int data_field, Bytes data)
     case 3:
         return Two_Digit_Text(b2 & 0x1F) + u':' + Two_Digit_Text(b1 & 0x3F) + u':' + Two_Digit_Text(b0 & 0x3F);
     case 6:
-        return Weekday_Text(b2 >> 5).toString() + Day_Month_Year(b3, b4) + u' ' + Two_Digit_Text(b2 & 0x1F) + u':'
-               + Two_Digit_Text(b1 & 0x3F) + u':' + Two_Digit_Text(b0 & 0x3F);
+        return Weekday_Text(b2 >> 5).toString() + Day_Month_Year(b3, b4) + u' ' + Two_Digit_Text(b2 & 0x1F) + u':' +
+               Two_Digit_Text(b1 & 0x3F) + u':' + Two_Digit_Text(b0 & 0x3F);
     default:
         return QString();
     }
@@ -192,9 +183,8 @@ QString Value_Number_Text(double value, QChar Decimal_Separator)
     return text;
 }
 
-void Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, TVariable_MBus& Record, int nbyte, int LVAR,
-                         int Data_Field, std::span<const uint8_t> Data, std::span<const uint8_t> Vifes,
-                         QChar Decimal_Separator)
+void Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, TVariable_MBus& Record, int nbyte, int LVAR, int Data_Field,
+                         std::span<const uint8_t> Data, std::span<const uint8_t> Vifes, QChar Decimal_Separator)
 {
     const Raw_Number raw = Raw_Value(Data_Field, LVAR, Data);
 

@@ -15,8 +15,8 @@
 // Data holds the record's data bytes in frame order (bytes past its end count
 // as 0); Vifes the record's VIFEs, of which at most the first 10 are read.
 // The value text uses Decimal_Separator.
-void Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, TVariable_MBus& Record, int nbyte, int LVAR,
-                         int Data_Field, std::span<const uint8_t> Data, std::span<const uint8_t> Vifes,
+void Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, TVariable_MBus& Record, int nbyte, int LVAR, int Data_Field,
+                         std::span<const uint8_t> Data, std::span<const uint8_t> Vifes,
                          QChar Decimal_Separator = Get_Decimal_Separator());
 
 // A number in the general floating-point form of the value texts: up to 15

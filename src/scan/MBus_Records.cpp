@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int Max_Extensions = 11;    // DIFEs or VIFEs of one record
+constexpr int Max_Extensions = 11;  // DIFEs or VIFEs of one record
 constexpr int Max_Unit_Length = 192;  // characters of a plain-text unit
-constexpr int Interpreted_Vifes = 10; // VIFEs that reach the value interpretation
+constexpr int Interpreted_Vifes = 10;  // VIFEs that reach the value interpretation
 
 struct Data_Field_Row {
     int Bytes;
@@ -58,8 +58,8 @@ constexpr Lvar_Row Lvar_Rows[] = {
      u"Variable length: Positive BCD number with ", u" *2 digits"},
     {0xD0, 0xDF, true, 2, u"Variable Length - Negative BCD Number with ", u" digits",
      u"Variable length: Negative BCD number with ", u" *2 digits"},
-    {0xE0, 0xEF, true, 1, u"Variable Length - Binary Number with ", u" Bytes",
-     u"Variable length: Binary number with ", u" bytes"},
+    {0xE0, 0xEF, true, 1, u"Variable Length - Binary Number with ", u" Bytes", u"Variable length: Binary number with ",
+     u" bytes"},
     {0xF0, 0xFA, true, 1, u"Variable Length - Floating Point Number with ", u" Bytes",
      u"Variable length: Floating Point number with ", u" bytes"},
     {0xFB, 0xFF, false, 1, u"Variable Length - Reserved", u"", u"Variable length: Reserved", u""},

@@ -6,10 +6,7 @@
 namespace {
 
 constexpr TVif_Exponent No_E{false, 0, 0};
-constexpr TVif_Exponent E(uint8_t mask, int offset)
-{
-    return {true, mask, int8_t(offset)};
-}
+constexpr TVif_Exponent E(uint8_t mask, int offset) { return {true, mask, int8_t(offset)}; }
 
 // Primary VIF, by VIF AND 0x7F (0x7E, the wildcard VIF, ends the decoding
 // before it gets here).
@@ -222,10 +219,14 @@ constexpr TVif_Row Combinable_Rows[] = {
     {0x37, 0x37, u" - Multiplied by s / V", 91, No_E, TVif_Effect::None},
     {0x38, 0x38, u" - Multiplied by s / A", 92, No_E, TVif_Effect::None},
     {0x39, 0x39, u" - Start Date (/Time) of", 93, No_E, TVif_Effect::None},
-    {0x3A, 0x3A, u" - VIF Contains Uncorrect Unit or Value at Metering Conditions Instead of Converted Unit", 94, No_E, TVif_Effect::None},
-    {0x3B, 0x3B, u" - Accumulation Only if Positive Contributions (Forward Flow Contribution)", 95, No_E, TVif_Effect::None},
-    {0x3C, 0x3C, u" - Accumulation of abs Value Only if Negative Contributions (Backward Flow)", 96, No_E, TVif_Effect::None},
-    {0x3D, 0x3D, u" - Reserved for Alternate non-metric Unit System (according to Annex C)", 147, No_E, TVif_Effect::None},
+    {0x3A, 0x3A, u" - VIF Contains Uncorrect Unit or Value at Metering Conditions Instead of Converted Unit", 94, No_E,
+     TVif_Effect::None},
+    {0x3B, 0x3B, u" - Accumulation Only if Positive Contributions (Forward Flow Contribution)", 95, No_E,
+     TVif_Effect::None},
+    {0x3C, 0x3C, u" - Accumulation of abs Value Only if Negative Contributions (Backward Flow)", 96, No_E,
+     TVif_Effect::None},
+    {0x3D, 0x3D, u" - Reserved for Alternate non-metric Unit System (according to Annex C)", 147, No_E,
+     TVif_Effect::None},
     {0x3E, 0x3E, u" - Value at Base Conditions", 148, No_E, TVif_Effect::None},
     {0x40, 0x40, u" - Lower Limit Value", 97, No_E, TVif_Effect::None},
     {0x41, 0x41, u" - # of Exceeds of Lower Limit", 98, No_E, TVif_Effect::None},
@@ -286,7 +287,8 @@ constexpr TVif_Row Combinable_Rows[] = {
     {0x7C, 0x7C, u"", -1, No_E, TVif_Effect::Phase},
     {0x7D, 0x7D, u" - Multiplicative Cerrection Factor: 10^(3)", 105, E(0x00, 3), TVif_Effect::Multiply},
     {0x7E, 0x7E, u" - Future Value", 106, No_E, TVif_Effect::None},
-    {0x7F, 0x7F, u" - Next VIFEs and Data of This Block Are Manufacturer Specific", 107, No_E, TVif_Effect::Manufacturer},
+    {0x7F, 0x7F, u" - Next VIFEs and Data of This Block Are Manufacturer Specific", 107, No_E,
+     TVif_Effect::Manufacturer},
 };
 
 constexpr QStringView Phase_Texts[17] = {
@@ -298,7 +300,14 @@ constexpr QStringView Phase_Texts[17] = {
     u" - Between Phase L1 and L2",
     u" - Between Phase L2 and L3",
     u" - Between Phase L3 and L1",
-    u"", u"", u"", u"", u"", u"", u"", u"",
+    u"",
+    u"",
+    u"",
+    u"",
+    u"",
+    u"",
+    u"",
+    u"",
     u" - Accumulation of abs. Value for Both Positive and Negative Contribution (Absolute Count)",
 };
 

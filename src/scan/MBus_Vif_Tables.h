@@ -12,10 +12,10 @@
 enum class TVif_Effect : uint8_t {
     None,
     Date_By_Data_Field,  // primary 0x6C, 0x6D: the description and a date text by data field
-    Date_G_F,            // the value becomes a date text for data fields 2 (type G) and 4 (type F)
-    Multiply,            // a multiplicative correction: the exponent adds to the value's
-    Phase,               // the next VIFE names a phase; it is consumed here
-    Manufacturer,        // the VIFEs after this one are the maker's own
+    Date_G_F,  // the value becomes a date text for data fields 2 (type G) and 4 (type F)
+    Multiply,  // a multiplicative correction: the exponent adds to the value's
+    Phase,  // the next VIFE names a phase; it is consumed here
+    Manufacturer,  // the VIFEs after this one are the maker's own
 };
 
 // The decimal exponent of a row: e = (code AND Mask) + Offset.

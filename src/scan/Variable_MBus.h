@@ -9,39 +9,39 @@
 // VIF, VIFE, data) and its interpretation (description, type codes, value
 // text). Filled by Decode_Data_Records and Decode_Record_Value.
 struct TVariable_MBus {
-    int32_t dato_A = 0;          // data bytes 0..3, little-endian
-    int32_t dato_B = 0;          // data bytes 4..7, little-endian
-    uint8_t dimension = 0;       // data field of the DIF, 0..15
+    int32_t dato_A = 0;  // data bytes 0..3, little-endian
+    int32_t dato_B = 0;  // data bytes 4..7, little-endian
+    uint8_t dimension = 0;  // data field of the DIF, 0..15
     uint16_t function_fild = 0;  // 0 instantaneous, 1 maximum, 2 minimum, 3 during error
     int64_t storage_number = 0;
-    uint32_t tarif = 0;          // up to 2 bits per DIFE: 22 bits with 11 DIFEs
-    uint16_t device = 0;         // subunit
-    uint16_t type_data = 0;      // type code of the primary VIF; none (-1) is 65535
-    bool errata = false;         // the record could not be interpreted
-    QString sterror;             // why, when errata
-    int32_t nbyte = 0;           // number of data bytes
-    QString descdim;             // data-type text (second set)
+    uint32_t tarif = 0;  // up to 2 bits per DIFE: 22 bits with 11 DIFEs
+    uint16_t device = 0;  // subunit
+    uint16_t type_data = 0;  // type code of the primary VIF; none (-1) is 65535
+    bool errata = false;  // the record could not be interpreted
+    QString sterror;  // why, when errata
+    int32_t nbyte = 0;  // number of data bytes
+    QString descdim;  // data-type text (second set)
     int32_t numdife = 0;
-    int32_t vifvalue = -1;       // the VIF, or the extension code after 0xFB/0xFD
-    int32_t PrinVIFE = 0;        // first VIFE
-    uint8_t casovif = 0;         // 0 primary, 1 0xFD table, 2 0xFB table, 100 maker's, 101 plain text
+    int32_t vifvalue = -1;  // the VIF, or the extension code after 0xFB/0xFD
+    int32_t PrinVIFE = 0;  // first VIFE
+    uint8_t casovif = 0;  // 0 primary, 1 0xFD table, 2 0xFB table, 100 maker's, 101 plain text
     uint8_t VIF = 0;
-    QString VIFE;                // "$hh " per VIFE
-    QString DIF;                 // "$hh"
-    QString DIFE;                // "$hh " per DIFE
-    QString totdati;             // data bytes as hexadecimal text, frame order
-    QString VIF_ASCII;           // plain-text unit, in reading order
-    QString datagiorno;          // date of decoding
-    QString tempo;               // time of decoding
+    QString VIFE;  // "$hh " per VIFE
+    QString DIF;  // "$hh"
+    QString DIFE;  // "$hh " per DIFE
+    QString totdati;  // data bytes as hexadecimal text, frame order
+    QString VIF_ASCII;  // plain-text unit, in reading order
+    QString datagiorno;  // date of decoding
+    QString tempo;  // time of decoding
     int32_t Type_Data_Vife = 0;  // extension code, 0 none
     QString Desc_Type_Data;
     QString ValueStr;
     QString FunctionFieldStr;
-    QString DataFieldStr;        // data-type text (first set)
-    bool Enable = true;          // selected for saving
+    QString DataFieldStr;  // data-type text (first set)
+    bool Enable = true;  // selected for saving
     bool Real_Wireless_Var = true;  // false for the idle fillers kept in a wireless scan
     bool Is_BCD = false;
-    void* Node = nullptr;        // the scan dialog's tree node of this record, not owned
+    void* Node = nullptr;  // the scan dialog's tree node of this record, not owned
 };
 
 // A meter's records, owned by the list, in telegram order.

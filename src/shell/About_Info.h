@@ -5,13 +5,13 @@
 // What the About dialog shows for the running edition.
 struct About_Info {
     enum Logo { Maker_Logo, Dorvane_Logo, Pelmora_Logo };
-    QString Title;          // "Software Arvento "
+    QString Title;  // "Software Arvento "
     QString Description;
     QString SW_Code;
-    QString Version;        // converter firmware
-    QString Manual_Code;    // empty: the document code line is hidden
-    QString Web_Caption;    // empty: no web address is shown
-    QString Web_Address;    // the page the logo and the address open; empty: nothing
+    QString Version;  // converter firmware
+    QString Manual_Code;  // empty: the document code line is hidden
+    QString Web_Caption;  // empty: no web address is shown
+    QString Web_Address;  // the page the logo and the address open; empty: nothing
     Logo Shown_Logo = Maker_Logo;
 };
 

@@ -8,11 +8,11 @@
 struct Edition {
     int Product_Type;
     const char* Constant;
-    const char* Title;            // text after the web domain, or the whole title
+    const char* Title;  // text after the web domain, or the whole title
     enum Title_Prefix { Maker_Domain, Partner_Domain, No_Domain } Prefix;
     const char* SW_Code;
     const char* SW_Desc;
-    const char* Firmware_Version; // also the SW_VERSION comment of project files
+    const char* Firmware_Version;  // also the SW_VERSION comment of project files
 };
 
 std::span<const Edition> Edition_Table();

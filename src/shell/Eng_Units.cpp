@@ -274,28 +274,17 @@ constexpr Eng_Unit Units[] = {
 };
 
 constexpr Category_Span Categories[] = {
-    {"Acceleration", 1},
-    {"Area", 4},
-    {"Currency", 10},
-    {"Electrical", 35},
-    {"Energy", 15},
-    {"Enthalpy", 5},
-    {"Entropy", 4},
-    {"Force", 1},
-    {"Frequency", 6},
-    {"Humidity", 2},
-    {"Length", 7},
-    {"Light", 7},
-    {"Mass", 5},
-    {"Mass Flow", 9},
-    {"Power", 8},
-    {"Pressure", 12},
-    {"Temperature", 9},
-    {"Time", 9},
-    {"Torque", 1},
-    {"Velocity", 9},
-    {"Volume", 6},
-    {"Volumetric Flow", 13},
+    {"Acceleration", 1}, {"Area", 4},
+    {"Currency", 10},    {"Electrical", 35},
+    {"Energy", 15},      {"Enthalpy", 5},
+    {"Entropy", 4},      {"Force", 1},
+    {"Frequency", 6},    {"Humidity", 2},
+    {"Length", 7},       {"Light", 7},
+    {"Mass", 5},         {"Mass Flow", 9},
+    {"Power", 8},        {"Pressure", 12},
+    {"Temperature", 9},  {"Time", 9},
+    {"Torque", 1},       {"Velocity", 9},
+    {"Volume", 6},       {"Volumetric Flow", 13},
     {"Other", 59},
 };
 
@@ -310,7 +299,7 @@ std::array<const char*, Unit_Count> Names_By_Code()
     return names;
 }
 
-} // namespace
+}  // namespace
 
 QString Desc_Unit(int code)
 {

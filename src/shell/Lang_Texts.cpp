@@ -27,7 +27,7 @@ QStringList Read_Builtin()
         qFatal("built-in texts are incomplete");
     return texts;
 }
-}
+}  // namespace
 
 QStringList& Lang_Texts()
 {
@@ -35,10 +35,7 @@ QStringList& Lang_Texts()
     return texts;
 }
 
-int Lang_Count()
-{
-    return Count;
-}
+int Lang_Count() { return Count; }
 
 QString Lang_Text(int n)
 {

@@ -15,8 +15,8 @@ using B = Step_Button;
 struct Button_Row {
     B Button;
     const char* Name;
-    int Text;             // -1: caption as designed
-    const char* Design;   // English caption of the form design
+    int Text;  // -1: caption as designed
+    const char* Design;  // English caption of the form design
 };
 
 // Indexed by Step_Button.
@@ -100,24 +100,50 @@ struct Type_Layout {
 
 // Rows 1 (New, Open), 2 (Set Communication) and the Update row are common.
 const Type_Layout Layouts[] = {
-    {{0}, {{B::Btn_ModM_SetAccess, B::Btn_ModM_BACnet_SetAccess}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_EDE_File}}, 6},
+    {{0},
+     {{B::Btn_ModM_SetAccess, B::Btn_ModM_BACnet_SetAccess}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_EDE_File}},
+     6},
     {{1}, {{B::Btn_MBus}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_EDE_File}}, 5},
     {{2}, {{B::Btn_ModS_BACnet_SetAccess}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_EDE_File}}, 6},
     {{3}, {{B::Btn_ModTCPM_SetAccess, B::Btn_ModTCPM_BACnet_SetAccess}, {B::Btn_BACnet_EDE_File}}, 5},
     {{4}, {{B::Btn_ModTCPS_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}}, 5},
     {{6}, {{B::Btn_PROFIBUSs_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}, {B::Btn_PROFIBUS_GSD}}, 6},
-    {{7}, {{B::Btn_CAN_Rec_Frame, B::Btn_CAN_Rec_Info}, {B::Btn_CAN_Send_Frame, B::Btn_CAN_Send_Info},
-           {B::Btn_CAN_BACnet_SetAccess}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_EDE_File}}, 8},
-    {{8}, {{B::Btn_SDO_Server_CANopen}, {B::Btn_SDO_Client_CANopen}, {B::Btn_PDO_CANopen},
-           {B::Btn_CAN_BACnet_SetAccess}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_Objects_Map, B::Btn_CANopen_EDS}}, 9},
-    {{9}, {{B::Btn_PROFINET_BACnet_SetAccess}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_EDE_File}, {B::Btn_PROFINET_XML}}, 7},
-    {{10}, {{B::Btn_DNet_Net, B::Btn_DNet_Offset}, {B::Btn_DeviceNetM_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}}, 6},
+    {{7},
+     {{B::Btn_CAN_Rec_Frame, B::Btn_CAN_Rec_Info},
+      {B::Btn_CAN_Send_Frame, B::Btn_CAN_Send_Info},
+      {B::Btn_CAN_BACnet_SetAccess},
+      {B::Btn_BACnet_BDT_Access},
+      {B::Btn_BACnet_EDE_File}},
+     8},
+    {{8},
+     {{B::Btn_SDO_Server_CANopen},
+      {B::Btn_SDO_Client_CANopen},
+      {B::Btn_PDO_CANopen},
+      {B::Btn_CAN_BACnet_SetAccess},
+      {B::Btn_BACnet_BDT_Access},
+      {B::Btn_BACnet_Objects_Map, B::Btn_CANopen_EDS}},
+     9},
+    {{9},
+     {{B::Btn_PROFINET_BACnet_SetAccess}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_EDE_File}, {B::Btn_PROFINET_XML}},
+     7},
+    {{10},
+     {{B::Btn_DNet_Net, B::Btn_DNet_Offset}, {B::Btn_DeviceNetM_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}},
+     6},
     {{11}, {{B::Btn_DeviceNetS_BACnet_SetAccess}, {B::Btn_BACnet_EDE_File}}, 5},
     {{12}, {{B::Btn_EtherNetIP_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}}, 5},
-    {{13}, {{B::Btn_NMEA_Rec_Frame}, {B::Btn_NMEA_Send_Frame}, {B::Btn_NMEA_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}}, 7},
+    {{13},
+     {{B::Btn_NMEA_Rec_Frame}, {B::Btn_NMEA_Send_Frame}, {B::Btn_NMEA_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}},
+     7},
     {{14}, {{B::Btn_Ethernet_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}}, 5},
-    {{15}, {{B::Btn_J1939_Rec_Frame}, {B::Btn_J1939_Send_Frame}, {B::Btn_J1939_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}}, 7},
-    {{16, 2016}, {{B::Btn_KNX_Access}, {B::Btn_KNX_BACnet_SetAccess, B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_Objects_Map}}, 6},
+    {{15},
+     {{B::Btn_J1939_Rec_Frame},
+      {B::Btn_J1939_Send_Frame},
+      {B::Btn_J1939_BACnet_SetAccess},
+      {B::Btn_BACnet_Objects_Map}},
+     7},
+    {{16, 2016},
+     {{B::Btn_KNX_Access}, {B::Btn_KNX_BACnet_SetAccess, B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_Objects_Map}},
+     6},
     {{17}, {{B::Btn_PROFINET_BACnet_SetAccess}, {B::Btn_SNMP_Trap}, {B::Btn_BACnet_EDE_File}, {B::Btn_SNMP_MIB}}, 7},
     {{18}, {{B::Btn_DMX_BACnet_SetAccess}, {B::Btn_DMX_Default}, {B::Btn_BACnet_Objects_Map}}, 6},
     {{19}, {{B::Btn_SNMP_Manager_BACnet_SetAccess}, {B::Btn_SNMP_Manager_Access}, {B::Btn_BACnet_Objects_Map}}, 6},
@@ -137,7 +163,7 @@ const Type_Layout* Find_Layout(int product_type)
                 return &l;
     return nullptr;
 }
-}
+}  // namespace
 
 const char* Button_Name(Step_Button b)
 {
@@ -159,10 +185,7 @@ const char* Design_Caption(Step_Button b)
     return i >= 0 && i < Step_Button_Count ? Buttons[i].Design : "";
 }
 
-bool Is_Glyph_Button(Step_Button b)
-{
-    return b == B::Btn_Info || b == B::Btn_Opz || b == B::Btn_Close;
-}
+bool Is_Glyph_Button(Step_Button b) { return b == B::Btn_Info || b == B::Btn_Opz || b == B::Btn_Close; }
 
 bool Needs_Project(Step_Button b)
 {
@@ -225,15 +248,18 @@ Main_Layout Layout_For(int product_type)
 QString Link_Label_Caption()
 {
     return QString::fromLatin1(State().Product_Type == PT_BACnet_Modbus_Master_Partner ? Web_Addresses::Partner_Domain
-                                                                                      : Web_Addresses::Maker_Domain);
+                                                                                       : Web_Addresses::Maker_Domain);
 }
 
 QString Link_Label_Address()
 {
     switch (State().Product_Type) {
-    case PT_BACnet_KNX_Partner: return {};
-    case PT_BACnet_Modbus_Master_Partner: return QString::fromLatin1(Web_Addresses::Partner_Home_Page);
-    default: break;
+    case PT_BACnet_KNX_Partner:
+        return {};
+    case PT_BACnet_Modbus_Master_Partner:
+        return QString::fromLatin1(Web_Addresses::Partner_Home_Page);
+    default:
+        break;
     }
     QUrl url(QString::fromLatin1(Web_Addresses::Maker_Home_Page));
     url.setPath(QStringLiteral("/HOME/default.asp"));

@@ -7,24 +7,59 @@
 // Widget-free: the window builds itself from this, and the click dispatch
 // names buttons by these values.
 enum class Step_Button {
-    Btn_New, Btn_Open, Btn_Info, Btn_Opz, Btn_Close,
-    Btn_Prm_Gen, Btn_CreateBin, Btn_ScanDecode,
-    Btn_ModM_SetAccess, Btn_ModTCPM_SetAccess,
-    Btn_ModM_BACnet_SetAccess, Btn_ModS_BACnet_SetAccess, Btn_ModTCPM_BACnet_SetAccess,
-    Btn_ModTCPS_BACnet_SetAccess, Btn_PROFIBUSs_BACnet_SetAccess, Btn_CAN_BACnet_SetAccess,
-    Btn_CAN_Rec_Frame, Btn_CAN_Rec_Info, Btn_CAN_Send_Frame, Btn_CAN_Send_Info,
-    Btn_CANopen_BACnet_SetAccess, Btn_SDO_Server_CANopen, Btn_SDO_Client_CANopen, Btn_PDO_CANopen,
-    Btn_CANopen_EDS, Btn_MBus,
-    Btn_PROFINET_BACnet_SetAccess, Btn_Ethernet_BACnet_SetAccess, Btn_DeviceNetM_BACnet_SetAccess,
-    Btn_DNet_Net, Btn_DNet_Offset,
-    Btn_DeviceNetS_BACnet_SetAccess, Btn_EtherNetIP_BACnet_SetAccess, Btn_J1939_BACnet_SetAccess,
-    Btn_J1939_Rec_Frame, Btn_J1939_Send_Frame,
-    Btn_NMEA_BACnet_SetAccess, Btn_NMEA_Rec_Frame, Btn_NMEA_Send_Frame,
-    Btn_BACnet_Objects_Map, Btn_PROFIBUS_GSD, Btn_PROFINET_XML,
-    Btn_KNX_BACnet_SetAccess, Btn_KNX_Access,
-    Btn_DMX_BACnet_SetAccess, Btn_DMX_Default,
-    Btn_SNMP_Manager_BACnet_SetAccess, Btn_SNMP_Manager_Access,
-    Btn_BACnet_EDE_File, Btn_SNMP_Trap, Btn_SNMP_MIB, Btn_BACnet_BDT_Access, Btn_PROFINET_Map,
+    Btn_New,
+    Btn_Open,
+    Btn_Info,
+    Btn_Opz,
+    Btn_Close,
+    Btn_Prm_Gen,
+    Btn_CreateBin,
+    Btn_ScanDecode,
+    Btn_ModM_SetAccess,
+    Btn_ModTCPM_SetAccess,
+    Btn_ModM_BACnet_SetAccess,
+    Btn_ModS_BACnet_SetAccess,
+    Btn_ModTCPM_BACnet_SetAccess,
+    Btn_ModTCPS_BACnet_SetAccess,
+    Btn_PROFIBUSs_BACnet_SetAccess,
+    Btn_CAN_BACnet_SetAccess,
+    Btn_CAN_Rec_Frame,
+    Btn_CAN_Rec_Info,
+    Btn_CAN_Send_Frame,
+    Btn_CAN_Send_Info,
+    Btn_CANopen_BACnet_SetAccess,
+    Btn_SDO_Server_CANopen,
+    Btn_SDO_Client_CANopen,
+    Btn_PDO_CANopen,
+    Btn_CANopen_EDS,
+    Btn_MBus,
+    Btn_PROFINET_BACnet_SetAccess,
+    Btn_Ethernet_BACnet_SetAccess,
+    Btn_DeviceNetM_BACnet_SetAccess,
+    Btn_DNet_Net,
+    Btn_DNet_Offset,
+    Btn_DeviceNetS_BACnet_SetAccess,
+    Btn_EtherNetIP_BACnet_SetAccess,
+    Btn_J1939_BACnet_SetAccess,
+    Btn_J1939_Rec_Frame,
+    Btn_J1939_Send_Frame,
+    Btn_NMEA_BACnet_SetAccess,
+    Btn_NMEA_Rec_Frame,
+    Btn_NMEA_Send_Frame,
+    Btn_BACnet_Objects_Map,
+    Btn_PROFIBUS_GSD,
+    Btn_PROFINET_XML,
+    Btn_KNX_BACnet_SetAccess,
+    Btn_KNX_Access,
+    Btn_DMX_BACnet_SetAccess,
+    Btn_DMX_Default,
+    Btn_SNMP_Manager_BACnet_SetAccess,
+    Btn_SNMP_Manager_Access,
+    Btn_BACnet_EDE_File,
+    Btn_SNMP_Trap,
+    Btn_SNMP_MIB,
+    Btn_BACnet_BDT_Access,
+    Btn_PROFINET_Map,
     Count
 };
 
@@ -54,26 +89,26 @@ inline constexpr int Step_Label_Left = 16;
 inline constexpr int Link_Left = 565;
 inline constexpr int Row_Top(int row) { return 112 + 44 * (row - 1); }
 inline constexpr int Step_Label_Top(int step) { return 128 + 44 * (step - 1); }
-}
+}  // namespace Main_Geometry
 
 struct Layout_Slot {
     Step_Button Button;
-    int Row;     // 1..9
+    int Row;  // 1..9
     int Column;  // 0 = A, 1 = B
 };
 
 struct Main_Layout {
     std::vector<Layout_Slot> Slots;  // every visible step button (not the header buttons)
-    int Rows = 0;                    // rows in use, the Update row last
-    int Step_Labels = 0;             // L_Step_1 .. L_Step_n are shown
+    int Rows = 0;  // rows in use, the Update row last
+    int Step_Labels = 0;  // L_Step_1 .. L_Step_n are shown
     int Client_Height = 0;
-    int Separator_Top = 0;           // Shape1
-    bool Link_Visible = true;        // L_Varnel
+    int Separator_Top = 0;  // Shape1
+    bool Link_Visible = true;  // L_Varnel
     int Link_Top = 0;
-    bool Partner_Logo = false;       // I_Dorvane instead of the link label
+    bool Partner_Logo = false;  // I_Dorvane instead of the link label
     int Logo_Left = 0;
     int Logo_Top = 0;
-    bool Scan_Decode = false;        // Btn_ScanDecode beside the project frame
+    bool Scan_Decode = false;  // Btn_ScanDecode beside the project frame
 };
 
 // The layout of a product type; an unknown type gets the rows every type has.

@@ -8,7 +8,7 @@ int Slot(int object_type)
             return int(i);
     return -1;
 }
-}
+}  // namespace
 
 std::array<int32_t, 15>& BACnet_Obj_Count()
 {
@@ -16,10 +16,7 @@ std::array<int32_t, 15>& BACnet_Obj_Count()
     return counters;
 }
 
-void Reset_Obj_Count()
-{
-    BACnet_Obj_Count().fill(0);
-}
+void Reset_Obj_Count() { BACnet_Obj_Count().fill(0); }
 
 void Add_Obj_Count(int object_type)
 {

@@ -49,10 +49,7 @@ std::optional<int> Parse_Int(QStringView text)
     return int(value);
 }
 
-int Parse_Int_Or(QStringView text, int fallback)
-{
-    return Parse_Int(text).value_or(fallback);
-}
+int Parse_Int_Or(QStringView text, int fallback) { return Parse_Int(text).value_or(fallback); }
 
 QStringView Trim_Blanks(QStringView text)
 {

@@ -6,21 +6,21 @@
 #include <cstdint>
 #include <memory>
 
-struct TSlave_MBus;   // wired meter found by a scan (scan/)
+struct TSlave_MBus;  // wired meter found by a scan (scan/)
 struct TSlave_wMBus;  // wireless meter found by a scan (scan/)
 
 // Program-wide state, read everywhere. Each field has a short list of writers
 // (start-up, the settings file, new/open project, the options and the Ethernet
 // update dialog); nothing else assigns to it.
 struct Program_State {
-    int Product_Type = 0;        // fixed by the build, set once at start
-    QString Project_Name;        // folder name under Projects_Root, empty when none
-    QString Project_Dir;         // empty means no project is open
+    int Product_Type = 0;  // fixed by the build, set once at start
+    QString Project_Name;  // folder name under Projects_Root, empty when none
+    QString Project_Dir;  // empty means no project is open
     QString Projects_Root;
-    QString App_Dir;             // folder of the program file, no trailing separator
+    QString App_Dir;  // folder of the program file, no trailing separator
     QString Master_Dir;
     QString Language_Dir;
-    QString Template_Dir;        // only for 1001 to 1003
+    QString Template_Dir;  // only for 1001 to 1003
     QString Main_Title;
     QString SW_Code;
     QString SW_Desc;
@@ -59,7 +59,7 @@ struct Program_State {
     QString File_SNMP_Trap;
     QString File_BACnet_BDT;
 
-    QStringList Copy_Row_List;   // row clipboard of the table grids
+    QStringList Copy_Row_List;  // row clipboard of the table grids
     QList<std::shared_ptr<TSlave_MBus>> Slave_MBus_List;
     QList<std::shared_ptr<TSlave_wMBus>> Slave_wMBus_List;
     QStringList MIB_Read_Desc_List;

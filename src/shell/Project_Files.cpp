@@ -69,7 +69,7 @@ bool Has(std::initializer_list<int> types, int type)
     return false;
 }
 
-}
+}  // namespace
 
 // With no project open the paths stay empty rather than pointing at the root.
 QString Project_File(const QString& name)

@@ -31,7 +31,7 @@ bool Exists_In_Any_Case(const QString& root, const QString& name)
         return true;
     return Search_Open_Conf(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), name) >= 0;
 }
-}
+}  // namespace
 
 bool Is_Plain_Name(const QString& name)
 {
@@ -50,8 +50,8 @@ bool Is_Plain_Name(const QString& name)
 
 bool Is_Project_Folder_Name(const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(u'/') && !name.contains(u'\\');
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(u'/') &&
+           !name.contains(u'\\');
 }
 
 bool Create_Project(const QString& typed)

@@ -14,14 +14,8 @@ public:
 
 Silent_Prompts Fallback;
 Prompts* Current = &Fallback;
-}
+}  // namespace
 
-Prompts& Ask()
-{
-    return *Current;
-}
+Prompts& Ask() { return *Current; }
 
-void Set_Prompts(Prompts* prompts)
-{
-    Current = prompts ? prompts : &Fallback;
-}
+void Set_Prompts(Prompts* prompts) { Current = prompts ? prompts : &Fallback; }

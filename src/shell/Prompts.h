@@ -12,10 +12,9 @@ public:
     // Yes/No confirmation; anything but Yes is false.
     virtual bool Ask_Yes_No(const QString& text) = 0;
     // Empty when the user cancels.
-    virtual QString Save_File_Name(const QString& caption, const QString& folder,
-                                   const QString& filter, const QString& suggested) = 0;
-    virtual QString Open_File_Name(const QString& caption, const QString& folder,
-                                   const QString& filter) = 0;
+    virtual QString Save_File_Name(const QString& caption, const QString& folder, const QString& filter,
+                                   const QString& suggested) = 0;
+    virtual QString Open_File_Name(const QString& caption, const QString& folder, const QString& filter) = 0;
 };
 
 // The prompts in use. Until a window layer installs its own, errors go to the

@@ -6,13 +6,13 @@
 int Scan_XML_Code_Dev()
 {
     switch (State().Product_Type) {
-    case PT_MBus_BACnet: return 6;
-    case PT_wMBus_BACnet_Slave: return 12;
-    default: return 0;
+    case PT_MBus_BACnet:
+        return 6;
+    case PT_wMBus_BACnet_Slave:
+        return 12;
+    default:
+        return 0;
     }
 }
 
-int Scan_Form_Type()
-{
-    return State().Product_Type == PT_wMBus_BACnet_Slave ? 1 : 0;
-}
+int Scan_Form_Type() { return State().Product_Type == PT_wMBus_BACnet_Slave ? 1 : 0; }

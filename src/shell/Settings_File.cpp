@@ -28,16 +28,10 @@ uint8_t Option(const QDomElement& root, const char* child)
     return Value(root, "lastinternet", child).value_or(QString()) == QLatin1String("1") ? 1 : 0;
 }
 
-QString Flag(uint8_t option)
-{
-    return option ? QStringLiteral("1") : QStringLiteral("0");
-}
-}
+QString Flag(uint8_t option) { return option ? QStringLiteral("1") : QStringLiteral("0"); }
+}  // namespace
 
-QString Settings_File_Path()
-{
-    return QDir(State().App_Dir).filePath(QStringLiteral("Arvento.xml"));
-}
+QString Settings_File_Path() { return QDir(State().App_Dir).filePath(QStringLiteral("Arvento.xml")); }
 
 bool Load_Setting(QString* error)
 {

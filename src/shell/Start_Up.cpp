@@ -5,8 +5,8 @@
 #include "shell/Language_File.h"
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
-#include "shell/Projects.h"
 #include "shell/Project_Files.h"
+#include "shell/Projects.h"
 #include "shell/Settings_File.h"
 
 #include <QDir>
@@ -22,10 +22,10 @@ QString Program_Folder(const QString& app_dir, const char* name)
 
 bool Uses_Templates(int product_type)
 {
-    return product_type == PT_BACnetIP_Slave_MBus_Master || product_type == PT_PROFINET_MBus_Master
-           || product_type == PT_ModbusTCP_Slave_MBus_Master;
+    return product_type == PT_BACnetIP_Slave_MBus_Master || product_type == PT_PROFINET_MBus_Master ||
+           product_type == PT_ModbusTCP_Slave_MBus_Master;
 }
-}
+}  // namespace
 
 void Create_Program_Folders(const QString& app_dir)
 {
@@ -59,27 +59,24 @@ bool Restore_Last_Project()
     return false;
 }
 
-bool Update_Timer_Enabled()
-{
-    return State().Opt_Enable_Internet == 1 && State().Opt_Enable_Update == 1;
-}
+bool Update_Timer_Enabled() { return State().Opt_Enable_Internet == 1 && State().Opt_Enable_Update == 1; }
 
 Start_Up_Result Start_Up(const QString& app_dir)
 {
     Start_Up_Result r;
     Program_State& s = State();
-    Lang_Texts().clear();                                // 1
-    Create_Program_Folders(app_dir);                     // 3
-    s.Project_Name.clear();                              // 4
+    Lang_Texts().clear();  // 1
+    Create_Program_Folders(app_dir);  // 3
+    s.Project_Name.clear();  // 4
     Load_Setting(&r.Settings_Error);
-    r.Timer_Enabled = Update_Timer_Enabled();            // 5
-    Set_Edition_Strings();                               // 6
-    Load_Language();                                     // 7
-    r.Project_Open = Restore_Last_Project();             // 8
-    s.Slave_MBus_List.clear();                           // 9
+    r.Timer_Enabled = Update_Timer_Enabled();  // 5
+    Set_Edition_Strings();  // 6
+    Load_Language();  // 7
+    r.Project_Open = Restore_Last_Project();  // 8
+    s.Slave_MBus_List.clear();  // 9
     s.Slave_wMBus_List.clear();
-    Set_Files();                                         // 11
-    s.Copy_Row_List.clear();                             // 12
+    Set_Files();  // 11
+    s.Copy_Row_List.clear();  // 12
     s.MIB_Read_Desc_List.clear();
     s.MIB_Write_Desc_List.clear();
     return r;

@@ -7,9 +7,9 @@
 // pass a temporary one.
 
 struct Start_Up_Result {
-    bool Project_Open = false;    // the last project was restored
-    bool Timer_Enabled = false;   // the new-version timer runs
-    QString Settings_Error;       // a damaged settings file: names file and place
+    bool Project_Open = false;  // the last project was restored
+    bool Timer_Enabled = false;  // the new-version timer runs
+    QString Settings_Error;  // a damaged settings file: names file and place
 };
 
 // Step 3: App_Dir and the program folders beside it (MASTER, PROJECTS,

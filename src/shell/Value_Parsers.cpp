@@ -14,7 +14,10 @@ struct Text_Code {
 };
 
 constexpr Text_Code KNX_Priorities[] = {
-    {"SYSTEM", 0}, {"URGENT", 2}, {"NORMAL", 1}, {"LOW", 3},
+    {"SYSTEM", 0},
+    {"URGENT", 2},
+    {"NORMAL", 1},
+    {"LOW", 3},
 };
 
 constexpr Text_Code Data_Conversions[] = {
@@ -41,23 +44,10 @@ struct Scale_Factor {
 };
 
 constexpr Scale_Factor Scale_Factors[] = {
-    {"None", "1"},
-    {": 10", "0,1"},
-    {": 100", "0,01"},
-    {": 1000", "0,001"},
-    {": 10000", "0,0001"},
-    {"x 10", "10"},
-    {"x 100", "100"},
-    {"x 1000", "1000"},
-    {"x 10000", "10000"},
-    {": 256", "0,00390625"},
-    {"x 256", "256"},
-    {": 0.08", "12,5"},
-    {"x 0.08", "0,08"},
-    {": 0.008", "125"},
-    {"x 0.008", "0,008"},
-    {": 0.02", "50"},
-    {"x 0.02", "0,02"},
+    {"None", "1"},    {": 10", "0,1"},    {": 100", "0,01"},  {": 1000", "0,001"},  {": 10000", "0,0001"},
+    {"x 10", "10"},   {"x 100", "100"},   {"x 1000", "1000"}, {"x 10000", "10000"}, {": 256", "0,00390625"},
+    {"x 256", "256"}, {": 0.08", "12,5"}, {"x 0.08", "0,08"}, {": 0.008", "125"},   {"x 0.008", "0,008"},
+    {": 0.02", "50"}, {"x 0.02", "0,02"},
 };
 
 template <size_t N>
@@ -69,15 +59,9 @@ std::optional<int> Lookup(const Text_Code (&table)[N], const QString& upper)
     return std::nullopt;
 }
 
-QString Upper(QStringView text)
-{
-    return text.toString().toUpper();
-}
+QString Upper(QStringView text) { return text.toString().toUpper(); }
 
-QString Upper_Trimmed(QStringView text)
-{
-    return Trim_Blanks(text).toString().toUpper();
-}
+QString Upper_Trimmed(QStringView text) { return Trim_Blanks(text).toString().toUpper(); }
 
 // A part of a KNX address: trimmed, then an integer in 0..max.
 bool Part_In(QStringView part, int max, int& value)
@@ -94,7 +78,7 @@ bool Plain_Address(QStringView text)
     int v = 0;
     return Part_In(text, 65535, v) && v >= 1;
 }
-}
+}  // namespace
 
 bool IP_To_Bytes(QStringView text, uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4)
 {
@@ -149,10 +133,7 @@ int Check_OID(QStringView text)
     return 0;
 }
 
-bool Is_Group_Address(QStringView text)
-{
-    return !text.contains(u'.');
-}
+bool Is_Group_Address(QStringView text) { return !text.contains(u'.'); }
 
 int Check_KNX_Address(QStringView text, bool group, bool allow_zero)
 {
@@ -184,8 +165,8 @@ int Check_KNX_Address(QStringView text, bool group, bool allow_zero)
     case 1:
         return Plain_Address(text) ? 0 : 1;
     case 3:
-        if (Part_In(parts[0], 15, a) && Part_In(parts[1], 15, b) && Part_In(parts[2], 255, c)
-            && (allow_zero || (a | b | c) != 0))
+        if (Part_In(parts[0], 15, a) && Part_In(parts[1], 15, b) && Part_In(parts[2], 255, c) &&
+            (allow_zero || (a | b | c) != 0))
             return 0;
         return 1;
     default:
@@ -203,20 +184,11 @@ int KNX_APCI_Code(QStringView text)
     return Parse_Int_Or(text, 0);
 }
 
-int KNX_Priority_Code(QStringView text)
-{
-    return Lookup(KNX_Priorities, Upper(text)).value_or(2);
-}
+int KNX_Priority_Code(QStringView text) { return Lookup(KNX_Priorities, Upper(text)).value_or(2); }
 
-int Data_Conversion_Code(QStringView text)
-{
-    return Lookup(Data_Conversions, Upper(text)).value_or(0);
-}
+int Data_Conversion_Code(QStringView text) { return Lookup(Data_Conversions, Upper(text)).value_or(0); }
 
-int SNMPv3_Level_Code(QStringView text)
-{
-    return Lookup(SNMPv3_Levels, Upper_Trimmed(text)).value_or(0);
-}
+int SNMPv3_Level_Code(QStringView text) { return Lookup(SNMPv3_Levels, Upper_Trimmed(text)).value_or(0); }
 
 int SNMPv3_Level_Flags(QStringView text)
 {
@@ -226,25 +198,13 @@ int SNMPv3_Level_Flags(QStringView text)
     return Lookup(SNMPv3_Level_Flag_Codes, u).value_or(0);
 }
 
-int SNMPv3_Auth_Code(QStringView text)
-{
-    return Lookup(SNMPv3_Auths, Upper_Trimmed(text)).value_or(0);
-}
+int SNMPv3_Auth_Code(QStringView text) { return Lookup(SNMPv3_Auths, Upper_Trimmed(text)).value_or(0); }
 
-int SNMPv3_Priv_Code(QStringView text)
-{
-    return Lookup(SNMPv3_Privs, Upper_Trimmed(text)).value_or(0);
-}
+int SNMPv3_Priv_Code(QStringView text) { return Lookup(SNMPv3_Privs, Upper_Trimmed(text)).value_or(0); }
 
-bool SNMPv3_Is_SHA(QStringView text)
-{
-    return Upper_Trimmed(text) == QLatin1String("SHA");
-}
+bool SNMPv3_Is_SHA(QStringView text) { return Upper_Trimmed(text) == QLatin1String("SHA"); }
 
-bool SNMPv3_Is_AES(QStringView text)
-{
-    return Upper_Trimmed(text) == QLatin1String("AES");
-}
+bool SNMPv3_Is_AES(QStringView text) { return Upper_Trimmed(text) == QLatin1String("AES"); }
 
 bool Text_To_Float_Sep(QStringView text, QChar separator, float& value, QChar system_mark)
 {
@@ -272,10 +232,7 @@ bool Text_To_Float_Sep(QStringView text, QChar separator, float& value, QChar sy
     return true;
 }
 
-bool Text_To_Float(QStringView text, float& value)
-{
-    return Text_To_Float_Sep(text, Get_Decimal_Separator(), value);
-}
+bool Text_To_Float(QStringView text, float& value) { return Text_To_Float_Sep(text, Get_Decimal_Separator(), value); }
 
 QString Scale_To_Factor(QStringView text)
 {

@@ -45,8 +45,7 @@ bool SNMPv3_Is_AES(QStringView text);
 // system's decimal mark (Get_Decimal_Separator), so passing that mark accepts
 // both. On failure value is 1.0 and the result false. Blanks around the
 // number are allowed, group separators are not.
-bool Text_To_Float_Sep(QStringView text, QChar separator, float& value,
-                       QChar system_mark = Get_Decimal_Separator());
+bool Text_To_Float_Sep(QStringView text, QChar separator, float& value, QChar system_mark = Get_Decimal_Separator());
 // The same with the system's decimal mark as separator.
 bool Text_To_Float(QStringView text, float& value);
 

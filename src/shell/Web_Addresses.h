@@ -8,4 +8,4 @@ inline constexpr const char* Maker_Home_Page = "https://www.arvento.example/";
 inline constexpr const char* Partner_Home_Page = "https://www.pelmora.example/";
 inline constexpr const char* Version_Query = "https://www.arvento.example/version";
 inline constexpr const char* Download_Page = "https://www.arvento.example/download";
-}
+}  // namespace Web_Addresses

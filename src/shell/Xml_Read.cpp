@@ -45,7 +45,7 @@ bool Build_Document(QXmlStreamReader& reader, QDomDocument& doc)
     }
     return !reader.hasError();
 }
-}
+}  // namespace
 
 Xml_Load Load_Xml_File(const QString& path)
 {
@@ -130,7 +130,9 @@ std::optional<QString> Required_Reader::Text(const QDomElement& row, int row_num
     std::optional<QString> a = Attribute(row, name);
     if (!a)
         Error = QStringLiteral("%1: section %2, row %3: attribute %4 is missing")
-                    .arg(File, Section).arg(row_number).arg(name);
+                    .arg(File, Section)
+                    .arg(row_number)
+                    .arg(name);
     return a;
 }
 
@@ -142,6 +144,8 @@ std::optional<int> Required_Reader::Int(const QDomElement& row, int row_number, 
     const std::optional<int> v = Parse_Int(*a);
     if (!v)
         Error = QStringLiteral("%1: section %2, row %3: attribute %4 is not a number (\"%5\")")
-                    .arg(File, Section).arg(row_number).arg(name, *a);
+                    .arg(File, Section)
+                    .arg(row_number)
+                    .arg(name, *a);
     return v;
 }

@@ -39,15 +39,14 @@ void Write_Text(QXmlStreamWriter& xml, const QString& text)
     xml.writeCharacters(text.mid(from));
 }
 
-bool Finish(QSaveFile& file, const QXmlStreamWriter& xml, bool open_failed, const QString& bad_value,
-            QString* error)
+bool Finish(QSaveFile& file, const QXmlStreamWriter& xml, bool open_failed, const QString& bad_value, QString* error)
 {
     if (!open_failed && !xml.hasError() && bad_value.isEmpty() && file.commit())
         return true;
     if (error) {
         const QString reason = bad_value.isEmpty()
-            ? file.errorString()
-            : QStringLiteral("%1 holds characters that an XML file cannot hold").arg(bad_value);
+                                   ? file.errorString()
+                                   : QStringLiteral("%1 holds characters that an XML file cannot hold").arg(bad_value);
         *error = QStringLiteral("The file %1 could not be written: %2").arg(file.fileName(), reason);
     }
     file.cancelWriting();
@@ -79,12 +78,11 @@ void Write_Node(QXmlStreamWriter& xml, const QDomNode& node, QString& bad_value)
         xml.writeComment(node.toComment().data());
     }
 }
-}
+}  // namespace
 
 Xml_Writer::Xml_Writer(const QString& path, const QString& root, Comment comment)
     : Xml_Writer(std::make_unique<QSaveFile>(path), root, comment)
-{
-}
+{ }
 
 Xml_Writer::Xml_Writer(std::unique_ptr<QSaveFile> file, const QString& root, Comment comment)
     : File_Path(file->fileName()), File(std::move(file)), With_Comment(comment)

@@ -12,9 +12,10 @@ constexpr int Max_Field_Length = 255;
 
 QStringList Read_Types(bool with_char_string)
 {
-    QStringList l = {"Analog Input", "Analog Value", "Binary Input", "Binary Value", "Positive Integer Value",
-                     "Large Analog Value", "Integer Value", "Multi State Input", "Multi State Value",
-                     "Life Safety Point", "Life Safety Zone", "Access Door", "Accumulator", "Octet String"};
+    QStringList l = {
+        "Analog Input",       "Analog Value",  "Binary Input",      "Binary Value",      "Positive Integer Value",
+        "Large Analog Value", "Integer Value", "Multi State Input", "Multi State Value", "Life Safety Point",
+        "Life Safety Zone",   "Access Door",   "Accumulator",       "Octet String"};
     if (with_char_string)
         l << "CharacterString Value";
     l << "Bit String Value";
@@ -23,9 +24,10 @@ QStringList Read_Types(bool with_char_string)
 
 QStringList Write_Types(bool with_char_string)
 {
-    QStringList l = {"Analog Out", "Analog Value", "Binary Out", "Binary Value", "Positive Integer Value",
-                     "Large Analog Value", "Integer Value", "Multi State Output", "Multi State Value",
-                     "Access Door", "Octet String"};
+    QStringList l = {
+        "Analog Out",         "Analog Value",  "Binary Out",         "Binary Value",      "Positive Integer Value",
+        "Large Analog Value", "Integer Value", "Multi State Output", "Multi State Value", "Access Door",
+        "Octet String"};
     if (with_char_string)
         l << "CharacterString Value";
     l << "Bit String Value";
@@ -58,16 +60,11 @@ struct Read_Length_Rule {
 
 // Read objects whose Length is bounded, with their messages in either dialog.
 constexpr Read_Length_Rule Read_Length_Rules[] = {
-    {"Analog Input", 1, 4, 1028, 467},
-    {"Positive Integer Value", 1, 4, 1029, 468},
-    {"Large Analog Value", 1, 8, 1030, 469},
-    {"Analog Value", 1, 4, 1031, 931},
-    {"Multi State Input", 1, 4, 1032, 932},
-    {"Multi State Value", 1, 4, 1033, 933},
-    {"Life Safety Point", 1, 2, 1034, 934},
-    {"Life Safety Zone", 1, 2, 1035, 935},
-    {"Access Door", 1, 1, 1036, 936},
-    {"Accumulator", 1, 4, 1037, 937},
+    {"Analog Input", 1, 4, 1028, 467},       {"Positive Integer Value", 1, 4, 1029, 468},
+    {"Large Analog Value", 1, 8, 1030, 469}, {"Analog Value", 1, 4, 1031, 931},
+    {"Multi State Input", 1, 4, 1032, 932},  {"Multi State Value", 1, 4, 1033, 933},
+    {"Life Safety Point", 1, 2, 1034, 934},  {"Life Safety Zone", 1, 2, 1035, 935},
+    {"Access Door", 1, 1, 1036, 936},        {"Accumulator", 1, 4, 1037, 937},
     {"Bit String Value", 1, 120, -1, 2340},
 };
 
@@ -80,15 +77,9 @@ struct Write_Length_Rule {
 
 // Write objects of the models 4, 18 and 19 (Octet String for 4 and 19 only).
 constexpr Write_Length_Rule Write_Length_Rules[] = {
-    {"Analog Out", 1, 4, 1288},
-    {"Analog Value", 1, 4, 1289},
-    {"Positive Integer Value", 1, 4, 1290},
-    {"Large Analog Value", 1, 8, 1291},
-    {"Integer Value", 1, 4, 1292},
-    {"Multi State Output", 1, 4, 1293},
-    {"Multi State Value", 1, 4, 1294},
-    {"Access Door", 1, 1, 1295},
-    {"Bit String Value", 1, 120, 2341},
+    {"Analog Out", 1, 4, 1288},         {"Analog Value", 1, 4, 1289},  {"Positive Integer Value", 1, 4, 1290},
+    {"Large Analog Value", 1, 8, 1291}, {"Integer Value", 1, 4, 1292}, {"Multi State Output", 1, 4, 1293},
+    {"Multi State Value", 1, 4, 1294},  {"Access Door", 1, 1, 1295},   {"Bit String Value", 1, 120, 2341},
     {"Octet String", 1, 50, 1943},
 };
 
@@ -98,10 +89,9 @@ struct Other_Version {
 };
 
 constexpr Other_Version Other_Versions[] = {
-    {2, "1.301"},  {4, "1.104"},  {6, "1.204"},  {7, "1.201"},  {8, "1.002"},
-    {9, "1.305"},  {10, "1.000"}, {11, "1.001"}, {12, "1.004"}, {13, "1.000"},
-    {14, "1.000"}, {15, "1.000"}, {16, "1.012"}, {2016, "1.012"}, {17, "1.303"},
-    {18, "1.004"}, {19, "1.207"},
+    {2, "1.301"},  {4, "1.104"},    {6, "1.204"},  {7, "1.201"},  {8, "1.002"},  {9, "1.305"},
+    {10, "1.000"}, {11, "1.001"},   {12, "1.004"}, {13, "1.000"}, {14, "1.000"}, {15, "1.000"},
+    {16, "1.012"}, {2016, "1.012"}, {17, "1.303"}, {18, "1.004"}, {19, "1.207"},
 };
 
 struct Texts_Of {
@@ -127,20 +117,21 @@ int Image_Size(const Xml_Load& xml, const char* key, int largest)
     return n >= 0 && n <= largest ? n : largest;
 }
 
-} // namespace
+}  // namespace
 
 BACnet_Access::BACnet_Access(Variant variant)
     : Read_Write_Editor(QStringLiteral("BACnet_to_Modbus"),
-                        {QStringLiteral("BACnet_in_Read"), Columns(variant == Other_Models, variant == Other_Models ? 451 : 360), Data_Type, 2000},
-                        {QStringLiteral("BACnet_in_Write"), Columns(variant == Other_Models, variant == Other_Models ? 458 : 367), Data_Type, 2000}),
+                        {QStringLiteral("BACnet_in_Read"),
+                         Columns(variant == Other_Models, variant == Other_Models ? 451 : 360), Data_Type, 2000},
+                        {QStringLiteral("BACnet_in_Write"),
+                         Columns(variant == Other_Models, variant == Other_Models ? 458 : 367), Data_Type, 2000}),
       Kind(variant)
-{
-}
+{ }
 
 BACnet_Access::Variant BACnet_Access::Variant_For(int product_type)
 {
-    return product_type == PT_BACnet_Modbus_Master || product_type == PT_BACnet_ModbusTCP_Master
-                   || product_type == PT_BACnet_Modbus_Master_Partner
+    return product_type == PT_BACnet_Modbus_Master || product_type == PT_BACnet_ModbusTCP_Master ||
+                   product_type == PT_BACnet_Modbus_Master_Partner
                ? Modbus_Master
                : Other_Models;
 }
@@ -215,7 +206,8 @@ void BACnet_Access::Prepare()
             break;
         }
     }
-    Desc_Lenght = par.Ok() && Key_Text(par.Root, QStringLiteral("BACnet_Desc_Chars_Limit"), QString()) == QLatin1String("1");
+    Desc_Lenght =
+        par.Ok() && Key_Text(par.Root, QStringLiteral("BACnet_Desc_Chars_Limit"), QString()) == QLatin1String("1");
 
     const bool char_string = Kind == Other_Models && t == PT_BACnet_KNX;
     Read.Column(Data_Type).List = Text_List(Kind == Other_Models ? Read_Types(char_string) : Read_Types(false));
@@ -243,16 +235,13 @@ bool BACnet_Access::Table_Shown(int table) const
     return (table == 1) == (DMX_DMX != 0);
 }
 
-int BACnet_Access::First_Table() const
-{
-    return Table_Shown(0) ? 0 : 1;
-}
+int BACnet_Access::First_Table() const { return Table_Shown(0) ? 0 : 1; }
 
 int BACnet_Access::CheckLengthData(const QString& type)
 {
     const QString t = type.trimmed().toUpper();
-    if (t == "ANALOG OUT" || t == "ANALOG VALUE" || t == "POSITIVE INTEGER VALUE" || t == "INTEGER VALUE"
-        || t == "MULTI STATE OUTPUT" || t == "MULTI STATE VALUE")
+    if (t == "ANALOG OUT" || t == "ANALOG VALUE" || t == "POSITIVE INTEGER VALUE" || t == "INTEGER VALUE" ||
+        t == "MULTI STATE OUTPUT" || t == "MULTI STATE VALUE")
         return 4;
     if (t == "LARGE ANALOG VALUE")
         return 8;
@@ -269,8 +258,8 @@ void BACnet_Access::List_Picked(int table, int row, int col)
         return;
     const QString t = Write.Cell(row, Data_Type).toUpper();
     QString length;
-    if (t == "ANALOG OUT" || t == "ANALOG VALUE" || t == "POSITIVE INTEGER VALUE" || t == "INTEGER VALUE"
-        || t == "MULTI STATE OUTPUT" || t == "MULTI STATE VALUE")
+    if (t == "ANALOG OUT" || t == "ANALOG VALUE" || t == "POSITIVE INTEGER VALUE" || t == "INTEGER VALUE" ||
+        t == "MULTI STATE OUTPUT" || t == "MULTI STATE VALUE")
         length = "4";
     else if (t == "LARGE ANALOG VALUE")
         length = "8";
@@ -303,7 +292,8 @@ std::optional<BACnet_Access::Length_Range> BACnet_Access::Length_Rule(const QStr
 
 std::optional<QString> BACnet_Access::Check_Table(const Table_Model& table, bool write) const
 {
-    const Texts_Of& tx = Kind == Modbus_Master ? (write ? Master_Write : Master_Read) : (write ? Other_Write : Other_Read);
+    const Texts_Of& tx =
+        Kind == Modbus_Master ? (write ? Master_Write : Master_Read) : (write ? Other_Write : Other_Read);
     const int image = write ? NByte_OUT : NByte_IN;
     for (int r : table.Table_Rows()) {
         const QString type = table.Cell(r, Data_Type);

@@ -22,14 +22,13 @@ struct BDT_Version {
 
 // Exactly the models that offer the table.
 constexpr BDT_Version BDT_Versions[] = {
-    {0, "1.805"}, {1, "1.614"}, {2, "1.301"}, {7, "1.201"}, {8, "1.002"},
+    {0, "1.805"}, {1, "1.614"},  {2, "1.301"},    {7, "1.201"},    {8, "1.002"},
     {9, "1.305"}, {16, "1.012"}, {2016, "1.012"}, {1001, "1.102"},
 };
 
-} // namespace
+}  // namespace
 
-BACnet_BDT::BACnet_BDT()
-    : Table_Editor(QStringLiteral("BACnet_BDT")), Rows(QString(), BDT_Columns(), IP_Address, 10)
+BACnet_BDT::BACnet_BDT() : Table_Editor(QStringLiteral("BACnet_BDT")), Rows(QString(), BDT_Columns(), IP_Address, 10)
 {
     // Checked and saved as one: every row with an address, gaps skipped.
     Rows.Set_Walk(Row_Walk::Every_Keyed_Row);
@@ -46,8 +45,11 @@ QString BACnet_BDT::Version() const
 Table_Texts BACnet_BDT::Texts() const
 {
     Table_Texts t = Texts_In_A_Row(2100);
-    t.Copy_Row = 2106; t.Paste_Row = 2107; t.Button_Hints = {2108, 2109, 2110, 2111, 2112, 2113};
-    t.Header_N = {2114}; t.Delete_Question = 2129;
+    t.Copy_Row = 2106;
+    t.Paste_Row = 2107;
+    t.Button_Hints = {2108, 2109, 2110, 2111, 2112, 2113};
+    t.Header_N = {2114};
+    t.Delete_Question = 2129;
     return t;
 }
 
@@ -59,15 +61,9 @@ Table_Features BACnet_BDT::Features() const
     return f;
 }
 
-void BACnet_BDT::Prepare()
-{
-    Rows.Reset();
-}
+void BACnet_BDT::Prepare() { Rows.Reset(); }
 
-const QString& BACnet_BDT::File() const
-{
-    return State().File_BACnet_BDT;
-}
+const QString& BACnet_BDT::File() const { return State().File_BACnet_BDT; }
 
 std::optional<QString> BACnet_BDT::Check() const
 {

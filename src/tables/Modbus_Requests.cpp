@@ -5,8 +5,9 @@
 
 namespace {
 
-const QStringList Operations = {"None", ": 10", ": 100", ": 1000", ": 10000", "x 10", "x 100", "x 1000", "x 10000",
-                                ": 256", "x 256", ": 0.08", "x 0.08", ": 0.008", "x 0.008", ": 0.02", "x 0.02"};
+const QStringList Operations = {"None",   ": 10",    ": 100",   ": 1000", ": 10000", "x 10",
+                                "x 100",  "x 1000",  "x 10000", ": 256",  "x 256",   ": 0.08",
+                                "x 0.08", ": 0.008", "x 0.008", ": 0.02", "x 0.02"};
 
 struct Column_Row {
     const char* Attribute;
@@ -18,7 +19,8 @@ Column_Def Def_For(const QString& attr, int header, bool write)
     static const Shared_List bits = Number_List(0, 7);
     static const Shared_List endians = Text_List({"Little", "Big"});
     static const Shared_List operations = Text_List(Operations);
-    static const Shared_List read_types = Text_List({"Coil Status", "Input Status", "Holding Register", "Input Register"});
+    static const Shared_List read_types =
+        Text_List({"Coil Status", "Input Status", "Holding Register", "Input Register"});
     static const Shared_List write_types = Text_List({"Coil Status", "Holding Register"});
     Column_Def c = Col(attr, header).Required();
     auto with_default = [&](Column_Kind kind, const char* value) { c.As(kind).Default(QString::fromLatin1(value)); };
@@ -58,46 +60,95 @@ QList<Column_Def> Columns(std::initializer_list<Column_Row> rows, bool write)
 
 QList<Column_Def> RTU_Read_Columns()
 {
-    return Columns({{"Slave_ID", 392}, {"Type", 393}, {"Address", 394}, {"NPoint", 395}, {"PollTime", 396},
-                    {"MaxError", 397}, {"Position", 398}, {"Bit", 399}, {"Float_Conv", 400}, {"Endian", 401},
-                    {"Operation", 402}, {"Signed", 1924}, {"Swap_W", 1296}, {"Mnemonic", 403}},
+    return Columns({{"Slave_ID", 392},
+                    {"Type", 393},
+                    {"Address", 394},
+                    {"NPoint", 395},
+                    {"PollTime", 396},
+                    {"MaxError", 397},
+                    {"Position", 398},
+                    {"Bit", 399},
+                    {"Float_Conv", 400},
+                    {"Endian", 401},
+                    {"Operation", 402},
+                    {"Signed", 1924},
+                    {"Swap_W", 1296},
+                    {"Mnemonic", 403}},
                    false);
 }
 
 QList<Column_Def> RTU_Write_Columns()
 {
-    return Columns({{"Slave_ID", 405}, {"Type", 406}, {"Address", 407}, {"NPoint", 408}, {"PollTime", 409},
-                    {"OnChange", 410}, {"MaxError", 411}, {"Position", 412}, {"Bit", 413}, {"Float_Conv", 414},
-                    {"Endian", 415}, {"Operation", 416}, {"Signed", 1925}, {"Swap_W", 1297}, {"Force_F16", 2314},
+    return Columns({{"Slave_ID", 405},
+                    {"Type", 406},
+                    {"Address", 407},
+                    {"NPoint", 408},
+                    {"PollTime", 409},
+                    {"OnChange", 410},
+                    {"MaxError", 411},
+                    {"Position", 412},
+                    {"Bit", 413},
+                    {"Float_Conv", 414},
+                    {"Endian", 415},
+                    {"Operation", 416},
+                    {"Signed", 1925},
+                    {"Swap_W", 1297},
+                    {"Force_F16", 2314},
                     {"Mnemonic", 417}},
                    true);
 }
 
 QList<Column_Def> TCP_Read_Columns()
 {
-    return Columns({{"IP_Address", 486}, {"Port", 487}, {"Slave_ID", 488}, {"Type", 489}, {"Address", 490},
-                    {"NPoint", 491}, {"PollTime", 492}, {"MaxError", 493}, {"Position", 494}, {"Bit", 495},
-                    {"Float_Conv", 1018}, {"Endian", 1019}, {"MultiplicationFactor", 1020}, {"Signed", 1922},
-                    {"Swap_W", 1298}, {"Mnemonic", 496}},
+    return Columns({{"IP_Address", 486},
+                    {"Port", 487},
+                    {"Slave_ID", 488},
+                    {"Type", 489},
+                    {"Address", 490},
+                    {"NPoint", 491},
+                    {"PollTime", 492},
+                    {"MaxError", 493},
+                    {"Position", 494},
+                    {"Bit", 495},
+                    {"Float_Conv", 1018},
+                    {"Endian", 1019},
+                    {"MultiplicationFactor", 1020},
+                    {"Signed", 1922},
+                    {"Swap_W", 1298},
+                    {"Mnemonic", 496}},
                    false);
 }
 
 QList<Column_Def> TCP_Write_Columns()
 {
-    return Columns({{"IP_Address", 498}, {"Port", 499}, {"Slave_ID", 500}, {"Type", 501}, {"Address", 502},
-                    {"NPoint", 503}, {"PollTime", 504}, {"OnChange", 505}, {"MaxError", 506}, {"Position", 507},
-                    {"Bit", 508}, {"Float_Conv", 1021}, {"Endian", 1022}, {"MultiplicationFactor", 1023},
-                    {"Signed", 1923}, {"Swap_W", 1299}, {"Force_F16", 2339}, {"Mnemonic", 509}},
+    return Columns({{"IP_Address", 498},
+                    {"Port", 499},
+                    {"Slave_ID", 500},
+                    {"Type", 501},
+                    {"Address", 502},
+                    {"NPoint", 503},
+                    {"PollTime", 504},
+                    {"OnChange", 505},
+                    {"MaxError", 506},
+                    {"Position", 507},
+                    {"Bit", 508},
+                    {"Float_Conv", 1021},
+                    {"Endian", 1022},
+                    {"MultiplicationFactor", 1023},
+                    {"Signed", 1923},
+                    {"Swap_W", 1299},
+                    {"Force_F16", 2339},
+                    {"Mnemonic", 509}},
                    true);
 }
 
 // Messages of one table, in the order of its rules.
 struct Rule_Texts {
     int Prefix;
-    int IP, Port;            // TCP only
+    int IP, Port;  // TCP only
     int Slave, Type, Address, NPoint, Poll, Max_Error, Position, Bit, Too_Many;
     int Float_Prefix;
-    int Endian, Scale;       // Operation (RTU) or Mul. Factor (TCP)
+    int Endian, Scale;  // Operation (RTU) or Mul. Factor (TCP)
 };
 
 constexpr Rule_Texts RTU_Read_Texts{418, -1, -1, 419, 420, 421, 422, 423, 424, 425, 426, 427, 418, 428, 429};
@@ -105,20 +156,17 @@ constexpr Rule_Texts RTU_Write_Texts{418, -1, -1, 430, 431, 432, 433, 434, 435, 
 constexpr Rule_Texts TCP_Read_Texts{510, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521, 418, 1024, 1025};
 constexpr Rule_Texts TCP_Write_Texts{510, 522, 523, 524, 525, 526, 527, 528, 529, 530, 531, 532, 418, 1026, 1027};
 
-bool Out_Of(int v, int low, int high)
-{
-    return v < low || v > high;
-}
+bool Out_Of(int v, int low, int high) { return v < low || v > high; }
 
-} // namespace
+}  // namespace
 
 Modbus_Requests::Modbus_Requests(Variant variant)
-    : Read_Write_Editor(QStringLiteral("BACnet_to_Modbus"),
-                        {QStringLiteral("Modbus_Read"), variant == TCP ? TCP_Read_Columns() : RTU_Read_Columns(), 1, 2000},
-                        {QStringLiteral("Modbus_Write"), variant == TCP ? TCP_Write_Columns() : RTU_Write_Columns(), 1, 2000}),
+    : Read_Write_Editor(
+          QStringLiteral("BACnet_to_Modbus"),
+          {QStringLiteral("Modbus_Read"), variant == TCP ? TCP_Read_Columns() : RTU_Read_Columns(), 1, 2000},
+          {QStringLiteral("Modbus_Write"), variant == TCP ? TCP_Write_Columns() : RTU_Write_Columns(), 1, 2000}),
       Kind(variant)
-{
-}
+{ }
 
 int Modbus_Requests::Column_Of(const Table_Model& t, const QString& attribute)
 {
@@ -167,15 +215,12 @@ Row_Hook Modbus_Requests::Row_Conversion() const
     };
 }
 
-QString Modbus_Requests::Version() const
-{
-    return Kind == RTU ? QStringLiteral("1.805") : QStringLiteral("1.703");
-}
+QString Modbus_Requests::Version() const { return Kind == RTU ? QStringLiteral("1.805") : QStringLiteral("1.703"); }
 
 std::optional<QString> Modbus_Requests::Check_Table(const Table_Model& t, bool write) const
 {
-    const Rule_Texts& tx = Kind == RTU ? (write ? RTU_Write_Texts : RTU_Read_Texts)
-                                       : (write ? TCP_Write_Texts : TCP_Read_Texts);
+    const Rule_Texts& tx =
+        Kind == RTU ? (write ? RTU_Write_Texts : RTU_Read_Texts) : (write ? TCP_Write_Texts : TCP_Read_Texts);
     const int image = write ? NByte_OUT : NByte_IN;
     const int c_ip = Column_Of(t, "IP_Address"), c_port = Column_Of(t, "Port"), c_slave = Column_Of(t, "Slave_ID");
     const int c_type = Column_Of(t, "Type"), c_addr = Column_Of(t, "Address"), c_np = Column_Of(t, "NPoint");
@@ -185,7 +230,9 @@ std::optional<QString> Modbus_Requests::Check_Table(const Table_Model& t, bool w
     const QChar separator = Get_Decimal_Separator();
 
     for (int r : t.Table_Rows()) {
-        auto fail = [&](int text, std::optional<int> limit = std::nullopt) { return Row_Message(tx.Prefix, r, text, limit); };
+        auto fail = [&](int text, std::optional<int> limit = std::nullopt) {
+            return Row_Message(tx.Prefix, r, text, limit);
+        };
         if (Kind == TCP) {
             if (Check_IP_Address(t.Cell(r, c_ip)))
                 return fail(tx.IP);

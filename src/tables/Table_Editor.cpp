@@ -25,15 +25,9 @@ QList<const Table_Model*> Table_Editor::Tables() const
     return list;
 }
 
-Table_Load Table_Editor::Load()
-{
-    return Load_Table_File(File(), Tables(), Row_Conversion());
-}
+Table_Load Table_Editor::Load() { return Load_Table_File(File(), Tables(), Row_Conversion()); }
 
-bool Table_Editor::Save(QString* error) const
-{
-    return Save_Table_File(File(), Root, Version(), Tables(), error);
-}
+bool Table_Editor::Save(QString* error) const { return Save_Table_File(File(), Root, Version(), Tables(), error); }
 
 Table_Texts Read_Write_Editor::Two_Sheet_Texts(int first, int header_read, int header_write, int delete_question)
 {
@@ -44,29 +38,15 @@ Table_Texts Read_Write_Editor::Two_Sheet_Texts(int first, int header_read, int h
     return t;
 }
 
-Row_Hook Table_Editor::Row_Conversion() const
-{
-    return {};
-}
+Row_Hook Table_Editor::Row_Conversion() const { return {}; }
 
-bool Table_Editor::Table_Shown(int) const
-{
-    return true;
-}
+bool Table_Editor::Table_Shown(int) const { return true; }
 
-int Table_Editor::First_Table() const
-{
-    return 0;
-}
+int Table_Editor::First_Table() const { return 0; }
 
-void Table_Editor::List_Picked(int, int, int)
-{
-}
+void Table_Editor::List_Picked(int, int, int) { }
 
-int Table_Editor::Unit_Column(int) const
-{
-    return -1;
-}
+int Table_Editor::Unit_Column(int) const { return -1; }
 
 bool Open_Table_Editor(Table_Editor& editor)
 {
@@ -101,10 +81,7 @@ QString Row_Message(int prefix_text, int row, int rule_text, std::optional<int> 
     return m;
 }
 
-int Cell_Int(const Table_Model& t, int row, int col, int fallback)
-{
-    return Parse_Int_Or(t.Cell(row, col), fallback);
-}
+int Cell_Int(const Table_Model& t, int row, int col, int fallback) { return Parse_Int_Or(t.Cell(row, col), fallback); }
 
 bool Check_IP_Address(const QString& ip_address)
 {

@@ -18,9 +18,9 @@ struct Table_Texts {
     int Insert_Row = -1;
     int Copy_Row = -1;
     int Paste_Row = -1;
-    QList<int> Button_Hints;   // OK, Cancel, Delete, Insert, Copy, Paste
-    QList<int> Tab_Captions;   // one per table when the tables are on tab sheets
-    QList<int> Header_N;       // header of column 0 ("N") per table
+    QList<int> Button_Hints;  // OK, Cancel, Delete, Insert, Copy, Paste
+    QList<int> Tab_Captions;  // one per table when the tables are on tab sheets
+    QList<int> Header_N;  // header of column 0 ("N") per table
     int Delete_Question = -1;  // "Are you sure to delete the Row number "
 };
 
@@ -31,10 +31,10 @@ Table_Texts Texts_In_A_Row(int first);
 // What a table dialog lets the user do with the grids.
 struct Table_Features {
     bool Copy_Paste = false;
-    bool Enter_Key = false;     // Enter moves to the next cell when the option says so
-    bool Auto_Size = false;     // double click on a header fits the column
+    bool Enter_Key = false;  // Enter moves to the next cell when the option says so
+    bool Auto_Size = false;  // double click on a header fits the column
     bool Header_Hints = false;
-    bool Keep_Sheet = false;    // reopening keeps the tab sheet of the last closing
+    bool Keep_Sheet = false;  // reopening keeps the tab sheet of the last closing
     int Client_Width = 784;
 };
 
@@ -43,7 +43,7 @@ struct Table_Features {
 class Table_Editor {
 public:
     // root: the document element of the table file.
-    explicit Table_Editor(QString root) : Root(std::move(root)) {}
+    explicit Table_Editor(QString root) : Root(std::move(root)) { }
     virtual ~Table_Editor() = default;
 
     virtual QList<Table_Model*> Tables() = 0;
@@ -88,8 +88,7 @@ class Read_Write_Editor : public Table_Editor {
 public:
     Read_Write_Editor(QString root, Table_Model read, Table_Model write)
         : Table_Editor(std::move(root)), Read(std::move(read)), Write(std::move(write))
-    {
-    }
+    { }
 
     Table_Model Read;
     Table_Model Write;

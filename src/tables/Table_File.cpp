@@ -7,8 +7,8 @@
 
 namespace {
 
-bool Read_Rows(const QString& path, const QDomElement& section, Table_Model& table,
-               const Row_Hook& hook, Table_Load& load)
+bool Read_Rows(const QString& path, const QDomElement& section, Table_Model& table, const Row_Hook& hook,
+               Table_Load& load)
 {
     Required_Reader required{path, table.Section().isEmpty() ? QStringLiteral("(root)") : table.Section(), {}};
     const int cols = table.Column_Count();
@@ -20,7 +20,9 @@ bool Read_Rows(const QString& path, const QDomElement& section, Table_Model& tab
                 ++total;
             load.Error = QStringLiteral("%1: section %2 holds %3 rows, the table has room for %4; "
                                         "the rows after row %4 were not read")
-                             .arg(path, required.Section).arg(total).arg(table.Row_Count());
+                             .arg(path, required.Section)
+                             .arg(total)
+                             .arg(table.Row_Count());
             return false;
         }
         ++grid_row;
@@ -47,7 +49,7 @@ bool Read_Rows(const QString& path, const QDomElement& section, Table_Model& tab
     return true;
 }
 
-} // namespace
+}  // namespace
 
 Table_Load Load_Table_File(const QString& path, const QList<Table_Model*>& tables, const Row_Hook& hook)
 {

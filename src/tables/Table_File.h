@@ -9,10 +9,10 @@
 
 // Outcome of reading a table file into its models.
 struct Table_Load {
-    bool Found = false;     // the file exists
-    bool Complete = true;   // false when reading stopped before the file's end:
-                            // rows of the file are not in the tables
-    QString Error;          // why it stopped, naming the file, section and row
+    bool Found = false;  // the file exists
+    bool Complete = true;  // false when reading stopped before the file's end:
+        // rows of the file are not in the tables
+    QString Error;  // why it stopped, naming the file, section and row
 };
 
 // Called after the columns of a row were read, for the few conversions a
@@ -26,8 +26,7 @@ using Row_Hook = std::function<void(Table_Model& table, const QDomElement& row, 
 // leaves the tables as they are. A required attribute that is missing, a
 // damaged file and a section with more rows than its table holds stop the
 // reading (Complete false); what was read before stays.
-Table_Load Load_Table_File(const QString& path, const QList<Table_Model*>& tables,
-                           const Row_Hook& hook = {});
+Table_Load Load_Table_File(const QString& path, const QList<Table_Model*>& tables, const Row_Hook& hook = {});
 
 // Writes the tables: the root, the "SW_VERSION = " comment with the version
 // behind it, then per table its section (or its rows directly under the root)

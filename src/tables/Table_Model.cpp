@@ -18,10 +18,7 @@ Shared_List Number_List(int first, int last)
     return list;
 }
 
-Shared_List Text_List(const QStringList& texts)
-{
-    return std::make_shared<const QStringList>(texts);
-}
+Shared_List Text_List(const QStringList& texts) { return std::make_shared<const QStringList>(texts); }
 
 Table_Model::Table_Model(QString section, QList<Column_Def> columns, int key_column, int capacity)
     : Section_Name(std::move(section)), Defs(std::move(columns)), Key(key_column)
@@ -65,10 +62,7 @@ void Table_Model::Set_Capacity(int rows)
     Reset();
 }
 
-bool Table_Model::Has_Key(int row) const
-{
-    return !Cell(row, Key).trimmed().isEmpty();
-}
+bool Table_Model::Has_Key(int row) const { return !Cell(row, Key).trimmed().isEmpty(); }
 
 int Table_Model::Rows_In_Use() const
 {

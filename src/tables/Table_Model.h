@@ -9,16 +9,16 @@
 
 // How a cell is edited. Every cell holds text whatever its kind.
 enum class Column_Kind {
-    Text,        // free text, at most Max_Length characters when that is set
-    Check,       // "Y" ticked, "N" cleared (an untouched cell may be empty)
+    Text,  // free text, at most Max_Length characters when that is set
+    Check,  // "Y" ticked, "N" cleared (an untouched cell may be empty)
     Fixed_List,  // one of the texts of List
-    Edit_List,   // a text of List or any other text
+    Edit_List,  // a text of List or any other text
 };
 
 // What the loader does when a row lacks the column's attribute.
 enum class Missing_Attribute {
-    Keep,      // the cell keeps what the reset put there
-    Default,   // the cell takes Read_Default
+    Keep,  // the cell keeps what the reset put there
+    Default,  // the cell takes Read_Default
     Required,  // the load stops there with a message
 };
 
@@ -28,26 +28,55 @@ using Shared_List = std::shared_ptr<const QStringList>;
 // its editor and its defaults.
 struct Column_Def {
     QString Attribute;
-    int Header_Text = -1;   // language text of the header; -1: Header_Fixed
+    int Header_Text = -1;  // language text of the header; -1: Header_Fixed
     QString Header_Fixed;
     Column_Kind Kind = Column_Kind::Text;
-    int Max_Length = 0;     // 0: any length
-    Shared_List List;       // for the list kinds; shared between grids and rows
-    QString Reset_Value;    // the cell after a reset
+    int Max_Length = 0;  // 0: any length
+    Shared_List List;  // for the list kinds; shared between grids and rows
+    QString Reset_Value;  // the cell after a reset
     Missing_Attribute Missing = Missing_Attribute::Keep;
     QString Read_Default;
     bool Hidden = false;
     bool Read_Only = false;
-    int Hint_Text = -1;     // header hint; -1: none
+    int Hint_Text = -1;  // header hint; -1: none
 
     // Chained setters, so a table's columns read as one list.
-    Column_Def& As(Column_Kind kind) { Kind = kind; return *this; }
-    Column_Def& Items(Shared_List list) { List = std::move(list); return *this; }
-    Column_Def& Max(int length) { Max_Length = length; return *this; }
-    Column_Def& Reset_To(const QString& value) { Reset_Value = value; return *this; }
-    Column_Def& Default(const QString& value) { Missing = Missing_Attribute::Default; Read_Default = value; return *this; }
-    Column_Def& Required() { Missing = Missing_Attribute::Required; return *this; }
-    Column_Def& Hint(int text) { Hint_Text = text; return *this; }
+    Column_Def& As(Column_Kind kind)
+    {
+        Kind = kind;
+        return *this;
+    }
+    Column_Def& Items(Shared_List list)
+    {
+        List = std::move(list);
+        return *this;
+    }
+    Column_Def& Max(int length)
+    {
+        Max_Length = length;
+        return *this;
+    }
+    Column_Def& Reset_To(const QString& value)
+    {
+        Reset_Value = value;
+        return *this;
+    }
+    Column_Def& Default(const QString& value)
+    {
+        Missing = Missing_Attribute::Default;
+        Read_Default = value;
+        return *this;
+    }
+    Column_Def& Required()
+    {
+        Missing = Missing_Attribute::Required;
+        return *this;
+    }
+    Column_Def& Hint(int text)
+    {
+        Hint_Text = text;
+        return *this;
+    }
 };
 
 // A column of that attribute with its header from the language table, or with

@@ -23,12 +23,12 @@ std::optional<QString> Check(int pt, const Changes& changes)
 struct Rule_Case {
     int Pt;
     Changes Set;
-    int Text;            // 0: every rule passes
+    int Text;  // 0: every rule passes
     const char* Suffix;  // what follows the text
     const char* End_Text = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 TEST(Comm_Checks, EveryRuleAtItsBoundary)
 {
@@ -146,11 +146,23 @@ TEST(Comm_Checks, EveryRuleAtItsBoundary)
         // Wait answer and idle time at 2400 baud (entry 3) and with no selection.
         {1001, {{"CB_Baud_Mbus", "3"}, {"CB_MBus_WaitAnswer", "1"}, {"E_MBus_WaitAnswer", "187"}}, 1282, "188", "1283"},
         {1001, {{"CB_Baud_Mbus", "3"}, {"CB_MBus_WaitAnswer", "1"}, {"E_MBus_WaitAnswer", "188"}}, 0, ""},
-        {1001, {{"CB_Baud_Mbus", "3"}, {"CB_MBus_WaitAnswer", "1"}, {"E_MBus_WaitAnswer", "2001"}}, 1282, "188", "1283"},
-        {1002, {{"CB_Baud_Mbus", "-1"}, {"CB_MBus_WaitAnswer", "1"}, {"E_MBus_WaitAnswer", "187"}}, 1282, "188", "1283"},
+        {1001,
+         {{"CB_Baud_Mbus", "3"}, {"CB_MBus_WaitAnswer", "1"}, {"E_MBus_WaitAnswer", "2001"}},
+         1282,
+         "188",
+         "1283"},
+        {1002,
+         {{"CB_Baud_Mbus", "-1"}, {"CB_MBus_WaitAnswer", "1"}, {"E_MBus_WaitAnswer", "187"}},
+         1282,
+         "188",
+         "1283"},
         {1001, {{"CB_MBus_WaitAnswer", "0"}, {"E_MBus_WaitAnswer", "1"}}, 0, ""},
         // A text that is no integer is refused, not taken as 1000.
-        {1001, {{"CB_Baud_Mbus", "3"}, {"CB_MBus_WaitAnswer", "1"}, {"E_MBus_WaitAnswer", "1000ms"}}, 1282, "188", "1283"},
+        {1001,
+         {{"CB_Baud_Mbus", "3"}, {"CB_MBus_WaitAnswer", "1"}, {"E_MBus_WaitAnswer", "1000ms"}},
+         1282,
+         "188",
+         "1283"},
         {1002, {{"CB_Baud_Mbus", "3"}, {"CB_MBus_IdleTime", "1"}, {"E_MBus_IdleTime", ""}}, 1284, "14", "1285"},
         {1003, {{"CB_Baud_Mbus", "2"}, {"CB_MBus_IdleTime", "1"}, {"E_MBus_IdleTime", "27"}}, 1284, "28", "1285"},
         {1003, {{"CB_Baud_Mbus", "2"}, {"CB_MBus_IdleTime", "1"}, {"E_MBus_IdleTime", "28"}}, 0, ""},
@@ -165,7 +177,8 @@ TEST(Comm_Checks, EveryRuleAtItsBoundary)
             EXPECT_FALSE(m) << m->toStdString();
         } else {
             ASSERT_TRUE(m);
-            EXPECT_EQ(*m, Lang_Text(c.Text) + c.Suffix + (c.End_Text ? Lang_Text(QString(c.End_Text).toInt()) : QString()));
+            EXPECT_EQ(*m,
+                      Lang_Text(c.Text) + c.Suffix + (c.End_Text ? Lang_Text(QString(c.End_Text).toInt()) : QString()));
         }
     }
 }
@@ -185,17 +198,23 @@ TEST(Comm_Checks, WaitAndIdleLimitsFollowTheBaudRate)
 {
     // Shown limits per baud entry; the comparison uses the exact limit, so
     // the shown number itself may fail when the exact one lies above it.
-    const struct { int Entry; int Wait; int Idle; } rows[] = {
+    const struct {
+        int Entry;
+        int Wait;
+        int Idle;
+    } rows[] = {
         {0, 1150, 110}, {1, 600, 55}, {2, 325, 28}, {3, 188, 14}, {4, 119, 7}, {5, 84, 3}, {6, 67, 2}, {7, 59, 1},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.Entry);
         const QString entry = QString::number(r.Entry);
         const std::string e = entry.toStdString();
-        const auto wait = Check(1001, {{"CB_Baud_Mbus", e.c_str()}, {"CB_MBus_WaitAnswer", "1"}, {"E_MBus_WaitAnswer", "0"}});
+        const auto wait =
+            Check(1001, {{"CB_Baud_Mbus", e.c_str()}, {"CB_MBus_WaitAnswer", "1"}, {"E_MBus_WaitAnswer", "0"}});
         ASSERT_TRUE(wait);
         EXPECT_EQ(*wait, Lang_Text(1282) + QString::number(r.Wait) + Lang_Text(1283));
-        const auto idle = Check(1001, {{"CB_Baud_Mbus", e.c_str()}, {"CB_MBus_IdleTime", "1"}, {"E_MBus_IdleTime", "0"}});
+        const auto idle =
+            Check(1001, {{"CB_Baud_Mbus", e.c_str()}, {"CB_MBus_IdleTime", "1"}, {"E_MBus_IdleTime", "0"}});
         ASSERT_TRUE(idle);
         EXPECT_EQ(*idle, Lang_Text(1284) + QString::number(r.Idle) + Lang_Text(1285));
     }

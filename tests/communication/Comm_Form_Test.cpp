@@ -18,7 +18,7 @@ void Use_Device_List(const QString& list)
     State().Template_Dir = Fixtures + "/TEMPLATE";
 }
 
-} // namespace
+}  // namespace
 
 TEST(Used_Bytes, CountsMappedStatesAndFourByteVariablesReadFromFrames)
 {
@@ -44,8 +44,9 @@ TEST(Comm_Form, AutoCalculationFillsTheOutputBytesOnShowAndOnTick)
 {
     Reset_State(1002);
     Temp_Folder tmp;
-    State().File_ParGen = tmp.Write("ParGen.xml",
-        "<Par_Gen><PROFINET_NB_OUT>900</PROFINET_NB_OUT><PROFINET_AUTO_CALC_BYTE_USED>1</PROFINET_AUTO_CALC_BYTE_USED></Par_Gen>");
+    State().File_ParGen =
+        tmp.Write("ParGen.xml", "<Par_Gen><PROFINET_NB_OUT>900</PROFINET_NB_OUT><PROFINET_AUTO_CALC_BYTE_USED>1</"
+                                "PROFINET_AUTO_CALC_BYTE_USED></Par_Gen>");
     Use_Device_List("M_Bus_Custom_BR.xml");
     Comm_Params v = Load_For_Show(1002);
     EXPECT_EQ(v.Text("E_B_OUT_PROFINET"), "24");

@@ -30,10 +30,7 @@ QStringList Row_Ids(const Comm_Layout& l, B box)
     return ids;
 }
 
-Comm_Layout Lay(int pt, Layout_Choices c = {}, const Layout_State& s = {})
-{
-    return Compute_Layout(pt, s, c);
-}
+Comm_Layout Lay(int pt, Layout_Choices c = {}, const Layout_State& s = {}) { return Compute_Layout(pt, s, c); }
 
 std::string Show(const std::vector<Placed>& v)
 {
@@ -43,7 +40,7 @@ std::string Show(const std::vector<Placed>& v)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Comm_Layout, BoxesButtonsAndClientHeightPerProductType)
 {
@@ -54,20 +51,36 @@ TEST(Comm_Layout, BoxesButtonsAndClientHeightPerProductType)
         int Buttons;
     } cases[] = {
         {0, {}, {{B::BACnet_Type, 70, 58}, {B::BACnet, 134, 413}, {B::Modbus_Master, 553, 295}}, 861},
-        {0, {1}, {{B::BACnet_Type, 70, 58}, {B::BACnet_Serial, 134, 350}, {B::BACnet, 490, 190}, {B::Modbus_Master, 686, 295}}, 994},
+        {0,
+         {1},
+         {{B::BACnet_Type, 70, 58}, {B::BACnet_Serial, 134, 350}, {B::BACnet, 490, 190}, {B::Modbus_Master, 686, 295}},
+         994},
         {4, {1}, {{B::BACnet_Type, 70, 58}, {B::BACnet_Serial, 134, 350}, {B::Modbus_TCP_Slave, 490, 224}}, 727},
         {12, {-1}, {{B::BACnet_Type, 70, 58}, {B::BACnet_Serial, 134, 350}, {B::EtherNetIP, 490, 292}}, 795},
         {3000, {}, {{B::BACnet_Type, 70, 58}, {B::BACnet, 134, 413}}, 553},
         {1, {}, {{B::BACnet_Type, 70, 58}, {B::BACnet, 134, 379}, {B::MBus, 519, 279}}, 811},
-        {1, {2}, {{B::BACnet_Type, 70, 58}, {B::BACnet_Serial, 134, 350}, {B::MBus, 490, 279}, {B::Eth2, 775, 190}}, 978},
+        {1,
+         {2},
+         {{B::BACnet_Type, 70, 58}, {B::BACnet_Serial, 134, 350}, {B::MBus, 490, 279}, {B::Eth2, 775, 190}},
+         978},
         {1, {1}, {{B::BACnet_Type, 70, 58}, {B::BACnet_Serial, 134, 350}, {B::MBus, 490, 279}}, 782},
         {11, {}, {{B::BACnet_Type, 70, 58}, {B::BACnet, 134, 345}, {B::DNET_Slave, 485, 159}}, 657},
         {10, {}, {{B::BACnet, 70, 345}, {B::DNET_Master, 421, 92}}, 526},
         {1001, {}, {{B::BACnet, 70, 379}, {B::MBus, 455, 194}}, 662},
         {1002, {}, {{B::PROFINET, 70, 346}, {B::MBus, 422, 194}}, 629},
         {1003, {}, {{B::Modbus_TCP_Slave, 70, 224}, {B::MBus, 300, 194}}, 507},
-        {21, {0, 0}, {{B::BACnet_Type, 70, 58}, {B::BACnet, 134, 413}, {B::Sel_Dev_Wire_Present, 553, 58}, {B::wMBus, 617, 92}}, 722},
-        {21, {0, 1}, {{B::BACnet_Type, 70, 58}, {B::BACnet, 134, 413}, {B::Sel_Dev_Wire_Present, 553, 58}, {B::wMBus, 617, 92}, {B::MBus, 715, 214}}, 942},
+        {21,
+         {0, 0},
+         {{B::BACnet_Type, 70, 58}, {B::BACnet, 134, 413}, {B::Sel_Dev_Wire_Present, 553, 58}, {B::wMBus, 617, 92}},
+         722},
+        {21,
+         {0, 1},
+         {{B::BACnet_Type, 70, 58},
+          {B::BACnet, 134, 413},
+          {B::Sel_Dev_Wire_Present, 553, 58},
+          {B::wMBus, 617, 92},
+          {B::MBus, 715, 214}},
+         942},
         {3, {}, {{B::BACnet_Type, 70, 58}, {B::BACnet, 134, 413}, {B::Modbus_TCP_Master, 553, 258}}, 824},
         {9, {}, {{B::BACnet_Type, 70, 58}, {B::BACnet, 134, 413}, {B::PROFINET, 553, 346}}, 912},
         {18, {}, {{B::BACnet_Type, 70, 58}, {B::BACnet, 134, 413}, {B::DMX, 553, 91}}, 657},
@@ -88,7 +101,8 @@ TEST(Comm_Layout, CollapseAndExpand)
     Layout_State s;
     s.Collapse(B::BACnet_Type);
     const Comm_Layout collapsed = Lay(0, {}, s);
-    EXPECT_EQ(Boxes(collapsed), (std::vector<Placed>{{B::BACnet_Type, 70, 26}, {B::BACnet, 102, 413}, {B::Modbus_Master, 521, 295}}));
+    EXPECT_EQ(Boxes(collapsed),
+              (std::vector<Placed>{{B::BACnet_Type, 70, 26}, {B::BACnet, 102, 413}, {B::Modbus_Master, 521, 295}}));
     EXPECT_EQ(collapsed.Buttons_Top, 829);
     EXPECT_TRUE(collapsed.Find(B::BACnet_Type)->Rows.isEmpty());
     // Expanded again, the type box keeps the height of its expand: 57.
@@ -109,8 +123,9 @@ TEST(Comm_Layout, RowsShownByVariant)
 
     EXPECT_EQ(Row_Ids(Lay(1001), B::BACnet).mid(6),
               (QStringList{"CB_BACnet_IP_EN_BBMD@313", "CB_BACnet_IP_EN_FDR@347"}));
-    EXPECT_EQ(Row_Ids(Lay(1), B::MBus), (QStringList{"CB_Baud_Mbus@21", "CB_Parity_Mbus@55", "E_CD_Mbus@89", "E_NSE_MBus@142",
-                                                     "CB_MBus_Fix_CField@177", "E_MBus_Ext_TimeOut@210", "CB_Ethernet_Reset_24h@247"}));
+    EXPECT_EQ(Row_Ids(Lay(1), B::MBus),
+              (QStringList{"CB_Baud_Mbus@21", "CB_Parity_Mbus@55", "E_CD_Mbus@89", "E_NSE_MBus@142",
+                           "CB_MBus_Fix_CField@177", "E_MBus_Ext_TimeOut@210", "CB_Ethernet_Reset_24h@247"}));
     EXPECT_EQ(Row_Ids(Lay(1003), B::MBus).mid(3), (QStringList{"CB_MBus_WaitAnswer@124", "CB_MBus_IdleTime@158"}));
     EXPECT_EQ(Row_Ids(Lay(1002), B::PROFINET).mid(5),
               (QStringList{"E_B_OUT_PROFINET@310", "CB_PROFINET_Auto_Calc_Bytes@279"}));
@@ -120,7 +135,12 @@ TEST(Comm_Layout, RowsShownByVariant)
 
 TEST(Comm_Layout, SNMPRowsFollowVersionThreeAndTheSecurityLevel)
 {
-    const struct { bool V3; int Level; int Height; int Rows; } cases[] = {
+    const struct {
+        bool V3;
+        int Level;
+        int Height;
+        int Rows;
+    } cases[] = {
         {false, 2, 179, 4}, {true, 0, 250, 6}, {true, 1, 318, 8}, {true, 2, 386, 10}, {true, -1, 386, 10},
     };
     for (const auto& c : cases) {

@@ -11,11 +11,12 @@
 
 namespace {
 
-const int All_Types[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 1001, 1002, 1003, 2016, 3000};
+const int All_Types[] = {0,  1,  2,  3,  4,  6,  7,  8,  9,    10,   11,   12,   13,
+                         14, 15, 16, 17, 18, 19, 20, 21, 1001, 1002, 1003, 2016, 3000};
 
 struct Parsed {
-    QStringList Keys;   // "name=text" in document order
-    QString Comment;    // the comment behind the root
+    QStringList Keys;  // "name=text" in document order
+    QString Comment;  // the comment behind the root
 };
 
 Parsed Parse(const QString& path)
@@ -35,10 +36,7 @@ Parsed Parse(const QString& path)
     return p;
 }
 
-QString Golden(int pt)
-{
-    return QStringLiteral(ARVENTO_FIXTURE_DIR "/golden/ParGen_%1.xml").arg(pt);
-}
+QString Golden(int pt) { return QStringLiteral(ARVENTO_FIXTURE_DIR "/golden/ParGen_%1.xml").arg(pt); }
 
 QString Value_Of(const Parsed& p, const QString& key)
 {
@@ -82,7 +80,7 @@ Comm_Params Read_Text(int pt, const QByteArray& xml, Comm_Params start = Default
     return start;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ParGen_File, NewProjectWritesTheGoldenFileOfEveryProductType)
 {
@@ -144,7 +142,8 @@ TEST(ParGen_File, SavingDropsKeysOfOtherProductTypes)
 {
     Reset_State(14);
     Temp_Folder tmp;
-    const QString path = tmp.Write("ParGen.xml", "<Par_Gen><ModbusM_TIMEOUT>5</ModbusM_TIMEOUT><Ethernet_PORT>20000</Ethernet_PORT></Par_Gen>");
+    const QString path = tmp.Write(
+        "ParGen.xml", "<Par_Gen><ModbusM_TIMEOUT>5</ModbusM_TIMEOUT><Ethernet_PORT>20000</Ethernet_PORT></Par_Gen>");
     Comm_Params v = Default_Params();
     Read_ParGen(path, 14, v);
     EXPECT_EQ(v.Text("E_Port_Ethernet"), "20000");
@@ -167,11 +166,16 @@ TEST(ParGen_File, LoadCases)
         {12, "<Par_Gen><EtherNetIP_PORT>1</EtherNetIP_PORT></Par_Gen>", "E_Port_EtherNetIP", "44818"},
         {6, "<Par_Gen><PROFIBUS_SLAVE_BAUDRATE>3</PROFIBUS_SLAVE_BAUDRATE></Par_Gen>", "CB_Baud_PROFI_Slave", "0"},
         // SNMPv3 list texts in any case and with blanks.
-        {17, "<Par_Gen><SNMP_VER3_SECURITY_LEVEL> auth priv </SNMP_VER3_SECURITY_LEVEL></Par_Gen>", "CB_PROFI_SNMP_Secure_Lev", "2"},
-        {17, "<Par_Gen><SNMP_VER3_SECURITY_LEVEL>Auth NoPriv</SNMP_VER3_SECURITY_LEVEL></Par_Gen>", "CB_PROFI_SNMP_Secure_Lev", "1"},
-        {17, "<Par_Gen><SNMP_VER3_SECURITY_LEVEL>Auth</SNMP_VER3_SECURITY_LEVEL></Par_Gen>", "CB_PROFI_SNMP_Secure_Lev", "0"},
-        {17, "<Par_Gen><SNMP_VER3_AUTHORITY_MODE>sha</SNMP_VER3_AUTHORITY_MODE></Par_Gen>", "CB_PROFI_SNMP_Auth_Mode", "1"},
-        {17, "<Par_Gen><SNMP_VER3_PRIVACY_MODE> AES</SNMP_VER3_PRIVACY_MODE></Par_Gen>", "CB_PROFI_SNMP_Priv_Mode", "1"},
+        {17, "<Par_Gen><SNMP_VER3_SECURITY_LEVEL> auth priv </SNMP_VER3_SECURITY_LEVEL></Par_Gen>",
+         "CB_PROFI_SNMP_Secure_Lev", "2"},
+        {17, "<Par_Gen><SNMP_VER3_SECURITY_LEVEL>Auth NoPriv</SNMP_VER3_SECURITY_LEVEL></Par_Gen>",
+         "CB_PROFI_SNMP_Secure_Lev", "1"},
+        {17, "<Par_Gen><SNMP_VER3_SECURITY_LEVEL>Auth</SNMP_VER3_SECURITY_LEVEL></Par_Gen>", "CB_PROFI_SNMP_Secure_Lev",
+         "0"},
+        {17, "<Par_Gen><SNMP_VER3_AUTHORITY_MODE>sha</SNMP_VER3_AUTHORITY_MODE></Par_Gen>", "CB_PROFI_SNMP_Auth_Mode",
+         "1"},
+        {17, "<Par_Gen><SNMP_VER3_PRIVACY_MODE> AES</SNMP_VER3_PRIVACY_MODE></Par_Gen>", "CB_PROFI_SNMP_Priv_Mode",
+         "1"},
         // Baud rate indexes per product type: 8 exists only for type 1.
         {1, "<Par_Gen><BACnet_Ser_Baudrate>8</BACnet_Ser_Baudrate></Par_Gen>", "CB_BACnet_Ser_Baud", "8"},
         {0, "<Par_Gen><BACnet_Ser_Baudrate>8</BACnet_Ser_Baudrate></Par_Gen>", "CB_BACnet_Ser_Baud", "3"},

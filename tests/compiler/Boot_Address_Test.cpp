@@ -18,7 +18,7 @@ TEST(Boot_Address, Valid_IP_Splits_Four_Parts_Of_0_To_255_As_Written)
         {"256.1.1.1", std::nullopt},
         {"1.2.3.-1", std::nullopt},
         {"a.b.c.d", std::nullopt},
-        {"1..2.3", std::nullopt},     // an empty part is no number
+        {"1..2.3", std::nullopt},  // an empty part is no number
         {"", std::nullopt},
     };
     for (const Row& r : rows)

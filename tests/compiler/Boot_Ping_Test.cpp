@@ -11,7 +11,7 @@ struct Ping_Case {
     int Requests;  // 0: not checked
 };
 
-class Ping_Cases : public ::testing::TestWithParam<Ping_Case> {};
+class Ping_Cases : public ::testing::TestWithParam<Ping_Case> { };
 
 TEST_P(Ping_Cases, Outcome_Follows_The_Latest_Reply)
 {
@@ -29,14 +29,17 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, Ping_Cases,
     ::testing::Values(
         Ping_Case{"Every_Request_Answered", [](int) { return Fake_Echo_Client::Reply(); }, Ping_Run::Found, 2},
-        Ping_Case{"Every_Other_Answered", [](int n) { return n % 2 ? Fake_Echo_Client::Silence() : Fake_Echo_Client::Reply(); },
+        Ping_Case{"Every_Other_Answered",
+                  [](int n) { return n % 2 ? Fake_Echo_Client::Silence() : Fake_Echo_Client::Reply(); },
                   Ping_Run::Found, 3},
         // Answered once, then silent: the run goes on to the end and the last reply decides.
-        Ping_Case{"Answered_Then_Silent", [](int n) { return n == 0 ? Fake_Echo_Client::Reply() : Fake_Echo_Client::Silence(); },
+        Ping_Case{"Answered_Then_Silent",
+                  [](int n) { return n == 0 ? Fake_Echo_Client::Reply() : Fake_Echo_Client::Silence(); },
                   Ping_Run::Not_Found, 0},
         // A reply that carries no data counts as none.
         Ping_Case{"Empty_Replies", [](int) { return Fake_Echo_Client::Reply(0); }, Ping_Run::Not_Found, 0},
-        Ping_Case{"Silent_At_First_Then_Answering", [](int n) { return n < 5 ? Fake_Echo_Client::Silence() : Fake_Echo_Client::Reply(); },
+        Ping_Case{"Silent_At_First_Then_Answering",
+                  [](int n) { return n < 5 ? Fake_Echo_Client::Silence() : Fake_Echo_Client::Reply(); },
                   Ping_Run::Found, 7}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -63,4 +66,4 @@ TEST(Boot_Ping, Echo_Error_Ends_The_Run_At_Once)
     EXPECT_EQ(run.Message, QStringLiteral("no such host"));
     EXPECT_EQ(client.Requests, 1);
 }
-}
+}  // namespace

@@ -83,11 +83,11 @@ TEST(Compile_Banks, FullProjectSectionsAndBlocks)
     EXPECT_EQ(Byte_Diff(bank1.mid(0x10800, 0x8000), Requests("requests/bank1_requests.hex")), "");
     EXPECT_EQ(Byte_Diff(bank1.mid(0x19000), Hex_Image("bdt/bdt_section.hex", 120)), "");
     const QByteArray block = bank1.mid(0x18800, 2048);
-    EXPECT_EQ(Get_U32(block, 72), 3u);        // requests
-    EXPECT_EQ(Get_U32(block, 132), 1u);       // AI
-    EXPECT_EQ(Get_U32(block, 300), 1u);       // AV
-    EXPECT_EQ(Get_U32(block, 640), 1u);       // BIT STRING VALUE
-    EXPECT_EQ(Get_U32(block, 604), 1u);       // BBMD
+    EXPECT_EQ(Get_U32(block, 72), 3u);  // requests
+    EXPECT_EQ(Get_U32(block, 132), 1u);  // AI
+    EXPECT_EQ(Get_U32(block, 300), 1u);  // AV
+    EXPECT_EQ(Get_U32(block, 640), 1u);  // BIT STRING VALUE
+    EXPECT_EQ(Get_U32(block, 604), 1u);  // BBMD
     EXPECT_EQ(Get_U32(block, 608), 0x68800u);
     EXPECT_EQ(Get_U32(block, 2044), Byte_Sum(QByteArrayView(block).first(2044)));
 
@@ -142,7 +142,9 @@ TEST(Compile_Banks, RunsAreIndependent)
 {
     Test_Project a(PT_BACnet_Modbus_Master);
     Add_Full_Project(a);
-    a.Write("ParGen.xml", "<Par_Gen><BACnet_EN_BBMD>1</BACnet_EN_BBMD><BACnet_Desc_Chars_Limit>1</BACnet_Desc_Chars_Limit></Par_Gen>");
+    a.Write(
+        "ParGen.xml",
+        "<Par_Gen><BACnet_EN_BBMD>1</BACnet_EN_BBMD><BACnet_Desc_Chars_Limit>1</BACnet_Desc_Chars_Limit></Par_Gen>");
     ASSERT_EQ(Compile_And_Save(), "");
     QList<QByteArray> first;
     for (const QString& f : Five_Files)
@@ -167,7 +169,8 @@ TEST(Compile_Banks, RunsAreIndependent)
 
 TEST(Compile_Banks, ProductsWithoutCompileLeaveTheBinFolderAlone)
 {
-    for (const int product : {int(PT_BACnet_DeviceNet_Master), int(PT_BACnet_NMEA2000), int(PT_BACnet_Ethernet), 5, 999}) {
+    for (const int product :
+         {int(PT_BACnet_DeviceNet_Master), int(PT_BACnet_NMEA2000), int(PT_BACnet_Ethernet), 5, 999}) {
         Test_Project p(product);
         p.Write("bin/bank1.bin", "old");
         ASSERT_EQ(Compile_And_Save(), "");
@@ -181,8 +184,9 @@ TEST(Compile_Banks, AFailedCompileChangesNoFile)
     Test_Project p(PT_BACnet_Modbus_Master);
     p.Add({"requests/ModbusM_SetAccess.xml"});
     p.Write("bin/bank1.bin", "old");
-    p.Write("ModbusM_BACnet_SetAccess.xml",
-            R"(<R><BACnet_in_Read><row Data_Type="Analog Input" Eng_Unit="" Position="0" Length="4"/></BACnet_in_Read></R>)");
+    p.Write(
+        "ModbusM_BACnet_SetAccess.xml",
+        R"(<R><BACnet_in_Read><row Data_Type="Analog Input" Eng_Unit="" Position="0" Length="4"/></BACnet_in_Read></R>)");
     Scripted_Prompts prompts;
     EXPECT_FALSE(Update_Device());
     ASSERT_EQ(prompts.Errors.size(), 1);
@@ -239,11 +243,12 @@ TEST(Bank_Files, WritersOfEveryKind)
         return n;
     };
     EXPECT_EQ(names(Bank_Writer::Bank1_Only), QStringList({"bank1.bin=6f6e65"}));
-    EXPECT_EQ(names(Bank_Writer::MBus_Customer), QStringList({"bank1.bin=6f6e65", "bank2.bin=74776f", "bank3.bin=7468726565"}));
+    EXPECT_EQ(names(Bank_Writer::MBus_Customer),
+              QStringList({"bank1.bin=6f6e65", "bank2.bin=74776f", "bank3.bin=7468726565"}));
     EXPECT_EQ(names(Bank_Writer::wMBus), QStringList({"bank1.bin=7468726565", "bank_T.bin=01000000"}));
     EXPECT_EQ(names(Bank_Writer::MBus).size(), 5);  // no ParGen.xml: BACnet/IP, bank2.bin too
     p.Write("ParGen.xml", "<Par_Gen><BACnet_Type>1</BACnet_Type></Par_Gen>");
-    EXPECT_EQ(names(Bank_Writer::MBus),
-              QStringList({"bank1.bin=6f6e65", "bank3.bin=7468726565", "bank1_ESP32.bin=6531", "bank2_ESP32.bin=6532"}));
+    EXPECT_EQ(names(Bank_Writer::MBus), QStringList({"bank1.bin=6f6e65", "bank3.bin=7468726565", "bank1_ESP32.bin=6531",
+                                                     "bank2_ESP32.bin=6532"}));
     EXPECT_TRUE(names(Bank_Writer::None).isEmpty());
 }

@@ -1,7 +1,7 @@
+#include "Updater_Test_Input.h"
 #include "compiler/Ethernet_Update_File.h"
 #include "shell/Xml_Read.h"
 #include "support/Temp_Folder.h"
-#include "Updater_Test_Input.h"
 
 #include <QFile>
 #include <QProcess>
@@ -38,7 +38,7 @@ struct Golden_Case {
     Ethernet_Update_Input In;
 };
 
-class Golden : public ::testing::TestWithParam<Golden_Case> {};
+class Golden : public ::testing::TestWithParam<Golden_Case> { };
 
 TEST_P(Golden, File_Matches_Byte_For_Byte_And_Is_Well_Formed)
 {
@@ -71,14 +71,14 @@ Ethernet_Update_Input With_Device_List(Ethernet_Update_Input in)
 
 INSTANTIATE_TEST_SUITE_P(
     Product_Types, Golden,
-    ::testing::Values(
-        Golden_Case{"Type_0_All_Steps.xml", Input(0)},
-        Golden_Case{"Type_3000_Configuration_MSTP.xml", With_Address(Input(3000, {false, true, true, false}, 1), "10.0.0.7")},
-        Golden_Case{"Type_1_All_Steps.xml", Input(1)},
-        Golden_Case{"Type_11_MSTP.xml", Input(11, {true, false, true, true}, 1)},
-        Golden_Case{"Type_16_Configuration.xml", Input(16, {false, false, true, true})},
-        Golden_Case{"Type_21_All_Steps.xml", Input(21)},
-        Golden_Case{"Type_1001_All_Steps.xml", With_Device_List(Input(1001))}),
+    ::testing::Values(Golden_Case{"Type_0_All_Steps.xml", Input(0)},
+                      Golden_Case{"Type_3000_Configuration_MSTP.xml",
+                                  With_Address(Input(3000, {false, true, true, false}, 1), "10.0.0.7")},
+                      Golden_Case{"Type_1_All_Steps.xml", Input(1)},
+                      Golden_Case{"Type_11_MSTP.xml", Input(11, {true, false, true, true}, 1)},
+                      Golden_Case{"Type_16_Configuration.xml", Input(16, {false, false, true, true})},
+                      Golden_Case{"Type_21_All_Steps.xml", Input(21)},
+                      Golden_Case{"Type_1001_All_Steps.xml", With_Device_List(Input(1001))}),
     [](const auto& info) {
         std::string name = info.param.Fixture;
         return name.substr(0, name.size() - 4);
@@ -110,7 +110,7 @@ TEST(Ethernet_Update_File, Header_By_Product_Type)
     struct Row {
         int Type;
         const char* Title;
-        const char* Boot_Port_Sec;       // nullptr: absent
+        const char* Boot_Port_Sec;  // nullptr: absent
         const char* Address_Protection;
         const char* Address_Protection_Sec;
         int Protections;
@@ -140,7 +140,8 @@ TEST(Ethernet_Update_File, Header_By_Product_Type)
     // 20 names one identifier code, and it is empty.
     Temp_Folder dir;
     const QDomElement root = Root_Of(Written(Input(20), dir));
-    EXPECT_EQ(Key_Text(Child(root, QStringLiteral("Protections")), QStringLiteral("Protection"), QStringLiteral("x")), QString());
+    EXPECT_EQ(Key_Text(Child(root, QStringLiteral("Protections")), QStringLiteral("Protection"), QStringLiteral("x")),
+              QString());
 }
 
 QString Bank4_Address(const Ethernet_Update_Input& in)
@@ -156,9 +157,9 @@ TEST(Ethernet_Update_File, Bank4_Step_Of_1001_Takes_The_BACnet_Address_Of_ParGen
 {
     Temp_Folder dir;
     Ethernet_Update_Input in = Input(1001);
-    in.File_ParGen = dir.Write(QStringLiteral("ParGen.xml"),
-                               "<Par_Gen><BACnet_IP1>10</BACnet_IP1><BACnet_IP2>010</BACnet_IP2>"
-                               "<BACnet_IP3>abc</BACnet_IP3></Par_Gen>");
+    in.File_ParGen =
+        dir.Write(QStringLiteral("ParGen.xml"), "<Par_Gen><BACnet_IP1>10</BACnet_IP1><BACnet_IP2>010</BACnet_IP2>"
+                                                "<BACnet_IP3>abc</BACnet_IP3></Par_Gen>");
     // 010 is ten; a text that is no number and a missing octet take the defaults 0 and 5.
     EXPECT_EQ(Bank4_Address(in), QStringLiteral("10.10.0.5"));
 
@@ -184,7 +185,8 @@ TEST(Ethernet_Update_File, Converter_Type_Chooses_The_Identifier_Code)
         SCOPED_TRACE(r.List ? r.List : "no list");
         Temp_Folder dir;
         Ethernet_Update_Input in = Input(1002);
-        in.File_Device_List = r.List ? dir.Write(QStringLiteral("M_Bus_Custom_BR.xml"), r.List) : dir.Path(QStringLiteral("none.xml"));
+        in.File_Device_List =
+            r.List ? dir.Write(QStringLiteral("M_Bus_Custom_BR.xml"), r.List) : dir.Path(QStringLiteral("none.xml"));
         QString error;
         const std::optional<Ethernet_Update_Params> p = Compile_XML_Parameter(in, &error);
         ASSERT_TRUE(p);
@@ -202,4 +204,4 @@ TEST(Ethernet_Update_File, A_File_That_Cannot_Be_Written_Is_Named)
     EXPECT_FALSE(Save_Ethernet_Update(*p, blocked, &error));
     EXPECT_TRUE(error.contains(blocked)) << error.toStdString();
 }
-}
+}  // namespace

@@ -14,7 +14,11 @@ TEST(Image_Writer, LittleEndianFieldsAndNoWritePastTheSection)
     w.F32(1.0f);  // 4 bytes: only 2 are left, so nothing of it is written
     EXPECT_TRUE(w.Overflowed());
     w.Put_U32(6, 0xFFFFFFFF);  // would reach byte 10
-    EXPECT_EQ(image, QByteArray::fromHex("5555" "3412" "D4C3B2A1" "5555" "5555"));
+    EXPECT_EQ(image, QByteArray::fromHex("5555"
+                                         "3412"
+                                         "D4C3B2A1"
+                                         "5555"
+                                         "5555"));
 }
 
 TEST(Image_Writer, SectionsNeverGrowAnImagePastItsCapacity)

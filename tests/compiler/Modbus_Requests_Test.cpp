@@ -33,10 +33,11 @@ QByteArray Section(const std::vector<Modbus_Request>& requests, Request_Layout l
 
 std::vector<Modbus_Request> Read(const Test_Project& p, const QString& read, const QString& write = {})
 {
-    p.Write("ModbusM_SetAccess.xml",
-            QStringLiteral("<Modbus_Request><Modbus_Read>%1</Modbus_Read><Modbus_Write>%2</Modbus_Write></Modbus_Request>")
-                .arg(read, write)
-                .toUtf8());
+    p.Write(
+        "ModbusM_SetAccess.xml",
+        QStringLiteral("<Modbus_Request><Modbus_Read>%1</Modbus_Read><Modbus_Write>%2</Modbus_Write></Modbus_Request>")
+            .arg(read, write)
+            .toUtf8());
     std::vector<Modbus_Request> requests;
     EXPECT_FALSE(Read_Modbus_Requests(requests));
     return requests;
@@ -61,7 +62,8 @@ TEST(Modbus_Requests, RecordsOfBothTablesByteForByte)
     ASSERT_FALSE(Read_Modbus_Requests(requests));
     EXPECT_EQ(requests.size(), 3u);
     EXPECT_EQ(Byte_Diff(Section(requests, Request_Layout::Bank1), With_Fixture("requests/bank1_requests.hex", 3)), "");
-    EXPECT_EQ(Byte_Diff(Section(requests, Request_Layout::K64), With_Fixture("requests/bank2_K64_requests.hex", 3)), "");
+    EXPECT_EQ(Byte_Diff(Section(requests, Request_Layout::K64), With_Fixture("requests/bank2_K64_requests.hex", 3)),
+              "");
 }
 
 TEST(Modbus_Requests, FunctionsAndByteCounts)
@@ -79,7 +81,7 @@ TEST(Modbus_Requests, FunctionsAndByteCounts)
         {false, "Coil Status", 10, "", 1, 2},
         {false, "Input Status", 9, "", 2, 2},
         {false, "input register", 200, "", 4, 144},  // 400 kept to 8 bits
-        {false, "Register", 2, "", 0, 4},            // unknown: function 0, the record stays
+        {false, "Register", 2, "", 0, 4},  // unknown: function 0, the record stays
         {true, "Holding Register", 1, "", 6, 0},
         {true, "Holding Register", 1, "Force_F16=\"y\"", 16, 0},
         {true, "Holding Register", 3, "", 16, 0},
@@ -108,9 +110,9 @@ TEST(Modbus_Requests, ConversionFlagsAndFactor)
         {R"(Float_Conv="N" Operation="x 100" Endian="Little")", 1.0f, 0},
         {R"(Float_Conv="Y" Operation="x 100" Endian="Big")", 6.0f, 2},
         {R"(Float_Conv="y" Operation=": 0.02" Endian="LITTLE")", 15.0f, 3},
-        {R"(Float_Conv="Y" Endian="Big")", 0.0f, 2},                      // no Operation counts as "NONE"
+        {R"(Float_Conv="Y" Endian="Big")", 0.0f, 2},  // no Operation counts as "NONE"
         {R"(Float_Conv="Y" Operation="x 3" Endian="Big" Signed="Y")", 0.0f, 6},
-        {R"(Float_Conv="Y" Operation="x 10")", 5.0f, 0},                  // no Endian: conversion off
+        {R"(Float_Conv="Y" Operation="x 10")", 5.0f, 0},  // no Endian: conversion off
         {R"(Signed="Y")", 1.0f, 4},
     };
     for (const Case& c : cases) {
@@ -125,9 +127,8 @@ TEST(Modbus_Requests, ConversionFlagsAndFactor)
 TEST(Modbus_Requests, WriteRowsFollowReadRowsAndTheRestIsCleared)
 {
     Test_Project p(PT_BACnet_Modbus_Master);
-    const std::vector<Modbus_Request> r =
-        Read(p, Row("Holding Register", 1) + Row("Holding Register", 2),
-             Row("Coil Status", 1, R"(OnChange="Y" Swap_W="Y")"));
+    const std::vector<Modbus_Request> r = Read(p, Row("Holding Register", 1) + Row("Holding Register", 2),
+                                               Row("Coil Status", 1, R"(OnChange="Y" Swap_W="Y")"));
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[2].Function, 5);
     EXPECT_EQ(r[2].Options, 9);
@@ -138,7 +139,8 @@ TEST(Modbus_Requests, WriteRowsFollowReadRowsAndTheRestIsCleared)
 TEST(Modbus_Requests, RequiredAttributesAndEmptyBitOfRegisters)
 {
     Test_Project p(PT_BACnet_Modbus_Master);
-    const QString register_row = R"(<row Slave_ID="1" Type="Input Register" Address="0" NPoint="1" PollTime="0" MaxError="0" Position="0" Bit=""/>)";
+    const QString register_row =
+        R"(<row Slave_ID="1" Type="Input Register" Address="0" NPoint="1" PollTime="0" MaxError="0" Position="0" Bit=""/>)";
     ASSERT_EQ(Read(p, register_row).size(), 1u);
 
     struct Case {
@@ -149,18 +151,33 @@ TEST(Modbus_Requests, RequiredAttributesAndEmptyBitOfRegisters)
         const char* Attribute;
     };
     const Case cases[] = {
-        {register_row + R"(<row Slave_ID="1" Type="Coil Status" Address="0" NPoint="1" PollTime="0" MaxError="0" Position="0" Bit=""/>)",
-         {}, "Modbus_Read", 2, "Bit"},
-        {{}, R"(<row Slave_ID="" Type="Coil Status" Address="0" NPoint="1" PollTime="0" MaxError="0" Position="0" Bit="1"/>)",
-         "Modbus_Write", 1, "Slave_ID"},
-        {R"(<row Slave_ID="1" Type="Coil Status" Address="0" NPoint="1" MaxError="0" Position="0" Bit="1"/>)", {},
-         "Modbus_Read", 1, "PollTime"},
+        {register_row +
+             R"(<row Slave_ID="1" Type="Coil Status" Address="0" NPoint="1" PollTime="0" MaxError="0" Position="0" Bit=""/>)",
+         {},
+         "Modbus_Read",
+         2,
+         "Bit"},
+        {{},
+         R"(<row Slave_ID="" Type="Coil Status" Address="0" NPoint="1" PollTime="0" MaxError="0" Position="0" Bit="1"/>)",
+         "Modbus_Write",
+         1,
+         "Slave_ID"},
+        {R"(<row Slave_ID="1" Type="Coil Status" Address="0" NPoint="1" MaxError="0" Position="0" Bit="1"/>)",
+         {},
+         "Modbus_Read",
+         1,
+         "PollTime"},
         {R"(<row Slave_ID="1" Type="Coil Status" Address="0" NPoint="1" PollTime="0" MaxError="1.5" Position="0" Bit="1"/>)",
-         {}, "Modbus_Read", 1, "MaxError"},
+         {},
+         "Modbus_Read",
+         1,
+         "MaxError"},
     };
     for (const Case& c : cases) {
         p.Write("ModbusM_SetAccess.xml",
-                QStringLiteral("<R><Modbus_Read>%1</Modbus_Read><Modbus_Write>%2</Modbus_Write></R>").arg(c.Read, c.Write).toUtf8());
+                QStringLiteral("<R><Modbus_Read>%1</Modbus_Read><Modbus_Write>%2</Modbus_Write></R>")
+                    .arg(c.Read, c.Write)
+                    .toUtf8());
         std::vector<Modbus_Request> requests;
         const Compile_Status s = Read_Modbus_Requests(requests);
         ASSERT_TRUE(s) << c.Attribute;
@@ -179,7 +196,9 @@ TEST(Modbus_Requests, MoreRequestsThanTheTableHoldsAreRefused)
         for (int i = 0; i < rows; ++i)
             (i < 600 ? read : write) += Row("Holding Register", 1);
         p.Write("ModbusM_SetAccess.xml",
-                QStringLiteral("<R><Modbus_Read>%1</Modbus_Read><Modbus_Write>%2</Modbus_Write></R>").arg(read, write).toUtf8());
+                QStringLiteral("<R><Modbus_Read>%1</Modbus_Read><Modbus_Write>%2</Modbus_Write></R>")
+                    .arg(read, write)
+                    .toUtf8());
         std::vector<Modbus_Request> requests;
         const Compile_Status s = Read_Modbus_Requests(requests);
         EXPECT_EQ(bool(s), rows > 1024);

@@ -34,7 +34,8 @@ QByteArray Access_File(const QString& read_rows, const QString& write_rows = {})
 
 QString Row(const QString& type, const QString& name, const QString& length = QStringLiteral("4"))
 {
-    return QStringLiteral("<row Data_Type=\"%1\" Eng_Unit=\"95\" Position=\"0\" Bit=\"\" Length=\"%2\" Mnemonic=\"%3\"/>")
+    return QStringLiteral(
+               "<row Data_Type=\"%1\" Eng_Unit=\"95\" Position=\"0\" Bit=\"\" Length=\"%2\" Mnemonic=\"%3\"/>")
         .arg(type, length, name);
 }
 
@@ -47,7 +48,8 @@ TEST(Object_Table, EntriesNamesAndCountsOfBothTables)
     const std::vector<BACnet_Object_Row> rows = Rows();
 
     Object_Table classic;
-    ASSERT_FALSE(Build_Object_Table(rows, Object_Table_Kind::Classic, PT_BACnet_Modbus_Master, 0x4F800, false, classic));
+    ASSERT_FALSE(
+        Build_Object_Table(rows, Object_Table_Kind::Classic, PT_BACnet_Modbus_Master, 0x4F800, false, classic));
     EXPECT_EQ(Byte_Diff(Section(classic), Hex_Image("objects/bank1_object_table.hex", 0x10800)), "");
     Image_Block block = Reset_Param_Block(PT_BACnet_Modbus_Master);
     Add_Object_Counts(classic, Object_Table_Kind::Classic, block);
@@ -96,8 +98,10 @@ TEST(Object_Table, LongNamesKeep32CharactersIn1023Entries)
     EXPECT_EQ(s.mid(0x3FF0 + 0x8800), QByteArray(0x10800 - 0x3FF0 - 0x8800, '\0'));
 
     Object_Table short_names;
-    ASSERT_FALSE(Build_Object_Table(Rows(), Object_Table_Kind::Classic, PT_BACnet_Modbus_Master, 0x4F800, false, short_names));
-    EXPECT_EQ(Section(short_names).mid(0x7FF0, 18), QByteArray(1, '\0') + name40.left(16).toLatin1() + QByteArray(1, '\0'));
+    ASSERT_FALSE(
+        Build_Object_Table(Rows(), Object_Table_Kind::Classic, PT_BACnet_Modbus_Master, 0x4F800, false, short_names));
+    EXPECT_EQ(Section(short_names).mid(0x7FF0, 18),
+              QByteArray(1, '\0') + name40.left(16).toLatin1() + QByteArray(1, '\0'));
 }
 
 TEST(Object_Table, MoreObjectsThanTheTableHoldsAreRefused)
@@ -107,7 +111,8 @@ TEST(Object_Table, MoreObjectsThanTheTableHoldsAreRefused)
         int Rows;
         bool Refused;
     };
-    for (const Case c : {Case{false, 2047, false}, Case{false, 2048, true}, Case{true, 1023, false}, Case{true, 1024, true}}) {
+    for (const Case c :
+         {Case{false, 2047, false}, Case{false, 2048, true}, Case{true, 1023, false}, Case{true, 1024, true}}) {
         Test_Project p(PT_BACnet_Modbus_Master);
         QString read;
         for (int i = 0; i < c.Rows; ++i)
@@ -126,8 +131,8 @@ TEST(Object_Table, MoreObjectsThanTheTableHoldsAreRefused)
             EXPECT_EQ(Section(k64).size(), 0x10800);
         }
         Object_Table classic;  // one object more: the BIT STRING VALUE
-        const Compile_Status classic_status =
-            Build_Object_Table(rows, Object_Table_Kind::Classic, PT_BACnet_Modbus_Master, 0x4F800, c.Long_Names, classic);
+        const Compile_Status classic_status = Build_Object_Table(
+            rows, Object_Table_Kind::Classic, PT_BACnet_Modbus_Master, 0x4F800, c.Long_Names, classic);
         EXPECT_EQ(bool(classic_status), c.Rows + 1 > (c.Long_Names ? 1023 : 2047)) << c.Rows;
     }
 }
@@ -212,7 +217,8 @@ TEST(Object_Table, MissingFileAndSections)
 TEST(Object_Table, OneSectionOnly)
 {
     Test_Project p(PT_BACnet_DMX);
-    p.Write("SNMP_BACnet_SetAccess.xml", Access_File(Row("Analog Input", "r") + Row("Analog Input", "r2"), Row("Analog Out", "w")));
+    p.Write("SNMP_BACnet_SetAccess.xml",
+            Access_File(Row("Analog Input", "r") + Row("Analog Input", "r2"), Row("Analog Out", "w")));
     std::vector<BACnet_Object_Row> rows;
     ASSERT_FALSE(Read_BACnet_Access_Table(PT_BACnet_DMX, Object_Sections::Read_Only, rows));
     ASSERT_EQ(rows.size(), 2u);

@@ -9,10 +9,7 @@
 
 namespace {
 
-QByteArray Sealed(Image_Block b)
-{
-    return b.Seal();
-}
+QByteArray Sealed(Image_Block b) { return b.Seal(); }
 
 struct Blocks {
     Image_Block Classic = Reset_Param_Block(PT_BACnet_Modbus_Master);
@@ -77,33 +74,37 @@ TEST(Param_Block, DamagedParGenStopsTheCompile)
 TEST(Param_Block, BACnetIPSide)
 {
     Test_Project p(PT_BACnet_Modbus_Master);
-    Blocks b = Read_ParGen(p, "<Par_Gen><BACnet_Type>0</BACnet_Type><BACnet_Desc_Chars_Limit>1</BACnet_Desc_Chars_Limit>"
-                              "<BACnet_IP1>10</BACnet_IP1><BACnet_IP2>1</BACnet_IP2><BACnet_IP3>2</BACnet_IP3><BACnet_IP4>300</BACnet_IP4>"
-                              "<BACnet_GAT1>10</BACnet_GAT1><BACnet_GAT2>1</BACnet_GAT2><BACnet_GAT3>2</BACnet_GAT3><BACnet_GAT4>254</BACnet_GAT4>"
-                              "<BACnet_EN_GAT>1</BACnet_EN_GAT><BACnet_PORT>47809</BACnet_PORT><BACnet_DEV_IDE>4194302</BACnet_DEV_IDE>"
-                              "<BACnet_NAME_STA>A device name of 32 characters.</BACnet_NAME_STA>"
-                              "<BACnet_EN_BBMD>1</BACnet_EN_BBMD><BACnet_EN_FDR>1</BACnet_EN_FDR>"
-                              "<BACnet_Ser_ID>9</BACnet_Ser_ID><BACnet_Ser_Baudrate>3</BACnet_Ser_Baudrate>"
-                              "<ModbusM_SERIAL>0</ModbusM_SERIAL><ModbusM_BAUDRATE>4</ModbusM_BAUDRATE>"
-                              "<ModbusM_PARITY>2</ModbusM_PARITY><ModbusM_STOPBITS>1</ModbusM_STOPBITS>"
-                              "<ModbusM_Slaves_Present>1</ModbusM_Slaves_Present>"
-                              "<ModbusM_Slaves_Present_Array_Position>700</ModbusM_Slaves_Present_Array_Position></Par_Gen>");
+    Blocks b = Read_ParGen(
+        p, "<Par_Gen><BACnet_Type>0</BACnet_Type><BACnet_Desc_Chars_Limit>1</BACnet_Desc_Chars_Limit>"
+           "<BACnet_IP1>10</BACnet_IP1><BACnet_IP2>1</BACnet_IP2><BACnet_IP3>2</BACnet_IP3><BACnet_IP4>300</BACnet_IP4>"
+           "<BACnet_GAT1>10</BACnet_GAT1><BACnet_GAT2>1</BACnet_GAT2><BACnet_GAT3>2</BACnet_GAT3><BACnet_GAT4>254</"
+           "BACnet_GAT4>"
+           "<BACnet_EN_GAT>1</BACnet_EN_GAT><BACnet_PORT>47809</BACnet_PORT><BACnet_DEV_IDE>4194302</BACnet_DEV_IDE>"
+           "<BACnet_NAME_STA>A device name of 32 characters.</BACnet_NAME_STA>"
+           "<BACnet_EN_BBMD>1</BACnet_EN_BBMD><BACnet_EN_FDR>1</BACnet_EN_FDR>"
+           "<BACnet_Ser_ID>9</BACnet_Ser_ID><BACnet_Ser_Baudrate>3</BACnet_Ser_Baudrate>"
+           "<ModbusM_SERIAL>0</ModbusM_SERIAL><ModbusM_BAUDRATE>4</ModbusM_BAUDRATE>"
+           "<ModbusM_PARITY>2</ModbusM_PARITY><ModbusM_STOPBITS>1</ModbusM_STOPBITS>"
+           "<ModbusM_Slaves_Present>1</ModbusM_Slaves_Present>"
+           "<ModbusM_Slaves_Present_Array_Position>700</ModbusM_Slaves_Present_Array_Position></Par_Gen>");
     const Image_Block& c = b.Classic;
     EXPECT_TRUE(b.Long_Names);
-    EXPECT_EQ(c.Bytes().mid(40, 12), QByteArray::fromHex("0A01022C" "FFFFFF00" "0A0102FE"));  // 300 kept to 8 bits
+    EXPECT_EQ(c.Bytes().mid(40, 12), QByteArray::fromHex("0A01022C"
+                                                         "FFFFFF00"
+                                                         "0A0102FE"));  // 300 kept to 8 bits
     EXPECT_EQ(Get_U16(c.Bytes(), 104), 47809);
     EXPECT_EQ(c.U32(168), 4194302u);
     EXPECT_EQ(c.Bytes().mid(80, 17), QByteArray("A device name of").append('\x24'));  // 16 kept, 96 untouched
     EXPECT_EQ(c.U32(604), 3u);
-    EXPECT_EQ(c.U8(97), 0x11);                 // RS232
-    EXPECT_EQ(c.U32(12), 19200u);              // the serial line carries Modbus with BACnet/IP
+    EXPECT_EQ(c.U8(97), 0x11);  // RS232
+    EXPECT_EQ(c.U32(12), 19200u);  // the serial line carries Modbus with BACnet/IP
     EXPECT_EQ(c.U32(60), 19200u);
     EXPECT_EQ(Get_U16(c.Bytes(), 18), 2);
     EXPECT_EQ(Get_U16(c.Bytes(), 66), 2);
-    EXPECT_EQ(c.U32(20), 2u);                  // two stop bits
+    EXPECT_EQ(c.U32(20), 2u);  // two stop bits
     EXPECT_EQ(c.U32(68), 2u);
     EXPECT_EQ(c.U32(616), 700u);
-    EXPECT_EQ(c.U8(332), 0);                   // MS/TP keys are not read
+    EXPECT_EQ(c.U8(332), 0);  // MS/TP keys are not read
     const Image_Block& k = b.K64;
     EXPECT_EQ(k.Bytes().mid(40, 12), c.Bytes().mid(40, 12));
     EXPECT_EQ(Get_U16(k.Bytes(), 58), 47809);
@@ -113,7 +114,9 @@ TEST(Param_Block, BACnetIPSide)
     EXPECT_EQ(k.U32(1520), 1u);
     EXPECT_EQ(k.U32(412), 19200u);
     EXPECT_EQ(k.U32(416), 19200u);
-    EXPECT_EQ(k.Bytes().mid(426, 9), QByteArray::fromHex("000202" "00000000" "0202"));
+    EXPECT_EQ(k.Bytes().mid(426, 9), QByteArray::fromHex("000202"
+                                                         "00000000"
+                                                         "0202"));
     EXPECT_EQ(k.U32(408), 0u);
     EXPECT_EQ(k.Bytes().mid(256, 3), QByteArray(3, '\0'));
     EXPECT_EQ(k.U32(300), 0u);
@@ -123,25 +126,26 @@ TEST(Param_Block, BACnetIPSide)
 TEST(Param_Block, MSTPSide)
 {
     Test_Project p(PT_BACnet_Modbus_Master);
-    Blocks b = Read_ParGen(p, "<Par_Gen><BACnet_Type>1</BACnet_Type><BACnet_PORT>47809</BACnet_PORT>"
-                              "<BACnet_NAME_STA>ip name</BACnet_NAME_STA><BACnet_DEV_IDE>77</BACnet_DEV_IDE>"
-                              "<BACnet_Ser_Baudrate>4</BACnet_Ser_Baudrate><BACnet_Ser_Parity>1</BACnet_Ser_Parity>"
-                              "<BACnet_Ser_ID>12</BACnet_Ser_ID><BACnet_Ser_Max_Master>127</BACnet_Ser_Max_Master>"
-                              "<BACnet_Ser_Max_Info_Frames>5</BACnet_Ser_Max_Info_Frames><BACnet_Ser_DEV_IDE>1234</BACnet_Ser_DEV_IDE>"
-                              "<BACnet_Ser_Network>2001</BACnet_Ser_Network><BACnet_Ser_NAME_STA>mstp</BACnet_Ser_NAME_STA>"
-                              "<ModbusM_BAUDRATE>4</ModbusM_BAUDRATE><ModbusM_PARITY>1</ModbusM_PARITY>"
-                              "<ModbusM_Slaves_Present>0</ModbusM_Slaves_Present>"
-                              "<ModbusM_Slaves_Present_Array_Position>700</ModbusM_Slaves_Present_Array_Position></Par_Gen>");
+    Blocks b = Read_ParGen(
+        p, "<Par_Gen><BACnet_Type>1</BACnet_Type><BACnet_PORT>47809</BACnet_PORT>"
+           "<BACnet_NAME_STA>ip name</BACnet_NAME_STA><BACnet_DEV_IDE>77</BACnet_DEV_IDE>"
+           "<BACnet_Ser_Baudrate>4</BACnet_Ser_Baudrate><BACnet_Ser_Parity>1</BACnet_Ser_Parity>"
+           "<BACnet_Ser_ID>12</BACnet_Ser_ID><BACnet_Ser_Max_Master>127</BACnet_Ser_Max_Master>"
+           "<BACnet_Ser_Max_Info_Frames>5</BACnet_Ser_Max_Info_Frames><BACnet_Ser_DEV_IDE>1234</BACnet_Ser_DEV_IDE>"
+           "<BACnet_Ser_Network>2001</BACnet_Ser_Network><BACnet_Ser_NAME_STA>mstp</BACnet_Ser_NAME_STA>"
+           "<ModbusM_BAUDRATE>4</ModbusM_BAUDRATE><ModbusM_PARITY>1</ModbusM_PARITY>"
+           "<ModbusM_Slaves_Present>0</ModbusM_Slaves_Present>"
+           "<ModbusM_Slaves_Present_Array_Position>700</ModbusM_Slaves_Present_Array_Position></Par_Gen>");
     const Image_Block& c = b.Classic;
-    EXPECT_EQ(c.U32(12), 76800u);             // the MS/TP rate, not the Modbus one
+    EXPECT_EQ(c.U32(12), 76800u);  // the MS/TP rate, not the Modbus one
     EXPECT_EQ(c.U32(60), 19200u);
-    EXPECT_EQ(Get_U16(c.Bytes(), 18), 2);     // odd is stored as 2
-    EXPECT_EQ(Get_U16(c.Bytes(), 66), 1);     // Modbus parity as it is
+    EXPECT_EQ(Get_U16(c.Bytes(), 18), 2);  // odd is stored as 2
+    EXPECT_EQ(Get_U16(c.Bytes(), 66), 1);  // Modbus parity as it is
     EXPECT_EQ(c.Bytes().mid(332, 3), QByteArray::fromHex("0C7F05"));
     EXPECT_EQ(c.U32(328), 1234u);
     EXPECT_EQ(Get_U16(c.Bytes(), 336), 2001);
     EXPECT_EQ(c.Bytes().mid(80, 5), QByteArray("mstp\0", 5));
-    EXPECT_EQ(Get_U16(c.Bytes(), 104), 0);    // the BACnet/IP keys are not read
+    EXPECT_EQ(Get_U16(c.Bytes(), 104), 0);  // the BACnet/IP keys are not read
     EXPECT_EQ(c.U32(168), 0u);
     EXPECT_EQ(c.U32(616), 0xFFFFFFFFu);
     const Image_Block& k = b.K64;
@@ -164,17 +168,17 @@ TEST(Param_Block, ConversionTables)
         uint32_t Expected;
     };
     const Case cases[] = {
-        {"BACnet_Ser_Baudrate", "0", 12, 9600},     {"BACnet_Ser_Baudrate", "5", 12, 115200},
-        {"BACnet_Ser_Baudrate", "7", 12, 9600},     {"BACnet_Ser_Baudrate", "-1", 12, 9600},
-        {"ModbusM_BAUDRATE", "0", 60, 1200},        {"ModbusM_BAUDRATE", "3", 60, 9600},
-        {"ModbusM_BAUDRATE", "8", 60, 9600},        {"ModbusM_BAUDRATE", "fast", 60, 115200},
-        {"ModbusM_STOPBITS", "0", 68, 0},           {"ModbusM_STOPBITS", "3", 68, 3},
-        {"ModbusM_TIMEOUT", "2500", 32, 2500},      {"ModbusM_CYCLIC", "0", 36, 0},
+        {"BACnet_Ser_Baudrate", "0", 12, 9600}, {"BACnet_Ser_Baudrate", "5", 12, 115200},
+        {"BACnet_Ser_Baudrate", "7", 12, 9600}, {"BACnet_Ser_Baudrate", "-1", 12, 9600},
+        {"ModbusM_BAUDRATE", "0", 60, 1200},    {"ModbusM_BAUDRATE", "3", 60, 9600},
+        {"ModbusM_BAUDRATE", "8", 60, 9600},    {"ModbusM_BAUDRATE", "fast", 60, 115200},
+        {"ModbusM_STOPBITS", "0", 68, 0},       {"ModbusM_STOPBITS", "3", 68, 3},
+        {"ModbusM_TIMEOUT", "2500", 32, 2500},  {"ModbusM_CYCLIC", "0", 36, 0},
     };
     for (const Case& c : cases) {
         Test_Project p(PT_BACnet_Modbus_Master);
-        const QByteArray xml = QByteArray("<Par_Gen><BACnet_Type>1</BACnet_Type><") + c.Key + ">" + c.Value + "</" + c.Key +
-                               "></Par_Gen>";
+        const QByteArray xml =
+            QByteArray("<Par_Gen><BACnet_Type>1</BACnet_Type><") + c.Key + ">" + c.Value + "</" + c.Key + "></Par_Gen>";
         Blocks b = Read_ParGen(p, xml);
         EXPECT_EQ(b.Classic.U32(c.Offset), c.Expected) << c.Key << " = " << c.Value;
     }
@@ -183,8 +187,9 @@ TEST(Param_Block, ConversionTables)
 TEST(Param_Block, GatewayOffAndEmptyNames)
 {
     Test_Project p(PT_BACnet_Modbus_Master);
-    Blocks b = Read_ParGen(p, "<Par_Gen><BACnet_GAT1>10</BACnet_GAT1><BACnet_EN_GAT>0</BACnet_EN_GAT>"
-                              "<BACnet_NAME_STA></BACnet_NAME_STA><BACnet_Desc_Chars_Limit>1 </BACnet_Desc_Chars_Limit></Par_Gen>");
+    Blocks b = Read_ParGen(
+        p, "<Par_Gen><BACnet_GAT1>10</BACnet_GAT1><BACnet_EN_GAT>0</BACnet_EN_GAT>"
+           "<BACnet_NAME_STA></BACnet_NAME_STA><BACnet_Desc_Chars_Limit>1 </BACnet_Desc_Chars_Limit></Par_Gen>");
     EXPECT_EQ(b.Classic.U32(48), 0xFFFFFFFFu);
     EXPECT_EQ(b.Classic.Bytes().mid(80, 16), QByteArray(16, '\0'));  // present but empty: no default name
     EXPECT_EQ(b.K64.Bytes().mid(1604, 40), QByteArray(40, '\0'));

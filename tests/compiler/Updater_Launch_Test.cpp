@@ -1,8 +1,8 @@
+#include "Updater_Test_Input.h"
 #include "compiler/Updater_Command_Lines.h"
 #include "compiler/Updater_Launch.h"
 #include "platform/Start_Program.h"
 #include "support/Stand_In_Updater.h"
-#include "Updater_Test_Input.h"
 
 #include <QDir>
 #include <QTest>
@@ -29,20 +29,36 @@ TEST(Updater_Command_Lines, TCP_Updaters_Argument_For_Argument)
         QStringList Arguments;
     };
     const Row rows[] = {
-        {9, {}, 0, "TCP_94219_Update.exe",
+        {9,
+         {},
+         0,
+         "TCP_94219_Update.exe",
          {"192.168.2.205", "2007", "FW", "FR", "PW", "PR", Master + "/sim94219.sim", Project + "/bin/bank1.bin", "0"}},
-        {18, {true, false, false, true}, 1, "TCP_94210_Update.exe",
+        {18,
+         {true, false, false, true},
+         1,
+         "TCP_94210_Update.exe",
          {"192.168.2.205", "2007", "FW", "NO", "NO", "PR", Master + "/sim94210.sim", Project + "/bin/bank1.bin", "1"}},
-        {10, {false, false, true, false}, 1, "TCP_94220_Update.exe",
+        {10,
+         {false, false, true, false},
+         1,
+         "TCP_94220_Update.exe",
          {"192.168.2.205", "2007", "NO", "NO", "PW", "NO", Master + "/sim94220.sim", Project + "/bin"}},
-        {13, {}, 0, "TCP_94223_Update.exe",
+        {13,
+         {},
+         0,
+         "TCP_94223_Update.exe",
          {"192.168.2.205", "2007", "FW", "FR", "PW", "PR", Master + "/sim94223.sim", Project + "/bin"}},
-        {14, {}, 0, "TCP_94224_Update.exe",
+        {14,
+         {},
+         0,
+         "TCP_94224_Update.exe",
          {"192.168.2.205", "2007", "FW", "FR", "PW", "PR", Master + "/sim94224.sim", Project + "/bin"}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.Type);
-        const Updater_Plan plan = Plan_Ethernet_Update(Input(r.Type, r.Steps, r.BACnet_Type), QStringLiteral("/opt/arvento"));
+        const Updater_Plan plan =
+            Plan_Ethernet_Update(Input(r.Type, r.Steps, r.BACnet_Type), QStringLiteral("/opt/arvento"));
         EXPECT_EQ(plan.Prepare, Updater_Plan::Command_Line);
         EXPECT_EQ(plan.Program, QStringLiteral("/opt/arvento/") + QString::fromLatin1(r.Program));
         EXPECT_EQ(plan.Arguments, r.Arguments);
@@ -51,9 +67,9 @@ TEST(Updater_Command_Lines, TCP_Updaters_Argument_For_Argument)
 
 TEST(Updater_Command_Lines, Parameter_File_Programs)
 {
-    const std::pair<int, const char*> rows[] = {{0, "Ethernet_Update.exe"}, {3000, "Ethernet_Update_Pelmora.exe"},
-                                                {2016, "Ethernet_Update_Dorvane.exe"}, {1, "Ethernet_Update.exe"},
-                                                {1003, "Ethernet_Update.exe"}, {11, "Ethernet_Update.exe"}};
+    const std::pair<int, const char*> rows[] = {
+        {0, "Ethernet_Update.exe"}, {3000, "Ethernet_Update_Pelmora.exe"}, {2016, "Ethernet_Update_Dorvane.exe"},
+        {1, "Ethernet_Update.exe"}, {1003, "Ethernet_Update.exe"},         {11, "Ethernet_Update.exe"}};
     for (const auto& [type, program] : rows) {
         const Updater_Plan plan = Plan_Ethernet_Update(Input(type), QStringLiteral("/opt/arvento"));
         EXPECT_EQ(plan.Prepare, Updater_Plan::Parameter_File) << type;
@@ -66,18 +82,17 @@ TEST(Updater_Command_Lines, Parameter_File_Programs)
 TEST(Updater_Command_Lines, Serial_Updater_Argument_For_Argument)
 {
     EXPECT_EQ(Serial_Updater_Arguments(QStringLiteral("COM12"), {true, false, false, false}, Master, Project),
-              (QStringList{"\\\\.\\COM12", "FW", "NO", "NO", "NO", Master + "/sim94105_Ser.sim", Project + "/bin/bank1.bin"}));
-    EXPECT_EQ(Serial_Updater_Arguments(QStringLiteral("COM3"), {}, Master, Project),
-              (QStringList{"\\\\.\\COM3", "FW", "FR", "PW", "PR", Master + "/sim94105_Ser.sim", Project + "/bin/bank1.bin"}));
+              (QStringList{"\\\\.\\COM12", "FW", "NO", "NO", "NO", Master + "/sim94105_Ser.sim",
+                           Project + "/bin/bank1.bin"}));
+    EXPECT_EQ(
+        Serial_Updater_Arguments(QStringLiteral("COM3"), {}, Master, Project),
+        (QStringList{"\\\\.\\COM3", "FW", "FR", "PW", "PR", Master + "/sim94105_Ser.sim", Project + "/bin/bank1.bin"}));
     // Ports listed by their system path keep it.
     EXPECT_EQ(Serial_Device_Argument(QStringLiteral("/dev/ttyUSB0")), QStringLiteral("/dev/ttyUSB0"));
     EXPECT_EQ(Serial_Device_Argument(QStringLiteral("\\\\.\\COM7")), QStringLiteral("\\\\.\\COM7"));
 }
 
-QString Canonical(const Temp_Folder& dir)
-{
-    return QDir(dir.Path()).canonicalPath();
-}
+QString Canonical(const Temp_Folder& dir) { return QDir(dir.Path()).canonicalPath(); }
 
 TEST(Updater_Launch, Ethernet_Updater_Starts_In_The_Program_Folder_After_The_File_Is_Written)
 {
@@ -97,8 +112,8 @@ TEST(Updater_Launch, TCP_Updater_Receives_Its_Command_Line)
     const Stand_In_Updater updater(app, records, QStringLiteral("TCP_94219_Update.exe"));
     const Updater_Run run = Run_Ethernet_Update(Input(9), app.Path(), 10s);
     ASSERT_EQ(run.Result, Updater_Run::Ended) << run.Message.toStdString();
-    EXPECT_EQ(updater.Arguments(),
-              (QStringList{"192.168.2.205", "2007", "FW", "FR", "PW", "PR", Master + "/sim94219.sim", Project + "/bin/bank1.bin", "0"}));
+    EXPECT_EQ(updater.Arguments(), (QStringList{"192.168.2.205", "2007", "FW", "FR", "PW", "PR",
+                                                Master + "/sim94219.sim", Project + "/bin/bank1.bin", "0"}));
     EXPECT_FALSE(QFile::exists(app.Path(QStringLiteral("Ethernet_Update.xml"))));
 }
 
@@ -147,11 +162,11 @@ TEST(Updater_Launch, Serial_Updater_Only_For_The_M_Bus_Converters)
     const Stand_In_Updater updater(app, records, QStringLiteral("Ser_94105_Update.exe"));
     const Updater_Run run = Run_Serial_Update(20, QStringLiteral("COM3"), {}, app.Path(), Master, Project, 10s);
     ASSERT_EQ(run.Result, Updater_Run::Ended) << run.Message.toStdString();
-    EXPECT_EQ(updater.Arguments(),
-              (QStringList{"\\\\.\\COM3", "FW", "FR", "PW", "PR", Master + "/sim94105_Ser.sim", Project + "/bin/bank1.bin"}));
+    EXPECT_EQ(updater.Arguments(), (QStringList{"\\\\.\\COM3", "FW", "FR", "PW", "PR", Master + "/sim94105_Ser.sim",
+                                                Project + "/bin/bank1.bin"}));
     updater.Forget();
     EXPECT_EQ(Run_Serial_Update(2, QStringLiteral("COM3"), {}, app.Path(), Master, Project, 10s).Result,
               Updater_Run::Nothing_To_Do);
     EXPECT_FALSE(updater.Ran());
 }
-}
+}  // namespace

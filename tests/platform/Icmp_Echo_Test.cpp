@@ -11,7 +11,8 @@ namespace {
 TEST(Icmp_Echo, Texts_That_Are_No_Address_Fail_Without_A_Lookup)
 {
     Icmp_Echo_Client client;
-    for (const char* host : {"192.168.2.300", "1..2.3", "192.168.2.", "", " 127.0.0.1", "127.0.0.1 ", "a b.example", "host_name", "-x.example"}) {
+    for (const char* host : {"192.168.2.300", "1..2.3", "192.168.2.", "", " 127.0.0.1", "127.0.0.1 ", "a b.example",
+                             "host_name", "-x.example"}) {
         const int64_t start = client.Now_Ms();
         const Echo_Result r = client.Echo(QString::fromLatin1(host), "abc", 400);
         EXPECT_EQ(r.Result, Echo_Result::Error) << host;
@@ -26,7 +27,8 @@ TEST(Icmp_Echo, Only_A_Whole_Reply_To_Our_Request_Counts)
 {
     const uint16_t id = 0x1234, seq = 7;
     const auto icmp = [](uint8_t type, uint16_t ident, uint16_t sequence, int data) {
-        std::vector<uint8_t> b = {type, 0, 0, 0, uint8_t(ident >> 8), uint8_t(ident), uint8_t(sequence >> 8), uint8_t(sequence)};
+        std::vector<uint8_t> b = {
+            type, 0, 0, 0, uint8_t(ident >> 8), uint8_t(ident), uint8_t(sequence >> 8), uint8_t(sequence)};
         b.resize(b.size() + size_t(data), 'a');
         return b;
     };
@@ -56,8 +58,16 @@ TEST(Icmp_Echo, Only_A_Whole_Reply_To_Our_Request_Counts)
         {"raw reply to another process", ip(0x45, icmp(0, id + 1, seq, 24)), true, std::nullopt},
         {"raw: shorter than an IP header", std::vector<uint8_t>(19, 0x45), true, std::nullopt},
         {"raw: header length below 20", ip(0x44, icmp(0, id, seq, 24)), true, std::nullopt},
-        {"raw: header length past the end", std::vector<uint8_t>{0x4F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true, std::nullopt},
-        {"raw: ICMP header cut short", [&] { auto b = ip(0x45, icmp(0, id, seq, 0)); b.pop_back(); return b; }(), true, std::nullopt},
+        {"raw: header length past the end",
+         std::vector<uint8_t>{0x4F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         true, std::nullopt},
+        {"raw: ICMP header cut short",
+         [&] {
+             auto b = ip(0x45, icmp(0, id, seq, 0));
+             b.pop_back();
+             return b;
+         }(),
+         true, std::nullopt},
     };
     for (const auto& c : cases) {
         // A copy of exactly its size, so reading past it shows up under a sanitizer.
@@ -79,4 +89,4 @@ TEST(Icmp_Echo, Loopback_Answers_With_The_Data_Sent)
     // A second request is matched to its own reply.
     EXPECT_EQ(client.Echo(QStringLiteral("127.0.0.1"), data, 400).Result, Echo_Result::Reply);
 }
-}
+}  // namespace

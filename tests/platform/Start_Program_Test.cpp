@@ -16,7 +16,7 @@ QString Script(const Temp_Folder& tmp, const QString& name, const QByteArray& bo
     QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
     return path;
 }
-}
+}  // namespace
 
 TEST(Start_Program, WaitsUntilTheProgramEnds)
 {

@@ -11,10 +11,7 @@
 
 namespace {
 
-QByteArray Hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text));
-}
+QByteArray Hex(const char* text) { return QByteArray::fromHex(QByteArray(text)); }
 
 template <size_t N>
 std::array<uint8_t, N> Array(const QByteArray& bytes)
@@ -39,8 +36,7 @@ const QByteArray Plain_38A = Hex("6bc1bee22e409f96e93d7e117393172a"
                                  "30c81c46a35ce411e5fbc1191a0a52ef"
                                  "f69f2445df4f9b17ad2b417be66c3710");
 
-QByteArray Decrypt_Cbc(QByteArray cipher, const TAES_Key& key, const TAES_Block& iv, qint64 count = 0,
-                       qint64 start = 0)
+QByteArray Decrypt_Cbc(QByteArray cipher, const TAES_Key& key, const TAES_Block& iv, qint64 count = 0, qint64 start = 0)
 {
     QBuffer source(&cipher);
     source.open(QIODevice::ReadOnly);
@@ -92,8 +88,7 @@ TEST(AES, Cbc_Decryption_Of_Sp_800_38A)
     EXPECT_EQ(Decrypt_Cbc(cipher, Key_2B7E, iv).toHex(), Plain_38A.toHex());
     // A count takes that much from the current position on; the chaining
     // value is then the caller's: block 2 under block 1 as vector.
-    EXPECT_EQ(Decrypt_Cbc(cipher, Key_2B7E, Array<16>(cipher.left(16)), 16, 16).toHex(),
-              Plain_38A.mid(16, 16).toHex());
+    EXPECT_EQ(Decrypt_Cbc(cipher, Key_2B7E, Array<16>(cipher.left(16)), 16, 16).toHex(), Plain_38A.mid(16, 16).toHex());
     // A count larger than what is left is cut to it.
     EXPECT_EQ(Decrypt_Cbc(cipher, Key_2B7E, Array<16>(cipher.mid(16, 16)), 1000, 32).toHex(),
               Plain_38A.mid(32).toHex());
@@ -110,8 +105,8 @@ TEST(AES, Cbc_Zero_Vector_Is_Two_Block_Decryptions_Chained)
     DecryptBlock(Array<16>(cipher.mid(16)), dec, b2);
     b2 = XorBlock(b2, Array<16>(cipher.left(16)));
     EXPECT_EQ(Decrypt_Cbc(cipher, Key_2B7E, TAES_Block{}).toHex(),
-              (QByteArray(reinterpret_cast<const char*>(b1.data()), 16)
-               + QByteArray(reinterpret_cast<const char*>(b2.data()), 16))
+              (QByteArray(reinterpret_cast<const char*>(b1.data()), 16) +
+               QByteArray(reinterpret_cast<const char*>(b2.data()), 16))
                   .toHex());
 }
 

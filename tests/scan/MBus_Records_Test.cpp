@@ -26,15 +26,9 @@ Decoded Decode(const QByteArray& hex, TMBusType type = mtWired, QChar separator 
     return d;
 }
 
-std::string S(const QString& t)
-{
-    return t.toStdString();
-}
+std::string S(const QString& t) { return t.toStdString(); }
 
-QByteArray Repeated(const char* hex_byte, int n)
-{
-    return QByteArray(hex_byte).repeated(n);
-}
+QByteArray Repeated(const char* hex_byte, int n) { return QByteArray(hex_byte).repeated(n); }
 
 }  // namespace
 
@@ -54,11 +48,11 @@ TEST(Decode_Record_Value, Worked_Examples)
         {"0C 06 45 23 01 00", "Energy Wh", "12345000", 0, 0},
         {"01 5B FF", "Flow Temperature \u00B0C", "-1", 12, 0},
         {"02 FD 48 FC 08", "Electric Units Volts", "230", 19, 38},
-        {"04 93 3B 39 30 00 00",
-         "Volume m3 - Accumulation Only if Positive Contributions (Forward Flow Contribution)", "12.345", 2, 95},
+        {"04 93 3B 39 30 00 00", "Volume m3 - Accumulation Only if Positive Contributions (Forward Flow Contribution)",
+         "12.345", 2, 95},
         {"04 6D 2E 0A 1E 34", "Time Point Date and Time (Type F)", "30/04/24 10:46", 20, 0},
-        {"06 6D 1E 2D 6A 1E 34 00", "Time Point Extended Date and Time Point (Type I)",
-         "Wednesday 30/04/24 10:45:30", 20, 0},
+        {"06 6D 1E 2D 6A 1E 34 00", "Time Point Extended Date and Time Point (Type I)", "Wednesday 30/04/24 10:45:30",
+         20, 0},
         {"06 6D 1E 2D 0A 1E 34 00", "Time Point Extended Date and Time Point (Type I)", "30/04/24 10:45:30", 20, 0},
         {"02 6C 1E 34", "Time Point Date (Type G)", "30/04/24", 20, 0},
         {"03 6D 1E 2D 0A", "Time Point Extended Time Point (Type J)", "10:45:30", 20, 0},
@@ -66,12 +60,11 @@ TEST(Decode_Record_Value, Worked_Examples)
         {"01 FB 06 05", "Reserved", "5", 19, 0},
         {"01 93 10 05", "Volume m3 - Reserved", "0.005", 2, 0},
         // An extension table entry without an index lets a later VIFE give one.
-        {"01 FB 86 3B 05",
-         "Reserved - Accumulation Only if Positive Contributions (Forward Flow Contribution)", "5", 19, 95},
+        {"01 FB 86 3B 05", "Reserved - Accumulation Only if Positive Contributions (Forward Flow Contribution)", "5",
+         19, 95},
         // The first index given stays.
         {"01 FD 97 3B 05",
-         "Error Flag (Binary) - Accumulation Only if Positive Contributions (Forward Flow Contribution)", "5", 19,
-         18},
+         "Error Flag (Binary) - Accumulation Only if Positive Contributions (Forward Flow Contribution)", "5", 19, 18},
         // The phase after the combinable VIFE 0x7C.
         {"02 FD C8 FC 01 FC 08", "Electric Units Volts - At Phase L1", "230", 19, 38},
         {"02 FD C8 FC 10 FC 08",
@@ -84,8 +77,8 @@ TEST(Decode_Record_Value, Worked_Examples)
         // Multiplicative corrections scale; their exponents add up.
         {"04 93 70 39 30 00 00", "Volume m3 - Moltiplicative Correction Factor: 10^(-6)", "1.2345E-5", 2, 103},
         {"04 93 FD 77 39 30 00 00",
-         "Volume m3 - Multiplicative Cerrection Factor: 10^(3) - Moltiplicative Correction Factor: 10^(1)",
-         "123450", 2, 105},
+         "Volume m3 - Multiplicative Cerrection Factor: 10^(3) - Moltiplicative Correction Factor: 10^(1)", "123450", 2,
+         105},
         {"05 16 00 00 C8 41", "Volume m3", "25", 2, 0},
         {"07 16 01 02 03 04 05 06 07 08", "Volume m3", "5.78437695752307E17", 2, 0},
         {"01 7F 05", "Manufacturer Specific", "5", -1, 0},
@@ -134,11 +127,11 @@ TEST(Decode_Record_Value, Values_Follow_The_Standard)
         {"04 93 78 39 30 00 00", "Volume m3 - Additive Correction Constant: 10^(-3) * Unit of VIF", "12.345", 104},
         {"04 93 7B 39 30 00 00", "Volume m3 - Additive Correction Constant: 10^(0) * Unit of VIF", "12.345", 104},
         // After VIFE 0x7F the VIFEs are the maker's: 0x70 is no correction here.
-        {"04 93 FF 70 39 30 00 00", "Volume m3 - Next VIFEs and Data of This Block Are Manufacturer Specific",
-         "12.345", 107},
+        {"04 93 FF 70 39 30 00 00", "Volume m3 - Next VIFEs and Data of This Block Are Manufacturer Specific", "12.345",
+         107},
         // A number under a plain-text unit shows the number ("%RH", x 10^-2).
-        {"02 FC 03 48 52 25 74 D4 11", "Vif in following String - Moltiplicative Correction Factor: 10^(-2)",
-         "45.64", 103},
+        {"02 FC 03 48 52 25 74 D4 11", "Vif in following String - Moltiplicative Correction Factor: 10^(-2)", "45.64",
+         103},
         // A variable-length text shows its characters, last sent first, under
         // any VIF.
         {"0D FD 0B 06 35 33 32 44 56 52", "Parameter Set Identification", "RVD235", 6},
@@ -171,8 +164,13 @@ TEST(Decode_Record_Value, Value_Text_Takes_The_Given_Separator)
         const char* Text;
     };
     const Case cases[] = {
-        {0.1, "0.1"},        {-0.0, "0"},          {1.5e-6, "1.5E-6"},  {0.0001, "0.0001"},
-        {1e15, "1E15"},      {123456789012345.0, "123456789012345"},   {2.0 / 3, "0.666666666666667"},
+        {0.1, "0.1"},
+        {-0.0, "0"},
+        {1.5e-6, "1.5E-6"},
+        {0.0001, "0.0001"},
+        {1e15, "1E15"},
+        {123456789012345.0, "123456789012345"},
+        {2.0 / 3, "0.666666666666667"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(S(Value_Number_Text(c.Value, u'.')), c.Text) << c.Value;
@@ -300,7 +298,8 @@ TEST(Decode_Data_Records, Variable_Length_Boundaries)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Lvar);
         // The record, then one more that must start right after its data.
-        const QByteArray hex = "0D 16 " + QByteArray::number(c.Lvar, 16).rightJustified(2, '0') + Repeated(" 31", c.Bytes) + " 01 16 07";
+        const QByteArray hex =
+            "0D 16 " + QByteArray::number(c.Lvar, 16).rightJustified(2, '0') + Repeated(" 31", c.Bytes) + " 01 16 07";
         const Decoded d = Decode(hex);
         ASSERT_EQ(d.Records.size(), 2u);
         const TVariable_MBus& r = *d.Records[0];
@@ -329,13 +328,13 @@ TEST(Decode_Data_Records, Special_Functions)
     };
     const Case cases[] = {
         {"01 16 03 01 16 07", 1, 2},
-        {"01 16 03 1F", 0, 1},                 // more records follow in the next telegram
-        {"01 16 03 1F 01 16 07", 0, 1},        // what follows is the maker's
+        {"01 16 03 1F", 0, 1},  // more records follow in the next telegram
+        {"01 16 03 1F 01 16 07", 0, 1},  // what follows is the maker's
         {"01 16 03 0F 01 16 07", 1, 1},
         {"01 16 03 3F 01 16 07", 1, 1},
         {"01 16 03 7F 01 16 07", 1, 1},
         {"01 16 03 2F 2F 01 16 07 2F", 1, 2},  // idle fillers between records
-        {"01 16 03 08 16 01 16 07", 1, 1},     // selection for readout
+        {"01 16 03 08 16 01 16 07", 1, 1},  // selection for readout
         {"01 16 03 01 7E 05 01 16 07", 1, 1},  // any VIF
         {"01 16 03 01 FE 00 05 01 16 07", 1, 1},
         // DIF 0x8F to 0xFF: the decoding goes on after its DIFEs, VIF and VIFEs.

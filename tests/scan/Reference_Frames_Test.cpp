@@ -29,11 +29,11 @@ QByteArray Read_Hex_Frame(const QString& path)
 // lies after the 12-byte fixed data header, up to the checksum.
 bool Record_Area(const QByteArray& frame, std::span<const uint8_t>& area)
 {
-    if (frame.size() < 21 || uint8_t(frame[0]) != 0x68 || uint8_t(frame[3]) != 0x68 || uint8_t(frame[6]) != 0x72
-        || uint8_t(frame[1]) + 6 != frame.size() || uint8_t(frame[frame.size() - 1]) != 0x16)
+    if (frame.size() < 21 || uint8_t(frame[0]) != 0x68 || uint8_t(frame[3]) != 0x68 || uint8_t(frame[6]) != 0x72 ||
+        uint8_t(frame[1]) + 6 != frame.size() || uint8_t(frame[frame.size() - 1]) != 0x16)
         return false;
-    area = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(frame.constData()) + 19,
-                                    size_t(frame.size() - 21));
+    area =
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(frame.constData()) + 19, size_t(frame.size() - 21));
     return true;
 }
 
@@ -128,13 +128,13 @@ std::optional<std::string> Compare_Date(const QString& ours, const QString& refe
     const auto b = ref_form.match(reference);
     if (!a.hasMatch() || !b.hasMatch())
         return "date form";
-    if (a.captured(1).toInt() != b.captured(3).toInt() || a.captured(2).toInt() != b.captured(2).toInt()
-        || a.captured(3).toInt() % 100 != b.captured(1).toInt() % 100)
+    if (a.captured(1).toInt() != b.captured(3).toInt() || a.captured(2).toInt() != b.captured(2).toInt() ||
+        a.captured(3).toInt() % 100 != b.captured(1).toInt() % 100)
         return "date";
     if (a.captured(4).isEmpty() != b.captured(4).isEmpty())
         return "time present";
-    if (!a.captured(4).isEmpty()
-        && (a.captured(4).toInt() != b.captured(4).toInt() || a.captured(5).toInt() != b.captured(5).toInt()))
+    if (!a.captured(4).isEmpty() &&
+        (a.captured(4).toInt() != b.captured(4).toInt() || a.captured(5).toInt() != b.captured(5).toInt()))
         return "time";
     return std::nullopt;
 }
@@ -205,8 +205,8 @@ TEST(Reference_Frames, Records_Agree_With_The_Reference_Decoding)
             // Our decoder ends at the maker's data and the "more records follow" mark.
             if (r.Function == QLatin1String("More records follow"))
                 more_follow = true;
-            if (r.Function == QLatin1String("Manufacturer specific")
-                || r.Function == QLatin1String("More records follow"))
+            if (r.Function == QLatin1String("Manufacturer specific") ||
+                r.Function == QLatin1String("More records follow"))
                 continue;
             reference.push_back(r);
         }
@@ -217,8 +217,8 @@ TEST(Reference_Frames, Records_Agree_With_The_Reference_Decoding)
             const TVariable_MBus& o = *ours[k];
             const Reference_Record& r = reference[k];
             SCOPED_TRACE(testing::Message() << "record " << k << " " << o.Desc_Type_Data.toStdString() << " = "
-                                            << o.ValueStr.toStdString() << " / " << r.Quantity.toStdString()
-                                            << " = " << r.Value.toStdString() << " " << r.Unit.toStdString());
+                                            << o.ValueStr.toStdString() << " / " << r.Quantity.toStdString() << " = "
+                                            << r.Value.toStdString() << " " << r.Unit.toStdString());
             EXPECT_EQ(Function_Name(o.function_fild), r.Function.toStdString());
             EXPECT_EQ(o.storage_number, r.Storage);
             EXPECT_EQ(qint64(o.tarif), r.Tariff.value_or(0));
@@ -261,10 +261,10 @@ TEST(Reference_Frames, Damaged_Frames_Keep_The_Records_Before_The_Damage)
         size_t Records;  // counted by hand from the frame
     };
     const Case cases[] = {
-        {"premature_end_of_data2", 2},     // the third record lacks a data byte
-        {"premature_end_of_dif2", 2},      // the telegram ends inside a DIFE chain
+        {"premature_end_of_data2", 2},  // the third record lacks a data byte
+        {"premature_end_of_dif2", 2},  // the telegram ends inside a DIFE chain
         {"premature_end_of_var_vif1", 3},  // a plain-text unit of 19 characters in 7 bytes
-        {"too_long_var_vif", 3},           // a plain-text unit of 243 characters
+        {"too_long_var_vif", 3},  // a plain-text unit of 243 characters
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Frame);

@@ -6,7 +6,8 @@
 
 TEST(Editions, EveryProductTypeHasOneRow)
 {
-    const int types[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 1001, 1002, 1003, 2016, 3000};
+    const int types[] = {0,  1,  2,  3,  4,  6,  7,  8,  9,    10,   11,   12,   13,
+                         14, 15, 16, 17, 18, 19, 20, 21, 1001, 1002, 1003, 2016, 3000};
     EXPECT_EQ(Edition_Table().size(), std::size(types));
     for (int t : types)
         EXPECT_NE(Find_Edition(t), nullptr) << t;

@@ -10,10 +10,10 @@ const QString P = QString(QChar(0x00B6));  // pilcrow
 
 struct Line_Case {
     QString Line;
-    int Index;          // the entry the line sets; -1: the table stays as built in
+    int Index;  // the entry the line sets; -1: the table stays as built in
     QString Expected;
 };
-}
+}  // namespace
 
 TEST(Language_File, EntryLines)
 {
@@ -66,7 +66,8 @@ TEST(Language_File, EntryLines)
 TEST(Language_File, LinesAndLaterEntriesWin)
 {
     Temp_Folder dir;
-    const QString file = dir.Write("x.lng", "Title line\r\nSTR12 = One\rSTR13 = Two\nSTR12 = Three\r\n\r\nSTR14 = Four");
+    const QString file =
+        dir.Write("x.lng", "Title line\r\nSTR12 = One\rSTR13 = Two\nSTR12 = Three\r\n\r\nSTR14 = Four");
     Load_Default_Texts();
     Read_Lang_File(file);
     EXPECT_EQ(Lang_Text(12), "Three");
@@ -107,7 +108,10 @@ TEST(Language_File, EncodingByByteOrderMark)
         {"UTF-16 BE", utf16(true), word},
         // The same UTF-8 bytes without a mark are Windows-1252 text.
         {"no mark", utf8, QString::fromUtf8("GrÃ¼ÃŸe â‚¬")},
-        {"Windows-1252", QByteArray("STR12 = Gr\xFC\xDF" "e \x80 \xB6x\xB6"), QString::fromUtf8("Grüße € ")},  // byte B6 is the pilcrow
+        {"Windows-1252",
+         QByteArray("STR12 = Gr\xFC\xDF"
+                    "e \x80 \xB6x\xB6"),
+         QString::fromUtf8("Grüße € ")},  // byte B6 is the pilcrow
     };
     Temp_Folder dir;
     for (const auto& c : cases) {

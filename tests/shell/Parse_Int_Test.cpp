@@ -47,9 +47,9 @@ const Case Cases[] = {
     {u"1.5", std::nullopt},
     {u"$G", std::nullopt},
     {u"\u00a012", std::nullopt},  // a no-break space is no blank
-    {u"\u0661", std::nullopt},    // only ASCII digits count
+    {u"\u0661", std::nullopt},  // only ASCII digits count
 };
-}
+}  // namespace
 
 TEST(Parse_Int, Notations)
 {

@@ -4,22 +4,37 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString Name_Of(const QString& path)
-{
-    return path.section(u'/', -1);
-}
+QString Name_Of(const QString& path) { return path.section(u'/', -1); }
 
 QStringList Set_Paths()
 {
     const Program_State& s = State();
     const QString* all[] = {
-        &s.File_ParGen, &s.File_M_Bus, &s.File_ModbusM_SetAccess, &s.File_BACnet_SetAccess,
-        &s.File_BACnet_SetAccess_ModSlave, &s.File_ModbusTCPM_SetAccess, &s.File_CAN_Rec_Frames,
-        &s.File_CAN_Send_Frames, &s.File_CAN_Rec_Info, &s.File_CAN_Send_Info, &s.File_SDO_Server_CANopen,
-        &s.File_SDO_Client_CANopen, &s.File_PDO_CANopen, &s.File_DNETM_Net, &s.File_DNETM_DefOff,
-        &s.File_J1939_Rec_Frames, &s.File_J1939_Send_Frames, &s.File_NMEA_Rec_Frames, &s.File_NMEA_Send_Frames,
-        &s.File_KNX_SetAccess, &s.File_DMX_Default_Values, &s.File_M_Bus_Custom_BR, &s.File_SNMP_Manager,
-        &s.File_SNMP_Trap, &s.File_BACnet_BDT,
+        &s.File_ParGen,
+        &s.File_M_Bus,
+        &s.File_ModbusM_SetAccess,
+        &s.File_BACnet_SetAccess,
+        &s.File_BACnet_SetAccess_ModSlave,
+        &s.File_ModbusTCPM_SetAccess,
+        &s.File_CAN_Rec_Frames,
+        &s.File_CAN_Send_Frames,
+        &s.File_CAN_Rec_Info,
+        &s.File_CAN_Send_Info,
+        &s.File_SDO_Server_CANopen,
+        &s.File_SDO_Client_CANopen,
+        &s.File_PDO_CANopen,
+        &s.File_DNETM_Net,
+        &s.File_DNETM_DefOff,
+        &s.File_J1939_Rec_Frames,
+        &s.File_J1939_Send_Frames,
+        &s.File_NMEA_Rec_Frames,
+        &s.File_NMEA_Send_Frames,
+        &s.File_KNX_SetAccess,
+        &s.File_DMX_Default_Values,
+        &s.File_M_Bus_Custom_BR,
+        &s.File_SNMP_Manager,
+        &s.File_SNMP_Trap,
+        &s.File_BACnet_BDT,
     };
     QStringList names;
     for (const QString* p : all)
@@ -33,11 +48,8 @@ struct Case {
     QStringList Files;  // beside ParGen.xml and BACnet_BDT.xml; the access table twice
 };
 
-QStringList Access(const char* name)
-{
-    return {QLatin1String(name), QLatin1String(name)};
-}
-}
+QStringList Access(const char* name) { return {QLatin1String(name), QLatin1String(name)}; }
+}  // namespace
 
 TEST(Project_Files, EveryTypeGetsItsOwnFiles)
 {
@@ -51,10 +63,10 @@ TEST(Project_Files, EveryTypeGetsItsOwnFiles)
         {3, QStringList{"ModbusTCPM_SetAccess.xml"} + Access("ModbusTCPM_BACnet_SetAccess.xml")},
         {4, Access("ModbusTCPS_BACnet_SetAccess.xml")},
         {6, Access("PROFIBUSs_BACnet_SetAccess.xml")},
-        {7, QStringList{"CAN_Rec_Frames.xml", "CAN_Send_Frames.xml", "CAN_Rec_Info.xml", "CAN_Send_Info.xml"}
-                + Access("CAN_BACnet_SetAccess.xml")},
-        {8, QStringList{"SDO_Server_CANopen.xml", "SDO_Client_CANopen.xml", "PDO_CANopen.xml"}
-                + Access("CANopen_BACnet_SetAccess.xml")},
+        {7, QStringList{"CAN_Rec_Frames.xml", "CAN_Send_Frames.xml", "CAN_Rec_Info.xml", "CAN_Send_Info.xml"} +
+                Access("CAN_BACnet_SetAccess.xml")},
+        {8, QStringList{"SDO_Server_CANopen.xml", "SDO_Client_CANopen.xml", "PDO_CANopen.xml"} +
+                Access("CANopen_BACnet_SetAccess.xml")},
         {9, Access("PROFINET_BACnet_SetAccess.xml")},
         {10, QStringList{"DNETM_Net.xml", "DNETM_DefOff.xml"} + Access("DeviceNetM_BACnet_SetAccess.xml")},
         {11, Access("DeviceNetS_BACnet_SetAccess.xml")},

@@ -25,7 +25,7 @@ struct Projects_Fixture {
     Temp_Folder Folder;
     Scripted_Prompts Prompts;
 };
-}
+}  // namespace
 
 TEST(Projects, NewProjectCreatesItsFolderAndBinAndOpensIt)
 {
@@ -42,9 +42,9 @@ TEST(Projects, NewProjectCreatesItsFolderAndBinAndOpensIt)
 TEST(Projects, NewProjectNamesThatAreRefused)
 {
     const std::pair<QString, int> cases[] = {
-        {"", 32},      {"abc", 31},    {"ABC", 31},   {"  ", 30},  {"../x", 30}, {"..", 30},
-        {"a/b", 30},   {"a\\b", 30},   {" a", 30},    {"a ", 30},  {"a:b", 30},  {"a*b", 30},
-        {"a?", 30},    {"a\"b", 30},   {"a<b>", 30},  {"a|b", 30}, {".", 30},    {QString("a") + QChar(9) + "b", 30},
+        {"", 32},    {"abc", 31},  {"ABC", 31},  {"  ", 30},  {"../x", 30}, {"..", 30},
+        {"a/b", 30}, {"a\\b", 30}, {" a", 30},   {"a ", 30},  {"a:b", 30},  {"a*b", 30},
+        {"a?", 30},  {"a\"b", 30}, {"a<b>", 30}, {"a|b", 30}, {".", 30},    {QString("a") + QChar(9) + "b", 30},
     };
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name.toStdString());

@@ -15,12 +15,17 @@ struct Settings {
 Settings Read_Back()
 {
     const Program_State& s = State();
-    return {s.Project_Name, s.Last_IP_Address, s.Language_Name, s.Opt_Enable_Internet, s.Opt_Enable_Update,
-            s.Opt_Jump_Field_Tables, s.Opt_Double_Click_Auto_Size};
+    return {s.Project_Name,
+            s.Last_IP_Address,
+            s.Language_Name,
+            s.Opt_Enable_Internet,
+            s.Opt_Enable_Update,
+            s.Opt_Jump_Field_Tables,
+            s.Opt_Double_Click_Auto_Size};
 }
 
 const Settings Defaults{"", "192.168.2.205", "English", 0, 0, 0, 0};
-}
+}  // namespace
 
 TEST(Settings_File, RoundTrip)
 {
@@ -57,8 +62,8 @@ TEST(Settings_File, RoundTrip)
 TEST(Settings_File, MissingAndDamagedContent)
 {
     const auto opts = [](const char* update) {
-        return QByteArray("<Conf_Settings><lastinternet><enable_internet>1</enable_internet><enable_update>") + update
-               + "</enable_update></lastinternet></Conf_Settings>";
+        return QByteArray("<Conf_Settings><lastinternet><enable_internet>1</enable_internet><enable_update>") + update +
+               "</enable_update></lastinternet></Conf_Settings>";
     };
     struct {
         const char* Name;
@@ -67,7 +72,9 @@ TEST(Settings_File, MissingAndDamagedContent)
         Settings Expected;
     } cases[] = {
         {"no file", {}, true, Defaults},
-        {"only a language", "<Conf_Settings><lastlang><language>Deutsch</language></lastlang></Conf_Settings>", true,
+        {"only a language",
+         "<Conf_Settings><lastlang><language>Deutsch</language></lastlang></Conf_Settings>",
+         true,
          {"", "192.168.2.205", "Deutsch", 0, 0, 0, 0}},
         {"root only", "<Conf_Settings/>", true, Defaults},
         {"option 1", opts("1"), true, {"", "192.168.2.205", "English", 1, 1, 0, 0}},
@@ -75,10 +82,14 @@ TEST(Settings_File, MissingAndDamagedContent)
         {"option 01", opts("01"), true, {"", "192.168.2.205", "English", 1, 0, 0, 0}},
         {"option blank 1", opts(" 1"), true, {"", "192.168.2.205", "English", 1, 0, 0, 0}},
         {"option outside lastinternet",
-         "<Conf_Settings><enable_internet>1</enable_internet><lastproj><projectname>P</projectname></lastproj></Conf_Settings>",
-         true, {"P", "192.168.2.205", "English", 0, 0, 0, 0}},
-        {"declaration in front", "<?xml version=\"1.0\"?><Conf_Settings><lastipadd><ipaddress>1.2.3.4</ipaddress></lastipadd></Conf_Settings>",
-         true, {"", "1.2.3.4", "English", 0, 0, 0, 0}},
+         "<Conf_Settings><enable_internet>1</enable_internet><lastproj><projectname>P</projectname></lastproj></"
+         "Conf_Settings>",
+         true,
+         {"P", "192.168.2.205", "English", 0, 0, 0, 0}},
+        {"declaration in front",
+         "<?xml version=\"1.0\"?><Conf_Settings><lastipadd><ipaddress>1.2.3.4</ipaddress></lastipadd></Conf_Settings>",
+         true,
+         {"", "1.2.3.4", "English", 0, 0, 0, 0}},
         {"not well-formed", "<Conf_Settings><lastproj><projectname>P</projectname>", false, Defaults},
         {"empty file", "", false, Defaults},
     };

@@ -8,16 +8,13 @@
 #include <gtest/gtest.h>
 
 namespace {
-bool Is_Dir(const Temp_Folder& f, const char* name)
-{
-    return QFileInfo(f.Path(name)).isDir();
-}
+bool Is_Dir(const Temp_Folder& f, const char* name) { return QFileInfo(f.Path(name)).isDir(); }
 
 QByteArray Settings_Naming(const char* project)
 {
     return QByteArray("<Conf_Settings><lastproj><projectname>") + project + "</projectname></lastproj></Conf_Settings>";
 }
-}
+}  // namespace
 
 TEST(Start_Up, FirstStartInAnEmptyFolder)
 {
@@ -52,7 +49,7 @@ TEST(Start_Up, LastProjectIsRestoredOnlyWhenItsFolderIsThere)
 {
     struct {
         const char* Name;
-        const char* Folder;   // created under the program folder, or nullptr
+        const char* Folder;  // created under the program folder, or nullptr
         bool Opens;
     } cases[] = {
         {"Plant", "PROJECTS/Plant", true},
@@ -76,7 +73,8 @@ TEST(Start_Up, LastProjectIsRestoredOnlyWhenItsFolderIsThere)
 
         // A stale name goes back to the file at exit.
         ASSERT_TRUE(Save_Setting());
-        EXPECT_TRUE(dir.Read("Arvento.xml").contains(QByteArray("<projectname>") + QByteArray(c.Name).replace("&", "&amp;")));
+        EXPECT_TRUE(
+            dir.Read("Arvento.xml").contains(QByteArray("<projectname>") + QByteArray(c.Name).replace("&", "&amp;")));
     }
 }
 

@@ -4,11 +4,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-std::string S(QStringView t)
-{
-    return t.toString().toStdString();
-}
-}
+std::string S(QStringView t) { return t.toString().toStdString(); }
+}  // namespace
 
 TEST(Value_Parsers, IP_To_Bytes)
 {
@@ -207,11 +204,10 @@ TEST(Value_Parsers, Text_To_Float_Sep)
 TEST(Value_Parsers, Scale_To_Factor)
 {
     const std::pair<const char16_t*, const char*> cases[] = {
-        {u"None", "1"},        {u": 10", "0,1"},        {u": 100", "0,01"},   {u": 1000", "0,001"},
-        {u": 10000", "0,0001"}, {u"x 10", "10"},        {u"x 100", "100"},    {u"x 1000", "1000"},
-        {u"x 10000", "10000"}, {u": 256", "0,00390625"}, {u"x 256", "256"},    {u": 0.08", "12,5"},
-        {u"x 0.08", "0,08"},   {u": 0.008", "125"},     {u"x 0.008", "0,008"}, {u": 0.02", "50"},
-        {u"x 0.02", "0,02"},   {u"X 0.08", "1"},        {u"x  10", "1"},      {u"NONE", "1"},
+        {u"None", "1"},    {u": 10", "0,1"},    {u": 100", "0,01"},  {u": 1000", "0,001"},  {u": 10000", "0,0001"},
+        {u"x 10", "10"},   {u"x 100", "100"},   {u"x 1000", "1000"}, {u"x 10000", "10000"}, {u": 256", "0,00390625"},
+        {u"x 256", "256"}, {u": 0.08", "12,5"}, {u"x 0.08", "0,08"}, {u": 0.008", "125"},   {u"x 0.008", "0,008"},
+        {u": 0.02", "50"}, {u"x 0.02", "0,02"}, {u"X 0.08", "1"},    {u"x  10", "1"},       {u"NONE", "1"},
         {u"", "1"},
     };
     for (const auto& [text, factor] : cases)

@@ -1,7 +1,7 @@
+#include "shell/Editions.h"
 #include "shell/Program_State.h"
 #include "shell/Xml_Read.h"
 #include "shell/Xml_Write.h"
-#include "shell/Editions.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 
@@ -13,7 +13,7 @@ namespace {
 // A save file that stops writing after a number of bytes, as a full disk would.
 class Failing_Save_File : public QSaveFile {
 public:
-    Failing_Save_File(const QString& path, qint64 budget) : QSaveFile(path), Budget(budget) {}
+    Failing_Save_File(const QString& path, qint64 budget) : QSaveFile(path), Budget(budget) { }
 
 protected:
     qint64 writeData(const char* data, qint64 len) override
@@ -39,7 +39,7 @@ void Write_ParGen_Like(const QString& path)
     QString error;
     ASSERT_TRUE(w.Commit(&error)) << error.toStdString();
 }
-}
+}  // namespace
 
 TEST(Xml_File, WriterKeepsOrderAndEndsWithVersionComment)
 {
@@ -193,7 +193,8 @@ TEST(Xml_File, FailingWriteKeepsTheOldFileAndTellsTheUser)
 TEST(Xml_File, DocumentEditedInPlaceKeepsItsCommentAndValues)
 {
     Temp_Folder tmp;
-    const QString path = tmp.Write("ParGen.xml", "<Par_Gen>\n  <A> </A>\n  <B>2</B>\n</Par_Gen>\n<!--SW_VERSION = 1.001-->\n");
+    const QString path =
+        tmp.Write("ParGen.xml", "<Par_Gen>\n  <A> </A>\n  <B>2</B>\n</Par_Gen>\n<!--SW_VERSION = 1.001-->\n");
     Xml_Load load = Load_Xml_File(path);
     ASSERT_TRUE(load.Ok());
     QDomElement nb = load.Document.createElement("PROFINET_NB_OUT");

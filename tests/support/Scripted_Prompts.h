@@ -15,8 +15,8 @@ public:
     QStringList Errors;
     QStringList Informations;
     QStringList Questions;
-    std::deque<bool> Answers;          // Yes/No answers in order; No when empty
-    std::deque<QString> File_Names;    // file dialog answers in order; cancel when empty
+    std::deque<bool> Answers;  // Yes/No answers in order; No when empty
+    std::deque<QString> File_Names;  // file dialog answers in order; cancel when empty
 
     void Error(const QString& text) override { Errors.append(text); }
     void Information(const QString& text) override { Informations.append(text); }
@@ -29,7 +29,10 @@ public:
         Answers.pop_front();
         return a;
     }
-    QString Save_File_Name(const QString&, const QString&, const QString&, const QString&) override { return Next_File(); }
+    QString Save_File_Name(const QString&, const QString&, const QString&, const QString&) override
+    {
+        return Next_File();
+    }
     QString Open_File_Name(const QString&, const QString&, const QString&) override { return Next_File(); }
 
 private:

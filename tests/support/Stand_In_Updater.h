@@ -16,15 +16,15 @@ struct Stand_In_Updater {
     Stand_In_Updater(const Temp_Folder& app_dir, const Temp_Folder& records, const QString& name, int sleep_s = 0)
         : Program(app_dir.Path(name)), Record(records.Path(name))
     {
-        const QString body = QStringLiteral(
-                                 "#!/bin/sh\n"
-                                 "rec='%1'\n"
-                                 "pwd > \"$rec.cwd\"\n"
-                                 ": > \"$rec.args\"\n"
-                                 "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$rec.args\"; done\n"
-                                 "if [ -f Ethernet_Update.xml ]; then cp Ethernet_Update.xml \"$rec.xml\"; fi\n"
-                                 "%2\n")
-                                 .arg(Record, sleep_s ? QStringLiteral("sleep %1").arg(sleep_s) : QString());
+        const QString body =
+            QStringLiteral("#!/bin/sh\n"
+                           "rec='%1'\n"
+                           "pwd > \"$rec.cwd\"\n"
+                           ": > \"$rec.args\"\n"
+                           "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$rec.args\"; done\n"
+                           "if [ -f Ethernet_Update.xml ]; then cp Ethernet_Update.xml \"$rec.xml\"; fi\n"
+                           "%2\n")
+                .arg(Record, sleep_s ? QStringLiteral("sleep %1").arg(sleep_s) : QString());
         app_dir.Write(name, body.toUtf8());
         QFile::setPermissions(Program, QFile::permissions(Program) | QFile::ExeOwner);
     }
@@ -37,7 +37,10 @@ struct Stand_In_Updater {
             text.chop(1);
         return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
     }
-    QString Working_Dir() const { return QDir(QString::fromUtf8(Read(QStringLiteral(".cwd"))).trimmed()).canonicalPath(); }
+    QString Working_Dir() const
+    {
+        return QDir(QString::fromUtf8(Read(QStringLiteral(".cwd"))).trimmed()).canonicalPath();
+    }
     QByteArray Parameter_File() const { return Read(QStringLiteral(".xml")); }
     void Forget() const
     {

@@ -9,7 +9,7 @@
 
 // What to do when the modal window that comes up is not the dialog awaited.
 enum class Other_Window {
-    Fails,   // the test fails; the window is closed so that the step returns
+    Fails,  // the test fails; the window is closed so that the step returns
     Closed,  // closed without a failure (an update dialog after the step)
 };
 

@@ -8,15 +8,15 @@ namespace {
 
 struct Case {
     int Type;
-    int Table;               // 0 read, 1 write
-    QStringList Cells;       // Data_Type, Eng_Unit, Position, Bit, Length [, Swap], Mnemonic
-    int Text;                // rule text, 0 when the row passes
+    int Table;  // 0 read, 1 write
+    QStringList Cells;  // Data_Type, Eng_Unit, Position, Bit, Length [, Swap], Mnemonic
+    int Text;  // rule text, 0 when the row passes
     QString Limit;
 };
 
-class BACnet_Access_Test : public Table_Test {};
+class BACnet_Access_Test : public Table_Test { };
 
-} // namespace
+}  // namespace
 
 TEST_F(BACnet_Access_Test, Empty_Type_0_Table_Saves_Root_Both_Sections_And_Version)
 {
@@ -38,7 +38,9 @@ TEST_F(BACnet_Access_Test, Rows_Are_Written_In_Column_Order_As_Typed_Up_To_The_F
     Fill(e.Write, 1, {"Binary Out", "95", "0", "3", "1", "", ""});
     ASSERT_TRUE(Confirm_Table_Editor(e, true));
     const QString text = QString::fromUtf8(Dir.Read("BACnet_SetAccess.xml"));
-    EXPECT_TRUE(text.contains(R"(<row Data_Type="Analog Input" Eng_Unit="62" Position="0" Bit="" Length="4" Swap="Y" Mnemonic=" Temp &amp; &lt;1&gt; "/>)")) << qPrintable(text);
+    EXPECT_TRUE(text.contains(
+        R"(<row Data_Type="Analog Input" Eng_Unit="62" Position="0" Bit="" Length="4" Swap="Y" Mnemonic=" Temp &amp; &lt;1&gt; "/>)"))
+        << qPrintable(text);
     EXPECT_FALSE(text.contains("never saved"));
     EXPECT_TRUE(text.endsWith("<!--SW_VERSION = 1.305-->\n"));
 
@@ -62,13 +64,13 @@ TEST_F(BACnet_Access_Test, Rules_At_Their_Boundaries)
         {0, 0, {"Binary Value", "0", "1438", "", "", ""}, 376, ""},
         {0, 0, {"Binary Value", "0", "1438", "3", "99", ""}, 0, ""},
         {0, 0, {"Binary Value", "0", "1438", "7", "", ""}, 0, ""},
-        {0, 0, {"Binary Value", "0", "1438", "8", "", ""}, 376, ""},   // hand-edited files
+        {0, 0, {"Binary Value", "0", "1438", "8", "", ""}, 376, ""},  // hand-edited files
         {0, 0, {"Binary Value", "0", "1438", "-1", "", ""}, 376, ""},
         {0, 1, {"Binary Out", "0", "0", "9", "1", ""}, 380, ""},
         {0, 0, {"Life Safety Zone", "0", "0", "", "3", ""}, 1035, ""},
         {0, 0, {"Access Door", "0", "0", "", "2", ""}, 1036, ""},
         {0, 0, {"Octet String", "0", "0", "", "255", ""}, 0, ""},
-        {0, 0, {"Octet String", "0", "0", "", "256", ""}, 377, ""},       // the device's length byte
+        {0, 0, {"Octet String", "0", "0", "", "256", ""}, 377, ""},  // the device's length byte
         {0, 0, {"Integer Value", "0", "0", "", "-1", ""}, 377, ""},
         {0, 1, {"Octet String", "0", "1389", "", "50", ""}, 0, ""},
         {0, 1, {"Octet String", "0", "1390", "", "50", ""}, 381, ""},
@@ -139,9 +141,11 @@ TEST_F(BACnet_Access_Test, Rules_At_Their_Boundaries)
         const std::optional<QString> failure = e.Check();
         const int prefix = c.Type == 0 ? 373 : 464;
         if (c.Text == 0)
-            EXPECT_FALSE(failure) << c.Type << " " << qPrintable(c.Cells.join('|')) << " " << qPrintable(failure.value_or(""));
+            EXPECT_FALSE(failure) << c.Type << " " << qPrintable(c.Cells.join('|')) << " "
+                                  << qPrintable(failure.value_or(""));
         else
-            EXPECT_EQ(failure.value_or("passed"), Rule(prefix, 1, c.Text, c.Limit)) << c.Type << " " << qPrintable(c.Cells.join('|'));
+            EXPECT_EQ(failure.value_or("passed"), Rule(prefix, 1, c.Text, c.Limit))
+                << c.Type << " " << qPrintable(c.Cells.join('|'));
     }
 }
 
@@ -240,14 +244,11 @@ TEST_F(BACnet_Access_Test, An_Image_Size_Beyond_The_Device_Counts_As_Missing)
         const char* Value;
         int Last_Read, Last_Write;
     } cases[] = {
-        {6, "PROFIBUS_SLAVE_NB_IN", "245", 243, 243},
-        {6, "PROFIBUS_SLAVE_NB_IN", "2147483647", 243, 243},
-        {6, "PROFIBUS_SLAVE_NB_IN", "-1", 243, 243},
-        {11, "DNETS_NB_OUT", "100000", 454, 454},
-        {12, "EtherNetIP_NB_IN", "497", 495, 499},
-        {18, "DMX_Num_Channels", "-2147483648", 511, 511},
+        {6, "PROFIBUS_SLAVE_NB_IN", "245", 243, 243}, {6, "PROFIBUS_SLAVE_NB_IN", "2147483647", 243, 243},
+        {6, "PROFIBUS_SLAVE_NB_IN", "-1", 243, 243},  {11, "DNETS_NB_OUT", "100000", 454, 454},
+        {12, "EtherNetIP_NB_IN", "497", 495, 499},    {18, "DMX_Num_Channels", "-2147483648", 511, 511},
         {6, "PROFIBUS_SLAVE_NB_IN", "244", 243, 243},  // the largest size itself is kept
-        {6, "PROFIBUS_SLAVE_NB_IN", "0", -1, 243},     // no read image: an empty list
+        {6, "PROFIBUS_SLAVE_NB_IN", "0", -1, 243},  // no read image: an empty list
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Key) + " = " + c.Value);
@@ -269,8 +270,8 @@ TEST_F(BACnet_Access_Test, Picking_A_Write_Type_Fills_Length)
         const char* Length;
     };
     const Pick picks[] = {
-        {0, "Large Analog Value", "8"}, {0, "Multi State Output", "4"}, {0, "Octet String", "1"},
-        {0, "Bit String Value", "keep"}, {2, "Bit String Value", "1"}, {2, "CharacterString Value", "1"},
+        {0, "Large Analog Value", "8"},  {0, "Multi State Output", "4"}, {0, "Octet String", "1"},
+        {0, "Bit String Value", "keep"}, {2, "Bit String Value", "1"},   {2, "CharacterString Value", "1"},
         {2, "Large Analog Value", "8"},
     };
     for (const Pick& p : picks) {
@@ -290,7 +291,8 @@ TEST_F(BACnet_Access_Test, Missing_Swap_Reads_As_N_And_A_Longer_File_Asks_Before
     QByteArray rows;
     for (int i = 0; i < 1001; ++i)
         rows += R"(<row Data_Type="Analog Value" Eng_Unit="95" Position="0" Bit="" Length="4" Mnemonic="x"/>)";
-    Dir.Write("BACnet_SetAccess.xml", "<BACnet_to_Modbus><BACnet_in_Read>" + rows + "</BACnet_in_Read></BACnet_to_Modbus>");
+    Dir.Write("BACnet_SetAccess.xml",
+              "<BACnet_to_Modbus><BACnet_in_Read>" + rows + "</BACnet_in_Read></BACnet_to_Modbus>");
     Dir.Write("ParGen.xml", "<ParGen><BACnet_Desc_Chars_Limit>1</BACnet_Desc_Chars_Limit></ParGen>");
     BACnet_Access e(BACnet_Access::Other_Models);
     EXPECT_FALSE(Open_Table_Editor(e));

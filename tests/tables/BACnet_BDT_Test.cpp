@@ -3,8 +3,8 @@
 #include "tables/BACnet_BDT.h"
 
 namespace {
-class BACnet_BDT_Test : public Table_Test {};
-}
+class BACnet_BDT_Test : public Table_Test { };
+}  // namespace
 
 TEST_F(BACnet_BDT_Test, Rules_At_Their_Boundaries)
 {

@@ -16,7 +16,7 @@ QStringList Row(int n)
     return {"Analog Input", QString::number(n), "0", "", "4", "S" + QString::number(n), "M" + QString::number(n)};
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(Grid_Rows_Test, Insert_And_Delete_Move_Every_Column_Hidden_Ones_Too)
 {

@@ -4,7 +4,7 @@
 
 namespace {
 
-class Modbus_Requests_Test : public Table_Test {};
+class Modbus_Requests_Test : public Table_Test { };
 
 // Sets cells by attribute name.
 void Set(Table_Model& t, int row, const QList<std::pair<QString, QString>>& cells)
@@ -13,9 +13,10 @@ void Set(Table_Model& t, int row, const QList<std::pair<QString, QString>>& cell
         t.Set_Cell(row, Modbus_Requests::Column_Of(t, attr), value);
 }
 
-const QList<std::pair<QString, QString>> Good_Read = {
-    {"Slave_ID", "1"}, {"Type", "Holding Register"}, {"Address", "0"}, {"NPoint", "1"},
-    {"PollTime", "1"}, {"MaxError", "0"}, {"Position", "0"}, {"Bit", "0"}};
+const QList<std::pair<QString, QString>> Good_Read = {{"Slave_ID", "1"}, {"Type", "Holding Register"},
+                                                      {"Address", "0"},  {"NPoint", "1"},
+                                                      {"PollTime", "1"}, {"MaxError", "0"},
+                                                      {"Position", "0"}, {"Bit", "0"}};
 
 struct Case {
     Modbus_Requests::Variant Kind;
@@ -26,7 +27,7 @@ struct Case {
     QString Limit;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Modbus_Requests_Test, Rules_At_Their_Boundaries)
 {
@@ -35,9 +36,14 @@ TEST_F(Modbus_Requests_Test, Rules_At_Their_Boundaries)
         {M::RTU, false, {{"NPoint", "125"}, {"Position", "1189"}}, 0, 0, ""},
         {M::RTU, false, {{"NPoint", "125"}, {"Position", "1190"}}, 418, 427, ""},
         {M::RTU, false, {{"Type", "Coil Status"}, {"NPoint", "2000"}, {"Bit", "7"}, {"Position", "1188"}}, 0, 0, ""},
-        {M::RTU, false, {{"Type", "Coil Status"}, {"NPoint", "2000"}, {"Bit", "7"}, {"Position", "1189"}}, 418, 427, ""},
+        {M::RTU,
+         false,
+         {{"Type", "Coil Status"}, {"NPoint", "2000"}, {"Bit", "7"}, {"Position", "1189"}},
+         418,
+         427,
+         ""},
         {M::RTU, false, {{"Type", "Coil Status"}, {"Bit", ""}}, 418, 426, ""},
-        {M::RTU, false, {{"Type", "Coil Status"}, {"Bit", "8"}}, 418, 426, ""},   // hand-edited files
+        {M::RTU, false, {{"Type", "Coil Status"}, {"Bit", "8"}}, 418, 426, ""},  // hand-edited files
         {M::RTU, false, {{"Type", "Coil Status"}, {"Bit", "-3"}}, 418, 426, ""},
         {M::TCP, true, {{"Type", "Coil Status"}, {"Bit", "x8"}}, 510, 531, ""},
         {M::RTU, false, {{"PollTime", "0"}}, 418, 423, ""},
@@ -127,8 +133,9 @@ TEST_F(Modbus_Requests_Test, Rules_At_Their_Boundaries)
 
 TEST_F(Modbus_Requests_Test, Old_Rows_Take_Their_Defaults_And_The_Tcp_Scale_Becomes_A_Factor)
 {
-    Dir.Write("ModbusM_SetAccess.xml",
-              R"(<BACnet_to_Modbus><Modbus_Read><row Slave_ID="1" Type="Coil Status" Address="0" NPoint="1" PollTime="1" MaxError="0" Position="0" Bit="0" Mnemonic=""/></Modbus_Read></BACnet_to_Modbus>)");
+    Dir.Write(
+        "ModbusM_SetAccess.xml",
+        R"(<BACnet_to_Modbus><Modbus_Read><row Slave_ID="1" Type="Coil Status" Address="0" NPoint="1" PollTime="1" MaxError="0" Position="0" Bit="0" Mnemonic=""/></Modbus_Read></BACnet_to_Modbus>)");
     Modbus_Requests rtu(Modbus_Requests::RTU);
     ASSERT_TRUE(Open_Table_Editor(rtu));
     for (const auto& [attr, value] : QList<std::pair<QString, QString>>{

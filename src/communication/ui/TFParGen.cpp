@@ -23,23 +23,32 @@ namespace {
 int Product_Type() { return State().Product_Type; }
 
 // Edit limits of the form, in characters.
-const struct { const char* Control; int Length; } Edit_Limits[] = {
-    {"E_BACnet_Name_Station", 32}, {"E_BACnet_Ser_Name_Station", 31}, {"E_PROFINET_Name", 15},
-    {"E_SNMP_Name_of_Station", 15}, {"E_SNMP_Contact", 16}, {"E_SNMP_Location", 16},
-    {"E_PROFI_SNMP_User", 19}, {"E_PROFI_SNMP_Auth_Pass", 15}, {"E_PROFI_SNMP_Priv_Pass", 15},
+const struct {
+    const char* Control;
+    int Length;
+} Edit_Limits[] = {
+    {"E_BACnet_Name_Station", 32},  {"E_BACnet_Ser_Name_Station", 31},
+    {"E_PROFINET_Name", 15},        {"E_SNMP_Name_of_Station", 15},
+    {"E_SNMP_Contact", 16},         {"E_SNMP_Location", 16},
+    {"E_PROFI_SNMP_User", 19},      {"E_PROFI_SNMP_Auth_Pass", 15},
+    {"E_PROFI_SNMP_Priv_Pass", 15},
 };
 
 // Inputs that can never be changed.
 const char* const Always_Disabled[] = {"E_PORT_PROFINET", "E_Port_EtherNetIP", "CB_Baud_PROFI_Slave", "CB_KNX_Type"};
 
 // Choices that move boxes or rows.
-const char* const Layout_Lists[] = {"CB_BACnet_Type", "CB_KNX_Type", "CB_SD_Wire_Present_MBus", "CB_PROFI_SNMP_Secure_Lev"};
+const char* const Layout_Lists[] = {"CB_BACnet_Type", "CB_KNX_Type", "CB_SD_Wire_Present_MBus",
+                                    "CB_PROFI_SNMP_Secure_Lev"};
 
 // The boxes whose address edits form a dot-key chain, and the product types
 // for which the chain is active.
-const struct { Comm_Box Box; std::initializer_list<int> Types; } Chain_Boxes[] = {
-    {Comm_Box::BACnet, {}}, {Comm_Box::Modbus_TCP_Master, {3}}, {Comm_Box::PROFINET, {9}},
-    {Comm_Box::EtherNetIP, {12}}, {Comm_Box::SNMP_Manager, {19}}, {Comm_Box::Modbus_TCP_Slave, {4, 1003}},
+const struct {
+    Comm_Box Box;
+    std::initializer_list<int> Types;
+} Chain_Boxes[] = {
+    {Comm_Box::BACnet, {}},       {Comm_Box::Modbus_TCP_Master, {3}}, {Comm_Box::PROFINET, {9}},
+    {Comm_Box::EtherNetIP, {12}}, {Comm_Box::SNMP_Manager, {19}},     {Comm_Box::Modbus_TCP_Slave, {4, 1003}},
     {Comm_Box::Eth2, {-1}},
 };
 
@@ -48,7 +57,7 @@ QString Label_Text(const Row_Def& r, int offset = 0)
     return r.Label_Text < 0 ? r.Fixed_Label : Lang_Text(r.Label_Text + offset);
 }
 
-} // namespace
+}  // namespace
 
 TFParGen::TFParGen(QWidget* parent) : QDialog(parent)
 {
@@ -87,8 +96,14 @@ TFParGen::TFParGen(QWidget* parent) : QDialog(parent)
         }
         expand->hide();
         const Comm_Box id = b.Id;
-        connect(collapse, &QToolButton::clicked, this, [this, id] { Expanded.Collapse(id); RePosition_Objects(); });
-        connect(expand, &QToolButton::clicked, this, [this, id] { Expanded.Expand(id); RePosition_Objects(); });
+        connect(collapse, &QToolButton::clicked, this, [this, id] {
+            Expanded.Collapse(id);
+            RePosition_Objects();
+        });
+        connect(expand, &QToolButton::clicked, this, [this, id] {
+            Expanded.Expand(id);
+            RePosition_Objects();
+        });
         Box_Buttons.insert(int(b.Id), {collapse, expand});
     }
     Build_Rows();
@@ -138,36 +153,74 @@ void TFParGen::Build_Rows()
     for (const Row_Def& r : Comm_Rows()) {
         QGroupBox* box = Boxes.value(int(r.Box));
         Row_Widgets w{&r, {}, {}};
-        auto label = [&] { auto* l = new QLabel(box); l->setWordWrap(r.Box == Comm_Box::SNMP); w.Labels << l; return l; };
-        auto edit = [&](const QString& name) { auto* e = new QLineEdit(box); e->setObjectName(name); w.Inputs << e; return e; };
-        auto combo = [&](const QString& name) { auto* c = new QComboBox(box); c->setObjectName(name); w.Inputs << c; return c; };
-        auto check = [&](const QString& name) { auto* c = new QCheckBox(box); c->setObjectName(name); w.Inputs << c; return c; };
+        auto label = [&] {
+            auto* l = new QLabel(box);
+            l->setWordWrap(r.Box == Comm_Box::SNMP);
+            w.Labels << l;
+            return l;
+        };
+        auto edit = [&](const QString& name) {
+            auto* e = new QLineEdit(box);
+            e->setObjectName(name);
+            w.Inputs << e;
+            return e;
+        };
+        auto combo = [&](const QString& name) {
+            auto* c = new QComboBox(box);
+            c->setObjectName(name);
+            w.Inputs << c;
+            return c;
+        };
+        auto check = [&](const QString& name) {
+            auto* c = new QCheckBox(box);
+            c->setObjectName(name);
+            w.Inputs << c;
+            return c;
+        };
         switch (r.Kind) {
-        case Row_Kind::Edit: case Row_Kind::Long_Edit:
-            label(); edit(r.Controls[0]); break;
+        case Row_Kind::Edit:
+        case Row_Kind::Long_Edit:
+            label();
+            edit(r.Controls[0]);
+            break;
         case Row_Kind::Two_Line_Edit:
-            label(); label(); edit(r.Controls[0]); break;
+            label();
+            label();
+            edit(r.Controls[0]);
+            break;
         case Row_Kind::Combo:
-            label(); combo(r.Controls[0]); break;
+            label();
+            combo(r.Controls[0]);
+            break;
         case Row_Kind::Check:
-            check(r.Controls[0]); break;
+            check(r.Controls[0]);
+            break;
         case Row_Kind::Check_Edit:
-            check(r.Controls[0]); edit(r.Controls[1]); break;
+            check(r.Controls[0]);
+            edit(r.Controls[1]);
+            break;
         case Row_Kind::Check_Combo:
-            check(r.Controls[0]); combo(r.Controls[1]); break;
+            check(r.Controls[0]);
+            combo(r.Controls[1]);
+            break;
         case Row_Kind::Address:
             label();
-            for (const QString& c : r.Controls) edit(c);
-            for (int i = 0; i < 3; ++i) label()->setText(QStringLiteral("."));
+            for (const QString& c : r.Controls)
+                edit(c);
+            for (int i = 0; i < 3; ++i)
+                label()->setText(QStringLiteral("."));
             break;
         case Row_Kind::Gateway:
             check(r.Controls[0]);
-            for (const QString& c : r.Controls.mid(1)) edit(c);
-            for (int i = 0; i < 3; ++i) label()->setText(QStringLiteral("."));
+            for (const QString& c : r.Controls.mid(1))
+                edit(c);
+            for (int i = 0; i < 3; ++i)
+                label()->setText(QStringLiteral("."));
             break;
         case Row_Kind::Versions:
             label();
-            for (const QString& c : r.Controls) check(c);
+            for (const QString& c : r.Controls)
+                check(c);
             break;
         }
         for (QWidget* input : w.Inputs) {
@@ -214,11 +267,13 @@ void TFParGen::Place_Row(int index, int top)
     case Row_Kind::Check:
         in[0]->setGeometry(16, top, 264, 17);
         break;
-    case Row_Kind::Check_Edit: case Row_Kind::Check_Combo:
+    case Row_Kind::Check_Edit:
+    case Row_Kind::Check_Combo:
         in[0]->setGeometry(16, top + 2, 130, 17);
         in[1]->setGeometry(148, top, 132, w.Def->Kind == Row_Kind::Check_Edit ? 21 : 22);
         break;
-    case Row_Kind::Address: case Row_Kind::Gateway: {
+    case Row_Kind::Address:
+    case Row_Kind::Gateway: {
         const bool gateway = w.Def->Kind == Row_Kind::Gateway;
         const int edits_top = gateway ? top + 20 : top;
         if (gateway)
@@ -322,7 +377,8 @@ void TFParGen::Set_Values(const Comm_Params& values)
         else if (auto* c = qobject_cast<QCheckBox*>(w))
             c->setChecked(values.Flag(it.key()));
     }
-    Control(QStringLiteral("E_B_OUT_PROFINET"))->setEnabled(!values.Flag(QStringLiteral("CB_PROFINET_Auto_Calc_Bytes")));
+    Control(QStringLiteral("E_B_OUT_PROFINET"))
+        ->setEnabled(!values.Flag(QStringLiteral("CB_PROFINET_Auto_Calc_Bytes")));
     Loading = false;
 }
 
@@ -344,7 +400,8 @@ void TFParGen::On_Click(QObject* sender, bool checked)
     if (sender->objectName() == QLatin1String("CB_PROFINET_Auto_Calc_Bytes")) {
         Comm_Params v = Values();
         Auto_Calc_Changed(v, checked);
-        static_cast<QLineEdit*>(Control(QStringLiteral("E_B_OUT_PROFINET")))->setText(v.Text(QStringLiteral("E_B_OUT_PROFINET")));
+        static_cast<QLineEdit*>(Control(QStringLiteral("E_B_OUT_PROFINET")))
+            ->setText(v.Text(QStringLiteral("E_B_OUT_PROFINET")));
         Control(QStringLiteral("E_B_OUT_PROFINET"))->setEnabled(!checked);
     } else if (sender->objectName() == QLatin1String("CB_PROFI_SNMP_Ver3")) {
         RePosition_Objects();
@@ -356,7 +413,9 @@ QToolButton* TFParGen::Expand_Button(Comm_Box box) const { return Box_Buttons.va
 
 void TFParGen::RePosition_Objects()
 {
-    const auto index = [this](const char* c) { return static_cast<QComboBox*>(Control(QLatin1String(c)))->currentIndex(); };
+    const auto index = [this](const char* c) {
+        return static_cast<QComboBox*>(Control(QLatin1String(c)))->currentIndex();
+    };
     Layout_Choices choices;
     choices.BACnet_Type = index("CB_BACnet_Type");
     choices.Wire_Present = index("CB_SD_Wire_Present_MBus");
@@ -429,7 +488,8 @@ void TFParGen::Set_Lang()
         Collapse_Button(b.Id)->setToolTip(Lang_Text(204));
         Expand_Button(b.Id)->setToolTip(Lang_Text(205));
     }
-    Fill_Combo(QStringLiteral("CB_SD_Wire_Present_MBus"), Combo_Entries(QStringLiteral("CB_SD_Wire_Present_MBus"), Product_Type()));
+    Fill_Combo(QStringLiteral("CB_SD_Wire_Present_MBus"),
+               Combo_Entries(QStringLiteral("CB_SD_Wire_Present_MBus"), Product_Type()));
     RePosition_Objects();
 }
 

@@ -71,10 +71,9 @@ Boot_Step_Page Make_Boot_Step_Page(QDialog* form)
     s.Set_Visible(false);
     return s;
 }
-}
+}  // namespace
 
-Boot_Dialog::Boot_Dialog(QWidget* parent, const char* form_name)
-    : QDialog(parent)
+Boot_Dialog::Boot_Dialog(QWidget* parent, const char* form_name) : QDialog(parent)
 {
     setObjectName(QString::fromLatin1(form_name));
     setFixedSize(Width, Height);

@@ -11,8 +11,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-TFBootSer::TFBootSer(QWidget* parent)
-    : Boot_Dialog(parent, "FBootSer"), Port_List(List_COM_Ports)
+TFBootSer::TFBootSer(QWidget* parent) : Boot_Dialog(parent, "FBootSer"), Port_List(List_COM_Ports)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -20,7 +19,8 @@ TFBootSer::TFBootSer(QWidget* parent)
     const struct {
         QLabel** Label;
         int Left, Top;
-    } steps[] = {{&L_Steps1, 16, 75}, {&L_Steps2, 36, 93}, {&L_Steps3, 36, 112}, {&L_Steps4, 36, 131}, {&L_Steps5, 36, 176}};
+    } steps[] = {
+        {&L_Steps1, 16, 75}, {&L_Steps2, 36, 93}, {&L_Steps3, 36, 112}, {&L_Steps4, 36, 131}, {&L_Steps5, 36, 176}};
     int n = 1;
     for (const auto& s : steps) {
         *s.Label = new QLabel(this);

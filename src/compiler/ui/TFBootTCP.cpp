@@ -23,10 +23,9 @@ void Set_Colour(QLabel* label, const QColor& colour)
     pal.setColor(QPalette::WindowText, colour);
     label->setPalette(pal);
 }
-}
+}  // namespace
 
-TFBootTCP::TFBootTCP(QWidget* parent, Echo_Client* echo)
-    : Boot_Dialog(parent, "FBootTCP"), Echo(echo)
+TFBootTCP::TFBootTCP(QWidget* parent, Echo_Client* echo) : Boot_Dialog(parent, "FBootTCP"), Echo(echo)
 {
     if (!Echo) {
         Own_Echo = std::make_unique<Icmp_Echo_Client>();
@@ -126,10 +125,7 @@ std::vector<QWidget*> TFBootTCP::Page1() const
     return {L_IP_Address, E_IP1, E_IP2, E_IP3, E_IP4, Label2, Label3, Label4, L_Ping, Btn_Ping, LPing};
 }
 
-QString TFBootTCP::Address() const
-{
-    return Join_Octets({E_IP1->text(), E_IP2->text(), E_IP3->text(), E_IP4->text()});
-}
+QString TFBootTCP::Address() const { return Join_Octets({E_IP1->text(), E_IP2->text(), E_IP3->text(), E_IP4->text()}); }
 
 void TFBootTCP::LbButton1Click()
 {

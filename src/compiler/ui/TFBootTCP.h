@@ -29,7 +29,7 @@ public:
     // The project's BACnet variant, set by Update_Device before it shows the
     // dialog (1 BACnet MS/TP); keeps its value otherwise.
     int BACnetType = 0;
-    int ping_ = 0;           // 0 no reply yet, 1 the last reply had data, 2 it had none
+    int ping_ = 0;  // 0 no reply yet, 1 the last reply had data, 2 it had none
     bool Esegui_Ping = false;
 
     QLabel* L_IP_Address = nullptr;

@@ -60,10 +60,9 @@ QLabel* Make_Logo(QWidget* parent, const char* name, const QPixmap& pixmap)
     l->setCursor(Qt::PointingHandCursor);
     return l;
 }
-}
+}  // namespace
 
-TFAbout::TFAbout(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+TFAbout::TFAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("FAbout"));
     setModal(true);
@@ -135,8 +134,7 @@ void TFAbout::Label4Click()
 
 bool TFAbout::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         Label4Click();
         return true;
     }

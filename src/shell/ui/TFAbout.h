@@ -16,7 +16,7 @@ public:
     // Opens the edition's web page (nothing for the Dorvane edition).
     void Label4Click();
 
-    QLabel* Image2 = nullptr;     // maker's logo
+    QLabel* Image2 = nullptr;  // maker's logo
     QLabel* I_Dorvane = nullptr;  // partner logos, hidden unless their edition runs
     QLabel* I_Pelmora = nullptr;
     QLabel* Label1 = nullptr;

@@ -35,11 +35,11 @@ QFrame* Make_Frame(QWidget* parent, const char* name, const QRect& r, QFrame::Sh
     f->setGeometry(r);
     return f;
 }
-}
+}  // namespace
 
 TFArventoreFirmWare::TFArventoreFirmWare(const QString& app_dir, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     // Fixed single border, system menu only: no minimise or maximise button.
     setObjectName(QStringLiteral("FArventoreFirmWare"));
@@ -57,14 +57,14 @@ TFArventoreFirmWare::TFArventoreFirmWare(const QString& app_dir, QWidget* parent
     if (!Started.Settings_Error.isEmpty())
         Ask().Error(Started.Settings_Error);
 
-    Apply_Update_Timer();                                    // 5
-    setWindowTitle(State().Main_Title);                      // 6
+    Apply_Update_Timer();  // 5
+    setWindowTitle(State().Main_Title);  // 6
     L_SW_Code->setText(State().SW_Code);
     L_SW_Code->adjustSize();
     L_SW_Desc->setText(State().SW_Desc);
     L_SW_Desc->adjustSize();
-    Show_Project_Lines();                                    // 8
-    Set_Lang();                                              // 10
+    Show_Project_Lines();  // 8
+    Set_Lang();  // 10
 
     // Centred on the screen.
     if (const QScreen* screen = QApplication::primaryScreen()) {
@@ -259,7 +259,4 @@ void TFArventoreFirmWare::L_VarnelClick()
         Open_Link(address);
 }
 
-void TFArventoreFirmWare::LL_UpdateLinkClick(const QString& link)
-{
-    Open_Link(link);
-}
+void TFArventoreFirmWare::LL_UpdateLinkClick(const QString& link) { Open_Link(link); }

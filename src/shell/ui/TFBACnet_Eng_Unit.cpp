@@ -17,8 +17,7 @@ namespace {
 TFBACnet_Eng_Unit* Instance = nullptr;
 }
 
-TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(QWidget* parent)
-    : QDialog(parent)
+TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(QWidget* parent) : QDialog(parent)
 {
     setObjectName("FBACnet_Eng_Unit");
     setFixedSize(548, 306);
@@ -99,10 +98,7 @@ void TFBACnet_Eng_Unit::Set_Lang()
     Btn_Select_Eng_Unit->setText(Lang_Text(276));
 }
 
-QString TFBACnet_Eng_Unit::Desc_Unit(int num_unit)
-{
-    return ::Desc_Unit(num_unit);
-}
+QString TFBACnet_Eng_Unit::Desc_Unit(int num_unit) { return ::Desc_Unit(num_unit); }
 
 void TFBACnet_Eng_Unit::showEvent(QShowEvent* event)
 {
@@ -131,10 +127,7 @@ void TFBACnet_Eng_Unit::Btn_Select_Eng_UnitClick()
     Label5->setText(QStringLiteral("-> ") + Desc_Unit(code));
 }
 
-TFBACnet_Eng_Unit* FBACnet_Eng_Unit()
-{
-    return Instance;
-}
+TFBACnet_Eng_Unit* FBACnet_Eng_Unit() { return Instance; }
 
 bool Pick_Eng_Unit(QString& code_text, QWidget* parent)
 {

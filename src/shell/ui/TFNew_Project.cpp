@@ -13,10 +13,9 @@ constexpr int Mode_Texts[2][5] = {
     {25, 26, 27, 28, 29},
     {1600, 1601, 1602, 1603, 1604},
 };
-}
+}  // namespace
 
-TFNew_Project::TFNew_Project(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+TFNew_Project::TFNew_Project(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("FNew_Project"));
     setModal(true);
@@ -33,10 +32,7 @@ TFNew_Project::TFNew_Project(QWidget* parent)
     Set_Lang();
 }
 
-void TFNew_Project::Set_Lang()
-{
-    Set_Field_Dialog_Texts(this, *this, Mode_Texts[Type_Form == 1 ? 1 : 0]);
-}
+void TFNew_Project::Set_Lang() { Set_Field_Dialog_Texts(this, *this, Mode_Texts[Type_Form == 1 ? 1 : 0]); }
 
 void TFNew_Project::showEvent(QShowEvent* event)
 {

@@ -21,8 +21,8 @@ public:
     void Set_Lang();
     void Btn_OKClick();
 
-    int Type_Form = 0;       // 0 new project, 1 new template file name
-    QString Template_Name;   // full path chosen in mode 1
+    int Type_Form = 0;  // 0 new project, 1 new template file name
+    QString Template_Name;  // full path chosen in mode 1
 
     QLineEdit* E_New_Proj = nullptr;
 

@@ -7,8 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-TFOpenConf::TFOpenConf(QWidget* parent)
-    : QDialog(parent)
+TFOpenConf::TFOpenConf(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FOpenConf"));
     setModal(true);
@@ -25,10 +24,7 @@ TFOpenConf::TFOpenConf(QWidget* parent)
     Set_Lang();
 }
 
-void TFOpenConf::Set_Lang()
-{
-    Set_Field_Dialog_Texts(this, *this, {33, 34, 35, 36, 37});
-}
+void TFOpenConf::Set_Lang() { Set_Field_Dialog_Texts(this, *this, {33, 34, 35, 36, 37}); }
 
 void TFOpenConf::showEvent(QShowEvent* event)
 {

@@ -20,7 +20,7 @@ public:
     void Set_Lang();
 
     QStringList Conf_List;  // the project folder names found
-    QString Name_Conf;      // the chosen project name
+    QString Name_Conf;  // the chosen project name
 
     QListWidget* ListBox1 = nullptr;
 

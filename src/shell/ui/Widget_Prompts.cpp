@@ -18,16 +18,14 @@ void Widget_Prompts::Information(const QString& text)
 bool Widget_Prompts::Ask_Yes_No(const QString& text)
 {
     return QMessageBox::question(QApplication::activeWindow(), QApplication::applicationName(), text,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        == QMessageBox::Yes;
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
-QString Widget_Prompts::Save_File_Name(const QString& caption, const QString& folder,
-                                       const QString& filter, const QString& suggested)
+QString Widget_Prompts::Save_File_Name(const QString& caption, const QString& folder, const QString& filter,
+                                       const QString& suggested)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption,
-                                        QDir(folder).filePath(suggested), filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, QDir(folder).filePath(suggested), filter,
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 QString Widget_Prompts::Open_File_Name(const QString& caption, const QString& folder, const QString& filter)

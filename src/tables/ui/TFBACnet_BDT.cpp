@@ -2,5 +2,4 @@
 
 TFBACnet_BDT::TFBACnet_BDT(QWidget* parent)
     : Editor_Dialog(std::make_unique<BACnet_BDT>(), "FBACnet_BDT", {"ACG"}, {}, parent)
-{
-}
+{ }

@@ -14,7 +14,7 @@ const Column_Def* Def_Of(const QModelIndex& index)
         return nullptr;
     return &m->Table().Column(index.column());
 }
-}
+}  // namespace
 
 QStringListModel* List_Models::Model_Of(const Shared_List& list)
 {
@@ -33,12 +33,10 @@ void List_Models::Clear()
     Lists.clear();
 }
 
-Table_Delegate::Table_Delegate(List_Models& lists, QObject* parent)
-    : QStyledItemDelegate(parent), Lists(lists)
-{
-}
+Table_Delegate::Table_Delegate(List_Models& lists, QObject* parent) : QStyledItemDelegate(parent), Lists(lists) { }
 
-QWidget* Table_Delegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
+QWidget* Table_Delegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const
 {
     const Column_Def* c = Def_Of(index);
     if (!c)
@@ -49,9 +47,8 @@ QWidget* Table_Delegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         box->setModel(Lists.Model_Of(c->List));
         box->setMaxVisibleItems(20);
         // A pick is taken at once, as the grid's combo change does.
-        connect(box, QOverload<int>::of(&QComboBox::activated), this, [this, box] {
-            emit const_cast<Table_Delegate*>(this)->commitData(box);
-        });
+        connect(box, QOverload<int>::of(&QComboBox::activated), this,
+                [this, box] { emit const_cast<Table_Delegate*>(this)->commitData(box); });
         return box;
     }
     QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);

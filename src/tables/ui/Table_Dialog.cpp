@@ -17,11 +17,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-Table_Grid_View::Table_Grid_View(QWidget* parent)
-    : QTableView(parent)
+Table_Grid_View::Table_Grid_View(QWidget* parent) : QTableView(parent)
 {
-    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
-                    | QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -111,8 +110,7 @@ Table_Dialog::Table_Dialog(std::unique_ptr<Table_Editor> editor, const QStringLi
             sheet_layout->setContentsMargins(0, 0, 0, 0);
             sheet_layout->addWidget(grid);
             PageControl1->addTab(sheet, QString());
-        }
-        else
+        } else
             layout->addWidget(grid, 1);
     }
 
@@ -235,10 +233,7 @@ void Table_Dialog::FormShow()
     Do_Copy = false;
 }
 
-int Table_Dialog::Active_Table() const
-{
-    return PageControl1 ? qMax(0, PageControl1->currentIndex()) : 0;
-}
+int Table_Dialog::Active_Table() const { return PageControl1 ? qMax(0, PageControl1->currentIndex()) : 0; }
 
 int Table_Dialog::Current_Row() const
 {

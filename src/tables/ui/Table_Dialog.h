@@ -39,8 +39,8 @@ class Table_Dialog : public QDialog {
     Q_OBJECT
 public:
     // Grid and tab-sheet object names follow the tables' order.
-    Table_Dialog(std::unique_ptr<Table_Editor> editor, const QStringList& grid_names,
-                 const QStringList& sheet_names, QWidget* parent);
+    Table_Dialog(std::unique_ptr<Table_Editor> editor, const QStringList& grid_names, const QStringList& sheet_names,
+                 QWidget* parent);
     ~Table_Dialog() override;
 
     void Set_Lang();

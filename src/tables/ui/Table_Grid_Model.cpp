@@ -4,18 +4,11 @@
 
 Table_Grid_Model::Table_Grid_Model(Table_Editor& editor, int table, QObject* parent)
     : QAbstractTableModel(parent), Editor(editor), Index(table)
-{
-}
+{ }
 
-Table_Model& Table_Grid_Model::Table() const
-{
-    return *Editor.Tables().at(Index);
-}
+Table_Model& Table_Grid_Model::Table() const { return *Editor.Tables().at(Index); }
 
-int Table_Grid_Model::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : Table().Row_Count();
-}
+int Table_Grid_Model::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Table().Row_Count(); }
 
 int Table_Grid_Model::columnCount(const QModelIndex& parent) const
 {
@@ -110,7 +103,4 @@ void Table_Grid_Model::Refresh()
     endResetModel();
 }
 
-void Table_Grid_Model::Headers_Changed()
-{
-    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
-}
+void Table_Grid_Model::Headers_Changed() { emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1); }

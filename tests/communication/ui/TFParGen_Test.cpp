@@ -11,9 +11,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ struct Fixture {
     std::unique_ptr<TFParGen> Dialog;
 };
 
-} // namespace
+}  // namespace
 
 TEST(TFParGen, NewProjectShowsTheDefaultsAndOkWritesThem)
 {
@@ -86,7 +86,8 @@ TEST(TFParGen, NewProjectShowsTheDefaultsAndOkWritesThem)
     EXPECT_EQ(f.Dialog->result(), QDialog::Accepted);
     Comm_Params back = Default_Params();
     // The file holds the same values the golden file of type 0 holds.
-    QFile written(State().File_ParGen), golden(QDir::cleanPath(ARVENTO_FIXTURE_DIR "/../../fixtures/golden/ParGen_0.xml"));
+    QFile written(State().File_ParGen),
+        golden(QDir::cleanPath(ARVENTO_FIXTURE_DIR "/../../fixtures/golden/ParGen_0.xml"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().simplified().replace(" ", ""), golden.readAll().simplified().replace(" ", ""));
@@ -190,7 +191,8 @@ TEST(TFParGen, ShowingResetsEveryControlThenLoadsAndLaysOutTheLoadedChoices)
     // A file on the new board: the serial, M-Bus and second Ethernet boxes.
     f.Folder.Write("ParGen.xml", "<Par_Gen><BACnet_Type>2</BACnet_Type><Eth2_IP4>44</Eth2_IP4></Par_Gen>");
     f.Show();
-    EXPECT_EQ(f.Shown_Boxes(), (QStringList{"GB_BACnet_Serial@134", "GB_BACnet_Type@70", "GB_MBus@490", "GB_Eth2@775"}));
+    EXPECT_EQ(f.Shown_Boxes(),
+              (QStringList{"GB_BACnet_Serial@134", "GB_BACnet_Type@70", "GB_MBus@490", "GB_Eth2@775"}));
     EXPECT_EQ(f.Edit("E_Eth2_IP4")->text(), "44");
     EXPECT_EQ(f.Combo("CB_BACnet_Type")->currentText(), "BACnet MS/TP (NEW R3M8)");
     EXPECT_FALSE(f.Dialog->Is_Change);
@@ -199,7 +201,8 @@ TEST(TFParGen, ShowingResetsEveryControlThenLoadsAndLaysOutTheLoadedChoices)
 TEST(TFParGen, LoadedSecurityLevelShowsItsRows)
 {
     Fixture f(17);
-    f.Folder.Write("ParGen.xml",
+    f.Folder.Write(
+        "ParGen.xml",
         "<Par_Gen><SNMP_VERSION3>1</SNMP_VERSION3><SNMP_VER3_SECURITY_LEVEL>Auth NoPriv</SNMP_VER3_SECURITY_LEVEL>"
         "<SNMP_VER3_AUTHORITY>pass1</SNMP_VER3_AUTHORITY></Par_Gen>");
     f.Show();
@@ -276,7 +279,10 @@ TEST(TFParGen, TypeTwentyStaysOnBACnetIP)
 
 TEST(TFParGen, ScreenshotsShowOnlyTheBoxesOfTheModel)
 {
-    const struct { int Pt; QStringList Boxes; } cases[] = {
+    const struct {
+        int Pt;
+        QStringList Boxes;
+    } cases[] = {
         {0, {"GB_BACnet@134", "GB_BACnet_Type@70", "GB_Modbus_Master@553"}},
         {1, {"GB_BACnet@134", "GB_BACnet_Type@70", "GB_MBus@519"}},
         {9, {"GB_BACnet@134", "GB_BACnet_Type@70", "GB_PROFINET@553"}},

@@ -78,4 +78,4 @@ TEST(TFBootSer, Execute_Starts_The_Serial_Updater_On_The_Chosen_Port)
     ASSERT_EQ(prompts.Errors.size(), 1);
     EXPECT_TRUE(prompts.Errors[0].contains(QStringLiteral("Ser_94105_Update.exe")));
 }
-}
+}  // namespace

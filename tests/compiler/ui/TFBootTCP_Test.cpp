@@ -33,15 +33,9 @@ void Set_Address(TFBootTCP& d, const char* a, const char* b, const char* c, cons
     d.E_IP4->setText(QString::fromLatin1(e));
 }
 
-QStringList Octets(const TFBootTCP& d)
-{
-    return {d.E_IP1->text(), d.E_IP2->text(), d.E_IP3->text(), d.E_IP4->text()};
-}
+QStringList Octets(const TFBootTCP& d) { return {d.E_IP1->text(), d.E_IP2->text(), d.E_IP3->text(), d.E_IP4->text()}; }
 
-QColor Colour(const QLabel* l)
-{
-    return l->palette().color(QPalette::WindowText);
-}
+QColor Colour(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
 
 // A ping that succeeds, then Next: the dialog is on page 2.
 void Pass_Page1(TFBootTCP& d, Fake_Echo_Client& echo)
@@ -73,7 +67,8 @@ TEST(TFBootTCP, Show_Fills_The_Octets_From_The_Last_Address_When_It_Is_Valid)
 
 TEST(TFBootTCP, Device_Code_Follows_The_Product_Type)
 {
-    for (const auto& [type, code] : {std::pair{2016, "PX-DV-RM2-LN"}, std::pair{3000, "RVA30Z"}, std::pair{20, "QBR001"}}) {
+    for (const auto& [type, code] :
+         {std::pair{2016, "PX-DV-RM2-LN"}, std::pair{3000, "RVA30Z"}, std::pair{20, "QBR001"}}) {
         Start(type);
         Fake_Echo_Client echo;
         TFBootTCP d(nullptr, &echo);
@@ -299,4 +294,4 @@ TEST_F(Execute_Fixture, Missing_Updater_And_Unused_Type)
     EXPECT_TRUE(Prompts.Errors.isEmpty());
     EXPECT_FALSE(QFile::exists(App.Path(QStringLiteral("Ethernet_Update.xml"))));
 }
-}
+}  // namespace

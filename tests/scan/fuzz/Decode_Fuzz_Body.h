@@ -11,9 +11,9 @@
 #include "scan/MBus_Record_Value.h"
 #include "scan/MBus_Records.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstdlib>
 #include <span>
 

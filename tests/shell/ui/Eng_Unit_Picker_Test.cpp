@@ -28,7 +28,7 @@ void Choose(QComboBox* box, int index)
     emit box->activated(index);
 }
 
-} // namespace
+}  // namespace
 
 TEST(Eng_Unit_Picker, The_Button_Takes_The_Unit_Of_The_Chosen_Category)
 {
@@ -43,8 +43,8 @@ TEST(Eng_Unit_Picker, The_Button_Takes_The_Unit_Of_The_Chosen_Category)
     QString label_at_show;
     EXPECT_TRUE(Pick(code, [&](TFBACnet_Eng_Unit& p) {
         label_at_show = p.Label5->text();
-        Choose(p.CB_Select_Type, 22);       // Other
-        Choose(p.CB_Select_Unit, 29);       // its 30th unit
+        Choose(p.CB_Select_Type, 22);  // Other
+        Choose(p.CB_Select_Unit, 29);  // its 30th unit
         EXPECT_EQ(p.E_Selected_EU->text(), "95");  // the lists alone change nothing
         QTest::mouseClick(p.Btn_Select_Eng_Unit, Qt::LeftButton);
         EXPECT_EQ(p.Label5->text(), "-> per-mille");
@@ -60,7 +60,7 @@ TEST(Eng_Unit_Picker, The_Button_Takes_The_Unit_Of_The_Chosen_Category)
         EXPECT_EQ(p.Label5->text(), "-> unknown");
         EXPECT_EQ(p.CB_Select_Type->currentText(), "Other");
         EXPECT_EQ(p.CB_Select_Unit->currentIndex(), 0);
-        Choose(p.CB_Select_Type, 3);        // Electrical
+        Choose(p.CB_Select_Type, 3);  // Electrical
         Choose(p.CB_Select_Unit, 11);
         EXPECT_EQ(p.CB_Select_Unit->currentText(), "ohm-meters");
         QTest::mouseClick(p.Btn_OK, Qt::LeftButton);

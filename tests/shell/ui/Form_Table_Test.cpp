@@ -8,11 +8,11 @@ struct TFBase_Dialog : QDialog {
     int Set_Lang_Calls = 0;
     void Set_Lang() { ++Set_Lang_Calls; }
 };
-struct TFDerived_Dialog : TFBase_Dialog {};
+struct TFDerived_Dialog : TFBase_Dialog { };
 struct TFNot_Built : QDialog {
-    void Set_Lang() {}
+    void Set_Lang() { }
 };
-}
+}  // namespace
 
 TEST(Form_Table, FindsAFormByItsExactClass)
 {

@@ -33,60 +33,225 @@ struct Edition_Case {
 
 // Every product type as the edition table and the layout table give it.
 const std::vector<Edition_Case> Cases = {
-    {0, Maker, " - Arvento CF94211 - BACnet / Modbus m ", "CF94211", "BACnet / Modbus Master - Converter",
-     {"A3 Btn_ModM_SetAccess", "B3 Btn_ModM_BACnet_SetAccess", "A4 Btn_BACnet_BDT_Access", "A5 Btn_BACnet_EDE_File", "A6 Btn_CreateBin"}, 6, 484},
-    {1, Maker, " - Arvento CF94105 - M-Bus / BACnet ", "CF94105", "M-Bus / BACnet - Converter",
-     {"A3 Btn_MBus", "A4 Btn_BACnet_BDT_Access", "A5 Btn_BACnet_EDE_File", "A6 Btn_CreateBin"}, 5, 484},
-    {2, Maker, " - Arvento CF94212 - BACnet / Modbus s ", "CF94212", "BACnet / Modbus Slave - Converter",
-     {"A3 Btn_ModS_BACnet_SetAccess", "A4 Btn_BACnet_BDT_Access", "A5 Btn_BACnet_EDE_File", "A6 Btn_CreateBin"}, 6, 484},
-    {3, Maker, " - Arvento CF94213 - BACnet / Modbus TCP m ", "CF94213", "BACnet / Modbus TCP Master - Converter",
-     {"A3 Btn_ModTCPM_SetAccess", "B3 Btn_ModTCPM_BACnet_SetAccess", "A4 Btn_BACnet_EDE_File", "A5 Btn_CreateBin"}, 5, 440},
-    {4, Maker, " - Arvento CF94214 - BACnet / Modbus TCP s ", "CF94214", "BACnet / Modbus TCP Slave - Converter",
-     {"A3 Btn_ModTCPS_BACnet_SetAccess", "A4 Btn_BACnet_Objects_Map", "A5 Btn_CreateBin"}, 5, 440},
-    {6, Maker, " - Arvento CF94216 - BACnet / PROFIBUS s ", "CF94216", "BACnet / PROFIBUS Slave - Converter",
-     {"A3 Btn_PROFIBUSs_BACnet_SetAccess", "A4 Btn_BACnet_Objects_Map", "A5 Btn_PROFIBUS_GSD", "A6 Btn_CreateBin"}, 6, 484},
-    {7, Maker, " - Arvento CF94217 - BACnet / CAN ", "CF94217", "BACnet / CAN - Converter",
+    {0,
+     Maker,
+     " - Arvento CF94211 - BACnet / Modbus m ",
+     "CF94211",
+     "BACnet / Modbus Master - Converter",
+     {"A3 Btn_ModM_SetAccess", "B3 Btn_ModM_BACnet_SetAccess", "A4 Btn_BACnet_BDT_Access", "A5 Btn_BACnet_EDE_File",
+      "A6 Btn_CreateBin"},
+     6,
+     484},
+    {1,
+     Maker,
+     " - Arvento CF94105 - M-Bus / BACnet ",
+     "CF94105",
+     "M-Bus / BACnet - Converter",
+     {"A3 Btn_MBus", "A4 Btn_BACnet_BDT_Access", "A5 Btn_BACnet_EDE_File", "A6 Btn_CreateBin"},
+     5,
+     484},
+    {2,
+     Maker,
+     " - Arvento CF94212 - BACnet / Modbus s ",
+     "CF94212",
+     "BACnet / Modbus Slave - Converter",
+     {"A3 Btn_ModS_BACnet_SetAccess", "A4 Btn_BACnet_BDT_Access", "A5 Btn_BACnet_EDE_File", "A6 Btn_CreateBin"},
+     6,
+     484},
+    {3,
+     Maker,
+     " - Arvento CF94213 - BACnet / Modbus TCP m ",
+     "CF94213",
+     "BACnet / Modbus TCP Master - Converter",
+     {"A3 Btn_ModTCPM_SetAccess", "B3 Btn_ModTCPM_BACnet_SetAccess", "A4 Btn_BACnet_EDE_File", "A5 Btn_CreateBin"},
+     5,
+     440},
+    {4,
+     Maker,
+     " - Arvento CF94214 - BACnet / Modbus TCP s ",
+     "CF94214",
+     "BACnet / Modbus TCP Slave - Converter",
+     {"A3 Btn_ModTCPS_BACnet_SetAccess", "A4 Btn_BACnet_Objects_Map", "A5 Btn_CreateBin"},
+     5,
+     440},
+    {6,
+     Maker,
+     " - Arvento CF94216 - BACnet / PROFIBUS s ",
+     "CF94216",
+     "BACnet / PROFIBUS Slave - Converter",
+     {"A3 Btn_PROFIBUSs_BACnet_SetAccess", "A4 Btn_BACnet_Objects_Map", "A5 Btn_PROFIBUS_GSD", "A6 Btn_CreateBin"},
+     6,
+     484},
+    {7,
+     Maker,
+     " - Arvento CF94217 - BACnet / CAN ",
+     "CF94217",
+     "BACnet / CAN - Converter",
      {"A3 Btn_CAN_Rec_Frame", "B3 Btn_CAN_Rec_Info", "A4 Btn_CAN_Send_Frame", "B4 Btn_CAN_Send_Info",
-      "A5 Btn_CAN_BACnet_SetAccess", "A6 Btn_BACnet_BDT_Access", "A7 Btn_BACnet_EDE_File", "A8 Btn_CreateBin"}, 8, 572},
-    {8, Maker, " - Arvento CF94218 - BACnet / CANopen ", "CF94218", "BACnet / CANopen - Converter",
+      "A5 Btn_CAN_BACnet_SetAccess", "A6 Btn_BACnet_BDT_Access", "A7 Btn_BACnet_EDE_File", "A8 Btn_CreateBin"},
+     8,
+     572},
+    {8,
+     Maker,
+     " - Arvento CF94218 - BACnet / CANopen ",
+     "CF94218",
+     "BACnet / CANopen - Converter",
      {"A3 Btn_SDO_Server_CANopen", "A4 Btn_SDO_Client_CANopen", "A5 Btn_PDO_CANopen", "A6 Btn_CAN_BACnet_SetAccess",
-      "A7 Btn_BACnet_BDT_Access", "A8 Btn_BACnet_Objects_Map", "B8 Btn_CANopen_EDS", "A9 Btn_CreateBin"}, 9, 616},
-    {9, Maker, " - Arvento CF94219 - BACnet / PROFINET ", "CF94219", "BACnet / PROFINET - Converter",
-     {"A3 Btn_PROFINET_BACnet_SetAccess", "A4 Btn_BACnet_BDT_Access", "A5 Btn_BACnet_EDE_File", "A6 Btn_PROFINET_XML", "A7 Btn_CreateBin"}, 7, 528},
-    {10, Maker, " - Arvento CF94220 - BACnet / DeviceNet m ", "CF94220", "BACnet / DeviceNet Master - Converter",
-     {"A3 Btn_DNet_Net", "B3 Btn_DNet_Offset", "A4 Btn_DeviceNetM_BACnet_SetAccess", "A5 Btn_BACnet_Objects_Map", "A6 Btn_CreateBin"}, 6, 484},
-    {11, Maker, " - Arvento CF94221 - BACnet / DeviceNet s ", "CF94221", "BACnet / DeviceNet Slave - Converter",
-     {"A3 Btn_DeviceNetS_BACnet_SetAccess", "A4 Btn_BACnet_EDE_File", "A5 Btn_CreateBin"}, 5, 440},
-    {12, Maker, " - Arvento CF94222 - BACnet / EtherNet/IP ", "CF94222", "BACnet / EtherNet/IP - Converter",
-     {"A3 Btn_EtherNetIP_BACnet_SetAccess", "A4 Btn_BACnet_Objects_Map", "A5 Btn_CreateBin"}, 5, 440},
-    {13, Maker, " - Arvento CF94223 - BACnet / NMEA 2000 ", "CF94223", "BACnet / NMEA 2000 - Converter",
-     {"A3 Btn_NMEA_Rec_Frame", "A4 Btn_NMEA_Send_Frame", "A5 Btn_NMEA_BACnet_SetAccess", "A6 Btn_BACnet_Objects_Map", "A7 Btn_CreateBin"}, 7, 528},
-    {14, Maker, " - Arvento CF94224 - BACnet / Ethernet ", "CF94224", "BACnet / Ethernet - Converter",
-     {"A3 Btn_Ethernet_BACnet_SetAccess", "A4 Btn_BACnet_Objects_Map", "A5 Btn_CreateBin"}, 5, 440},
-    {15, Maker, " - Arvento CF94225 - BACnet / J1939 ", "CF94225", "BACnet / J1939 - Converter",
-     {"A3 Btn_J1939_Rec_Frame", "A4 Btn_J1939_Send_Frame", "A5 Btn_J1939_BACnet_SetAccess", "A6 Btn_BACnet_Objects_Map", "A7 Btn_CreateBin"}, 7, 528},
-    {16, Maker, " - Arvento CF94302 - BACnet / KNX ", "CF94302", "BACnet / KNX - Converter",
-     {"A3 Btn_KNX_Access", "A4 Btn_KNX_BACnet_SetAccess", "B4 Btn_BACnet_BDT_Access", "A5 Btn_BACnet_Objects_Map", "A6 Btn_CreateBin"}, 6, 484},
-    {17, Maker, " - Arvento CF94233 - BACnet / SNMP ", "CF94233", "BACnet / SNMP - Converter",
-     {"A3 Btn_PROFINET_BACnet_SetAccess", "A4 Btn_SNMP_Trap", "A5 Btn_BACnet_EDE_File", "A6 Btn_SNMP_MIB", "A7 Btn_CreateBin"}, 7, 528},
-    {18, Maker, " - Arvento CF94210 - BACnet / DMX ", "CF94210", "BACnet / DMX - Converter",
-     {"A3 Btn_DMX_BACnet_SetAccess", "A4 Btn_DMX_Default", "A5 Btn_BACnet_Objects_Map", "A6 Btn_CreateBin"}, 6, 484},
-    {19, Maker, " - Arvento CF94117 - BACnet / SNMP Manager ", "CF94117", "BACnet / SNMP Manager - Converter",
-     {"A3 Btn_SNMP_Manager_BACnet_SetAccess", "A4 Btn_SNMP_Manager_Access", "A5 Btn_BACnet_Objects_Map", "A6 Btn_CreateBin"}, 6, 484},
-    {20, Maker, " - Arvento CFQBR001 - M-Bus / BACnet ", "CFQBR001", "M-Bus / BACnet - Converter",
-     {"A3 Btn_MBus", "A4 Btn_BACnet_Objects_Map", "A5 Btn_CreateBin"}, 5, 440},
-    {21, Maker, " - Arvento CF94108 - M-Bus Wireless / BACnet slave ", "CF94108", "M-Bus Wireless / BACnet slave - Converter",
-     {"A3 Btn_MBus", "A4 Btn_BACnet_EDE_File", "A5 Btn_CreateBin"}, 5, 440},
-    {1001, Maker, " - Arvento GW94234 BACnet IP Slave / M-Bus Master ", "CF94234", "BACnet IP Slave / M-Bus Master - Converter",
-     {"A3 Btn_MBus", "A4 Btn_BACnet_BDT_Access", "A5 Btn_BACnet_EDE_File", "A6 Btn_CreateBin"}, 6, 484},
-    {1002, Maker, " - Arvento GW94236 PROFINET / M-Bus Master ", "CF94236", "PROFINET / M-Bus Master - Converter",
-     {"A3 Btn_MBus", "A4 Btn_PROFINET_XML", "A5 Btn_PROFINET_Map", "A6 Btn_CreateBin"}, 6, 484},
-    {1003, Maker, " - Arvento GW94235 Modbus TCP Slave / M-Bus Master ", "CF94235", "Modbus TCP Slave / M-Bus Master - Converter",
-     {"A3 Btn_MBus", "A4 Btn_PROFINET_Map", "A5 Btn_CreateBin"}, 5, 440},
-    {2016, None, "Dorvane - Arvento PX-DV-RM2-LN - BACnet / KNX ", "PX-DV-RM2-LN", "Gateway BACnet IP/MS TP server - KNX TP",
-     {"A3 Btn_KNX_Access", "A4 Btn_KNX_BACnet_SetAccess", "B4 Btn_BACnet_BDT_Access", "A5 Btn_BACnet_Objects_Map", "A6 Btn_CreateBin"}, 6, 484},
-    {3000, Partner, " - CFRVA30Z - BACnet Converter", "CFRVA30Z", "Pelmora BACnet Converter",
-     {"A3 Btn_BACnet_EDE_File", "A4 Btn_CreateBin"}, 4, 396},
+      "A7 Btn_BACnet_BDT_Access", "A8 Btn_BACnet_Objects_Map", "B8 Btn_CANopen_EDS", "A9 Btn_CreateBin"},
+     9,
+     616},
+    {9,
+     Maker,
+     " - Arvento CF94219 - BACnet / PROFINET ",
+     "CF94219",
+     "BACnet / PROFINET - Converter",
+     {"A3 Btn_PROFINET_BACnet_SetAccess", "A4 Btn_BACnet_BDT_Access", "A5 Btn_BACnet_EDE_File", "A6 Btn_PROFINET_XML",
+      "A7 Btn_CreateBin"},
+     7,
+     528},
+    {10,
+     Maker,
+     " - Arvento CF94220 - BACnet / DeviceNet m ",
+     "CF94220",
+     "BACnet / DeviceNet Master - Converter",
+     {"A3 Btn_DNet_Net", "B3 Btn_DNet_Offset", "A4 Btn_DeviceNetM_BACnet_SetAccess", "A5 Btn_BACnet_Objects_Map",
+      "A6 Btn_CreateBin"},
+     6,
+     484},
+    {11,
+     Maker,
+     " - Arvento CF94221 - BACnet / DeviceNet s ",
+     "CF94221",
+     "BACnet / DeviceNet Slave - Converter",
+     {"A3 Btn_DeviceNetS_BACnet_SetAccess", "A4 Btn_BACnet_EDE_File", "A5 Btn_CreateBin"},
+     5,
+     440},
+    {12,
+     Maker,
+     " - Arvento CF94222 - BACnet / EtherNet/IP ",
+     "CF94222",
+     "BACnet / EtherNet/IP - Converter",
+     {"A3 Btn_EtherNetIP_BACnet_SetAccess", "A4 Btn_BACnet_Objects_Map", "A5 Btn_CreateBin"},
+     5,
+     440},
+    {13,
+     Maker,
+     " - Arvento CF94223 - BACnet / NMEA 2000 ",
+     "CF94223",
+     "BACnet / NMEA 2000 - Converter",
+     {"A3 Btn_NMEA_Rec_Frame", "A4 Btn_NMEA_Send_Frame", "A5 Btn_NMEA_BACnet_SetAccess", "A6 Btn_BACnet_Objects_Map",
+      "A7 Btn_CreateBin"},
+     7,
+     528},
+    {14,
+     Maker,
+     " - Arvento CF94224 - BACnet / Ethernet ",
+     "CF94224",
+     "BACnet / Ethernet - Converter",
+     {"A3 Btn_Ethernet_BACnet_SetAccess", "A4 Btn_BACnet_Objects_Map", "A5 Btn_CreateBin"},
+     5,
+     440},
+    {15,
+     Maker,
+     " - Arvento CF94225 - BACnet / J1939 ",
+     "CF94225",
+     "BACnet / J1939 - Converter",
+     {"A3 Btn_J1939_Rec_Frame", "A4 Btn_J1939_Send_Frame", "A5 Btn_J1939_BACnet_SetAccess", "A6 Btn_BACnet_Objects_Map",
+      "A7 Btn_CreateBin"},
+     7,
+     528},
+    {16,
+     Maker,
+     " - Arvento CF94302 - BACnet / KNX ",
+     "CF94302",
+     "BACnet / KNX - Converter",
+     {"A3 Btn_KNX_Access", "A4 Btn_KNX_BACnet_SetAccess", "B4 Btn_BACnet_BDT_Access", "A5 Btn_BACnet_Objects_Map",
+      "A6 Btn_CreateBin"},
+     6,
+     484},
+    {17,
+     Maker,
+     " - Arvento CF94233 - BACnet / SNMP ",
+     "CF94233",
+     "BACnet / SNMP - Converter",
+     {"A3 Btn_PROFINET_BACnet_SetAccess", "A4 Btn_SNMP_Trap", "A5 Btn_BACnet_EDE_File", "A6 Btn_SNMP_MIB",
+      "A7 Btn_CreateBin"},
+     7,
+     528},
+    {18,
+     Maker,
+     " - Arvento CF94210 - BACnet / DMX ",
+     "CF94210",
+     "BACnet / DMX - Converter",
+     {"A3 Btn_DMX_BACnet_SetAccess", "A4 Btn_DMX_Default", "A5 Btn_BACnet_Objects_Map", "A6 Btn_CreateBin"},
+     6,
+     484},
+    {19,
+     Maker,
+     " - Arvento CF94117 - BACnet / SNMP Manager ",
+     "CF94117",
+     "BACnet / SNMP Manager - Converter",
+     {"A3 Btn_SNMP_Manager_BACnet_SetAccess", "A4 Btn_SNMP_Manager_Access", "A5 Btn_BACnet_Objects_Map",
+      "A6 Btn_CreateBin"},
+     6,
+     484},
+    {20,
+     Maker,
+     " - Arvento CFQBR001 - M-Bus / BACnet ",
+     "CFQBR001",
+     "M-Bus / BACnet - Converter",
+     {"A3 Btn_MBus", "A4 Btn_BACnet_Objects_Map", "A5 Btn_CreateBin"},
+     5,
+     440},
+    {21,
+     Maker,
+     " - Arvento CF94108 - M-Bus Wireless / BACnet slave ",
+     "CF94108",
+     "M-Bus Wireless / BACnet slave - Converter",
+     {"A3 Btn_MBus", "A4 Btn_BACnet_EDE_File", "A5 Btn_CreateBin"},
+     5,
+     440},
+    {1001,
+     Maker,
+     " - Arvento GW94234 BACnet IP Slave / M-Bus Master ",
+     "CF94234",
+     "BACnet IP Slave / M-Bus Master - Converter",
+     {"A3 Btn_MBus", "A4 Btn_BACnet_BDT_Access", "A5 Btn_BACnet_EDE_File", "A6 Btn_CreateBin"},
+     6,
+     484},
+    {1002,
+     Maker,
+     " - Arvento GW94236 PROFINET / M-Bus Master ",
+     "CF94236",
+     "PROFINET / M-Bus Master - Converter",
+     {"A3 Btn_MBus", "A4 Btn_PROFINET_XML", "A5 Btn_PROFINET_Map", "A6 Btn_CreateBin"},
+     6,
+     484},
+    {1003,
+     Maker,
+     " - Arvento GW94235 Modbus TCP Slave / M-Bus Master ",
+     "CF94235",
+     "Modbus TCP Slave / M-Bus Master - Converter",
+     {"A3 Btn_MBus", "A4 Btn_PROFINET_Map", "A5 Btn_CreateBin"},
+     5,
+     440},
+    {2016,
+     None,
+     "Dorvane - Arvento PX-DV-RM2-LN - BACnet / KNX ",
+     "PX-DV-RM2-LN",
+     "Gateway BACnet IP/MS TP server - KNX TP",
+     {"A3 Btn_KNX_Access", "A4 Btn_KNX_BACnet_SetAccess", "B4 Btn_BACnet_BDT_Access", "A5 Btn_BACnet_Objects_Map",
+      "A6 Btn_CreateBin"},
+     6,
+     484},
+    {3000,
+     Partner,
+     " - CFRVA30Z - BACnet Converter",
+     "CFRVA30Z",
+     "Pelmora BACnet Converter",
+     {"A3 Btn_BACnet_EDE_File", "A4 Btn_CreateBin"},
+     4,
+     396},
 };
 
 // "A3 Btn_MBus" for a button at column A, row 3; "?" where it stands off the grid.
@@ -111,7 +276,7 @@ struct Program_Fixture {
     Scripted_Prompts Prompts;
     std::unique_ptr<Arvento_Program> Program;
 };
-}
+}  // namespace
 
 TEST(Main_Window, EveryEditionAsTheTablesGiveIt)
 {
@@ -119,8 +284,9 @@ TEST(Main_Window, EveryEditionAsTheTablesGiveIt)
         SCOPED_TRACE(c.Type);
         Program_Fixture p(c.Type);
         TFArventoreFirmWare& w = p.Main();
-        const QString domain = c.Prefix == Maker ? Web_Addresses::Maker_Domain
-                               : c.Prefix == Partner ? Web_Addresses::Partner_Domain : "";
+        const QString domain = c.Prefix == Maker     ? Web_Addresses::Maker_Domain
+                               : c.Prefix == Partner ? Web_Addresses::Partner_Domain
+                                                     : "";
         EXPECT_EQ(w.windowTitle(), domain + c.Title);
         EXPECT_EQ(w.L_SW_Code->text(), c.Code);
         EXPECT_EQ(w.L_SW_Desc->text(), c.Desc);
@@ -138,8 +304,8 @@ TEST(Main_Window, EveryEditionAsTheTablesGiveIt)
         std::vector<std::string> shown;
         for (QPushButton* b : w.findChildren<QPushButton*>()) {
             const QString name = b->objectName();
-            if (!b->isVisibleTo(&w) || name == "Btn_Info" || name == "Btn_Opz" || name == "Btn_Close"
-                || name == "Btn_ScanDecode")
+            if (!b->isVisibleTo(&w) || name == "Btn_Info" || name == "Btn_Opz" || name == "Btn_Close" ||
+                name == "Btn_ScanDecode")
                 continue;
             shown.push_back(Slot_Of(b));
         }
@@ -172,7 +338,8 @@ TEST(Main_Window, EveryEditionAsTheTablesGiveIt)
         } else {
             EXPECT_EQ(w.L_Varnel->pos(), QPoint(565, 128 + 44 * (c.Step_Labels - 1)));
         }
-        EXPECT_TRUE(w.L_Varnel->text().contains(c.Type == 3000 ? Web_Addresses::Partner_Domain : Web_Addresses::Maker_Domain));
+        EXPECT_TRUE(
+            w.L_Varnel->text().contains(c.Type == 3000 ? Web_Addresses::Partner_Domain : Web_Addresses::Maker_Domain));
     }
 }
 
@@ -209,8 +376,8 @@ TEST(Main_Window, WithoutAProjectOnlyTheFreeStepsWork)
             if (!button->isVisible() || b == Step_Button::Btn_Close)
                 continue;
             const QString name = button->objectName();
-            const bool free = b == Step_Button::Btn_New || b == Step_Button::Btn_Open
-                              || b == Step_Button::Btn_Info || b == Step_Button::Btn_Opz;
+            const bool free = b == Step_Button::Btn_New || b == Step_Button::Btn_Open || b == Step_Button::Btn_Info ||
+                              b == Step_Button::Btn_Opz;
             p.Prompts.Errors.clear();
             passed.clear();
             QTest::mouseClick(button, Qt::LeftButton);
@@ -233,7 +400,8 @@ TEST(Main_Window, RestoredProjectAndScanDecodeQuestion)
         SCOPED_TRACE(type);
         Temp_Folder folder;
         folder.Write("PROJECTS/Plant/keep.txt", "x");
-        folder.Write("Arvento.xml", "<Conf_Settings><lastproj><projectname>Plant</projectname></lastproj></Conf_Settings>");
+        folder.Write("Arvento.xml",
+                     "<Conf_Settings><lastproj><projectname>Plant</projectname></lastproj></Conf_Settings>");
         Reset_State(type);
         Scripted_Prompts prompts;
         Arvento_Program program(folder.Path());

@@ -35,7 +35,7 @@ struct Dialog_Fixture {
     Scripted_Prompts Prompts;
 };
 
-}
+}  // namespace
 
 TEST(New_Project_Dialog, EnterCreatesTheProjectAndClosesWithOK)
 {
@@ -189,11 +189,15 @@ TEST(About_Dialog, EveryEditionShowsItsOwnValues)
         bool Web;
     };
     const Case cases[] = {
-        {0, "Software Arvento ", "BACnet / Modbus Master - Converter", "CF94211", "1.805", "DM94211", &TFAbout::Image2, true},
-        {20, "Software Arvento ", "M-Bus / BACnet - Converter", "CFQBR001", "2.001", "DMQBR001", &TFAbout::Image2, true},
-        {1002, "Software Arvento ", "PROFINET / M-Bus Master - Converter", "CF94236", "1.001", "DM94236", &TFAbout::Image2, true},
+        {0, "Software Arvento ", "BACnet / Modbus Master - Converter", "CF94211", "1.805", "DM94211", &TFAbout::Image2,
+         true},
+        {20, "Software Arvento ", "M-Bus / BACnet - Converter", "CFQBR001", "2.001", "DMQBR001", &TFAbout::Image2,
+         true},
+        {1002, "Software Arvento ", "PROFINET / M-Bus Master - Converter", "CF94236", "1.001", "DM94236",
+         &TFAbout::Image2, true},
         {3000, "Pelmora Software", "BACnet Converter", "CFRVA30Z", "1.003", "", &TFAbout::I_Pelmora, true},
-        {2016, "Software Arvento ", "Gateway BACnet IP/MS TP server - KNX TP", "PX-DV-RM2-LN", "1.012", "DQDVRM2LN", &TFAbout::I_Dorvane, false},
+        {2016, "Software Arvento ", "Gateway BACnet IP/MS TP server - KNX TP", "PX-DV-RM2-LN", "1.012", "DQDVRM2LN",
+         &TFAbout::I_Dorvane, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Type);

@@ -34,8 +34,7 @@ bool Step_Opens(TFArventoreFirmWare& w, Step_Button b)
     return seen;
 }
 
-
-} // namespace
+}  // namespace
 
 TEST(Table_Steps, Each_Table_Step_Opens_Its_Dialog_And_OK_Writes_Its_File)
 {

@@ -33,7 +33,7 @@ QStringList Bank_Files_Named(const QByteArray& parameter_file)
         names.append(files.at(i).toElement().text());
     return names;
 }
-}
+}  // namespace
 
 // As a user would: a new project, its tables, Update Device, a ping of the
 // converter (here the loopback), Next and Execute with a stand-in updater.
@@ -85,7 +85,8 @@ TEST(Update_Device_Dialogs, Edition_0_Hands_The_Five_Bank_Files_To_The_Ethernet_
     for (const QString& f : Bank_Files_Named(updater.Parameter_File()))
         if (f.startsWith(bin))
             banks.append(f.mid(bin.size()));
-    EXPECT_EQ(banks, (QStringList{"bank1.bin", "bank1_K64.bin", "bank2_K64.bin", "bank1_ESP32.bin", "bank2_ESP32.bin"}));
+    EXPECT_EQ(banks,
+              (QStringList{"bank1.bin", "bank1_K64.bin", "bank2_K64.bin", "bank1_ESP32.bin", "bank2_ESP32.bin"}));
     for (const QString& b : banks)
         EXPECT_TRUE(QFileInfo(bin + b).isFile()) << b.toStdString();
     EXPECT_TRUE(updater.Parameter_File().contains("<IP_Address_Dev>127.0.0.1</IP_Address_Dev>"));
@@ -117,7 +118,7 @@ void Update_Device_With(int type, const char* bacnet_type, std::function<void(QW
     w.Btn_Click(Step_Button::Btn_CreateBin);
     EXPECT_TRUE(prompts.Errors.isEmpty()) << prompts.Errors.join('\n').toStdString();
 }
-}
+}  // namespace
 
 TEST(Update_Device_Dialogs, Each_Model_Gets_Its_Dialog_With_The_Project_BACnet_Type)
 {
@@ -128,12 +129,9 @@ TEST(Update_Device_Dialogs, Each_Model_Gets_Its_Dialog_With_The_Project_BACnet_T
         int Expected_BACnetType;  // of the Ethernet dialog, 0 as created
     };
     const Row rows[] = {
-        {0, "1", false, 1},
-        {11, "1", false, 1},   // set for 11 too
+        {0, "1", false, 1},  {11, "1", false, 1},  // set for 11 too
         {10, "1", false, 0},  // not set: its TCP updater takes no BACnet type
-        {1, "1", true, 0},
-        {1, "2", false, 0},
-        {20, "3", true, 0},
+        {1, "1", true, 0},   {1, "2", false, 0},  {20, "3", true, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.Type);

@@ -44,10 +44,12 @@ TEST(Update_Device_Step, NewProjectWithTablesGivesTheFiveBankFiles)
     TFArventoreFirmWare& w = program.Main_Window();
     w.show();
 
-    When_Shown<TFNew_Project>([](TFNew_Project* d) {
-        QTest::keyClicks(d->E_New_Proj, "plant");
-        QTest::keyClick(d->E_New_Proj, Qt::Key_Return);
-    }, Other_Window::Closed);
+    When_Shown<TFNew_Project>(
+        [](TFNew_Project* d) {
+            QTest::keyClicks(d->E_New_Proj, "plant");
+            QTest::keyClick(d->E_New_Proj, Qt::Key_Return);
+        },
+        Other_Window::Closed);
     w.Btn_Click(Step_Button::Btn_New);
     ASSERT_EQ(State().Project_Name, "plant");
 
@@ -55,30 +57,34 @@ TEST(Update_Device_Step, NewProjectWithTablesGivesTheFiveBankFiles)
     w.Btn_Click(Step_Button::Btn_Prm_Gen);
     ASSERT_TRUE(QFile::exists(State().File_ParGen));
 
-    When_Shown<TFBACnetSetAccess>([](TFBACnetSetAccess* d) {
-        QAbstractItemModel* read = d->Grid(0)->model();
-        Edit(read, 0, BACnet_Access::Data_Type, "Analog Input");
-        Edit(read, 0, BACnet_Access::Eng_Unit, "62");
-        Edit(read, 0, BACnet_Access::Position, "10");
-        Edit(read, 0, BACnet_Access::Length, "4");
-        Edit(read, 0, BACnet_Access::Mnemonic_Master, "Supply temperature");
-        QTest::mouseClick(d->Btn_OK, Qt::LeftButton);
-    }, Other_Window::Closed);
+    When_Shown<TFBACnetSetAccess>(
+        [](TFBACnetSetAccess* d) {
+            QAbstractItemModel* read = d->Grid(0)->model();
+            Edit(read, 0, BACnet_Access::Data_Type, "Analog Input");
+            Edit(read, 0, BACnet_Access::Eng_Unit, "62");
+            Edit(read, 0, BACnet_Access::Position, "10");
+            Edit(read, 0, BACnet_Access::Length, "4");
+            Edit(read, 0, BACnet_Access::Mnemonic_Master, "Supply temperature");
+            QTest::mouseClick(d->Btn_OK, Qt::LeftButton);
+        },
+        Other_Window::Closed);
     w.Btn_Click(Step_Button::Btn_ModM_BACnet_SetAccess);
     ASSERT_TRUE(QFile::exists(State().File_BACnet_SetAccess));
 
-    When_Shown<TFSetAccess>([](TFSetAccess* d) {
-        QAbstractItemModel* read = d->Grid(0)->model();
-        const Table_Model& t = d->Requests().Read;
-        Edit(read, 0, Modbus_Requests::Column_Of(t, "Slave_ID"), "7");
-        Edit(read, 0, Modbus_Requests::Column_Of(t, "Type"), "Holding Register");
-        Edit(read, 0, Modbus_Requests::Column_Of(t, "Address"), "100");
-        Edit(read, 0, Modbus_Requests::Column_Of(t, "NPoint"), "2");
-        Edit(read, 0, Modbus_Requests::Column_Of(t, "PollTime"), "1000");
-        Edit(read, 0, Modbus_Requests::Column_Of(t, "MaxError"), "3");
-        Edit(read, 0, Modbus_Requests::Column_Of(t, "Position"), "10");
-        QTest::mouseClick(d->Btn_OK, Qt::LeftButton);
-    }, Other_Window::Closed);
+    When_Shown<TFSetAccess>(
+        [](TFSetAccess* d) {
+            QAbstractItemModel* read = d->Grid(0)->model();
+            const Table_Model& t = d->Requests().Read;
+            Edit(read, 0, Modbus_Requests::Column_Of(t, "Slave_ID"), "7");
+            Edit(read, 0, Modbus_Requests::Column_Of(t, "Type"), "Holding Register");
+            Edit(read, 0, Modbus_Requests::Column_Of(t, "Address"), "100");
+            Edit(read, 0, Modbus_Requests::Column_Of(t, "NPoint"), "2");
+            Edit(read, 0, Modbus_Requests::Column_Of(t, "PollTime"), "1000");
+            Edit(read, 0, Modbus_Requests::Column_Of(t, "MaxError"), "3");
+            Edit(read, 0, Modbus_Requests::Column_Of(t, "Position"), "10");
+            QTest::mouseClick(d->Btn_OK, Qt::LeftButton);
+        },
+        Other_Window::Closed);
     w.Btn_Click(Step_Button::Btn_ModM_SetAccess);
     ASSERT_TRUE(QFile::exists(State().File_ModbusM_SetAccess));
     ASSERT_TRUE(prompts.Errors.isEmpty()) << qPrintable(prompts.Errors.join('\n'));
@@ -88,9 +94,11 @@ TEST(Update_Device_Step, NewProjectWithTablesGivesTheFiveBankFiles)
     EXPECT_TRUE(prompts.Errors.isEmpty()) << qPrintable(prompts.Errors.join('\n'));
 
     const QString bin = State().Project_Dir + "/bin/";
-    const std::pair<const char*, qsizetype> files[] = {
-        {"bank1.bin", 0x19078}, {"bank1_K64.bin", 2048}, {"bank2_K64.bin", 0x18878},
-        {"bank1_ESP32.bin", 2048}, {"bank2_ESP32.bin", 0x18878}};
+    const std::pair<const char*, qsizetype> files[] = {{"bank1.bin", 0x19078},
+                                                       {"bank1_K64.bin", 2048},
+                                                       {"bank2_K64.bin", 0x18878},
+                                                       {"bank1_ESP32.bin", 2048},
+                                                       {"bank2_ESP32.bin", 0x18878}};
     QByteArray bank1;
     for (const auto& [name, size] : files) {
         QFile f(bin + name);
@@ -125,7 +133,8 @@ TEST(Update_Device_Step, AFailedCompileShowsItsMessageAndOpensNoUpdateDialog)
     Open_Project p(0);
     QFile f(State().File_BACnet_SetAccess);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"(<BACnet_to_Modbus><BACnet_in_Read><row Data_Type="Analog Input" Eng_Unit="62" Position="ten" Length="4"/></BACnet_in_Read></BACnet_to_Modbus>)");
+    f.write(
+        R"(<BACnet_to_Modbus><BACnet_in_Read><row Data_Type="Analog Input" Eng_Unit="62" Position="ten" Length="4"/></BACnet_in_Read></BACnet_to_Modbus>)");
     f.close();
     bool dialog_opened = false;
     QTimer::singleShot(0, [&] {

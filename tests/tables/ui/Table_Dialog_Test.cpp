@@ -1,20 +1,20 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
+#include "shell/ui/Grid_Rows.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 #include "tables/ui/TFBACnetSetAccess.h"
 #include "tables/ui/TFBACnet_BDT.h"
 #include "tables/ui/TFSetAccess.h"
 #include "tables/ui/Table_Grid_Model.h"
-#include "shell/ui/Grid_Rows.h"
 
 #include <QHeaderView>
 
-#include <QElapsedTimer>
-#include <QDomDocument>
-#include <QFile>
 #include <QApplication>
 #include <QComboBox>
+#include <QDomDocument>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -46,12 +46,12 @@ QByteArray BACnet_File(int rows)
 {
     QByteArray read;
     for (int i = 0; i < rows; ++i)
-        read += QByteArray(R"(<row Data_Type="Analog Value" Eng_Unit="95" Position=")") + QByteArray::number(i % 1400)
-                + R"(" Bit="" Length="4" Swap="N" Mnemonic="Object )" + QByteArray::number(i) + "\"/>\n";
+        read += QByteArray(R"(<row Data_Type="Analog Value" Eng_Unit="95" Position=")") + QByteArray::number(i % 1400) +
+                R"(" Bit="" Length="4" Swap="N" Mnemonic="Object )" + QByteArray::number(i) + "\"/>\n";
     return "<BACnet_to_Modbus><BACnet_in_Read>\n" + read + "</BACnet_in_Read><BACnet_in_Write/></BACnet_to_Modbus>\n";
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(Table_Dialog_Test, Enter_Never_Presses_OK)
 {

@@ -9,8 +9,7 @@
 
 #include <QApplication>
 
-Arvento_Program::Arvento_Program(const QString& app_dir)
-    : Main(std::make_unique<TFArventoreFirmWare>(app_dir))
+Arvento_Program::Arvento_Program(const QString& app_dir) : Main(std::make_unique<TFArventoreFirmWare>(app_dir))
 {
     Create_Forms(Table, *Main);
     Main->On_Step = [this](Step_Button b) { Dispatch_Step(*this, b); };

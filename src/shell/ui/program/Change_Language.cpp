@@ -8,12 +8,12 @@
 #include "shell/ui/program/Form_Table.h"
 
 // Dialog headers, in the order below.
+#include "communication/ui/TFParGen.h"
+#include "compiler/ui/TFBootSer.h"
+#include "compiler/ui/TFBootTCP.h"
+#include "shell/ui/TFBACnet_Eng_Unit.h"
 #include "shell/ui/TFNew_Project.h"
 #include "shell/ui/TFOpenConf.h"
-#include "compiler/ui/TFBootTCP.h"
-#include "compiler/ui/TFBootSer.h"
-#include "communication/ui/TFParGen.h"
-#include "shell/ui/TFBACnet_Eng_Unit.h"
 #include "tables/ui/TFBACnetSetAccess.h"
 #include "tables/ui/TFBACnet_BDT.h"
 #include "tables/ui/TFSetAccess.h"

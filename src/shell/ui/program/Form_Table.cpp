@@ -12,16 +12,16 @@
 #include "shell/ui/TFArventoreFirmWare.h"
 
 // Dialog headers, in the order below.
+#include "communication/ui/TFParGen.h"
+#include "compiler/ui/TFBootSer.h"
+#include "compiler/ui/TFBootTCP.h"
+#include "shell/ui/TFAbout.h"
+#include "shell/ui/TFBACnet_Eng_Unit.h"
 #include "shell/ui/TFNew_Project.h"
 #include "shell/ui/TFOpenConf.h"
-#include "shell/ui/TFAbout.h"
-#include "compiler/ui/TFBootTCP.h"
-#include "communication/ui/TFParGen.h"
-#include "shell/ui/TFBACnet_Eng_Unit.h"
 #include "tables/ui/TFBACnetSetAccess.h"
 #include "tables/ui/TFBACnet_BDT.h"
 #include "tables/ui/TFSetAccess.h"
-#include "compiler/ui/TFBootSer.h"
 
 std::vector<QWidget*> Form_Table::In_Order() const
 {

@@ -45,9 +45,9 @@ void Dispatch_Step(Arvento_Program& program, Step_Button button)
     case B::Btn_Info:
         forms.Show<TFAbout>();
         break;
-    case B::Btn_Opz:      // TFSoftOptions; on OK: main.Save_Setting(), main.Apply_Update_Timer()
+    case B::Btn_Opz:  // TFSoftOptions; on OK: main.Save_Setting(), main.Apply_Update_Timer()
         break;
-    case B::Btn_Close:    // the main window closes itself
+    case B::Btn_Close:  // the main window closes itself
         break;
 
     // With a project open.
@@ -55,15 +55,15 @@ void Dispatch_Step(Arvento_Program& program, Step_Button button)
         forms.Show<TFParGen>();
         Apply_Enable_BDT_Table(main);  // whatever the result
         break;
-    case B::Btn_MBus:     // types 1, 20, 21: TFMeter_Bus; every other type: TFConf_BAC_MBus_Brisanti
+    case B::Btn_MBus:  // types 1, 20, 21: TFMeter_Bus; every other type: TFConf_BAC_MBus_Brisanti
         break;
     case B::Btn_BACnet_Objects_Map:  // BACnet_Objects_Map()
-    case B::Btn_BACnet_EDE_File:     // BACnet_EDE_File()
-    case B::Btn_PROFINET_Map:        // PROFINET_Map_236()
-    case B::Btn_CANopen_EDS:         // Build_EDS_File()
-    case B::Btn_PROFINET_XML:        // PROFINET_XML()
-    case B::Btn_PROFIBUS_GSD:        // Export_PROFIBUS_GSD()
-    case B::Btn_SNMP_MIB:            // Export_SNMP_MIB()
+    case B::Btn_BACnet_EDE_File:  // BACnet_EDE_File()
+    case B::Btn_PROFINET_Map:  // PROFINET_Map_236()
+    case B::Btn_CANopen_EDS:  // Build_EDS_File()
+    case B::Btn_PROFINET_XML:  // PROFINET_XML()
+    case B::Btn_PROFIBUS_GSD:  // Export_PROFIBUS_GSD()
+    case B::Btn_SNMP_MIB:  // Export_SNMP_MIB()
         break;
     case B::Btn_CreateBin:
         Update_Device_Step(program);
@@ -95,39 +95,39 @@ void Dispatch_Step(Arvento_Program& program, Step_Button button)
     case B::Btn_ModTCPM_SetAccess:
         forms.Show<TFSetAccessTCP>();
         break;
-    case B::Btn_CAN_Rec_Frame:       // TFCAN_Rec_Frames
+    case B::Btn_CAN_Rec_Frame:  // TFCAN_Rec_Frames
         break;
-    case B::Btn_CAN_Rec_Info:        // TF_Rec_Info
+    case B::Btn_CAN_Rec_Info:  // TF_Rec_Info
         break;
-    case B::Btn_CAN_Send_Frame:      // TFCAN_Send_Frame
+    case B::Btn_CAN_Send_Frame:  // TFCAN_Send_Frame
         break;
-    case B::Btn_CAN_Send_Info:       // TF_Sen_Info
+    case B::Btn_CAN_Send_Info:  // TF_Sen_Info
         break;
     case B::Btn_SDO_Server_CANopen:  // TFSet_SDO_Server_Access
         break;
     case B::Btn_SDO_Client_CANopen:  // TFSet_SDO_Client_Access
         break;
-    case B::Btn_PDO_CANopen:         // TFSet_PDO_Access
+    case B::Btn_PDO_CANopen:  // TFSet_PDO_Access
         break;
-    case B::Btn_DNet_Net:            // TFDNet
+    case B::Btn_DNet_Net:  // TFDNet
         break;
-    case B::Btn_DNet_Offset:         // TFDefOffset
+    case B::Btn_DNet_Offset:  // TFDefOffset
         break;
-    case B::Btn_J1939_Rec_Frame:     // TFReceiveJ1939
+    case B::Btn_J1939_Rec_Frame:  // TFReceiveJ1939
         break;
-    case B::Btn_J1939_Send_Frame:    // TFTransmitJ1939
+    case B::Btn_J1939_Send_Frame:  // TFTransmitJ1939
         break;
-    case B::Btn_NMEA_Rec_Frame:      // TFReceiveNMEA
+    case B::Btn_NMEA_Rec_Frame:  // TFReceiveNMEA
         break;
-    case B::Btn_NMEA_Send_Frame:     // TFTransmitNMEA
+    case B::Btn_NMEA_Send_Frame:  // TFTransmitNMEA
         break;
-    case B::Btn_KNX_Access:          // TFKNXAccess
+    case B::Btn_KNX_Access:  // TFKNXAccess
         break;
-    case B::Btn_DMX_Default:         // TFDMXDefVal
+    case B::Btn_DMX_Default:  // TFDMXDefVal
         break;
-    case B::Btn_SNMP_Manager_Access: // TFSNMPManagerAccess
+    case B::Btn_SNMP_Manager_Access:  // TFSNMPManagerAccess
         break;
-    case B::Btn_SNMP_Trap:           // TFSNMP_Trap_Access
+    case B::Btn_SNMP_Trap:  // TFSNMP_Trap_Access
         break;
     case B::Btn_BACnet_BDT_Access:
         forms.Show<TFBACnet_BDT>();
