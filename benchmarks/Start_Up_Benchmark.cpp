@@ -5,7 +5,7 @@
 #include "Qt_Benchmark_Main.h"
 #include "shell/Program_State.h"
 #include "shell/ui/TFArventoreFirmWare.h"
-#include "shell/ui/program/Arvento_Program.h"
+#include "program/Arvento_Program.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,14 +1,18 @@
-# Every subsystem folder is one static library of the .cpp files lying directly
-# in it; its ui/ folder is a second one. New files are picked up on the next
-# build, so adding a source never needs an edit here.
+# Every subsystem folder is one static library of the .cpp files in it and in
+# its subfolders (drivers per family, ...), all but its ui/ folder, which is a
+# second one. New files are picked up on the next build, so adding a source
+# never needs an edit here.
 #
-# A core library links Qt Core, Xml and Network only: a widget header does not
-# even resolve there.
+# A core library links Qt Core, Xml and Network only: a bare widget header
+# (<QPushButton>) does not even resolve there, and one named by its module path
+# (<QtWidgets/QPushButton>) meets the guard in cmake/widget_guard.
 
 function(arvento_library target dir)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  file(GLOB _sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-  file(GLOB _headers CONFIGURE_DEPENDS ${dir}/*.h)
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB_RECURSE _headers CONFIGURE_DEPENDS ${dir}/*.h)
+  list(FILTER _sources EXCLUDE REGEX "^${dir}/(.*/)?ui/")
+  list(FILTER _headers EXCLUDE REGEX "^${dir}/(.*/)?ui/")
   if(_sources)
     add_library(${target} STATIC ${_sources} ${_headers})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -20,8 +24,16 @@ function(arvento_library target dir)
   endif()
 endfunction()
 
+function(arvento_widget_guard target)
+  target_include_directories(${target} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/widget_guard)
+endfunction()
+
 function(arvento_core_library target dir)
   arvento_library(${target} ${dir} LINKS Qt6::Core Qt6::Xml Qt6::Network ${ARGN})
+  get_target_property(_kind ${target} TYPE)
+  if(NOT _kind STREQUAL "INTERFACE_LIBRARY")
+    arvento_widget_guard(${target})
+  endif()
 endfunction()
 
 function(arvento_ui_library target dir)
@@ -32,10 +44,12 @@ endfunction()
 set(ARVENTO_REFERENCE_DIR "${PROJECT_SOURCE_DIR}/../shared/reference" CACHE PATH
     "Folder of the outside reference data the tests read")
 
-# One GoogleTest executable per test folder. GUI tests run offscreen.
+# One GoogleTest executable per test folder and its subfolders but ui/ (which
+# has its own) and fixtures/. GUI tests run offscreen.
 function(arvento_test target dir)
   cmake_parse_arguments(ARG "GUI" "" "LINKS" ${ARGN})
-  file(GLOB _sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(FILTER _sources EXCLUDE REGEX "^${dir}/(.*/)?(ui|fixtures|fuzz)/")
   if(NOT _sources)
     return()
   endif()

@@ -1,6 +1,6 @@
 #include "compiler/Compile_Banks.h"
 
-#include "compiler/Compile_Modbus_Master.h"
+#include "compiler/modbus/Compile_Modbus_Master.h"
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 

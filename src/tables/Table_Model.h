@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Grid_Row_Ops.h"
+#include "tables/Grid_Row_Ops.h"
 
 #include <QList>
 #include <QString>

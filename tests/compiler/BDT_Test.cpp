@@ -1,6 +1,6 @@
 #include "Compile_Fixtures.h"
 
-#include "compiler/Bank_BDT.h"
+#include "compiler/bacnet/Bank_BDT.h"
 #include "shell/Product_Types.h"
 
 #include <gtest/gtest.h>

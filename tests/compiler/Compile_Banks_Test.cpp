@@ -3,7 +3,7 @@
 #include "compiler/Bank_Files.h"
 #include "compiler/Compile_Banks.h"
 #include "compiler/Image_Block.h"
-#include "compiler/Update_Device.h"
+#include "update/Update_Device.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
 #include "support/Scripted_Prompts.h"

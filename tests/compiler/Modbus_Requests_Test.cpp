@@ -1,6 +1,6 @@
 #include "Compile_Fixtures.h"
 
-#include "compiler/Bank_Modbus_Requests.h"
+#include "compiler/modbus/Bank_Modbus_Requests.h"
 #include "shell/Product_Types.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Compile_Fixtures.h"
 
-#include "compiler/Bank_Object_Table.h"
+#include "compiler/bacnet/Bank_Object_Table.h"
 #include "compiler/Bank_Param_Block.h"
 #include "compiler/Bank_Param_Block_K64.h"
 #include "shell/Product_Types.h"

@@ -2,7 +2,7 @@
 
 #include "compiler/Bank_Param_Block.h"
 #include "compiler/Bank_Param_Block_K64.h"
-#include "compiler/ParGen_Reader_Modbus_Master.h"
+#include "compiler/modbus/ParGen_Reader_Modbus_Master.h"
 #include "shell/Product_Types.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "shell/Program_State.h"
 #include "shell/Project_Files.h"
-#include "shell/ui/program/Arvento_Program.h"
+#include "program/Arvento_Program.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 

@@ -3,7 +3,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
-#include "shell/ui/Grid_Rows.h"
+#include "tables/ui/Grid_Rows.h"
 #include "shell/ui/TFBACnet_Eng_Unit.h"
 #include "tables/ui/Table_Delegate.h"
 #include "tables/ui/Table_Grid_Model.h"

@@ -4,8 +4,8 @@
 #include "shell/Program_State.h"
 #include "shell/Web_Addresses.h"
 #include "shell/ui/TFArventoreFirmWare.h"
-#include "shell/ui/program/Arvento_Program.h"
-#include "shell/ui/program/Step_Dispatch.h"
+#include "program/Arvento_Program.h"
+#include "program/Step_Dispatch.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 

@@ -1,6 +1,6 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
-#include "shell/ui/Grid_Rows.h"
+#include "tables/ui/Grid_Rows.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 #include "tables/ui/TFBACnetSetAccess.h"

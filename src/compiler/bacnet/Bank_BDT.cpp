@@ -1,0 +1,54 @@
+#include "compiler/bacnet/Bank_BDT.h"
+
+#include "shell/Program_State.h"
+#include "shell/Value_Parsers.h"
+#include "shell/Xml_Read.h"
+
+namespace {
+
+// An address that does not convert leaves the entry's field as it was.
+void Read_Address(const QDomElement& row, const QString& name, uint32_t& field)
+{
+    const std::optional<QString> text = Attribute(row, name);
+    uint8_t b[4] = {0, 0, 0, 0};
+    if (text && !IP_To_Bytes(*text, b[0], b[1], b[2], b[3]))
+        field = uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
+}
+
+}  // namespace
+
+Compile_Status Read_BDT(BDT_Table& table)
+{
+    table = BDT_Table{};
+    const QString& file = State().File_BACnet_BDT;
+    Xml_Load load;
+    if (Compile_Status s = Load_Project_File(file, load))
+        return s;
+    if (!load.Ok())
+        return std::nullopt;
+    const QList<QDomElement> rows = Child_Elements(load.Root);
+    if (rows.size() > BDT_Capacity)
+        return Table_Limit_Error(file, QStringLiteral("The broadcast distribution table"), BDT_Capacity,
+                                 QStringLiteral("rows"), int(rows.size()));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        BDT_Entry& e = table[size_t(i)];
+        e.Enable = Attr_Text(rows[i], QStringLiteral("Enable"), {}).toUpper() == QLatin1String("Y") ? 1 : 0;
+        Read_Address(rows[i], QStringLiteral("IP_Address"), e.IP);
+        Read_Address(rows[i], QStringLiteral("SubNet_Mask"), e.Mask);
+        e.Port = uint16_t(Attr_Int(rows[i], QStringLiteral("Port"), 0));
+    }
+    return std::nullopt;
+}
+
+void Write_BDT(const BDT_Table& table, Bank_Image& image)
+{
+    Image_Writer w = image.Append_Section(BDT_Section_Size);
+    for (const BDT_Entry& e : table) {
+        w.U8(e.Enable);
+        w.U8(0);
+        w.U16(e.Port);
+        w.U32(e.IP);
+        w.U32(e.Mask);
+    }
+    image.Check(w);
+}

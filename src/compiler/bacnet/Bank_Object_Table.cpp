@@ -1,0 +1,242 @@
+#include "compiler/bacnet/Bank_Object_Table.h"
+
+#include "compiler/Image_Text.h"
+#include "shell/Parse_Int.h"
+#include "shell/Product_Types.h"
+#include "shell/Program_State.h"
+#include "shell/Xml_Read.h"
+
+#include <algorithm>
+
+const std::array<Object_Type_Info, Object_Type_Count> Object_Type_Names = {{
+    {"ANALOG INPUT", 132, 312},
+    {"ANALOG OUT", 136, 316},
+    {"BINARY INPUT", 140, 324},
+    {"BINARY OUT", 144, 328},
+    {"LARGE ANALOG VALUE", 148, 336},
+    {"DATETIME VALUE", 152, 340},
+    {"POSITIVE INTEGER VALUE", 156, 344},
+    {"CHARACTERSTRING VALUE", 160, 348},
+    {"INTEGER VALUE", 164, 352},
+    {"MULTI STATE INPUT", 288, 356},
+    {"MULTI STATE OUTPUT", 292, 360},
+    {"MULTI STATE VALUE", 296, 364},
+    {"ANALOG VALUE", 300, 320},
+    {"BINARY VALUE", 304, 332},
+    {"LIFE SAFETY POINT", 308, 368},
+    {"LIFE SAFETY ZONE", 312, 372},
+    {"ACCESS DOOR", 316, 376},
+    {"ACCUMULATOR", 320, 380},
+    {"OCTET STRING", 612, 1792},
+    {"BIT STRING VALUE", 640, -1},
+}};
+
+namespace {
+
+enum Type_Index {
+    T_Binary_Input = 2,
+    T_Binary_Out = 3,
+    T_CharacterString_Value = 7,
+    T_Integer_Value = 8,
+    T_Binary_Value = 13,
+    T_Octet_String = 18,
+    T_Bit_String_Value = 19,
+};
+
+int Find_Type(const QString& data_type)
+{
+    const QString upper = data_type.toUpper();
+    for (int t = 0; t < Object_Type_Count; ++t)
+        if (upper == QLatin1String(Object_Type_Names[size_t(t)].Name))
+            return t;
+    return -1;
+}
+
+// Types whose Length cell the editor accepts empty (the device ignores it
+// there): they compile with Length 0.
+bool Length_May_Be_Empty(int product_type, bool write, int type)
+{
+    const bool modbus_master_editor = product_type == PT_BACnet_Modbus_Master ||
+                                      product_type == PT_BACnet_ModbusTCP_Master ||
+                                      product_type == PT_BACnet_Modbus_Master_Partner;
+    if (modbus_master_editor) {
+        if (write)
+            return false;
+        return type == T_Binary_Input || type == T_Binary_Value || type == T_Integer_Value || type == T_Octet_String ||
+               type == T_Bit_String_Value;
+    }
+    if (write) {
+        if (product_type == PT_BACnet_KNX || product_type == PT_BACnet_KNX_Partner)
+            return true;
+        return type == T_Binary_Out || type == T_Binary_Value ||
+               (product_type == PT_BACnet_DMX && type == T_Octet_String);
+    }
+    return type == T_Binary_Input || type == T_Binary_Value || type == T_Integer_Value || type == T_Octet_String ||
+           type == T_CharacterString_Value;
+}
+
+bool Reads_Swap(int product_type, Object_Table_Kind kind)
+{
+    switch (product_type) {
+    case PT_BACnet_PROFIBUS_Slave:
+    case PT_BACnet_PROFINET:
+    case PT_BACnet_KNX:
+    case PT_BACnet_DMX:
+        return true;
+    case PT_BACnet_SNMP_Manager:
+        return kind == Object_Table_Kind::Classic;
+    default:
+        return false;
+    }
+}
+
+Compile_Status Read_Section(const QDomElement& section, const QString& name, bool write, int first_row_number,
+                            int product_type, std::vector<BACnet_Object_Row>& rows)
+{
+    Cell_Reader req(State().File_BACnet_SetAccess, name);
+    int r = 0;
+    for (QDomElement e = section.firstChildElement(); !e.isNull(); e = e.nextSiblingElement(), ++r) {
+        const int type = Find_Type(Attr_Text(e, QStringLiteral("Data_Type"), {}));
+        if (type < 0)
+            continue;  // no object type: skipped, but it keeps its row number
+        BACnet_Object_Row row;
+        row.Type = type;
+        row.Write = write;
+        row.Row_Number = first_row_number + r;
+        const std::optional<int> unit = req.Int(e, r + 1, QStringLiteral("Eng_Unit"));
+        const std::optional<int> position = req.Int(e, r + 1, QStringLiteral("Position"));
+        const std::optional<int> length =
+            req.Int_Or_Blank(e, r + 1, QStringLiteral("Length"), Length_May_Be_Empty(product_type, write, type));
+        if (req.Failed())
+            return req.Error();
+        row.Eng_Unit = uint16_t(*unit);
+        row.Position = uint32_t(*position);
+        row.Length = uint8_t(*length);
+        row.Bit = uint8_t(Attr_Int(e, QStringLiteral("Bit"), 0));
+        row.Mnemonic = Attr_Text(e, QStringLiteral("Mnemonic"), {});
+        row.Swap = Attr_Text(e, QStringLiteral("Swap"), {}) == QLatin1String("Y");
+        rows.push_back(std::move(row));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Compile_Status Read_BACnet_Access_Table(int product_type, Object_Sections sections,
+                                        std::vector<BACnet_Object_Row>& rows)
+{
+    rows.clear();
+    const QString& file = State().File_BACnet_SetAccess;
+    Table_File t;
+    if (Compile_Status s =
+            Load_Table_File(file, QStringLiteral("BACnet_in_Read"), QStringLiteral("BACnet_in_Write"), t))
+        return s;
+    if (!t.Load.Ok())
+        return std::nullopt;
+    int read_rows = 0;
+    if (sections != Object_Sections::Write_Only) {
+        read_rows = int(Child_Elements(t.Read).size());
+        if (Compile_Status s = Read_Section(t.Read, QStringLiteral("BACnet_in_Read"), false, 1, product_type, rows))
+            return s;
+    }
+    if (sections != Object_Sections::Read_Only)
+        return Read_Section(t.Write, QStringLiteral("BACnet_in_Write"), true, read_rows + 1, product_type, rows);
+    return std::nullopt;
+}
+
+uint32_t Object_Table_Base(int product_type)
+{
+    switch (product_type) {
+    case PT_BACnet_KNX:
+    case PT_BACnet_KNX_Partner:
+    case PT_BACnet_SNMP:
+    case PT_BACnet_DMX:
+    case PT_BACnet_SNMP_Manager:
+        return 0x57800;
+    default:
+        return 0x4F800;
+    }
+}
+
+Compile_Status Build_Object_Table(const std::vector<BACnet_Object_Row>& rows, Object_Table_Kind kind, int product_type,
+                                  uint32_t base, bool long_names, Object_Table& table)
+{
+    table = Object_Table{};
+    table.Base = base;
+    table.Long_Names = long_names;
+    const bool k64 = kind == Object_Table_Kind::K64;
+    const bool swap = Reads_Swap(product_type, kind);
+    const int types = k64 ? Object_Type_Count - 1 : Object_Type_Count;
+
+    const auto taken =
+        std::count_if(rows.begin(), rows.end(), [&](const BACnet_Object_Row& r) { return r.Type < types; });
+    if (taken > table.Capacity())
+        return Table_Limit_Error(
+            State().File_BACnet_SetAccess, QStringLiteral("The BACnet object table"), table.Capacity(),
+            long_names ? QStringLiteral("objects with 32-character names") : QStringLiteral("objects"), int(taken));
+    table.Entries.reserve(size_t(taken));
+
+    // Grouped by type in table order; within a type read rows come before
+    // write rows, each in file order, which is the order of `rows`.
+    std::vector<std::vector<const BACnet_Object_Row*>> by_type(static_cast<size_t>(types));
+    for (const BACnet_Object_Row& r : rows)
+        if (r.Type < types)
+            by_type[size_t(r.Type)].push_back(&r);
+    for (int t = 0; t < types; ++t) {
+        std::stable_partition(by_type[size_t(t)].begin(), by_type[size_t(t)].end(),
+                              [](const BACnet_Object_Row* r) { return !r->Write; });
+        for (const BACnet_Object_Row* r : by_type[size_t(t)]) {
+            Object_Entry e;
+            e.Position = r->Position;
+            e.Eng_Unit = r->Eng_Unit;
+            e.Length = r->Length;
+            e.Flags = uint8_t((r->Write ? 1 : 0) | (swap && r->Swap ? 2 : 0));
+            e.Row_Number = uint16_t(r->Row_Number);
+            e.Bit = r->Bit;
+            const QByteArray name = Image_Text(r->Mnemonic, table.Name_Limit());
+            if (name.isEmpty()) {
+                e.Name_Address = table.Pool_Address();
+            } else {
+                if (table.Pool.size() + name.size() + 1 > Object_Table::Pool_Size)
+                    return Table_Limit_Error(State().File_BACnet_SetAccess, QStringLiteral("The BACnet name pool"),
+                                             int(Object_Table::Pool_Size), QStringLiteral("bytes"),
+                                             int(table.Pool.size() + name.size() + 1));
+                e.Name_Address = table.Pool_Address() + uint32_t(table.Pool.size());
+                table.Pool += name;
+                table.Pool += '\0';
+            }
+            table.Entries.push_back(e);
+            ++table.Counts[size_t(t)];
+        }
+    }
+    return std::nullopt;
+}
+
+void Write_Object_Table(const Object_Table& table, Bank_Image& image)
+{
+    Image_Writer w = image.Append_Section(Object_Table::Section_Size);
+    for (const Object_Entry& e : table.Entries) {
+        w.U32(e.Position);
+        w.U16(e.Eng_Unit);
+        w.U8(e.Length);
+        w.U8(e.Flags);
+        w.U32(e.Name_Address);
+        w.U16(e.Row_Number);
+        w.U8(e.Bit);
+        w.U8(0);
+    }
+    // Unused entries are zero; the pool follows the last entry the table holds.
+    const qsizetype pool_start = qsizetype(table.Capacity()) * 16;
+    w.Put_Bytes(pool_start, table.Pool);
+    image.Check(w);
+}
+
+void Add_Object_Counts(const Object_Table& table, Object_Table_Kind kind, Image_Block& block)
+{
+    for (int t = 0; t < Object_Type_Count; ++t) {
+        const Object_Type_Info& info = Object_Type_Names[size_t(t)];
+        const qsizetype offset = kind == Object_Table_Kind::K64 ? info.K64_Count : info.Classic_Count;
+        if (offset >= 0)
+            block.Put_U32(offset, block.U32(offset) + table.Counts[size_t(t)]);
+    }
+}

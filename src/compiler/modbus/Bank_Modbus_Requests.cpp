@@ -1,0 +1,173 @@
+#include "compiler/modbus/Bank_Modbus_Requests.h"
+
+#include "shell/Program_State.h"
+#include "shell/Xml_Read.h"
+
+#include <QStringList>
+#include <array>
+
+namespace {
+
+struct Operation_Code {
+    const char* Text;
+    float Code;
+};
+constexpr std::array<Operation_Code, 17> Modbus_Operation_Codes = {{
+    {"NONE", 0},
+    {": 10", 1},
+    {": 100", 2},
+    {": 1000", 3},
+    {": 10000", 4},
+    {"X 10", 5},
+    {"X 100", 6},
+    {"X 1000", 7},
+    {"X 10000", 8},
+    {": 256", 9},
+    {"X 256", 10},
+    {": 0.08", 11},
+    {"X 0.08", 12},
+    {": 0.008", 13},
+    {"X 0.008", 14},
+    {": 0.02", 15},
+    {"X 0.02", 16},
+}};
+
+bool Is_Y(const QDomElement& row, const QString& name)
+{
+    return Attr_Text(row, name, {}).toUpper() == QLatin1String("Y");
+}
+
+int Read_Function(const QString& type, bool write, int npoint)
+{
+    const QString t = type.toUpper();
+    if (!write) {
+        static const QStringList read_types = {QStringLiteral("COIL STATUS"), QStringLiteral("INPUT STATUS"),
+                                               QStringLiteral("HOLDING REGISTER"), QStringLiteral("INPUT REGISTER")};
+        return int(read_types.indexOf(t)) + 1;  // 0 when not recognised
+    }
+    if (t == QLatin1String("COIL STATUS"))
+        return npoint == 1 ? 5 : 15;
+    if (t == QLatin1String("HOLDING REGISTER"))
+        return npoint == 1 ? 6 : 16;
+    return 0;
+}
+
+// Coils and inputs are bit kinds; a register row leaves its Bit cell empty.
+bool Is_Bit_Kind(const QString& type)
+{
+    const QString t = type.trimmed().toUpper();
+    return t == QLatin1String("COIL STATUS") || t == QLatin1String("INPUT STATUS");
+}
+
+Compile_Status Read_Section(const QDomElement& section, const QString& name, bool write,
+                            std::vector<Modbus_Request>& requests)
+{
+    Cell_Reader req(State().File_ModbusM_SetAccess, name);
+    int r = 0;
+    for (QDomElement e = section.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        ++r;
+        Modbus_Request q;
+        const QString type = Attr_Text(e, QStringLiteral("Type"), {});
+        const std::optional<int> slave = req.Int(e, r, QStringLiteral("Slave_ID"));
+        const std::optional<int> npoint = req.Int(e, r, QStringLiteral("NPoint"));
+        const std::optional<int> address = req.Int(e, r, QStringLiteral("Address"));
+        const std::optional<int> poll = req.Int(e, r, QStringLiteral("PollTime"));
+        const std::optional<int> max_error = req.Int(e, r, QStringLiteral("MaxError"));
+        const std::optional<int> position = req.Int(e, r, QStringLiteral("Position"));
+        const std::optional<int> bit = req.Int_Or_Blank(e, r, QStringLiteral("Bit"), !Is_Bit_Kind(type));
+        if (req.Failed())
+            return req.Error();
+        q.Slave_ID = uint8_t(*slave);
+        q.Function = uint8_t(Read_Function(type, write, *npoint));
+        q.NPoint = uint16_t(*npoint);
+        if (!write)
+            q.Byte_Count = uint8_t(q.Function == 1 || q.Function == 2 ? (*npoint + 7) / 8 : 2 * *npoint);
+        q.Address = uint16_t(*address);
+        q.Poll_Time = uint32_t(*poll);
+        q.Max_Error = uint32_t(*max_error);
+        q.Position = uint16_t(*position);
+        q.Bit = uint16_t(*bit);
+
+        if (Is_Y(e, QStringLiteral("Float_Conv"))) {
+            q.Flags = 2;
+            q.Factor =
+                Modbus_Operation_Code(Attr_Text(e, QStringLiteral("Operation"), QStringLiteral("NONE")).toUpper());
+            const std::optional<QString> endian = Attribute(e, QStringLiteral("Endian"));
+            if (!endian)
+                q.Flags = 0;  // the conversion settings are incomplete
+            else if (endian->toUpper() == QLatin1String("LITTLE"))
+                q.Flags |= 1;
+        }
+        if (Is_Y(e, QStringLiteral("Signed")))
+            q.Flags |= 4;
+        if (Is_Y(e, QStringLiteral("Swap_W")))
+            q.Options |= 8;
+        if (write) {
+            if (Is_Y(e, QStringLiteral("OnChange")))
+                q.Options |= 1;
+            if (Is_Y(e, QStringLiteral("Force_F16"))) {
+                if (q.Function == 5)
+                    q.Function = 15;
+                else if (q.Function == 6)
+                    q.Function = 16;
+            }
+        }
+        requests.push_back(q);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+float Modbus_Operation_Code(const QString& operation)
+{
+    for (const Operation_Code& c : Modbus_Operation_Codes)
+        if (operation == QLatin1String(c.Text))
+            return c.Code;
+    return 0;
+}
+
+Compile_Status Read_Modbus_Requests(std::vector<Modbus_Request>& requests)
+{
+    requests.clear();
+    const QString& file = State().File_ModbusM_SetAccess;
+    Table_File t;
+    if (Compile_Status s = Load_Table_File(file, QStringLiteral("Modbus_Read"), QStringLiteral("Modbus_Write"), t))
+        return s;
+    if (!t.Load.Ok())
+        return std::nullopt;
+    // Every row takes a record, a row of unknown type too.
+    const int rows = int(Child_Elements(t.Read).size() + Child_Elements(t.Write).size());
+    if (rows > Modbus_Request_Capacity)
+        return Table_Limit_Error(file, QStringLiteral("The Modbus request table"), Modbus_Request_Capacity,
+                                 QStringLiteral("requests"), rows);
+    requests.reserve(size_t(rows));
+    if (Compile_Status s = Read_Section(t.Read, QStringLiteral("Modbus_Read"), false, requests))
+        return s;
+    return Read_Section(t.Write, QStringLiteral("Modbus_Write"), true, requests);
+}
+
+void Write_Modbus_Requests(const std::vector<Modbus_Request>& requests, Request_Layout layout, Bank_Image& image)
+{
+    Image_Writer w = image.Append_Section(Modbus_Request_Section_Size);
+    const bool k64 = layout == Request_Layout::K64;
+    for (int i = 0; i < Modbus_Request_Capacity; ++i) {
+        const Modbus_Request q = size_t(i) < requests.size() ? requests[size_t(i)] : Modbus_Request{};
+        w.U16(q.Position);
+        w.U16(q.Bit);
+        w.U32(q.Poll_Time);
+        w.U8(q.Slave_ID);
+        w.U8(q.Function);
+        w.U16(q.Address);
+        w.U16(q.NPoint);
+        w.U16(q.Port);
+        w.U32(q.IP);
+        w.F32(q.Factor);
+        w.U32(q.Max_Error);
+        w.U8(k64 ? q.Flags : 0);
+        w.U8(k64 ? 0 : q.Flags);
+        w.U8(q.Byte_Count);
+        w.U8(q.Options);
+    }
+    image.Check(w);
+}

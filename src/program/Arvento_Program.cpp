@@ -1,0 +1,38 @@
+#include "program/Arvento_Program.h"
+
+#include "shell/Program_State.h"
+#include "shell/ui/TFArventoreFirmWare.h"
+#include "shell/ui/Widget_Prompts.h"
+#include "program/Change_Language.h"
+#include "program/Step_Dispatch.h"
+#include "program/Update_Device_Step.h"
+
+#include <QApplication>
+
+Arvento_Program::Arvento_Program(const QString& app_dir) : Main(std::make_unique<TFArventoreFirmWare>(app_dir))
+{
+    Create_Forms(Table, *Main);
+    Main->On_Step = [this](Step_Button b) { Dispatch_Step(*this, b); };
+    Main->On_Change_Language = [this] { Change_Language_Dialogs(Table); };
+    Main->On_Show = [this] { Apply_Enable_BDT_Table(*Main); };
+}
+
+Arvento_Program::~Arvento_Program() = default;
+
+int Run_Arvento(int argc, char** argv, int product_type)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Arvento"));
+    Widget_Prompts prompts;
+    Set_Prompts(&prompts);
+    Reset_State(product_type);
+
+    int rc = 0;
+    {
+        Arvento_Program program(QCoreApplication::applicationDirPath());
+        program.Main_Window().show();
+        rc = app.exec();
+    }
+    Set_Prompts(nullptr);
+    return rc;
+}

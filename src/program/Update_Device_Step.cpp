@@ -1,0 +1,33 @@
+#include "program/Update_Device_Step.h"
+
+#include "update/Update_Device.h"
+#include "update/ui/TFBootSer.h"
+#include "update/ui/TFBootTCP.h"
+#include "shell/ui/TFArventoreFirmWare.h"
+#include "program/Arvento_Program.h"
+
+#include <QPushButton>
+
+void Update_Device_Step(Arvento_Program& program)
+{
+    const std::optional<Update_Plan> plan = Update_Device();
+    if (!plan)
+        return;  // the compile or the save has shown its message
+    const Form_Table& forms = program.Forms();
+    if (plan->Dialog == Update_Dialog::Serial) {
+        forms.Show<TFBootSer>();
+        return;
+    }
+    if (TFBootTCP* tcp = forms.Find<TFBootTCP>()) {
+        if (plan->BACnet_Type)
+            tcp->BACnetType = *plan->BACnet_Type;
+        tcp->exec();
+    }
+}
+
+void Apply_Enable_BDT_Table(TFArventoreFirmWare& main)
+{
+    const std::optional<bool> enabled = Enable_BDT_Table();
+    if (QPushButton* b = main.Button(Step_Button::Btn_BACnet_BDT_Access); b && enabled)
+        b->setEnabled(*enabled);
+}

@@ -1,0 +1,74 @@
+#include "tables/Grid_Row_Ops.h"
+
+#include "shell/Lang_Texts.h"
+#include "shell/Program_State.h"
+#include "shell/Prompts.h"
+
+void Grid_Insert_Row(int n, Row_Grid& grid)
+{
+    const int rows = grid.Row_Count();
+    const int cols = grid.Column_Count();
+    if (n < 1 || n > rows)
+        return;
+    for (int r = rows - 1; r >= n; --r)
+        for (int c = 1; c <= cols; ++c)
+            grid.Set_Cell(r + 1, c, grid.Cell(r, c));
+    for (int c = 1; c <= cols; ++c)
+        grid.Set_Cell(n, c, QString());
+}
+
+void Grid_Delete_Row(int n, Row_Grid& grid)
+{
+    const int rows = grid.Row_Count();
+    const int cols = grid.Column_Count();
+    if (n < 1 || n > rows)
+        return;
+    for (int r = n; r < rows; ++r)
+        for (int c = 1; c <= cols; ++c)
+            grid.Set_Cell(r, c, grid.Cell(r + 1, c));
+    for (int c = 1; c <= cols; ++c)
+        grid.Set_Cell(rows, c, QString());
+}
+
+void Grid_Copy_Row(const Row_Grid& grid, int n)
+{
+    QStringList& list = State().Copy_Row_List;
+    list.clear();
+    if (n < 1 || n > grid.Row_Count())
+        return;
+    for (int c = 1; c <= grid.Column_Count(); ++c)
+        list.append(grid.Cell(n, c));
+}
+
+bool Grid_Paste_Row(Row_Grid& grid, int n, bool copied)
+{
+    if (!copied) {
+        Ask().Error(Lang_Text(1043));
+        return false;
+    }
+    const QStringList& list = State().Copy_Row_List;
+    const int cols = grid.Column_Count();
+    if (list.size() != cols) {
+        Ask().Error(Lang_Text(1042));
+        return false;
+    }
+    if (n < 1 || n > grid.Row_Count())
+        return false;
+    bool used = false;
+    for (int c = 1; c <= cols && !used; ++c)
+        used = !grid.Is_Check_Column(c) && !grid.Cell(n, c).trimmed().isEmpty();
+    if (used && !Ask().Ask_Yes_No(Lang_Text(1041)))
+        return false;
+    for (int c = 1; c <= cols; ++c)
+        grid.Set_Cell(n, c, list.at(c - 1));
+    return true;
+}
+
+Grid_Cell Grid_Enter_Target(Grid_Cell at, int row_count, int column_count)
+{
+    if (at.Row < 1 || at.Col < 1)
+        return at;
+    if (at.Col < column_count)
+        return {at.Row, at.Col + 1};
+    return {at.Row < row_count ? at.Row + 1 : 1, 1};
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tables/Grid_Row_Ops.h"
+
+class QTableView;
+
+// The keyboard and mouse conveniences of the table grids, over a view whose
+// model column 0 holds the row numbers and whose model row 0 is grid row 1.
+
+// Enter (or Return) in the grid: with Opt_Jump_Field_Tables on, the current
+// cell moves to the next visible data cell, then to column 1 of the next row,
+// then back to row 1. True when the key was Enter: the caller consumes it
+// whether the option is on or not, so Enter never reaches a dialog button.
+bool Grid_Enter_Key(QTableView* grid, int key);
+
+// A double click on the header of a column (row 0) fits the column's width to
+// its contents when Opt_Double_Click_Auto_Size is on; anything else does nothing.
+void Grid_Auto_Size_Col(QTableView* grid, int row, int col);

@@ -1,0 +1,77 @@
+#include "update/Update_Device.h"
+
+#include "compiler/Bank_Files.h"
+#include "compiler/Compile_Banks.h"
+#include "compiler/ParGen_Reader.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Product_Types.h"
+#include "shell/Program_State.h"
+#include "shell/Prompts.h"
+#include "shell/Xml_Read.h"
+
+int Get_Type_BACnet() { return ParGen_BACnet_Type(); }
+
+Update_Plan Plan_Update_Dialog()
+{
+    Update_Plan plan;
+    switch (State().Product_Type) {
+    case PT_MBus_BACnet:
+    case PT_MBus_BACnet_Customer: {
+        const int t = Get_Type_BACnet();
+        plan.Dialog = t == 0 || t == 2 ? Update_Dialog::Ethernet : Update_Dialog::Serial;
+        break;
+    }
+    case PT_BACnet_Modbus_Master:
+    case PT_BACnet_Modbus_Slave:
+    case PT_BACnet_ModbusTCP_Master:
+    case PT_BACnet_ModbusTCP_Slave:
+    case PT_BACnet_PROFIBUS_Slave:
+    case PT_BACnet_CAN:
+    case PT_BACnet_CANopen:
+    case PT_BACnet_PROFINET:
+    case PT_BACnet_DeviceNet_Slave:  // its MS/TP variant has a code of its own
+    case PT_BACnet_EtherNetIP:
+    case PT_BACnet_J1939:
+    case PT_BACnet_KNX:
+    case PT_BACnet_SNMP:
+    case PT_BACnet_DMX:
+    case PT_BACnet_SNMP_Manager:
+    case PT_wMBus_BACnet_Slave:
+    case PT_BACnet_KNX_Partner:
+    case PT_BACnet_Modbus_Master_Partner:
+        plan.BACnet_Type = Get_Type_BACnet();
+        break;
+    default:
+        break;
+    }
+    return plan;
+}
+
+std::optional<Update_Plan> Update_Device()
+{
+    if (State().Project_Dir.isEmpty()) {
+        Ask().Error(Lang_Text(18));  // "Error! Project not Valid"
+        return std::nullopt;
+    }
+    const Compile_Result compiled = Compile_Banks();
+    if (compiled.Error) {
+        Ask().Error(compiled.Error->Message);
+        return std::nullopt;
+    }
+    if (const Compile_Status saved = Save_Banks(compiled.Run)) {
+        Ask().Error(saved->Message);
+        return std::nullopt;
+    }
+    return Plan_Update_Dialog();
+}
+
+std::optional<bool> Enable_BDT_Table()
+{
+    if (State().Product_Type != PT_BACnet_CANopen)
+        return std::nullopt;
+    const Xml_Load load = Load_Xml_File(State().File_ParGen);
+    if (!load.Ok())
+        return true;
+    const QDomElement e = Child(load.Root, QStringLiteral("BACnet_Type"));
+    return e.isNull() || e.text() == QLatin1String("0");
+}

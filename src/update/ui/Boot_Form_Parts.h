@@ -1,0 +1,69 @@
+#pragma once
+
+#include "update/Updater_Steps.h"
+#include "platform/Start_Program.h"
+
+#include <QDialog>
+#include <chrono>
+#include <vector>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// Cancel, Next and Execute in the band at the foot of the window.
+struct Boot_Buttons {
+    QFrame* P_Button = nullptr;
+    QPushButton* Btn_Cancel = nullptr;
+    QPushButton* Btn_Next = nullptr;
+    QPushButton* Btn_Update = nullptr;
+};
+
+// The page of the four update steps, all four boxes ticked once.
+struct Boot_Step_Page {
+    QLabel* L_Options = nullptr;
+    QCheckBox* CB_Firmware = nullptr;
+    QCheckBox* CB_Read_Firm = nullptr;
+    QCheckBox* CB_Conf = nullptr;
+    QCheckBox* CB_Read_Conf = nullptr;
+
+    void Set_Visible(bool visible) const;
+    // Heading and the four boxes from five texts in a row, the first one given.
+    void Set_Texts(int first_text) const;
+    Update_Steps Steps() const;
+};
+
+// What the Ethernet and the serial update dialogs share: a two-page wizard in
+// one window of fixed client size 350 x 233 on the dialogs' background
+// colour, with the title band, the step page as page 2 and the button band.
+class Boot_Dialog : public QDialog {
+    Q_OBJECT
+public:
+    // Every show: page 1 with what the dialog shows there.
+    virtual void Form_Show() = 0;
+
+    // How long Execute waits for the update program.
+    std::chrono::milliseconds Wait_Limit = Start_Program_Limit;
+
+    QFrame* P_Title = nullptr;
+    QLabel* L_SW_Code = nullptr;  // SW_Code of the running edition
+    QLabel* L_SW_Desc = nullptr;
+    Boot_Step_Page Page2;
+    Boot_Buttons Buttons;
+
+protected:
+    // The window and its title band; the dialog then makes its page-1 controls
+    // and calls Make_Step_Page_And_Buttons, so the tab order follows the pages.
+    Boot_Dialog(QWidget* parent, const char* form_name);
+    void Make_Step_Page_And_Buttons();
+
+    // The controls of page 1, hidden on page 2.
+    virtual std::vector<QWidget*> Page1() const = 0;
+    // Page 1: its controls, Cancel and Next shown; the step page and Execute hidden.
+    void Show_Page1();
+    // Page 2: the step page and Execute alone in the button band.
+    void Show_Page2();
+
+    void showEvent(QShowEvent* event) override;
+};

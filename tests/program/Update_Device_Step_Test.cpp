@@ -1,0 +1,172 @@
+// "Update Device" as a user reaches it: a new project, its communication
+// parameters and two tables saved through their dialogs, then the update step.
+
+#include "communication/ui/TFParGen.h"
+#include "compiler/Image_Writer.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Program_State.h"
+#include "shell/Project_Files.h"
+#include "shell/ui/TFArventoreFirmWare.h"
+#include "shell/ui/TFNew_Project.h"
+#include "program/Arvento_Program.h"
+#include "support/Program_Project.h"
+#include "support/Scripted_Prompts.h"
+#include "support/Temp_Folder.h"
+#include "support/When_Shown.h"
+#include "tables/ui/TFBACnetSetAccess.h"
+#include "tables/ui/TFSetAccess.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Edit(QAbstractItemModel* grid, int row, int column, const QString& text)
+{
+    ASSERT_GT(column, 0);
+    EXPECT_TRUE(grid->setData(grid->index(row, column), text, Qt::EditRole)) << column;
+}
+
+}  // namespace
+
+TEST(Update_Device_Step, NewProjectWithTablesGivesTheFiveBankFiles)
+{
+    Reset_State(0);
+    Temp_Folder folder;
+    Scripted_Prompts prompts;
+    Arvento_Program program(folder.Path());
+    TFArventoreFirmWare& w = program.Main_Window();
+    w.show();
+
+    When_Shown<TFNew_Project>(
+        [](TFNew_Project* d) {
+            QTest::keyClicks(d->E_New_Proj, "plant");
+            QTest::keyClick(d->E_New_Proj, Qt::Key_Return);
+        },
+        Other_Window::Closed);
+    w.Btn_Click(Step_Button::Btn_New);
+    ASSERT_EQ(State().Project_Name, "plant");
+
+    When_Shown<TFParGen>([](TFParGen* d) { QTest::mouseClick(d->Btn_OK, Qt::LeftButton); }, Other_Window::Closed);
+    w.Btn_Click(Step_Button::Btn_Prm_Gen);
+    ASSERT_TRUE(QFile::exists(State().File_ParGen));
+
+    When_Shown<TFBACnetSetAccess>(
+        [](TFBACnetSetAccess* d) {
+            QAbstractItemModel* read = d->Grid(0)->model();
+            Edit(read, 0, BACnet_Access::Data_Type, "Analog Input");
+            Edit(read, 0, BACnet_Access::Eng_Unit, "62");
+            Edit(read, 0, BACnet_Access::Position, "10");
+            Edit(read, 0, BACnet_Access::Length, "4");
+            Edit(read, 0, BACnet_Access::Mnemonic_Master, "Supply temperature");
+            QTest::mouseClick(d->Btn_OK, Qt::LeftButton);
+        },
+        Other_Window::Closed);
+    w.Btn_Click(Step_Button::Btn_ModM_BACnet_SetAccess);
+    ASSERT_TRUE(QFile::exists(State().File_BACnet_SetAccess));
+
+    When_Shown<TFSetAccess>(
+        [](TFSetAccess* d) {
+            QAbstractItemModel* read = d->Grid(0)->model();
+            const Table_Model& t = d->Requests().Read;
+            Edit(read, 0, Modbus_Requests::Column_Of(t, "Slave_ID"), "7");
+            Edit(read, 0, Modbus_Requests::Column_Of(t, "Type"), "Holding Register");
+            Edit(read, 0, Modbus_Requests::Column_Of(t, "Address"), "100");
+            Edit(read, 0, Modbus_Requests::Column_Of(t, "NPoint"), "2");
+            Edit(read, 0, Modbus_Requests::Column_Of(t, "PollTime"), "1000");
+            Edit(read, 0, Modbus_Requests::Column_Of(t, "MaxError"), "3");
+            Edit(read, 0, Modbus_Requests::Column_Of(t, "Position"), "10");
+            QTest::mouseClick(d->Btn_OK, Qt::LeftButton);
+        },
+        Other_Window::Closed);
+    w.Btn_Click(Step_Button::Btn_ModM_SetAccess);
+    ASSERT_TRUE(QFile::exists(State().File_ModbusM_SetAccess));
+    ASSERT_TRUE(prompts.Errors.isEmpty()) << qPrintable(prompts.Errors.join('\n'));
+
+    When_Shown<QDialog>([](QDialog* d) { d->close(); }, Other_Window::Closed);  // the update dialog
+    w.Btn_Click(Step_Button::Btn_CreateBin);
+    EXPECT_TRUE(prompts.Errors.isEmpty()) << qPrintable(prompts.Errors.join('\n'));
+
+    const QString bin = State().Project_Dir + "/bin/";
+    const std::pair<const char*, qsizetype> files[] = {{"bank1.bin", 0x19078},
+                                                       {"bank1_K64.bin", 2048},
+                                                       {"bank2_K64.bin", 0x18878},
+                                                       {"bank1_ESP32.bin", 2048},
+                                                       {"bank2_ESP32.bin", 0x18878}};
+    QByteArray bank1;
+    for (const auto& [name, size] : files) {
+        QFile f(bin + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        const QByteArray bytes = f.readAll();
+        EXPECT_EQ(bytes.size(), size) << name;
+        if (QLatin1String(name) == QLatin1String("bank1.bin"))
+            bank1 = bytes;
+    }
+    // The object: position 10, unit 62, length 4, row 1, named in the pool.
+    EXPECT_EQ(bank1.left(8), QByteArray::fromHex("0A0000003E000400"));
+    EXPECT_EQ(Get_U32(bank1, 8), 0x4F800u + 0x7FF0 + 1);
+    EXPECT_EQ(bank1.mid(0x7FF1, 17), QByteArray("Supply temperatu\0", 17));
+    // The request: slave 7, function 3, address 100, two registers (4 bytes).
+    const QByteArray request = bank1.mid(0x10800, 32);
+    EXPECT_EQ(request.mid(8, 6), QByteArray::fromHex("070364000200"));
+    EXPECT_EQ(uint8_t(request[30]), 4);
+    EXPECT_EQ(Get_U32(bank1, 0x18800 + 72), 1u);  // one request
+}
+
+namespace {
+
+// The compile writes into the project's bin folder.
+struct Open_Project : Program_Project {
+    explicit Open_Project(int type) : Program_Project(type) { QDir().mkpath(State().Project_Dir + "/bin"); }
+};
+
+}  // namespace
+
+TEST(Update_Device_Step, AFailedCompileShowsItsMessageAndOpensNoUpdateDialog)
+{
+    Open_Project p(0);
+    QFile f(State().File_BACnet_SetAccess);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        R"(<BACnet_to_Modbus><BACnet_in_Read><row Data_Type="Analog Input" Eng_Unit="62" Position="ten" Length="4"/></BACnet_in_Read></BACnet_to_Modbus>)");
+    f.close();
+    bool dialog_opened = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            dialog_opened = true;
+            modal->close();
+        }
+    });
+    p.Program->Main_Window().Btn_Click(Step_Button::Btn_CreateBin);
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog_opened);
+    ASSERT_EQ(p.Prompts.Errors.size(), 1);
+    EXPECT_TRUE(p.Prompts.Errors[0].contains("Position")) << qPrintable(p.Prompts.Errors[0]);
+    EXPECT_FALSE(QFile::exists(State().Project_Dir + "/bin/bank1.bin"));
+}
+
+TEST(Update_Device_Step, BDTButtonOfTheCANopenModelFollowsTheBACnetSide)
+{
+    Open_Project p(8);
+    QFile f(State().File_ParGen);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<Par_Gen><BACnet_Type>1</BACnet_Type></Par_Gen>");
+    f.close();
+    TFArventoreFirmWare& w = p.Program->Main_Window();
+    w.show();
+    QApplication::processEvents();
+    QPushButton* bdt = w.Button(Step_Button::Btn_BACnet_BDT_Access);
+    ASSERT_NE(bdt, nullptr);
+    EXPECT_FALSE(bdt->isEnabled());
+    QFile::remove(State().File_ParGen);
+    w.hide();
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(bdt->isEnabled());
+}

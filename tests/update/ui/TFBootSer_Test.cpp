@@ -1,0 +1,81 @@
+#include "update/ui/TFBootSer.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Program_State.h"
+#include "support/Scripted_Prompts.h"
+#include "support/Stand_In_Updater.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+QStringList Items(const QComboBox* box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out.append(box->itemText(i));
+    return out;
+}
+
+TEST(TFBootSer, Port_List_Is_Refreshed_On_Show_And_Its_First_Port_Chosen)
+{
+    Reset_State(1);
+    Load_Default_Texts();
+    TFBootSer d;
+    QStringList ports{"COM1", "COM3", "COM12"};
+    d.Port_List = [&] { return ports; };
+    d.show();
+    EXPECT_EQ(Items(d.CB_Com), ports);
+    EXPECT_EQ(d.CB_Com->currentText(), QStringLiteral("COM1"));
+    ports = {"/dev/ttyUSB0"};
+    d.Btn_COM_List->click();
+    EXPECT_EQ(Items(d.CB_Com), ports);
+    EXPECT_EQ(d.Btn_COM_List->toolTip(), Lang_Text(80));
+}
+
+TEST(TFBootSer, Next_Without_A_Port_Is_Refused)
+{
+    Reset_State(1);
+    Load_Default_Texts();
+    Scripted_Prompts prompts;
+    TFBootSer d;
+    d.Port_List = [] { return QStringList(); };
+    d.show();
+    d.Buttons.Btn_Next->click();
+    EXPECT_EQ(prompts.Errors, QStringList{Lang_Text(89)});
+    EXPECT_TRUE(d.CB_Com->isVisible());
+    EXPECT_FALSE(d.Buttons.Btn_Update->isVisible());
+}
+
+TEST(TFBootSer, Execute_Starts_The_Serial_Updater_On_The_Chosen_Port)
+{
+    Temp_Folder app, records;
+    Reset_State(20);
+    Load_Default_Texts();
+    State().App_Dir = app.Path();
+    State().Master_Dir = app.Path(QStringLiteral("MASTER"));
+    State().Project_Dir = app.Path(QStringLiteral("PROJECTS/Meters"));
+    const Stand_In_Updater updater(app, records, QStringLiteral("Ser_94105_Update.exe"));
+    Scripted_Prompts prompts;
+    TFBootSer d;
+    d.Port_List = [] { return QStringList{"COM1", "COM3"}; };
+    d.show();
+    d.CB_Com->setCurrentIndex(1);
+    d.Buttons.Btn_Next->click();
+    ASSERT_TRUE(d.Buttons.Btn_Update->isVisible());
+    EXPECT_FALSE(d.Buttons.Btn_Cancel->isVisible());
+    d.Buttons.Btn_Update->click();
+    EXPECT_TRUE(prompts.Errors.isEmpty()) << prompts.Errors.join('\n').toStdString();
+    EXPECT_EQ(updater.Arguments(),
+              (QStringList{"\\\\.\\COM3", "FW", "FR", "PW", "PR", State().Master_Dir + "/sim94105_Ser.sim",
+                           State().Project_Dir + "/bin/bank1.bin"}));
+    EXPECT_EQ(updater.Working_Dir(), QDir(app.Path()).canonicalPath());
+
+    // Without its updater the user is told.
+    QFile::remove(updater.Program);
+    d.Buttons.Btn_Update->click();
+    ASSERT_EQ(prompts.Errors.size(), 1);
+    EXPECT_TRUE(prompts.Errors[0].contains(QStringLiteral("Ser_94105_Update.exe")));
+}
+}  // namespace

@@ -1,0 +1,297 @@
+#include "update/ui/TFBootTCP.h"
+#include "platform/Icmp_Echo.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Program_State.h"
+#include "support/Fake_Echo_Client.h"
+#include "support/Scripted_Prompts.h"
+#include "support/Stand_In_Updater.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+void Start(int type)
+{
+    Reset_State(type);
+    Load_Default_Texts();
+}
+
+void Set_Address(TFBootTCP& d, const char* a, const char* b, const char* c, const char* e)
+{
+    d.E_IP1->setText(QString::fromLatin1(a));
+    d.E_IP2->setText(QString::fromLatin1(b));
+    d.E_IP3->setText(QString::fromLatin1(c));
+    d.E_IP4->setText(QString::fromLatin1(e));
+}
+
+QStringList Octets(const TFBootTCP& d) { return {d.E_IP1->text(), d.E_IP2->text(), d.E_IP3->text(), d.E_IP4->text()}; }
+
+QColor Colour(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
+
+// A ping that succeeds, then Next: the dialog is on page 2.
+void Pass_Page1(TFBootTCP& d, Fake_Echo_Client& echo)
+{
+    echo.Script = [](int) { return Fake_Echo_Client::Reply(); };
+    d.Btn_Ping->click();
+    d.Buttons.Btn_Next->click();
+}
+
+TEST(TFBootTCP, Show_Fills_The_Octets_From_The_Last_Address_When_It_Is_Valid)
+{
+    Start(0);
+    Fake_Echo_Client echo;
+    TFBootTCP d(nullptr, &echo);
+    EXPECT_EQ(Octets(d), (QStringList{"0", "0", "0", "0"}));
+    d.show();
+    EXPECT_EQ(Octets(d), (QStringList{"192", "168", "2", "205"}));
+    EXPECT_EQ(d.L_IP_Address->text(), QStringLiteral("Insert the IP Address of  GW94211"));
+    d.hide();
+    State().Last_IP_Address = QStringLiteral("10.0.0");
+    Set_Address(d, "1", "2", "3", "4");
+    d.show();
+    EXPECT_EQ(Octets(d), (QStringList{"1", "2", "3", "4"}));
+    d.hide();
+    State().Last_IP_Address = QStringLiteral(" 10 . 010.0.7 ");
+    d.show();
+    EXPECT_EQ(Octets(d), (QStringList{"10", "010", "0", "7"}));
+}
+
+TEST(TFBootTCP, Device_Code_Follows_The_Product_Type)
+{
+    for (const auto& [type, code] :
+         {std::pair{2016, "PX-DV-RM2-LN"}, std::pair{3000, "RVA30Z"}, std::pair{20, "QBR001"}}) {
+        Start(type);
+        Fake_Echo_Client echo;
+        TFBootTCP d(nullptr, &echo);
+        d.show();
+        EXPECT_EQ(d.L_IP_Address->text(), QStringLiteral("Insert the IP Address of  ") + QString::fromLatin1(code));
+    }
+    Start(5);
+    Fake_Echo_Client echo;
+    TFBootTCP d(nullptr, &echo);
+    d.show();
+    EXPECT_EQ(d.L_IP_Address->text(), Lang_Text(58));
+}
+
+TEST(TFBootTCP, A_Dot_Moves_To_The_Next_Octet_Except_In_The_Last)
+{
+    Start(0);
+    Fake_Echo_Client echo;
+    TFBootTCP d(nullptr, &echo);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    Set_Address(d, "", "", "", "");
+    d.E_IP1->setFocus();
+    for (QChar c : QStringLiteral("192.168.2.205.")) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, c.toLatin1());
+    }
+    EXPECT_EQ(Octets(d), (QStringList{"192", "168", "2", "205."}));
+}
+
+TEST(TFBootTCP, Loopback_Answers_And_Next_Keeps_The_Address)
+{
+    Start(0);
+    Icmp_Echo_Client probe;
+    const Echo_Result r = probe.Echo(QStringLiteral("127.0.0.1"), "x", 400);
+    if (r.Result == Echo_Result::Error)
+        GTEST_SKIP() << "no ICMP socket here: " << r.Message.toStdString();
+
+    Scripted_Prompts prompts;
+    TFBootTCP d;  // the system's echo client
+    d.show();
+    Set_Address(d, "127", "0", "0", "1");
+    d.Btn_Ping->click();
+    EXPECT_EQ(d.LPing->text(), Lang_Text(69));
+    EXPECT_EQ(Colour(d.LPing), QColor(0, 128, 0));
+    EXPECT_TRUE(d.Esegui_Ping);
+
+    d.Buttons.Btn_Next->click();
+    EXPECT_TRUE(prompts.Errors.isEmpty());
+    EXPECT_EQ(State().Last_IP_Address, QStringLiteral("127.0.0.1"));
+    EXPECT_TRUE(d.Page2.CB_Firmware->isVisible());
+    EXPECT_TRUE(d.Buttons.Btn_Update->isVisible());
+    EXPECT_FALSE(d.Buttons.Btn_Cancel->isVisible());
+    EXPECT_FALSE(d.E_IP1->isVisible());
+}
+
+TEST(TFBootTCP, Silent_Device_Is_Not_Found_After_Ten_Seconds_And_Next_Refuses)
+{
+    Start(0);
+    Scripted_Prompts prompts;
+    Fake_Echo_Client echo;
+    TFBootTCP d(nullptr, &echo);
+    d.show();
+    const int64_t start = echo.Clock_Ms;
+    d.Btn_Ping->click();
+    EXPECT_GT(echo.Clock_Ms - start, 10'000);
+    EXPECT_LE(echo.Clock_Ms - start, 10'400);
+    EXPECT_EQ(echo.Hosts.front(), QStringLiteral("192.168.2.205"));
+    EXPECT_EQ(d.LPing->text(), Lang_Text(70));
+    EXPECT_EQ(Colour(d.LPing), QColor(255, 0, 0));
+
+    d.Buttons.Btn_Next->click();
+    EXPECT_EQ(prompts.Errors, QStringList{Lang_Text(72)});
+    EXPECT_TRUE(d.E_IP1->isVisible());
+    EXPECT_FALSE(d.Buttons.Btn_Update->isVisible());
+    EXPECT_EQ(State().Last_IP_Address, QStringLiteral("192.168.2.205"));
+}
+
+TEST(TFBootTCP, Host_That_Names_No_Address_Shows_The_Error_Text)
+{
+    Start(0);
+    TFBootTCP d;  // the system's client refuses the text before sending anything
+    d.show();
+    Set_Address(d, "192", "168", "2", "300");
+    d.Btn_Ping->click();
+    EXPECT_EQ(d.LPing->text(), Lang_Text(71));
+    EXPECT_EQ(Colour(d.LPing), QColor(255, 0, 0));
+    EXPECT_FALSE(d.Esegui_Ping);
+}
+
+TEST(TFBootTCP, Showing_Again_Needs_A_New_Ping_And_Keeps_The_Step_Choice)
+{
+    Start(0);
+    Scripted_Prompts prompts;
+    Fake_Echo_Client echo;
+    TFBootTCP d(nullptr, &echo);
+    d.show();
+    Pass_Page1(d, echo);
+    d.Page2.CB_Read_Firm->setChecked(false);
+    d.hide();
+    d.show();
+    EXPECT_TRUE(d.E_IP1->isVisible());
+    EXPECT_TRUE(d.LPing->text().isEmpty());
+    d.Buttons.Btn_Next->click();
+    EXPECT_EQ(prompts.Errors, QStringList{Lang_Text(72)});
+    EXPECT_FALSE(d.Page2.CB_Read_Firm->isChecked());
+}
+
+TEST(TFBootTCP, An_Address_Typed_After_The_Ping_Needs_A_New_Ping)
+{
+    Start(0);
+    Scripted_Prompts prompts;
+    Fake_Echo_Client echo;
+    echo.Script = [](int) { return Fake_Echo_Client::Reply(); };
+    TFBootTCP d(nullptr, &echo);
+    d.show();
+    Set_Address(d, "127", "0", "0", "1");
+    d.Btn_Ping->click();
+    ASSERT_TRUE(d.Esegui_Ping);
+    const QString before = State().Last_IP_Address;
+
+    d.E_IP4->selectAll();
+    QTest::keyClicks(d.E_IP4, "9");
+    EXPECT_FALSE(d.Esegui_Ping);
+    EXPECT_TRUE(d.LPing->text().isEmpty());
+    d.Buttons.Btn_Next->click();
+    EXPECT_EQ(prompts.Errors, QStringList{Lang_Text(72)});
+    EXPECT_EQ(State().Last_IP_Address, before);
+
+    d.Btn_Ping->click();  // the new address answers: Next goes on with it
+    d.Buttons.Btn_Next->click();
+    EXPECT_EQ(State().Last_IP_Address, "127.0.0.9");
+}
+
+struct Execute_Fixture : ::testing::Test {
+    Temp_Folder App, Records;
+    Scripted_Prompts Prompts;
+    Fake_Echo_Client Echo;
+
+    void Set_Up_State(int type)
+    {
+        Start(type);
+        State().App_Dir = App.Path();
+        State().Master_Dir = App.Path(QStringLiteral("MASTER"));
+        State().Project_Dir = App.Path(QStringLiteral("PROJECTS/Plant1"));
+        State().File_ParGen = State().Project_Dir + QStringLiteral("/ParGen.xml");
+    }
+};
+
+TEST_F(Execute_Fixture, Execute_Writes_The_File_And_Waits_For_The_Updater_In_The_Program_Folder)
+{
+    Set_Up_State(11);
+    const Stand_In_Updater updater(App, Records, QStringLiteral("Ethernet_Update.exe"), 1);
+    TFBootTCP d(nullptr, &Echo);
+    d.BACnetType = 1;
+    d.show();
+    Pass_Page1(d, Echo);
+    QElapsedTimer clock;
+    clock.start();
+    d.Buttons.Btn_Update->click();
+    EXPECT_GE(clock.elapsed(), 900);
+    EXPECT_TRUE(Prompts.Errors.isEmpty()) << Prompts.Errors.join('\n').toStdString();
+    ASSERT_TRUE(updater.Ran());
+    EXPECT_TRUE(updater.Arguments().isEmpty());
+    EXPECT_EQ(updater.Working_Dir(), QDir(App.Path()).canonicalPath());
+    const QByteArray file = updater.Parameter_File();
+    EXPECT_TRUE(file.contains("<IP_Address_Dev>192.168.2.205</IP_Address_Dev>"));
+    EXPECT_TRUE(file.contains("<Protection>0x221</Protection>"));  // the MS/TP code
+    EXPECT_TRUE(file.contains(State().Project_Dir.toUtf8() + "/bin/bank1.bin"));
+    EXPECT_TRUE(d.Buttons.Btn_Update->isVisible());  // the dialog stays on page 2
+}
+
+TEST_F(Execute_Fixture, TCP_Updater_Gets_Its_Command_Line)
+{
+    Set_Up_State(18);
+    const Stand_In_Updater updater(App, Records, QStringLiteral("TCP_94210_Update.exe"));
+    TFBootTCP d(nullptr, &Echo);
+    d.BACnetType = 1;
+    d.show();
+    Pass_Page1(d, Echo);
+    d.Page2.CB_Read_Conf->setChecked(false);
+    d.Buttons.Btn_Update->click();
+    EXPECT_EQ(updater.Arguments(),
+              (QStringList{"192.168.2.205", "2007", "FW", "FR", "PW", "NO", State().Master_Dir + "/sim94210.sim",
+                           State().Project_Dir + "/bin/bank1.bin", "1"}));
+}
+
+TEST_F(Execute_Fixture, Updater_Past_Its_Time_Is_Reported_And_A_Second_Execute_Is_Refused)
+{
+    Set_Up_State(0);
+    const Stand_In_Updater updater(App, Records, QStringLiteral("Ethernet_Update.exe"), 2);
+    TFBootTCP d(nullptr, &Echo);
+    d.Wait_Limit = 800ms;
+    d.show();
+    Pass_Page1(d, Echo);
+    // While the first run waits, the window still takes clicks.
+    QTimer::singleShot(200ms, &d, [&] { d.Buttons.Btn_Update->click(); });
+    d.Buttons.Btn_Update->click();
+    ASSERT_EQ(Prompts.Errors.size(), 2) << Prompts.Errors.join('\n').toStdString();
+    EXPECT_TRUE(Prompts.Errors[0].contains(QStringLiteral("still running")));
+    EXPECT_TRUE(Prompts.Errors[1].contains(QStringLiteral("Ethernet_Update.exe")));
+    EXPECT_TRUE(Prompts.Errors[1].contains(QStringLiteral("after")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Start_Refusal(updater.Program); }, 5000));
+}
+
+TEST_F(Execute_Fixture, Missing_Updater_And_Unused_Type)
+{
+    Set_Up_State(0);
+    TFBootTCP d(nullptr, &Echo);
+    d.show();
+    Pass_Page1(d, Echo);
+    d.Buttons.Btn_Update->click();
+    ASSERT_EQ(Prompts.Errors.size(), 1);
+    EXPECT_TRUE(Prompts.Errors[0].contains(App.Path(QStringLiteral("Ethernet_Update.exe"))));
+
+    Set_Up_State(5);
+    Prompts.Errors.clear();
+    QFile::remove(App.Path(QStringLiteral("Ethernet_Update.xml")));
+    TFBootTCP unused(nullptr, &Echo);
+    unused.show();
+    Pass_Page1(unused, Echo);
+    unused.Buttons.Btn_Update->click();
+    EXPECT_TRUE(Prompts.Errors.isEmpty());
+    EXPECT_FALSE(QFile::exists(App.Path(QStringLiteral("Ethernet_Update.xml"))));
+}
+}  // namespace
