@@ -1,13 +1,13 @@
 #include "update/ui/TFBootTCP.h"
 
-#include "update/Boot_Address.h"
-#include "update/Boot_Ping.h"
-#include "update/Updater_Launch.h"
-#include "update/Updater_Products.h"
 #include "platform/Icmp_Echo.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
+#include "update/Boot_Address.h"
+#include "update/Boot_Ping.h"
+#include "update/Updater_Launch.h"
+#include "update/Updater_Products.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -133,6 +133,7 @@ void TFBootTCP::LbButton1Click()
     if (Ping_Running)
         return;
     Ping_Running = true;
+    Edited_During_Run = false;
     Esegui_Ping = false;
     ping_ = 0;
     LPing->setToolTip({});
@@ -157,11 +158,19 @@ void TFBootTCP::LbButton1Click()
         LPing->setToolTip(run.Message);
         break;
     }
+    // The run answered for the address it started with: an octet typed
+    // meanwhile counts as typed after it.
+    if (Edited_During_Run)
+        Address_Edited();
 }
 
 void TFBootTCP::Address_Edited()
 {
-    if (Ping_Running || !Esegui_Ping)
+    if (Ping_Running) {
+        Edited_During_Run = true;
+        return;
+    }
+    if (!Esegui_Ping)
         return;
     Esegui_Ping = false;
     ping_ = 0;

@@ -24,7 +24,7 @@ public:
     void LbButton1Click();  // Ping
     void LbButton2Click();  // Next
     void LbButton4Click();  // Execute
-    void Address_Edited();  // an octet typed after the ping
+    void Address_Edited();  // an octet typed during or after the ping
 
     // The project's BACnet variant, set by Update_Device before it shows the
     // dialog (1 BACnet MS/TP); keeps its value otherwise.
@@ -54,4 +54,5 @@ private:
     std::unique_ptr<Echo_Client> Own_Echo;
     Echo_Client* Echo = nullptr;
     bool Ping_Running = false;
+    bool Edited_During_Run = false;  // an octet typed while the ping ran
 };

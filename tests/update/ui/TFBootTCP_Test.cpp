@@ -1,10 +1,10 @@
-#include "update/ui/TFBootTCP.h"
 #include "platform/Icmp_Echo.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "support/Fake_Echo_Client.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Stand_In_Updater.h"
+#include "update/ui/TFBootTCP.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace std::chrono_literals;
 
@@ -177,30 +179,66 @@ TEST(TFBootTCP, Showing_Again_Needs_A_New_Ping_And_Keeps_The_Step_Choice)
     EXPECT_FALSE(d.Page2.CB_Read_Firm->isChecked());
 }
 
-TEST(TFBootTCP, An_Address_Typed_After_The_Ping_Needs_A_New_Ping)
+// The dialog over 127.0.0.1, which answers every request.
+struct Answering_Loopback : ::testing::Test {
+    Scripted_Prompts Prompts;
+    Fake_Echo_Client Echo;
+    std::unique_ptr<TFBootTCP> D;
+    QString Before;  // Last_IP_Address before anything was typed
+
+    void SetUp() override
+    {
+        Start(0);
+        Echo.Script = [](int) { return Fake_Echo_Client::Reply(); };
+        D = std::make_unique<TFBootTCP>(nullptr, &Echo);
+        D->show();
+        Set_Address(*D, "127", "0", "0", "1");
+        Before = State().Last_IP_Address;
+    }
+    void Type_9_Into_The_Last_Octet()
+    {
+        D->E_IP4->selectAll();
+        QTest::keyClicks(D->E_IP4, "9");
+    }
+    // Next refuses and keeps the stored address; after a new ping it takes the typed one.
+    void Next_Needs_A_New_Ping()
+    {
+        D->Buttons.Btn_Next->click();
+        EXPECT_EQ(Prompts.Errors, QStringList{Lang_Text(72)});
+        EXPECT_EQ(State().Last_IP_Address, Before);
+        EXPECT_TRUE(D->E_IP1->isVisible());
+
+        D->Btn_Ping->click();  // the new address answers: Next goes on with it
+        D->Buttons.Btn_Next->click();
+        EXPECT_EQ(State().Last_IP_Address, "127.0.0.9");
+    }
+};
+
+TEST_F(Answering_Loopback, An_Address_Typed_After_The_Ping_Needs_A_New_Ping)
 {
-    Start(0);
-    Scripted_Prompts prompts;
-    Fake_Echo_Client echo;
-    echo.Script = [](int) { return Fake_Echo_Client::Reply(); };
-    TFBootTCP d(nullptr, &echo);
-    d.show();
-    Set_Address(d, "127", "0", "0", "1");
-    d.Btn_Ping->click();
-    ASSERT_TRUE(d.Esegui_Ping);
-    const QString before = State().Last_IP_Address;
+    D->Btn_Ping->click();
+    ASSERT_TRUE(D->Esegui_Ping);
+    Type_9_Into_The_Last_Octet();
+    EXPECT_FALSE(D->Esegui_Ping);
+    EXPECT_TRUE(D->LPing->text().isEmpty());
+    Next_Needs_A_New_Ping();
+}
 
-    d.E_IP4->selectAll();
-    QTest::keyClicks(d.E_IP4, "9");
-    EXPECT_FALSE(d.Esegui_Ping);
-    EXPECT_TRUE(d.LPing->text().isEmpty());
-    d.Buttons.Btn_Next->click();
-    EXPECT_EQ(prompts.Errors, QStringList{Lang_Text(72)});
-    EXPECT_EQ(State().Last_IP_Address, before);
-
-    d.Btn_Ping->click();  // the new address answers: Next goes on with it
-    d.Buttons.Btn_Next->click();
-    EXPECT_EQ(State().Last_IP_Address, "127.0.0.9");
+TEST_F(Answering_Loopback, An_Address_Typed_While_The_Ping_Runs_Needs_A_New_Ping)
+{
+    // The keys arrive while the run keeps the window alive between requests.
+    int typed_after_request = -1;
+    QTimer::singleShot(0, D.get(), [&] {
+        typed_after_request = Echo.Requests;
+        Type_9_Into_The_Last_Octet();
+    });
+    D->Btn_Ping->click();
+    ASSERT_EQ(typed_after_request, 1);
+    EXPECT_EQ(Echo.Hosts, (QStringList{"127.0.0.1", "127.0.0.1"}));
+    EXPECT_EQ(D->E_IP4->text(), "9");
+    EXPECT_FALSE(D->Esegui_Ping);
+    EXPECT_TRUE(D->LPing->text().isEmpty());
+    Next_Needs_A_New_Ping();
 }
 
 struct Execute_Fixture : ::testing::Test {
