@@ -1,8 +1,8 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
-#include "tables/ui/Grid_Rows.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
+#include "tables/ui/Grid_Rows.h"
 #include "tables/ui/TFBACnetSetAccess.h"
 #include "tables/ui/TFBACnet_BDT.h"
 #include "tables/ui/TFSetAccess.h"
@@ -12,8 +12,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDomDocument>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
@@ -219,37 +217,18 @@ TEST_F(Table_Dialog_Test, A_2000_Row_File_Opens_Without_A_Widget_Per_Cell)
     EXPECT_LT(d.findChildren<QWidget*>().size(), 200);
 }
 
-// Not a timed test: prints the figures of loading, checking and saving a
-// 2000-row table against parsing the same file with QDomDocument alone.
-TEST_F(Table_Dialog_Test, Benchmark_Load_Check_Save_Against_A_Plain_Parse)
+// The timings of this table are in benchmarks/; here only that it goes through whole.
+TEST_F(Table_Dialog_Test, A_Full_2000_Row_Table_Passes_And_Is_Saved_Whole)
 {
     Use(9);
-    const QByteArray file = BACnet_File(2000);
-    Dir.Write("BACnet.xml", file);
-    constexpr int rounds = 20;
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < rounds; ++i) {
-        QFile f(Dir.Path("BACnet.xml"));
-        f.open(QIODevice::ReadOnly);
-        QDomDocument doc;
-        ASSERT_TRUE(bool(doc.setContent(f.readAll())));
-    }
-    const double parse = double(t.nsecsElapsed()) / rounds;
+    Dir.Write("BACnet.xml", BACnet_File(2000));
     BACnet_Access e(BACnet_Access::Other_Models);
-    t.restart();
-    for (int i = 0; i < rounds; ++i)
-        ASSERT_TRUE(Open_Table_Editor(e));
-    const double load = double(t.nsecsElapsed()) / rounds;
-    t.restart();
-    for (int i = 0; i < rounds; ++i) {
-        ASSERT_FALSE(e.Check());
-        QString error;
-        ASSERT_TRUE(e.Save(&error));
-    }
-    const double check_save = double(t.nsecsElapsed()) / rounds;
-    std::printf("2000 rows: parse %.2f ms, load %.2f ms (%.2fx), check + save %.2f ms (%.2fx)\n", parse / 1e6,
-                load / 1e6, load / parse, check_save / 1e6, check_save / parse);
+    ASSERT_TRUE(Open_Table_Editor(e));
+    EXPECT_EQ(e.Read.Rows_In_Use(), 2000);
+    EXPECT_FALSE(e.Check());
+    QString error;
+    ASSERT_TRUE(e.Save(&error)) << qPrintable(error);
+    EXPECT_EQ(Dir.Read("BACnet.xml").count("<row "), 2000);
 }
 
 TEST_F(Table_Dialog_Test, Editors_Are_Made_On_Demand_Over_Shared_Lists)
