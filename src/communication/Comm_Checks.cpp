@@ -3,6 +3,7 @@
 #include "communication/ParGen_Keys.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
+#include "shell/Product_Types.h"
 #include "shell/Prompts.h"
 #include "shell/Value_Parsers.h"
 
@@ -153,12 +154,12 @@ Comm_Rule Bit_Time_Rule(const char* check_box, const char* control, double bits,
 void Rules::MBus(int pt)
 {
     Range(QStringLiteral("E_CD_Mbus"), 0, 864000, 241);
-    if (pt != 1001)
+    if (pt != PT_BACnetIP_Slave_MBus_Master)
         Range(QStringLiteral("E_NSE_MBus"), 0, 255, 242);
-    if (pt == 21)
+    if (pt == PT_wMBus_BACnet_Slave)
         return;  // the extension time-out is not shown there
     Range(QStringLiteral("E_MBus_Ext_TimeOut"), 0, 5000, 2337);
-    if (Is(pt, {1001, 1002, 1003})) {
+    if (Is_Template_MBus_Master(pt)) {
         Add(Bit_Time_Rule("CB_MBus_WaitAnswer", "E_MBus_WaitAnswer", 330.0, 50.0, 1282, 1283));
         Add(Bit_Time_Rule("CB_MBus_IdleTime", "E_MBus_IdleTime", 33.0, 0.0, 1284, 1285));
     }
@@ -166,18 +167,19 @@ void Rules::MBus(int pt)
 
 void BACnet_Side(Rules& r, int pt, const Comm_Params& v)
 {
-    const bool selector_type = !Is(pt, {10, 21, 1001, 1002, 1003});
+    // The wireless M-Bus converter is checked as BACnet/IP whatever its selector shows.
+    const bool selector_type = Has_BACnet_Selector(pt) && pt != PT_wMBus_BACnet_Slave;
     const bool mstp = v.Index(QStringLiteral("CB_BACnet_Type")) != 0;
     if (selector_type && !mstp) {
         r.BACnet_IP_Selector_Types();
         r.BACnet_Port(true, 218);
-        if (pt == 9)
+        if (pt == PT_BACnet_PROFINET)
             r.Device_Name(QStringLiteral("E_BACnet_Name_Station"), 219);
         r.Range(QStringLiteral("E_BACnet_Dev_Ide"), 0, 4194303, 220);
         return;
     }
     if (selector_type) {
-        if (Is(pt, {1, 20})) {
+        if (Is_Wired_MBus_BACnet(pt)) {
             r.Add([](Check_Run& run) -> std::optional<QString> {
                 const int e = run.Values.Index(QStringLiteral("CB_BACnet_Ser_Baud"));
                 return e >= 0 && e <= 2 ? Fail(221) : std::nullopt;
@@ -186,22 +188,22 @@ void BACnet_Side(Rules& r, int pt, const Comm_Params& v)
         }
         r.MSTP_Rows();
         // The " Ethernet Update " address shown beside the MS/TP box.
-        if (!Is(pt, {1, 20, 4, 12, 19}))
+        if (MSTP_Keeps_Update_Address(pt))
             r.BACnet_IP_Selector_Types();
         return;
     }
     r.Address(QStringLiteral("E_%K%N"), QStringLiteral("CB_EN_GAT"), 223);
     r.BACnet_Port(false, 235);
     r.Range(QStringLiteral("E_BACnet_Dev_Ide"), 0, 65536, 237);
-    // Type 21 on MS/TP shows and compiles its MS/TP fields as well.
-    if (pt == 21 && mstp)
+    // The wireless M-Bus converter on MS/TP shows and compiles its MS/TP fields as well.
+    if (pt == PT_wMBus_BACnet_Slave && mstp)
         r.MSTP_Rows();
 }
 
 void Protocol_Side(Rules& r, int pt)
 {
     switch (pt) {
-    case 0:
+    case PT_BACnet_Modbus_Master:
         r.Add([](Check_Run& run) -> std::optional<QString> {
             const bool two_stop = run.Values.Index(QStringLiteral("CB_StopBits_Modbus_Master")) > 0;
             const bool parity = run.Values.Index(QStringLiteral("CB_Par_Modbus_Master")) > 0;
@@ -216,86 +218,86 @@ void Protocol_Side(Rules& r, int pt)
             return v >= 0 && v <= 1422 ? std::nullopt : std::optional(Lang_Text(2315) + QStringLiteral("1422"));
         });
         break;
-    case 1:
-    case 20:
-    case 21:
-    case 1001:
+    case PT_MBus_BACnet:
+    case PT_MBus_BACnet_Customer:
+    case PT_wMBus_BACnet_Slave:
+    case PT_BACnetIP_Slave_MBus_Master:
         r.MBus(pt);
         break;
-    case 1002:
+    case PT_PROFINET_MBus_Master:
         r.MBus(pt);
         r.PROFINET_Address_And_Name();
         break;
-    case 1003:
+    case PT_ModbusTCP_Slave_MBus_Master:
         r.MBus(pt);
         r.Modbus_TCP_Slave();
         break;
-    case 2:
+    case PT_BACnet_Modbus_Slave:
         r.Range(QStringLiteral("E_ID_Modbus_Slave"), 1, 247, 243);
         break;
-    case 3:
+    case PT_BACnet_ModbusTCP_Master:
         r.Address(QStringLiteral("E_Modbus_TCP_Master_%K%N"), QStringLiteral("CB_Modbus_TCP_Master_GAT_En"), 2300);
         r.Protocol_Port(QStringLiteral("E_Port_Modbus_TCP_Master"), 244);
         r.Range(QStringLiteral("E_TO_Modbus_TCP_Master"), 0, 100000, 245);
         r.Range(QStringLiteral("E_CD_Modbus_TCP_Master"), 0, 10000, 246);
         break;
-    case 4:
+    case PT_BACnet_ModbusTCP_Slave:
         r.Modbus_TCP_Slave();
         break;
-    case 6:
+    case PT_BACnet_PROFIBUS_Slave:
         r.Range(QStringLiteral("E_ID_DEV_PROFI_Slave"), 1, 125, 248);
         r.Range(QStringLiteral("E_B_IN_PROFI_Slave"), 0, 244, 249);
         r.Range(QStringLiteral("E_B_OUT_PROFI_Slave"), 0, 244, 250);
         break;
-    case 8:
+    case PT_BACnet_CANopen:
         r.Range(QStringLiteral("E_ID_CANopen"), 1, 127, 251);
         r.Range_If(QStringLiteral("CB_Net_Ope_CANopen"), QStringLiteral("E_NO_Delay_CANopen"), 0, 255, 252);
         r.Range(QStringLiteral("E_SDO_TO_CANopen"), 0, 100000, 253);
         break;
-    case 9:
+    case PT_BACnet_PROFINET:
         r.Exactly(QStringLiteral("E_PORT_PROFINET"), 34964, 254);
         r.Range(QStringLiteral("E_B_IN_PROFINET"), 1, 1439, 255);
         r.Range(QStringLiteral("E_B_OUT_PROFINET"), 1, 1439, 256);
         r.PROFINET_Address_And_Name();
         break;
-    case 10:
+    case PT_BACnet_DeviceNet_Master:
         r.Range(QStringLiteral("E_ID_DNET_Master"), 0, 63, 257);
         break;
-    case 11:
+    case PT_BACnet_DeviceNet_Slave:
         r.Range(QStringLiteral("E_ID_DNET_Slave"), 0, 63, 258);
         r.Range(QStringLiteral("E_NB_IN_DNET_Slave"), 0, 455, 259);
         r.Range(QStringLiteral("E_NB_OUT_DNET_Slave"), 0, 455, 260);
         break;
-    case 12:
+    case PT_BACnet_EtherNetIP:
         r.Address(QStringLiteral("E_EtherNetIP_%K%N"), QStringLiteral("CB_EtherNetIP_GAT_En"), 2320);
         r.Exactly(QStringLiteral("E_Port_EtherNetIP"), 44818, 261);
         r.Range(QStringLiteral("E_B_IN_EtherNetIP"), 0, 496, 262);
         r.Range(QStringLiteral("E_B_OUT_EtherNetIP"), 0, 500, 263);
         break;
-    case 13:
+    case PT_BACnet_NMEA2000:
         r.Range(QStringLiteral("E_TO_NMEA2000"), 0, 100000, 265);
         break;
-    case 14:
+    case PT_BACnet_Ethernet:
         r.Protocol_Port(QStringLiteral("E_Port_Ethernet"), 266);
         break;
-    case 15:
+    case PT_BACnet_J1939:
         r.Range(QStringLiteral("E_TO_J1939"), 0, 100000, 264);
         break;
-    case 16:
-    case 2016:
+    case PT_BACnet_KNX:
+    case PT_BACnet_KNX_Partner:
         r.Add([](Check_Run& run) -> std::optional<QString> {
             const QString id = run.Values.Text(QStringLiteral("E_ID_DEV_KNX")).trimmed();
             return Check_KNX_Address(id, false, false) == 0 ? std::nullopt : Fail(1017);
         });
         r.Range(QStringLiteral("E_KNX_Delay_Packets"), 0, 1000, 2346);
         break;
-    case 18:
+    case PT_BACnet_DMX:
         r.Range(QStringLiteral("E_DMX_Num_Channel"), 24, 512, 1061);
         break;
-    case 19:
+    case PT_BACnet_SNMP_Manager:
         r.Address(QStringLiteral("E_%K%N_SNMP_Manager"), QStringLiteral("CB_SNMP_Manager_En_GAT"), 1081);
         break;
-    default:  // 7, 17, 3000: nothing to check on the protocol side
+    default:  // CAN, SNMP agent, partner Modbus master: nothing to check on the protocol side
         break;
     }
 }

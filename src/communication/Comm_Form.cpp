@@ -4,6 +4,7 @@
 #include "communication/ParGen_File.h"
 #include "communication/ParGen_Keys.h"
 #include "communication/Used_Bytes.h"
+#include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
 
@@ -15,7 +16,7 @@ Comm_Params Load_For_Show(int product_type)
         Ask().Error(r.Error);
         v = Default_Params();
     }
-    if (product_type == 1002 && v.Flag(QStringLiteral("CB_PROFINET_Auto_Calc_Bytes")))
+    if (product_type == PT_PROFINET_MBus_Master && v.Flag(QStringLiteral("CB_PROFINET_Auto_Calc_Bytes")))
         Auto_Calc_Changed(v, true);
     return v;
 }

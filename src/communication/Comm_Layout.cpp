@@ -1,6 +1,7 @@
 #include "communication/Comm_Layout.h"
 
 #include "communication/ParGen_Keys.h"
+#include "shell/Product_Types.h"
 
 #include <vector>
 
@@ -305,11 +306,11 @@ const QStringList BACnet_Rows_After_Gateway = {"E_PORT",
 void BACnet_Boxes(Stacker& s, int pt, int selector)
 {
     const bool ip = selector == 0;
-    if (pt == 10) {
+    if (pt == PT_BACnet_DeviceNet_Master) {
         s.Place_Fitted(B::BACnet, Stacker::Rows(B::BACnet, {"CB_BACnet_IP_EN_BBMD", "CB_BACnet_IP_EN_FDR"}));
         return;
     }
-    if (pt == 1001) {
+    if (pt == PT_BACnetIP_Slave_MBus_Master) {
         s.Place_Fitted(B::BACnet,
                        Stacker::Rows(B::BACnet, {"CB_BACnet_IP_Desc_Limit"},
                                      {Moved("CB_BACnet_IP_EN_BBMD", 313), Moved("CB_BACnet_IP_EN_FDR", 347)}));
@@ -318,15 +319,15 @@ void BACnet_Boxes(Stacker& s, int pt, int selector)
     s.Place(B::BACnet_Type, Stacker::Rows(B::BACnet_Type), s.State.Type_Box_Height);
     if (ip) {
         QStringList hidden;
-        if (Is(pt, {1, 20}))
+        if (Is_Wired_MBus_BACnet(pt))
             hidden = {"CB_BACnet_IP_EN_FDR"};
-        else if (pt == 11)
+        else if (pt == PT_BACnet_DeviceNet_Slave)
             hidden = {"CB_BACnet_IP_EN_BBMD", "CB_BACnet_IP_EN_FDR"};
         s.Place_Fitted(B::BACnet, Stacker::Rows(B::BACnet, hidden));
         return;
     }
     s.Place_Fitted(B::BACnet_Serial, Stacker::Rows(B::BACnet_Serial));
-    if (Is(pt, {1, 20, 4, 12, 19}))
+    if (!MSTP_Keeps_Update_Address(pt))
         return;
     Box_Place& update = s.Place_Fitted(B::BACnet, Stacker::Rows(B::BACnet, BACnet_Rows_After_Gateway));
     update.Caption_Text = 127;
@@ -335,10 +336,10 @@ void BACnet_Boxes(Stacker& s, int pt, int selector)
 // The M-Bus box's rows by product type.
 QList<Row_Place> MBus_Rows(int pt)
 {
-    if (Is(pt, {1001, 1002, 1003}))
+    if (Is_Template_MBus_Master(pt))
         return Stacker::Rows(B::MBus,
                              {"E_NSE_MBus", "CB_MBus_Fix_CField", "E_MBus_Ext_TimeOut", "CB_Ethernet_Reset_24h"});
-    if (pt == 21)
+    if (pt == PT_wMBus_BACnet_Slave)
         return Stacker::Rows(B::MBus,
                              {"CB_MBus_WaitAnswer", "CB_MBus_IdleTime", "E_MBus_Ext_TimeOut", "CB_Ethernet_Reset_24h"},
                              {Moved("CB_MBus_Fix_CField", 177)});
@@ -361,84 +362,84 @@ QList<Row_Place> SNMP_Rows(const Layout_Choices& c)
     return Stacker::Rows(B::SNMP, hidden);
 }
 
-const QStringList PROFINET_1002_Hidden = {"E_B_IN_PROFINET"};
-const QStringList PROFINET_9_Hidden = {"CB_PROFINET_Auto_Calc_Bytes"};
+const QStringList PROFINET_MBus_Hidden = {"E_B_IN_PROFINET"};
+const QStringList BACnet_PROFINET_Hidden = {"CB_PROFINET_Auto_Calc_Bytes"};
 
 void Protocol_Boxes(Stacker& s, int pt, const Layout_Choices& c)
 {
     switch (pt) {
-    case 0:
+    case PT_BACnet_Modbus_Master:
         s.Place_Fitted(B::Modbus_Master, Stacker::Rows(B::Modbus_Master));
         break;
-    case 1:
-    case 20:
+    case PT_MBus_BACnet:
+    case PT_MBus_BACnet_Customer:
         s.Place_Fitted(B::MBus, MBus_Rows(pt));
         if (c.BACnet_Type == 2)
             s.Place_Fitted(B::Eth2, Stacker::Rows(B::Eth2));
         break;
-    case 2:
+    case PT_BACnet_Modbus_Slave:
         s.Place(B::Modbus_Slave, Stacker::Rows(B::Modbus_Slave), 159);
         break;
-    case 3:
+    case PT_BACnet_ModbusTCP_Master:
         s.Place_Fitted(B::Modbus_TCP_Master, Stacker::Rows(B::Modbus_TCP_Master, {"E_Port_Modbus_TCP_Master"}));
         break;
-    case 4:
+    case PT_BACnet_ModbusTCP_Slave:
         s.Place_Fitted(B::Modbus_TCP_Slave, Stacker::Rows(B::Modbus_TCP_Slave));
         break;
-    case 6:
+    case PT_BACnet_PROFIBUS_Slave:
         s.Place(B::PROFIBUS_Slave, Stacker::Rows(B::PROFIBUS_Slave), 159);
         break;
-    case 7:
+    case PT_BACnet_CAN:
         s.Place(B::CAN, Stacker::Rows(B::CAN), 58);
         break;
-    case 8:
+    case PT_BACnet_CANopen:
         s.Place(B::CANopen, Stacker::Rows(B::CANopen), 193);
         break;
-    case 9:
-        s.Place_Fitted(B::PROFINET, Stacker::Rows(B::PROFINET, PROFINET_9_Hidden));
+    case PT_BACnet_PROFINET:
+        s.Place_Fitted(B::PROFINET, Stacker::Rows(B::PROFINET, BACnet_PROFINET_Hidden));
         break;
-    case 10:
+    case PT_BACnet_DeviceNet_Master:
         s.Place(B::DNET_Master, Stacker::Rows(B::DNET_Master), 92);
         break;
-    case 11:
+    case PT_BACnet_DeviceNet_Slave:
         s.Place(B::DNET_Slave, Stacker::Rows(B::DNET_Slave), 159);
         break;
-    case 12:
+    case PT_BACnet_EtherNetIP:
         s.Place(B::EtherNetIP, Stacker::Rows(B::EtherNetIP), 292);
         break;
-    case 13:
+    case PT_BACnet_NMEA2000:
         s.Place(B::NMEA2000, Stacker::Rows(B::NMEA2000), 124);
         break;
-    case 14:
+    case PT_BACnet_Ethernet:
         s.Place(B::Ethernet, Stacker::Rows(B::Ethernet), 57);
         break;
-    case 15:
+    case PT_BACnet_J1939:
         s.Place(B::J1939, Stacker::Rows(B::J1939), 124);
         break;
-    case 16:
-    case 2016:
+    case PT_BACnet_KNX:
+    case PT_BACnet_KNX_Partner:
         s.Place(B::KNX, Stacker::Rows(B::KNX), 125);
         break;
-    case 17:
+    case PT_BACnet_SNMP:
         s.Place_Fitted(B::SNMP, SNMP_Rows(c));
         break;
-    case 18:
+    case PT_BACnet_DMX:
         s.Place_Fitted(B::DMX, Stacker::Rows(B::DMX));
         break;
-    case 19:
+    case PT_BACnet_SNMP_Manager:
         s.Place_Fitted(B::SNMP_Manager, Stacker::Rows(B::SNMP_Manager));
         break;
-    case 21:
+    case PT_wMBus_BACnet_Slave:
         s.Place_Fitted(B::Sel_Dev_Wire_Present, Stacker::Rows(B::Sel_Dev_Wire_Present));
         s.Place_Fitted(B::wMBus, Stacker::Rows(B::wMBus));
         if (c.Wire_Present == 1)
             s.Place_Fitted(B::MBus, MBus_Rows(pt));
         break;
-    case 1001:
+    case PT_BACnetIP_Slave_MBus_Master:
         s.Place_Fitted(B::MBus, MBus_Rows(pt));
         break;
     default:
-        return;  // 3000: no protocol box, the buttons follow 6 below
+        return;  // the partner Modbus master: no protocol box, the buttons follow 6 below
     }
     s.Y += 13 - 6;
 }
@@ -493,9 +494,9 @@ void Layout_State::Expand(Comm_Box box)
 Comm_Layout Compute_Layout(int product_type, const Layout_State& state, const Layout_Choices& choices)
 {
     Stacker s{product_type, state, {}};
-    if (Is(product_type, {1002, 1003})) {
-        if (product_type == 1002)
-            s.Place_Fitted(B::PROFINET, Stacker::Rows(B::PROFINET, PROFINET_1002_Hidden));
+    if (!Has_BACnet_Side(product_type)) {
+        if (product_type == PT_PROFINET_MBus_Master)
+            s.Place_Fitted(B::PROFINET, Stacker::Rows(B::PROFINET, PROFINET_MBus_Hidden));
         else
             s.Place_Fitted(B::Modbus_TCP_Slave, Stacker::Rows(B::Modbus_TCP_Slave));
         s.Place_Fitted(B::MBus, MBus_Rows(product_type));

@@ -1,6 +1,7 @@
 #include "communication/ParGen_Keys.h"
 
 #include "shell/Lang_Texts.h"
+#include "shell/Product_Types.h"
 #include "shell/Value_Parsers.h"
 
 #include <vector>
@@ -14,39 +15,39 @@ bool Always(int, const Comm_Params&) { return true; }
 bool Selector(int pt, const Comm_Params&) { return Has_BACnet_Selector(pt); }
 bool Desc_From_IP(int pt, const Comm_Params& v)
 {
-    return pt != 1001 && (!Has_BACnet_Selector(pt) || BACnet_Type(v) == 0);
+    return pt != PT_BACnetIP_Slave_MBus_Master && (!Has_BACnet_Selector(pt) || BACnet_Type(v) == 0);
 }
-bool Desc_Into_IP(int pt, const Comm_Params&) { return pt != 1001; }
+bool Desc_Into_IP(int pt, const Comm_Params&) { return pt != PT_BACnetIP_Slave_MBus_Master; }
 bool Desc_From_MSTP(int pt, const Comm_Params& v)
 {
     return Has_BACnet_Selector(pt) && (BACnet_Type(v) == 1 || BACnet_Type(v) == 2);
 }
-bool Type_20(int pt, const Comm_Params&) { return pt == 20; }
-bool Eth2(int pt, const Comm_Params& v) { return Is(pt, {1, 20}) && BACnet_Type(v) == 2; }
-bool Modbus_Master(int pt, const Comm_Params&) { return Is(pt, {0, 3000}); }
-bool MBus(int pt, const Comm_Params&) { return Is(pt, {1, 20, 21, 1001, 1002, 1003}); }
-bool MBus_Node_State(int pt, const Comm_Params&) { return Is(pt, {1, 20, 21, 1002, 1003}); }
-bool MBus_Wireless(int pt, const Comm_Params&) { return pt == 21; }
-bool MBus_Template(int pt, const Comm_Params&) { return Is(pt, {1001, 1002, 1003}); }
-bool Modbus_Slave(int pt, const Comm_Params&) { return pt == 2; }
-bool Modbus_TCP_Master(int pt, const Comm_Params&) { return pt == 3; }
-bool Modbus_TCP_Slave(int pt, const Comm_Params&) { return Is(pt, {4, 1003}); }
-bool PROFIBUS(int pt, const Comm_Params&) { return pt == 6; }
-bool CAN(int pt, const Comm_Params&) { return pt == 7; }
-bool CANopen(int pt, const Comm_Params&) { return pt == 8; }
-bool PROFINET(int pt, const Comm_Params&) { return Is(pt, {9, 1002}); }
-bool PROFINET_9(int pt, const Comm_Params&) { return pt == 9; }
-bool PROFINET_1002(int pt, const Comm_Params&) { return pt == 1002; }
-bool DNET_Master(int pt, const Comm_Params&) { return pt == 10; }
-bool DNET_Slave(int pt, const Comm_Params&) { return pt == 11; }
-bool EtherNetIP(int pt, const Comm_Params&) { return pt == 12; }
-bool NMEA2000(int pt, const Comm_Params&) { return pt == 13; }
-bool Ethernet(int pt, const Comm_Params&) { return pt == 14; }
-bool J1939(int pt, const Comm_Params&) { return pt == 15; }
-bool KNX(int pt, const Comm_Params&) { return Is(pt, {16, 2016}); }
-bool SNMP_Agent(int pt, const Comm_Params&) { return pt == 17; }
-bool DMX(int pt, const Comm_Params&) { return pt == 18; }
-bool SNMP_Manager(int pt, const Comm_Params&) { return pt == 19; }
+bool MBus_Customer(int pt, const Comm_Params&) { return pt == PT_MBus_BACnet_Customer; }
+bool Eth2(int pt, const Comm_Params& v) { return Is_Wired_MBus_BACnet(pt) && BACnet_Type(v) == 2; }
+bool Modbus_Master(int pt, const Comm_Params&) { return Is_Modbus_RTU_Master(pt); }
+bool MBus(int pt, const Comm_Params&) { return Has_MBus_Side(pt); }
+bool MBus_Node_State(int pt, const Comm_Params&) { return Has_MBus_Side(pt) && pt != PT_BACnetIP_Slave_MBus_Master; }
+bool MBus_Wireless(int pt, const Comm_Params&) { return pt == PT_wMBus_BACnet_Slave; }
+bool MBus_Template(int pt, const Comm_Params&) { return Is_Template_MBus_Master(pt); }
+bool Modbus_Slave(int pt, const Comm_Params&) { return pt == PT_BACnet_Modbus_Slave; }
+bool Modbus_TCP_Master(int pt, const Comm_Params&) { return pt == PT_BACnet_ModbusTCP_Master; }
+bool Modbus_TCP_Slave(int pt, const Comm_Params&) { return Has_Modbus_TCP_Slave_Side(pt); }
+bool PROFIBUS(int pt, const Comm_Params&) { return pt == PT_BACnet_PROFIBUS_Slave; }
+bool CAN(int pt, const Comm_Params&) { return pt == PT_BACnet_CAN; }
+bool CANopen(int pt, const Comm_Params&) { return pt == PT_BACnet_CANopen; }
+bool PROFINET(int pt, const Comm_Params&) { return Has_PROFINET_Side(pt); }
+bool BACnet_PROFINET(int pt, const Comm_Params&) { return pt == PT_BACnet_PROFINET; }
+bool PROFINET_MBus(int pt, const Comm_Params&) { return pt == PT_PROFINET_MBus_Master; }
+bool DNET_Master(int pt, const Comm_Params&) { return pt == PT_BACnet_DeviceNet_Master; }
+bool DNET_Slave(int pt, const Comm_Params&) { return pt == PT_BACnet_DeviceNet_Slave; }
+bool EtherNetIP(int pt, const Comm_Params&) { return pt == PT_BACnet_EtherNetIP; }
+bool NMEA2000(int pt, const Comm_Params&) { return pt == PT_BACnet_NMEA2000; }
+bool Ethernet(int pt, const Comm_Params&) { return pt == PT_BACnet_Ethernet; }
+bool J1939(int pt, const Comm_Params&) { return pt == PT_BACnet_J1939; }
+bool KNX(int pt, const Comm_Params&) { return Is_KNX(pt); }
+bool SNMP_Agent(int pt, const Comm_Params&) { return pt == PT_BACnet_SNMP; }
+bool DMX(int pt, const Comm_Params&) { return pt == PT_BACnet_DMX; }
+bool SNMP_Manager(int pt, const Comm_Params&) { return pt == PT_BACnet_SNMP_Manager; }
 
 // The SNMPv3 list texts are read back through the shared parsers (trimmed,
 // any letter case).
@@ -109,7 +110,7 @@ std::vector<ParGen_Key> Build_Table()
     t.Flag("BACnet_EN_FDR", "CB_BACnet_IP_EN_FDR", Always);
 
     // BACnet type and BACnet MS/TP.
-    t.Key("BACnet_Type", "CB_BACnet_Type", Key_Form::Index, "0", Selector, nullptr, Type_20);
+    t.Key("BACnet_Type", "CB_BACnet_Type", Key_Form::Index, "0", Selector, nullptr, MBus_Customer);
     t.Index("BACnet_Ser_Baudrate", "CB_BACnet_Ser_Baud", 3, Selector);
     t.Index("BACnet_Ser_Parity", "CB_BACnet_Ser_Parity", 0, Selector);
     t.Text("BACnet_Ser_ID", "E_BACnet_Ser_ID", "0", Selector);
@@ -186,12 +187,12 @@ std::vector<ParGen_Key> Build_Table()
 
     // PROFINET; the port is fixed.
     t.Key("PROFINET_PORT", "E_PORT_PROFINET", Key_Form::Text, "34964", PROFINET, nullptr, Always);
-    t.Text("PROFINET_NB_IN", "E_B_IN_PROFINET", "1439", PROFINET_9);
+    t.Text("PROFINET_NB_IN", "E_B_IN_PROFINET", "1439", BACnet_PROFINET);
     t.Text("PROFINET_NB_OUT", "E_B_OUT_PROFINET", "1439", PROFINET);
     t.Address("PROFINET_", "E_PROFINET_%K%N", "PROFINET_EN_GAT", "CB_PROFINET_En_Gat", Octets("192", "168", "0", "10"),
               gat, PROFINET);
     t.Text("PROFINET_NAME_STA", "E_PROFINET_Name", "devicename2", PROFINET);
-    t.Flag("PROFINET_AUTO_CALC_BYTE_USED", "CB_PROFINET_Auto_Calc_Bytes", PROFINET_1002);
+    t.Flag("PROFINET_AUTO_CALC_BYTE_USED", "CB_PROFINET_Auto_Calc_Bytes", PROFINET_MBus);
 
     t.Text("DNETM_ID_DEV", "E_ID_DNET_Master", "0", DNET_Master);
     t.Index("DNETM_BAUDRATE", "CB_Baud_DNET_Master", 2, DNET_Master);
@@ -258,14 +259,6 @@ QStringList Entries(std::initializer_list<const char*> e)
 
 }  // namespace
 
-bool Is(int product_type, std::initializer_list<int> types)
-{
-    for (int t : types)
-        if (t == product_type)
-            return true;
-    return false;
-}
-
 std::span<const ParGen_Key> ParGen_Key_Table()
 {
     static const std::vector<ParGen_Key> table = Build_Table();
@@ -279,7 +272,18 @@ QString Octet_Control(const QString& pattern, const char* kind, int octet)
         .replace(QLatin1String("%N"), QString::number(octet));
 }
 
-bool Has_BACnet_Selector(int product_type) { return !Is(product_type, {10, 1001, 1002, 1003}); }
+bool Has_BACnet_Selector(int product_type)
+{
+    return product_type != PT_BACnet_DeviceNet_Master && !Is_Template_MBus_Master(product_type);
+}
+
+bool MSTP_Keeps_Update_Address(int product_type)
+{
+    // The M-Bus converters' second port and the own IP settings of the
+    // Modbus TCP slave, EtherNet/IP and SNMP manager models stand in for it.
+    constexpr Product_Set own_ip{PT_BACnet_ModbusTCP_Slave, PT_BACnet_EtherNetIP, PT_BACnet_SNMP_Manager};
+    return !Is_Wired_MBus_BACnet(product_type) && !own_ip.Has(product_type);
+}
 
 bool Is_Pass_Phrase(const QString& control)
 {
@@ -295,16 +299,17 @@ QStringList Combo_Entries(const QString& c, int pt)
     const QStringList dnet = Entries({"125K", "250K", "500K"});
 
     if (c == QLatin1String("CB_BACnet_Type")) {
-        if (pt == 3000)
+        if (pt == PT_BACnet_Modbus_Master_Partner)
             return Entries({"RVA300 - BACnet IP", "RVA301 - BACnet MS/TP"});
         QStringList l = Entries({"BACnet/IP", "BACnet MS/TP"});
-        if (pt == 1)
+        if (pt == PT_MBus_BACnet)
             l.append(QStringLiteral("BACnet MS/TP (NEW R3M8)"));
         return l;
     }
     if (c == QLatin1String("CB_BACnet_Ser_Baud"))
-        return pt == 1 ? Entries({"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200", "76800"})
-                       : Entries({"9600", "19200", "38400", "57600", "76800", "115200"});
+        return pt == PT_MBus_BACnet
+                   ? Entries({"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200", "76800"})
+                   : Entries({"9600", "19200", "38400", "57600", "76800", "115200"});
     if (c == QLatin1String("CB_Serial_Modbus_Master") || c == QLatin1String("CB_Serial_Modbus_Slave"))
         return rs;
     if (c == QLatin1String("CB_Baud_Modbus_Master") || c == QLatin1String("CB_Baud_Modbus_Slave"))

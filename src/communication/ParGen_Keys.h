@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <initializer_list>
 #include <span>
 
 // The keys of ParGen.xml, one row per element in the order they are written:
@@ -33,11 +32,13 @@ struct ParGen_Key {
 
 std::span<const ParGen_Key> ParGen_Key_Table();
 
-// Whether the product type is one of the list.
-bool Is(int product_type, std::initializer_list<int> types);
-
-// Product types that have a BACnet type selector (every one but 10, 1001 to 1003).
+// Product types that have a BACnet type selector: every one but the DeviceNet
+// master and the template-based M-Bus masters.
 bool Has_BACnet_Selector(int product_type);
+
+// Whether BACnet MS/TP keeps the BACnet/IP address as the " Ethernet Update "
+// address beside the MS/TP fields.
+bool MSTP_Keeps_Update_Address(int product_type);
 
 // The kinds of an address group in their order: IP address, subnet mask, gateway.
 inline constexpr const char* Address_Kinds[3] = {"IP", "SM", "GAT"};

@@ -3,6 +3,7 @@
 #include "communication/Comm_Form.h"
 #include "communication/ParGen_Keys.h"
 #include "shell/Lang_Texts.h"
+#include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
 
@@ -42,14 +43,18 @@ const char* const Layout_Lists[] = {"CB_BACnet_Type", "CB_KNX_Type", "CB_SD_Wire
                                     "CB_PROFI_SNMP_Secure_Lev"};
 
 // The boxes whose address edits form a dot-key chain, and the product types
-// for which the chain is active.
+// for which the chain is active (none given: every type). The second Ethernet
+// port's edits form no chain.
 const struct {
     Comm_Box Box;
-    std::initializer_list<int> Types;
+    Product_Set Types;
 } Chain_Boxes[] = {
-    {Comm_Box::BACnet, {}},       {Comm_Box::Modbus_TCP_Master, {3}}, {Comm_Box::PROFINET, {9}},
-    {Comm_Box::EtherNetIP, {12}}, {Comm_Box::SNMP_Manager, {19}},     {Comm_Box::Modbus_TCP_Slave, {4, 1003}},
-    {Comm_Box::Eth2, {-1}},
+    {Comm_Box::BACnet, {}},
+    {Comm_Box::Modbus_TCP_Master, {PT_BACnet_ModbusTCP_Master}},
+    {Comm_Box::PROFINET, {PT_BACnet_PROFINET}},
+    {Comm_Box::EtherNetIP, {PT_BACnet_EtherNetIP}},
+    {Comm_Box::SNMP_Manager, {PT_BACnet_SNMP_Manager}},
+    {Comm_Box::Modbus_TCP_Slave, Modbus_TCP_Slave_Models},
 };
 
 QString Label_Text(const Row_Def& r, int offset = 0)
@@ -131,7 +136,7 @@ TFParGen::TFParGen(QWidget* parent) : QDialog(parent)
         static_cast<QLineEdit*>(Control(QLatin1String(c)))->setEchoMode(QLineEdit::Password);
     for (const char* c : Always_Disabled)
         Control(QLatin1String(c))->setEnabled(false);
-    Control(QStringLiteral("CB_BACnet_Type"))->setEnabled(pt != 20);
+    Control(QStringLiteral("CB_BACnet_Type"))->setEnabled(pt != PT_MBus_BACnet_Customer);
     // The PROFINET name of station is kept in lower case as it is typed.
     auto* profinet_name = static_cast<QLineEdit*>(Control(QStringLiteral("E_PROFINET_Name")));
     connect(profinet_name, &QLineEdit::textEdited, this, [profinet_name](const QString& t) {
@@ -310,7 +315,7 @@ void TFParGen::Build_Chains()
 {
     const int pt = Product_Type();
     for (const auto& cb : Chain_Boxes) {
-        if (cb.Types.size() != 0 && !Is(pt, cb.Types))
+        if (!cb.Types.Empty() && !cb.Types.Has(pt))
             continue;
         QStringList chain;
         for (const Row_Def& r : Comm_Rows())
