@@ -3,10 +3,10 @@
 #include "compiler/Bank_Files.h"
 #include "compiler/Compile_Banks.h"
 #include "compiler/Image_Block.h"
-#include "update/Update_Device.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
 #include "support/Scripted_Prompts.h"
+#include "update/Update_Device.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +196,45 @@ TEST(Compile_Banks, AFailedCompileChangesNoFile)
     EXPECT_TRUE(prompts.Errors[0].contains("Eng_Unit"));
     EXPECT_EQ(p.Bank("bank1.bin"), "old");
     EXPECT_FALSE(p.Has_Bank("bank1_K64.bin"));
+}
+
+TEST(Compile_Banks, ADamagedTableFileStopsTheCompile)
+{
+    for (const char* file : {"ModbusM_BACnet_SetAccess.xml", "ModbusM_SetAccess.xml", "BACnet_BDT.xml"}) {
+        SCOPED_TRACE(file);
+        Test_Project p(PT_BACnet_Modbus_Master);
+        Add_Full_Project(p);  // BBMD on: the BDT is read
+        p.Write("bin/bank1.bin", "old");
+        p.Write(file, "<R><row Enable=\"Y\">");
+        Scripted_Prompts prompts;
+        EXPECT_FALSE(Update_Device());
+        ASSERT_EQ(prompts.Errors.size(), 1);
+        EXPECT_TRUE(prompts.Errors[0].contains(p.Folder.Path(file))) << prompts.Errors[0].toStdString();
+        EXPECT_EQ(p.Bank("bank1.bin"), "old");
+        EXPECT_FALSE(p.Has_Bank("bank1_K64.bin"));
+    }
+}
+
+TEST(Compile_Banks, BBMDOffLeavesTheBDTSectionsEmpty)
+{
+    Test_Project p(PT_BACnet_Modbus_Master);
+    Add_Full_Project(p);
+    p.Write("ParGen.xml", "<Par_Gen><BACnet_EN_BBMD>0</BACnet_EN_BBMD></Par_Gen>");
+    ASSERT_EQ(Compile_And_Save(), "");
+    const QByteArray bank1 = p.Bank("bank1.bin");
+    ASSERT_EQ(bank1.size(), 0x19078);
+    EXPECT_EQ(bank1.mid(0x19000), QByteArray(120, '\0'));
+    EXPECT_EQ(Get_U32(bank1, 0x18800 + 604), 0u);
+    EXPECT_EQ(Get_U32(bank1, 0x18800 + 608), 0x68800u);  // the address stands all the same
+    for (const char* table : {"bank2_K64.bin", "bank2_ESP32.bin"}) {
+        const QByteArray t = p.Bank(table);
+        ASSERT_EQ(t.size(), 0x18878) << table;
+        EXPECT_EQ(t.mid(0x18800), QByteArray(120, '\0')) << table;
+    }
+
+    // The table is not even read then.
+    p.Write("BACnet_BDT.xml", "<BACnet_BDT><row");
+    EXPECT_EQ(Compile_And_Save(), "");
 }
 
 TEST(Compile_Banks, BinFolderIsCreatedAndFailedWritesAreNamed)

@@ -1,8 +1,8 @@
 #include "Updater_Test_Input.h"
-#include "update/Updater_Command_Lines.h"
-#include "update/Updater_Launch.h"
 #include "platform/Start_Program.h"
 #include "support/Stand_In_Updater.h"
+#include "update/Updater_Command_Lines.h"
+#include "update/Updater_Launch.h"
 
 #include <QDir>
 #include <QTest>
@@ -126,6 +126,22 @@ TEST(Updater_Launch, Unwritable_Parameter_File_Keeps_The_Updater_From_Starting)
     EXPECT_EQ(run.Result, Updater_Run::Failed);
     EXPECT_TRUE(run.Message.contains(app.Path(QStringLiteral("Ethernet_Update.xml")))) << run.Message.toStdString();
     EXPECT_FALSE(updater.Ran());
+}
+
+TEST(Updater_Launch, Damaged_Device_List_Keeps_The_Updater_From_Starting)
+{
+    for (const int type : {1001, 1002, 1003}) {
+        SCOPED_TRACE(type);
+        Temp_Folder app, records, project;
+        const Stand_In_Updater updater(app, records, QStringLiteral("Ethernet_Update.exe"));
+        Ethernet_Update_Input in = Input(type);
+        in.File_Device_List = project.Write(QStringLiteral("M_Bus_Custom_BR.xml"), "<C><Type_Converter><Index>2");
+        const Updater_Run run = Run_Ethernet_Update(in, app.Path(), 10s);
+        EXPECT_EQ(run.Result, Updater_Run::Failed);
+        EXPECT_TRUE(run.Message.contains(in.File_Device_List)) << run.Message.toStdString();
+        EXPECT_FALSE(updater.Ran());
+        EXPECT_FALSE(QFile::exists(app.Path(QStringLiteral("Ethernet_Update.xml"))));
+    }
 }
 
 TEST(Updater_Launch, Missing_Updater_Is_Reported)

@@ -204,6 +204,37 @@ TEST_F(Table_Dialog_Test, OK_Saves_And_Closes_Only_When_Every_Rule_Passes)
     EXPECT_EQ(d.Edited().Read.Cell(1, BACnet_Access::Eng_Unit), "95");
 }
 
+TEST_F(Table_Dialog_Test, OK_Asks_Before_Replacing_A_File_It_Could_Not_Read_Whole)
+{
+    QByteArray rows;
+    for (int i = 0; i < 11; ++i)
+        rows += R"(<row Enable="Y" IP_Address="10.0.0.1" SubNet_Mask="255.255.255.0" Port="47808" Mnemonic="m"/>)";
+    Dir.Write("BACnet_BDT.xml", "<BACnet_BDT>" + rows + "</BACnet_BDT>");
+    const QByteArray eleven = Dir.Read("BACnet_BDT.xml");
+    TFBACnet_BDT d;
+    d.show();
+    ASSERT_EQ(Prompts.Errors.size(), 1);  // the load stopped after row 10
+    EXPECT_TRUE(Prompts.Errors[0].contains("BACnet_BDT.xml")) << Prompts.Errors[0].toStdString();
+
+    Prompts.Answers = {false};
+    Click(d.Btn_OK);
+    EXPECT_EQ(Prompts.Questions, QStringList{Lang_Text(21)});
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(Dir.Read("BACnet_BDT.xml"), eleven);
+
+    Prompts.Answers = {true};
+    Click(d.Btn_OK);
+    EXPECT_EQ(Prompts.Questions.size(), 2);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(Dir.Read("BACnet_BDT.xml").count("<row"), 10);
+
+    // Read whole now: OK asks nothing.
+    d.show();
+    Click(d.Btn_OK);
+    EXPECT_EQ(Prompts.Questions.size(), 2);
+    EXPECT_FALSE(d.isVisible());
+}
+
 TEST_F(Table_Dialog_Test, A_2000_Row_File_Opens_Without_A_Widget_Per_Cell)
 {
     Use(9);
