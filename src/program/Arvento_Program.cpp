@@ -1,23 +1,24 @@
 #include "program/Arvento_Program.h"
 
-#include "shell/Program_State.h"
-#include "shell/ui/TFArventoreFirmWare.h"
-#include "shell/ui/Widget_Prompts.h"
-#include "program/Change_Language.h"
 #include "program/Step_Dispatch.h"
 #include "program/Update_Device_Step.h"
+#include "shell/Program_State.h"
+#include "shell/ui/TFArventoreFirmWare.h"
+#include "shell/ui/TFBACnet_Eng_Unit.h"
+#include "shell/ui/Widget_Prompts.h"
 
 #include <QApplication>
 
-Arvento_Program::Arvento_Program(const QString& app_dir) : Main(std::make_unique<TFArventoreFirmWare>(app_dir))
+Arvento_Program::Arvento_Program(const QString& app_dir)
+    : Main(std::make_unique<TFArventoreFirmWare>(app_dir)), Table(Main.get(), Program_Forms())
 {
-    Create_Forms(Table, *Main);
     Main->On_Step = [this](Step_Button b) { Dispatch_Step(*this, b); };
-    Main->On_Change_Language = [this] { Change_Language_Dialogs(Table); };
+    Main->On_Change_Language = [this] { Table.Change_Language(); };
     Main->On_Show = [this] { Apply_Enable_BDT_Table(*Main); };
+    Set_Eng_Unit_Maker([this] { return Table.Find<TFBACnet_Eng_Unit>(); });
 }
 
-Arvento_Program::~Arvento_Program() = default;
+Arvento_Program::~Arvento_Program() { Set_Eng_Unit_Maker({}); }
 
 int Run_Arvento(int argc, char** argv, int product_type)
 {

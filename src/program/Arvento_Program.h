@@ -8,8 +8,8 @@
 class TFArventoreFirmWare;
 
 // The whole program: the main window, whose creation is the start-up, and
-// every dialog after it, with the step dispatch and the language change
-// plugged into the window.
+// its dialogs, each made when first needed, with the step dispatch and the
+// language change plugged into the window.
 class Arvento_Program {
 public:
     // The program state must hold the product type (Reset_State) first.
@@ -17,6 +17,7 @@ public:
     ~Arvento_Program();
 
     TFArventoreFirmWare& Main_Window() { return *Main; }
+    Form_Table& Forms() { return Table; }
     const Form_Table& Forms() const { return Table; }
 
 private:

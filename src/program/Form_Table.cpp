@@ -1,20 +1,22 @@
-// The form table: every dialog of the program, created once, in this order,
-// right after the main window (whose creation has set up SW_Code and the
-// texts every dialog's creation reads).
+// The dialogs of the program, one row each, in the order in which the original
+// program created them right after the main window (whose creation has set up
+// SW_Code and the texts that every dialog's creation reads). A dialog is made
+// when it is first needed, so the start-up builds only the main window.
 //
-// To add a dialog: include its header below and turn its line into
-//     forms.Add(new TFParGen(&main));
-// keeping the order. Then wire its step in Step_Dispatch.cpp and its texts in
-// Change_Language.cpp.
+// To add a dialog: include its header below and turn its planned row into
+//     Form_Row<TFDNet>("TFDNet", 23, {B::Btn_DNet_Net}),
+// Its row says which step buttons show it and where its Set_Lang runs in the
+// language change (1 first, after the main window's own texts).
 
 #include "program/Form_Table.h"
 
+#include "program/Arvento_Program.h"
+#include "program/Update_Device_Step.h"
+#include "shell/ui/Language_Aware.h"
 #include "shell/ui/TFArventoreFirmWare.h"
 
-// Dialog headers, in the order below.
+// The dialogs.
 #include "communication/ui/TFParGen.h"
-#include "update/ui/TFBootSer.h"
-#include "update/ui/TFBootTCP.h"
 #include "shell/ui/TFAbout.h"
 #include "shell/ui/TFBACnet_Eng_Unit.h"
 #include "shell/ui/TFNew_Project.h"
@@ -22,57 +24,139 @@
 #include "tables/ui/TFBACnetSetAccess.h"
 #include "tables/ui/TFBACnet_BDT.h"
 #include "tables/ui/TFSetAccess.h"
+#include "update/ui/TFBootSer.h"
+#include "update/ui/TFBootTCP.h"
+
+#include <algorithm>
+
+namespace {
+// Set Communication: the broadcast distribution table follows the project's
+// BACnet side, whatever the dialog's result.
+void After_Set_Communication(Arvento_Program& program, int) { Apply_Enable_BDT_Table(program.Main_Window()); }
+
+// Options: OK keeps the choices.
+void After_Options(Arvento_Program& program, int result)
+{
+    if (result != QDialog::Accepted)
+        return;
+    program.Main_Window().Save_Setting();
+    program.Main_Window().Apply_Update_Timer();
+}
+}  // namespace
+
+std::vector<Form_Registration> Program_Forms()
+{
+    using B = Step_Button;
+    return {
+        // TFArventoreFirmWare: made first, by the program itself.
+        Form_Row<TFNew_Project>("TFNew_Project", 1),  // New, a routine step
+        Form_Row<TFOpenConf>("TFOpenConf", 2),  // Open, a routine step
+        Form_Row<TFAbout>("TFAbout", 0, {B::Btn_Info}),
+        Form_Row<TFBootTCP>("TFBootTCP", 4),  // Update Device, a routine step
+        Form_Row<TFParGen>("TFParGen", 6, {B::Btn_Prm_Gen}, After_Set_Communication),
+        Planned_Row("TFMeter_Bus", 9),  // mbus/ui; Btn_MBus by product type
+        Planned_Row("TFNewIDNode", 7),  // mbus/ui
+        Form_Row<TFBACnet_Eng_Unit>("TFBACnet_Eng_Unit", 8),
+        Form_Row<TFSetAccess>("TFSetAccess", 11, {B::Btn_ModM_SetAccess}),
+        Form_Row<TFBACnetSetAccess>("TFBACnetSetAccess", 10,
+                                    {B::Btn_ModM_BACnet_SetAccess, B::Btn_ModTCPM_BACnet_SetAccess}),
+        Form_Row<TFBACnetSetAccess_ModSlave>(
+            "TFBACnetSetAccess_ModSlave", 12,
+            {B::Btn_ModS_BACnet_SetAccess, B::Btn_ModTCPS_BACnet_SetAccess, B::Btn_PROFIBUSs_BACnet_SetAccess,
+             B::Btn_CAN_BACnet_SetAccess, B::Btn_CANopen_BACnet_SetAccess, B::Btn_PROFINET_BACnet_SetAccess,
+             B::Btn_DeviceNetM_BACnet_SetAccess, B::Btn_DeviceNetS_BACnet_SetAccess, B::Btn_EtherNetIP_BACnet_SetAccess,
+             B::Btn_J1939_BACnet_SetAccess, B::Btn_NMEA_BACnet_SetAccess, B::Btn_Ethernet_BACnet_SetAccess,
+             B::Btn_KNX_BACnet_SetAccess, B::Btn_DMX_BACnet_SetAccess, B::Btn_SNMP_Manager_BACnet_SetAccess}),
+        Form_Row<TFSetAccessTCP>("TFSetAccessTCP", 13, {B::Btn_ModTCPM_SetAccess}),
+        Planned_Row("TF_Rec_Info", 16, {B::Btn_CAN_Rec_Info}),  // tables/ui
+        Planned_Row("TF_Sen_Info", 17, {B::Btn_CAN_Send_Info}),  // tables/ui
+        Planned_Row("TFCAN_Rec_Frames", 14, {B::Btn_CAN_Rec_Frame}),  // tables/ui
+        Planned_Row("TFCAN_Send_Frame", 15, {B::Btn_CAN_Send_Frame}),  // tables/ui
+        Planned_Row("TFSet_PDO_Access", 18, {B::Btn_PDO_CANopen}),  // tables/ui
+        Planned_Row("TFSet_SDO_Client_Access", 19, {B::Btn_SDO_Client_CANopen}),  // tables/ui
+        Planned_Row("TFSet_SDO_Server_Access", 20, {B::Btn_SDO_Server_CANopen}),  // tables/ui
+        Planned_Row("TFDefOffset", 22, {B::Btn_DNet_Offset}),  // tables/ui
+        Planned_Row("TFDNet", 23, {B::Btn_DNet_Net}),  // tables/ui
+        Form_Row<TFBootSer>("TFBootSer", 5),  // Update Device, a routine step
+        Planned_Row("TFProfinetFileName", 21),  // exports/ui
+        Planned_Row("TFSoftOptions", 3, {B::Btn_Opz}, After_Options),  // shell/ui
+        Planned_Row("TFKNXAccess", 28, {B::Btn_KNX_Access}),  // tables/ui
+        Planned_Row("TFMBus_Custom", 0),  // mbus/ui; fixed texts
+        Planned_Row("TFDMXDefVal", 33, {B::Btn_DMX_Default}),  // tables/ui
+        Planned_Row("TFSNMPManagerAccess", 29, {B::Btn_SNMP_Manager_Access}),  // tables/ui
+        Planned_Row("TFConf_BAC_MBus_Brisanti", 30),  // mbus/ui; Btn_MBus by product type
+        Planned_Row("TFScanDecode", 35),  // scan/ui; Scan & Decode, a routine step
+        Planned_Row("TFTemplate_Creation", 31),  // mbus/ui
+        Planned_Row("TFInsertKeyWireless", 36),  // scan/ui
+        Planned_Row("TFScanModbusStart", 37),  // scan/ui
+        Planned_Row("TFSNMP_Trap_Access", 34, {B::Btn_SNMP_Trap}),  // tables/ui
+        Form_Row<TFBACnet_BDT>("TFBACnet_BDT", 32, {B::Btn_BACnet_BDT_Access}),
+        Planned_Row("TFModbusStartAdd_SD", 38),  // scan/ui
+        Planned_Row("TFReceiveJ1939", 24, {B::Btn_J1939_Rec_Frame}),  // tables/ui
+        Planned_Row("TFTransmitJ1939", 25, {B::Btn_J1939_Send_Frame}),  // tables/ui
+        Planned_Row("TFReceiveNMEA", 26, {B::Btn_NMEA_Rec_Frame}),  // tables/ui
+        Planned_Row("TFTransmitNMEA", 27, {B::Btn_NMEA_Send_Frame}),  // tables/ui
+    };
+    // Language places 1 to 31 are the original program's language change;
+    // 32 to 38 are the dialogs it left in the language of the start, whose
+    // texts follow the change here too.
+}
+
+Form_Registration Planned_Row(const char* name, int language_place, std::vector<Step_Button> steps,
+                              void (*after_step)(Arvento_Program&, int))
+{
+    return {name, nullptr, nullptr, language_place, std::move(steps), after_step};
+}
+
+Form_Table::Form_Table(QWidget* parent, std::vector<Form_Registration> rows)
+    : Parent(parent), Registrations(std::move(rows)), Made(Registrations.size())
+{
+    for (int row = 0; row < int(Registrations.size()); ++row)
+        if (Registrations[row].Language_Place > 0)
+            Language_Order.push_back(row);
+    std::stable_sort(Language_Order.begin(), Language_Order.end(), [this](int a, int b) {
+        return Registrations[a].Language_Place < Registrations[b].Language_Place;
+    });
+}
+
+int Form_Table::Row_Of(const std::type_info& type) const
+{
+    for (int row = 0; row < int(Registrations.size()); ++row)
+        if (Registrations[row].Type && *Registrations[row].Type == type)
+            return row;
+    return -1;
+}
+
+int Form_Table::Row_Of_Step(Step_Button button) const
+{
+    for (int row = 0; row < int(Registrations.size()); ++row) {
+        const std::vector<Step_Button>& steps = Registrations[row].Steps;
+        if (std::find(steps.begin(), steps.end(), button) != steps.end())
+            return row;
+    }
+    return -1;
+}
+
+QDialog* Form_Table::Made_Form(int row)
+{
+    const Form_Registration& r = Registrations.at(row);
+    if (!Made[row] && r.Make)
+        Made[row] = r.Make(Parent);
+    return Made[row];
+}
+
+void Form_Table::Change_Language() const
+{
+    for (int row : Language_Order)
+        if (auto* form = dynamic_cast<Language_Aware*>(Made[row].data()))
+            form->Set_Lang();
+}
 
 std::vector<QWidget*> Form_Table::In_Order() const
 {
     std::vector<QWidget*> out;
-    out.reserve(Forms.size());
-    for (const auto& f : Forms)
-        out.push_back(f.second);
+    for (const QPointer<QDialog>& form : Made)
+        if (form)
+            out.push_back(form);
     return out;
-}
-
-void Create_Forms(Form_Table& forms, TFArventoreFirmWare& main)
-{
-    // TFArventoreFirmWare: created first, by the program itself.
-    forms.Add(new TFNew_Project(&main));
-    forms.Add(new TFOpenConf(&main));
-    forms.Add(new TFAbout(&main));
-    forms.Add(new TFBootTCP(&main));
-    forms.Add(new TFParGen(&main));
-    // TFMeter_Bus                    mbus/ui
-    // TFNewIDNode                    mbus/ui
-    forms.Add(new TFBACnet_Eng_Unit(&main));
-    forms.Add(new TFSetAccess(&main));
-    forms.Add(new TFBACnetSetAccess(&main));
-    forms.Add(new TFBACnetSetAccess_ModSlave(&main));
-    forms.Add(new TFSetAccessTCP(&main));
-    // TF_Rec_Info                    tables/ui
-    // TF_Sen_Info                    tables/ui
-    // TFCAN_Rec_Frames               tables/ui
-    // TFCAN_Send_Frame               tables/ui
-    // TFSet_PDO_Access               tables/ui
-    // TFSet_SDO_Client_Access        tables/ui
-    // TFSet_SDO_Server_Access        tables/ui
-    // TFDefOffset                    tables/ui
-    // TFDNet                         tables/ui
-    forms.Add(new TFBootSer(&main));
-    // TFProfinetFileName             exports/ui
-    // TFSoftOptions                  shell/ui (options)
-    // TFKNXAccess                    tables/ui
-    // TFMBus_Custom                  mbus/ui
-    // TFDMXDefVal                    tables/ui
-    // TFSNMPManagerAccess            tables/ui
-    // TFConf_BAC_MBus_Brisanti       mbus/ui
-    // TFScanDecode                   scan/ui
-    // TFTemplate_Creation            mbus/ui
-    // TFInsertKeyWireless            scan/ui
-    // TFScanModbusStart              scan/ui
-    // TFSNMP_Trap_Access             tables/ui
-    forms.Add(new TFBACnet_BDT(&main));
-    // TFModbusStartAdd_SD            scan/ui
-    // TFReceiveJ1939                 tables/ui
-    // TFTransmitJ1939                tables/ui
-    // TFReceiveNMEA                  tables/ui
-    // TFTransmitNMEA                 tables/ui
 }

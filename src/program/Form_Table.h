@@ -1,58 +1,99 @@
 #pragma once
 
+#include "shell/Main_Layout.h"
+
 #include <QDialog>
+#include <QPointer>
 #include <QWidget>
-#include <typeindex>
-#include <utility>
+#include <typeinfo>
 #include <vector>
 
-// The forms of the program, created once after the main window and living as
-// long as it does (it is their parent and frees them). Found by their class.
+class Arvento_Program;
+class Language_Aware;
+
+// One dialog of the program: its class, how it is made, the step buttons that
+// show it and its place in the language change. A row without a maker stands
+// for a dialog not built yet: its steps do nothing until the row gets one.
+struct Form_Registration {
+    const char* Name = "";  // the form's class name
+    const std::type_info* Type = nullptr;  // nullptr while the dialog is not built
+    QDialog* (*Make)(QWidget* parent) = nullptr;
+    // Its place in the language change, from 1; 0 for a dialog whose texts
+    // are fixed (no Set_Lang).
+    int Language_Place = 0;
+    std::vector<Step_Button> Steps;
+    // Runs after the step's showing, with the dialog's result.
+    void (*After_Step)(Arvento_Program& program, int result) = nullptr;
+};
+
+// A built dialog's row. T is made with the main window as its parent.
+template <class T>
+Form_Registration Form_Row(const char* name, int language_place, std::vector<Step_Button> steps = {},
+                           void (*after_step)(Arvento_Program&, int) = nullptr)
+{
+    Form_Registration row{name, &typeid(T), nullptr, language_place, std::move(steps), after_step};
+    row.Make = [](QWidget* parent) -> QDialog* { return new T(parent); };
+    return row;
+}
+
+// The row of a dialog still to be built: its name, its language place and
+// its steps, kept so that the dialog, when it comes, only fills in its class.
+Form_Registration Planned_Row(const char* name, int language_place, std::vector<Step_Button> steps = {},
+                              void (*after_step)(Arvento_Program&, int) = nullptr);
+
+// The forms of the program, each made on first use as a child of the main
+// window, which frees them. Found by their exact class.
 class Form_Table {
 public:
-    // Registers a form created by Create_Forms.
+    Form_Table(QWidget* parent, std::vector<Form_Registration> rows);
+
+    // The form of exactly that class, made now when it is not yet; nullptr
+    // when no row makes it.
     template <class T>
-    T* Add(T* form)
+    T* Find()
     {
-        Forms.emplace_back(std::type_index(typeid(T)), form);
-        return form;
+        const int row = Row_Of(typeid(T));
+        return row < 0 ? nullptr : static_cast<T*>(Made_Form(row));
     }
 
-    // The form of exactly that class; nullptr while it is not built.
+    // The form of that class when it has been made, nullptr otherwise.
     template <class T>
-    T* Find() const
+    T* Existing() const
     {
-        for (const auto& [type, form] : Forms)
-            if (type == std::type_index(typeid(T)))
-                return static_cast<T*>(form);
-        return nullptr;
+        const int row = Row_Of(typeid(T));
+        return row < 0 ? nullptr : static_cast<T*>(Made.at(row).data());
     }
 
-    // Shows a dialog modally; its result, or -1 when the dialog is not built.
+    // Shows a dialog modally; its result, or -1 when no row makes it.
     template <class T>
-    int Show() const
+    int Show()
     {
         T* form = Find<T>();
         return form ? form->exec() : -1;
     }
 
-    // Re-applies a form's texts when it exists.
-    template <class T>
-    void Set_Lang() const
-    {
-        if (T* form = Find<T>())
-            form->Set_Lang();
-    }
+    const std::vector<Form_Registration>& Rows() const { return Registrations; }
 
-    // The forms built so far, in creation order.
+    // The row a step button shows, or -1.
+    int Row_Of_Step(Step_Button button) const;
+    // The row's form, made now when it is not yet; nullptr for a planned row.
+    QDialog* Made_Form(int row);
+
+    // Re-applies the texts of the forms made so far, in the language order.
+    void Change_Language() const;
+
+    // The forms made so far, in the rows' order.
     std::vector<QWidget*> In_Order() const;
 
 private:
-    std::vector<std::pair<std::type_index, QWidget*>> Forms;
+    int Row_Of(const std::type_info& type) const;
+
+    QWidget* Parent;
+    std::vector<Form_Registration> Registrations;
+    std::vector<QPointer<QDialog>> Made;  // per row; null until made
+    std::vector<int> Language_Order;  // rows with a language place, in its order
 };
 
-class TFArventoreFirmWare;
-
-// Creates every dialog once, in the program's fixed order, each a child of
-// the main window. Form_Table.cpp holds the list.
-void Create_Forms(Form_Table& forms, TFArventoreFirmWare& main_window);
+// The program's dialogs, in the order of the original program's creation.
+// Form_Table.cpp holds the list.
+std::vector<Form_Registration> Program_Forms();

@@ -1,10 +1,10 @@
 #include "program/Update_Device_Step.h"
 
+#include "program/Arvento_Program.h"
+#include "shell/ui/TFArventoreFirmWare.h"
 #include "update/Update_Device.h"
 #include "update/ui/TFBootSer.h"
 #include "update/ui/TFBootTCP.h"
-#include "shell/ui/TFArventoreFirmWare.h"
-#include "program/Arvento_Program.h"
 
 #include <QPushButton>
 
@@ -13,7 +13,7 @@ void Update_Device_Step(Arvento_Program& program)
     const std::optional<Update_Plan> plan = Update_Device();
     if (!plan)
         return;  // the compile or the save has shown its message
-    const Form_Table& forms = program.Forms();
+    Form_Table& forms = program.Forms();
     if (plan->Dialog == Update_Dialog::Serial) {
         forms.Show<TFBootSer>();
         return;

@@ -2,6 +2,7 @@
 
 #include "communication/Comm_Layout.h"
 #include "communication/Comm_Params.h"
+#include "shell/ui/Language_Aware.h"
 
 #include <QDialog>
 #include <QHash>
@@ -17,12 +18,12 @@ class QToolButton;
 // project's ParGen.xml. A view over Comm_Params: the boxes and rows come from
 // the row table, their places from Compute_Layout, the checks and the file
 // from the communication library.
-class TFParGen final : public QDialog {
+class TFParGen final : public QDialog, public Language_Aware {
     Q_OBJECT
 public:
     explicit TFParGen(QWidget* parent = nullptr);
 
-    void Set_Lang();
+    void Set_Lang() override;
     // Lays the boxes out for the product type and the current choices.
     void RePosition_Objects();
 

@@ -2,6 +2,7 @@
 
 #include "shell/Main_Layout.h"
 #include "shell/Start_Up.h"
+#include "shell/ui/Language_Aware.h"
 
 #include <QWidget>
 #include <array>
@@ -18,7 +19,7 @@ class QTimer;
 //
 // The window knows no dialog: the program (shell/ui/program) plugs the step
 // dispatch and the language change of the dialogs into the hooks below.
-class TFArventoreFirmWare : public QWidget {
+class TFArventoreFirmWare : public QWidget, public Language_Aware {
     Q_OBJECT
 public:
     // Runs the start-up on the program state; Product_Type must be set.
@@ -29,7 +30,7 @@ public:
     void Btn_Click(Step_Button button);
 
     // Applies the window's texts from the text table.
-    void Set_Lang();
+    void Set_Lang() override;
 
     // The window's texts and those of every dialog, after a new language
     // was loaded.

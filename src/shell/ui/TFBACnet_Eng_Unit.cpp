@@ -15,7 +15,12 @@
 
 namespace {
 TFBACnet_Eng_Unit* Instance = nullptr;
+std::function<TFBACnet_Eng_Unit*()>& Maker()
+{
+    static std::function<TFBACnet_Eng_Unit*()> maker;
+    return maker;
 }
+}  // namespace
 
 TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(QWidget* parent) : QDialog(parent)
 {
@@ -127,7 +132,14 @@ void TFBACnet_Eng_Unit::Btn_Select_Eng_UnitClick()
     Label5->setText(QStringLiteral("-> ") + Desc_Unit(code));
 }
 
-TFBACnet_Eng_Unit* FBACnet_Eng_Unit() { return Instance; }
+TFBACnet_Eng_Unit* FBACnet_Eng_Unit()
+{
+    if (!Instance && Maker())
+        Maker()();
+    return Instance;
+}
+
+void Set_Eng_Unit_Maker(std::function<TFBACnet_Eng_Unit*()> maker) { Maker() = std::move(maker); }
 
 bool Pick_Eng_Unit(QString& code_text, QWidget* parent)
 {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "shell/ui/Language_Aware.h"
+
 #include <QDialog>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -11,13 +14,13 @@ class QFrame;
 // The engineering-unit picker: the caller puts the current code into
 // E_Selected_EU and "-> " plus its name into Label5, shows the dialog
 // modally and on OK takes E_Selected_EU back (see Pick_Eng_Unit).
-class TFBACnet_Eng_Unit : public QDialog {
+class TFBACnet_Eng_Unit : public QDialog, public Language_Aware {
     Q_OBJECT
 public:
     explicit TFBACnet_Eng_Unit(QWidget* parent = nullptr);
     ~TFBACnet_Eng_Unit() override;
 
-    void Set_Lang();
+    void Set_Lang() override;
     // The standard's name of a unit code, "unknown" outside the table.
     static QString Desc_Unit(int num_unit);
 
@@ -44,8 +47,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 };
 
-// The one picker of the program (the form table's), or nullptr before it exists.
+// The one picker of the program (the form table's, made on first use through
+// the maker the program sets), or nullptr when there is none.
 TFBACnet_Eng_Unit* FBACnet_Eng_Unit();
+// The program's maker of its picker; an empty function when the program ends.
+void Set_Eng_Unit_Maker(std::function<TFBACnet_Eng_Unit*()> maker);
 
 // The picker protocol of every caller: shows code_text and its name, runs
 // the picker modally and, on OK, replaces code_text by what the edit box

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/ui/Dialog_Panels.h"
+#include "shell/ui/Language_Aware.h"
 
 #include <QDialog>
 
@@ -13,12 +14,12 @@ class QFrame;
 // (Type_Form 0), or, for the template editor, the name of a new template file
 // (Type_Form 1, the chosen path in Template_Name). Closes with OK only when
 // the name was accepted.
-class TFNew_Project : public QDialog, public Field_Dialog_Widgets {
+class TFNew_Project : public QDialog, public Field_Dialog_Widgets, public Language_Aware {
     Q_OBJECT
 public:
     explicit TFNew_Project(QWidget* parent = nullptr);
 
-    void Set_Lang();
+    void Set_Lang() override;
     void Btn_OKClick();
 
     int Type_Form = 0;  // 0 new project, 1 new template file name

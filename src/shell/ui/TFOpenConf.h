@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/ui/Dialog_Panels.h"
+#include "shell/ui/Language_Aware.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -12,12 +13,12 @@ class QPushButton;
 
 // "Open Configuration": lists the project folders and pre-selects the open
 // project. Name_Conf holds the choice when the dialog closes with OK.
-class TFOpenConf : public QDialog, public Field_Dialog_Widgets {
+class TFOpenConf : public QDialog, public Field_Dialog_Widgets, public Language_Aware {
     Q_OBJECT
 public:
     explicit TFOpenConf(QWidget* parent = nullptr);
 
-    void Set_Lang();
+    void Set_Lang() override;
 
     QStringList Conf_List;  // the project folder names found
     QString Name_Conf;  // the chosen project name

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ui/Language_Aware.h"
 #include "tables/Table_Editor.h"
 
 #include <QDialog>
@@ -35,7 +36,7 @@ protected:
 // The table dialog of every access table: title panel, one grid per table
 // (on tab sheets when there are several), the button row. A thin view over
 // its editor, which holds the cells, the rules and the file.
-class Table_Dialog : public QDialog {
+class Table_Dialog : public QDialog, public Language_Aware {
     Q_OBJECT
 public:
     // Grid and tab-sheet object names follow the tables' order.
@@ -43,7 +44,7 @@ public:
                  QWidget* parent);
     ~Table_Dialog() override;
 
-    void Set_Lang();
+    void Set_Lang() override;
 
     // The show event's work, also callable directly: reset, load, select.
     void FormShow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ui/Language_Aware.h"
 #include "update/ui/Boot_Form_Parts.h"
 
 #include <QStringList>
@@ -10,12 +11,12 @@ class QComboBox;
 // The serial update dialog of the M-Bus converters 1 and 20: page 1 walks the
 // user through putting the converter in boot mode and choosing the serial
 // port, page 2 chooses the update steps and runs the serial update program.
-class TFBootSer : public Boot_Dialog {
+class TFBootSer : public Boot_Dialog, public Language_Aware {
     Q_OBJECT
 public:
     explicit TFBootSer(QWidget* parent = nullptr);
 
-    void Set_Lang();
+    void Set_Lang() override;
     // Every show: the port list refreshed, page 1.
     void Form_Show() override;
     // Refills the port list and selects its first port.

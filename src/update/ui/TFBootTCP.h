@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ui/Language_Aware.h"
 #include "update/ui/Boot_Form_Parts.h"
 
 #include <memory>
@@ -10,14 +11,14 @@ class QLineEdit;
 // The Ethernet update dialog, a two-page wizard in one window: page 1 takes
 // the converter's address and checks it answers a ping, page 2 chooses the
 // update steps and runs the update program.
-class TFBootTCP : public Boot_Dialog {
+class TFBootTCP : public Boot_Dialog, public Language_Aware {
     Q_OBJECT
 public:
     // echo: the ICMP client of the ping (the system's when null); not owned.
     explicit TFBootTCP(QWidget* parent = nullptr, Echo_Client* echo = nullptr);
     ~TFBootTCP() override;
 
-    void Set_Lang();
+    void Set_Lang() override;
     // Every show: page 1, the address of the last update, a new ping needed.
     void Form_Show() override;
 
