@@ -7,10 +7,10 @@ namespace {
 QList<Column_Def> BDT_Columns()
 {
     return {
-        Col("Enable", 2115).As(Column_Kind::Check).Reset_To("Y").Default("Y").Hint(2120),
-        Col("IP_Address", 2116).Max(15).Hint(2121),
-        Col("SubNet_Mask", 2117).Hint(2122),
-        Col("Port", 2118).Hint(2123),
+        Col("Enable", 2115).As(Column_Kind::Check).Reset_To("Y").Default("Y").Hint(2120).Rules_Only_When_Ticked(),
+        Col("IP_Address", 2116).Max(15).Hint(2121).Valid_IP(2126),
+        Col("SubNet_Mask", 2117).Hint(2122).Valid_IP(2127),  // four numbers 0 to 255, contiguous or not
+        Col("Port", 2118).Hint(2123).In_Range(0, 65535, 2128),
         Col("Mnemonic", 2119).Hint(2124),
     };
 }
@@ -32,6 +32,7 @@ BACnet_BDT::BACnet_BDT() : Table_Editor(QStringLiteral("BACnet_BDT")), Rows(QStr
 {
     // Checked and saved as one: every row with an address, gaps skipped.
     Rows.Set_Walk(Row_Walk::Every_Keyed_Row);
+    Rows.Rules().Row_Prefix = 2125;
 }
 
 QString BACnet_BDT::Version() const
@@ -64,19 +65,3 @@ Table_Features BACnet_BDT::Features() const
 void BACnet_BDT::Prepare() { Rows.Reset(); }
 
 const QString& BACnet_BDT::File() const { return State().File_BACnet_BDT; }
-
-std::optional<QString> BACnet_BDT::Check() const
-{
-    for (int r : Rows.Table_Rows()) {
-        if (Rows.Cell(r, Enable).toUpper() != "Y")
-            continue;
-        if (Check_IP_Address(Rows.Cell(r, IP_Address)))
-            return Row_Message(2125, r, 2126);
-        if (Check_IP_Address(Rows.Cell(r, SubNet_Mask)))
-            return Row_Message(2125, r, 2127);
-        const int port = Cell_Int(Rows, r, Port, -1);
-        if (port < 0 || port > 65535)
-            return Row_Message(2125, r, 2128);
-    }
-    return std::nullopt;
-}

@@ -17,7 +17,6 @@ public:
     Table_Texts Texts() const override;
     Table_Features Features() const override;
     void Prepare() override;
-    std::optional<QString> Check() const override;
     QString Version() const override;
 
 private:

@@ -57,7 +57,11 @@ public:
     // Reads the file into the prepared tables.
     Table_Load Load();
     // The first failing rule's message, or nothing when every rule passes.
-    virtual std::optional<QString> Check() const = 0;
+    // Each shown table in order, each row of its walk (a row whose switch
+    // column is not ticked is skipped), each column in order: the column's own
+    // rules, the image rule's Position where it stands, the cross-column rules
+    // of that column, the image rule's end where it stands; then the budgets.
+    virtual std::optional<QString> Check() const;
     // Writes the file with the version comment; on failure the error names the file.
     bool Save(QString* error) const;
     // The file's version comment for the running product type.
@@ -77,6 +81,16 @@ protected:
     virtual const QString& File() const = 0;
     // What a row of the file needs beyond its columns' rules (none as a rule).
     virtual Row_Hook Row_Conversion() const;
+
+    // Rules over several cells of a row, checked right after the rules of
+    // column col (none as a rule).
+    virtual std::optional<QString> Cross_Column_Rules(int table, int row, int col) const;
+    // The size of the process image a table's Position column points into.
+    virtual int Image_Size_Of(int table) const;
+    // How many bytes of that image the row takes from its Position on.
+    virtual qint64 Image_Bytes(int table, int row) const;
+    // Rules over the whole dialog, checked after every table's rows (none as a rule).
+    virtual std::optional<QString> Budget_Rules() const;
 
 private:
     QString Root;
@@ -99,6 +113,7 @@ public:
     using Table_Editor::Tables;
 
 protected:
+    int Image_Size_Of(int table) const override { return table == 0 ? NByte_IN : NByte_OUT; }
     // The texts from caption to Insert Row as in Texts_In_A_Row, the two tab
     // sheets' captions right after them, then the "N" headers of the read and
     // the write grid and the delete question.

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "tables/Grid_Row_Ops.h"
+#include "tables/Table_Rules.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 // How a cell is edited. Every cell holds text whatever its kind.
 enum class Column_Kind {
@@ -25,7 +27,7 @@ enum class Missing_Attribute {
 using Shared_List = std::shared_ptr<const QStringList>;
 
 // One data column of a table: its attribute in the file, its header and hint,
-// its editor and its defaults.
+// its editor, its defaults and the rules of its cells.
 struct Column_Def {
     QString Attribute;
     int Header_Text = -1;  // language text of the header; -1: Header_Fixed
@@ -39,6 +41,13 @@ struct Column_Def {
     bool Hidden = false;
     bool Read_Only = false;
     int Hint_Text = -1;  // header hint; -1: none
+
+    // The cell's own rules, checked in this order (text -1: no such rule).
+    int Not_Empty_Text = -1;  // the cell, trimmed, is not empty
+    int IP_Text = -1;  // the cell is a dotted IPv4 address
+    std::optional<Int_Range> Range;
+    // A check-box column whose rows are checked only while ticked ("Y" in any case).
+    bool Switches_Rules = false;
 
     // Chained setters, so a table's columns read as one list.
     Column_Def& As(Column_Kind kind)
@@ -75,6 +84,33 @@ struct Column_Def {
     Column_Def& Hint(int text)
     {
         Hint_Text = text;
+        return *this;
+    }
+    Column_Def& Not_Empty(int text)
+    {
+        Not_Empty_Text = text;
+        return *this;
+    }
+    Column_Def& Valid_IP(int text)
+    {
+        IP_Text = text;
+        return *this;
+    }
+    // An integer from min to max (a text that is no integer counts as fallback).
+    Column_Def& In_Range(int min, int max, int text, int fallback = -1)
+    {
+        Range = Int_Range{min, max, text, false, fallback};
+        return *this;
+    }
+    // The same, the message ending with max.
+    Column_Def& In_Range_Showing_Max(int min, int max, int text, int fallback = -1)
+    {
+        Range = Int_Range{min, max, text, true, fallback};
+        return *this;
+    }
+    Column_Def& Rules_Only_When_Ticked()
+    {
+        Switches_Rules = true;
         return *this;
     }
 };
@@ -128,6 +164,9 @@ public:
     // that are checked and saved.
     QList<int> Table_Rows() const;
 
+    const Table_Rules& Rules() const { return Row_Rules; }
+    Table_Rules& Rules() { return Row_Rules; }
+
     // Counts every change, so a view can tell that it must repaint.
     quint64 Revision() const { return Changes; }
 
@@ -137,6 +176,7 @@ private:
     int Key;
     int Rows = 0;
     Row_Walk Walk = Row_Walk::To_First_Empty_Key;
+    Table_Rules Row_Rules;
     QList<QString> Cells;  // row-major, Rows x Column_Count
     quint64 Changes = 0;
 };

@@ -1,0 +1,72 @@
+#include "tables/Table_Editor.h"
+
+#include "shell/Parse_Int.h"
+
+namespace {
+
+// The rules a column holds for its own cell.
+std::optional<QString> Check_Cell(const Column_Def& def, const QString& cell, int prefix, int row)
+{
+    if (def.Not_Empty_Text >= 0 && cell.trimmed().isEmpty())
+        return Row_Message(prefix, row, def.Not_Empty_Text);
+    if (def.IP_Text >= 0 && Check_IP_Address(cell))
+        return Row_Message(prefix, row, def.IP_Text);
+    if (const std::optional<Int_Range>& r = def.Range) {
+        const int v = Parse_Int_Or(cell, r->Fallback);
+        if (v < r->Min || v > r->Max)
+            return Row_Message(prefix, row, r->Text, r->Show_Max ? std::optional<int>(r->Max) : std::nullopt);
+    }
+    return std::nullopt;
+}
+
+bool Switched_Off(const Table_Model& t, int row)
+{
+    for (int c = 1; c <= t.Column_Count(); ++c)
+        if (t.Column(c).Switches_Rules && t.Cell(row, c).toUpper() != QLatin1String("Y"))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+std::optional<QString> Table_Editor::Check() const
+{
+    const QList<const Table_Model*> tables = Tables();
+    for (int i = 0; i < tables.size(); ++i) {
+        // A sheet the model does not offer is neither shown nor compiled, so
+        // its rows cannot hold up the others.
+        if (!Table_Shown(i))
+            continue;
+        const Table_Model& t = *tables.at(i);
+        const Table_Rules& rules = t.Rules();
+        const Image_Rule& image = rules.Image;
+        const int size = image.Position > 0 ? Image_Size_Of(i) : 0;
+        for (int r : t.Table_Rows()) {
+            if (Switched_Off(t, r))
+                continue;
+            for (int c = 1; c <= t.Column_Count(); ++c) {
+                if (auto f = Check_Cell(t.Column(c), t.Cell(r, c), rules.Row_Prefix, r))
+                    return f;
+                if (c == image.Position) {
+                    const int pos = Cell_Int(t, r, c, -1);
+                    if (pos < 0 || pos > size - 1)
+                        return Row_Message(rules.Row_Prefix, r, image.Position_Text, size - 1);
+                }
+                if (auto f = Cross_Column_Rules(i, r, c))
+                    return f;
+                if (image.Position > 0 && c == image.End_After &&
+                    Cell_Int(t, r, image.Position, -1) + Image_Bytes(i, r) - 1 >= size)
+                    return Row_Message(rules.Row_Prefix, r, image.End_Text);
+            }
+        }
+    }
+    return Budget_Rules();
+}
+
+std::optional<QString> Table_Editor::Cross_Column_Rules(int, int, int) const { return std::nullopt; }
+
+int Table_Editor::Image_Size_Of(int) const { return 0; }
+
+qint64 Table_Editor::Image_Bytes(int, int) const { return 1; }
+
+std::optional<QString> Table_Editor::Budget_Rules() const { return std::nullopt; }
