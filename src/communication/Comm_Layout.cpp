@@ -3,6 +3,7 @@
 #include "communication/ParGen_Keys.h"
 #include "shell/Product_Types.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -506,6 +507,21 @@ Comm_Layout Compute_Layout(int product_type, const Layout_State& state, const La
         Protocol_Boxes(s, product_type, choices);
     }
     s.Result.Buttons_Top = s.Y;
-    s.Result.Client_Height = s.Y + 41;
+    s.Result.Client_Height = s.Y + Comm_Button_Band;
     return s.Result;
+}
+
+Comm_Window Fit_Window(const Comm_Layout& layout, int room)
+{
+    // However small the screen, one box caption and a row stay in view.
+    constexpr int least_column = 120;
+    Comm_Window w;
+    w.Column_Height = layout.Buttons_Top;
+    if (layout.Client_Height > room) {
+        w.Column_Height = std::max(least_column, room - Comm_Button_Band);
+        w.Scrolls = w.Column_Height < layout.Buttons_Top;
+        w.Column_Height = std::min(w.Column_Height, layout.Buttons_Top);
+    }
+    w.Height = w.Column_Height + Comm_Button_Band;
+    return w;
 }

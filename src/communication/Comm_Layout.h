@@ -113,3 +113,17 @@ struct Layout_Choices {
 };
 
 Comm_Layout Compute_Layout(int product_type, const Layout_State& state, const Layout_Choices& choices);
+
+// The dialog on a screen of a given height: the box column scrolls when the
+// client would pass the room, and the button band (the client's last 41
+// pixels) always stays below it, in view. Without scrolling the dialog is the
+// client as laid out.
+struct Comm_Window {
+    int Column_Height = 0;  // the shown part of the box column, down to the buttons
+    int Height = 0;  // the dialog's client height: column and button band
+    bool Scrolls = false;
+};
+inline constexpr int Comm_Button_Band = 41;
+
+// room: the height the screen leaves for the client (without the frame).
+Comm_Window Fit_Window(const Comm_Layout& layout, int room);

@@ -150,3 +150,25 @@ TEST(Comm_Layout, SNMPRowsFollowVersionThreeAndTheSecurityLevel)
         EXPECT_EQ(l.Find(B::SNMP)->Rows.size(), c.Rows);
     }
 }
+
+TEST(Comm_Layout, TheBoxColumnScrollsAndTheButtonsStayBelowItOnAShortScreen)
+{
+    const Comm_Layout mstp = Lay(0, {1});  // client 1035 high
+    ASSERT_EQ(mstp.Client_Height, 1035);
+    const struct {
+        int Room;
+        Comm_Window Fit;
+    } cases[] = {
+        {728, {687, 728, true}},  // 768 less the title bar
+        {1035, {994, 1035, false}},  // just fits: laid out as the form holds it
+        {4000, {994, 1035, false}},
+        {100, {120, 161, true}},  // a caption and a row in view whatever the screen
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Room);
+        const Comm_Window w = Fit_Window(mstp, c.Room);
+        EXPECT_EQ(w.Column_Height, c.Fit.Column_Height);
+        EXPECT_EQ(w.Height, c.Fit.Height);
+        EXPECT_EQ(w.Scrolls, c.Fit.Scrolls);
+    }
+}

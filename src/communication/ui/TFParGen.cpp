@@ -6,6 +6,7 @@
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
+#include "shell/ui/Screen_Fit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -113,9 +113,10 @@ TFParGen::TFParGen(QWidget* parent) : QDialog(parent)
     }
     Build_Rows();
 
-    Btn_OK = new QPushButton(Client);
+    // The buttons stand below the box column, outside its scrolling.
+    Btn_OK = new QPushButton(this);
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
-    Btn_Cancel = new QPushButton(Client);
+    Btn_Cancel = new QPushButton(this);
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
     Btn_OK->setAutoDefault(false);
     Btn_Cancel->setAutoDefault(false);
@@ -453,22 +454,27 @@ void TFParGen::RePosition_Objects()
         }
         box->show();
     }
-    Btn_OK->setGeometry(74, Layout.Buttons_Top, 112, 28);
-    Btn_Cancel->setGeometry(192, Layout.Buttons_Top, 112, 28);
-    Client->setFixedSize(Layout.Client_Width, Layout.Client_Height);
+    Client->setFixedSize(Layout.Client_Width, Layout.Buttons_Top);
 
-    // Taller than the screen: the column scrolls.
-    int height = Layout.Client_Height;
+    // Taller than the screen: the box column scrolls, the buttons stay in view.
+    const QRect area = Screen_Area ? *Screen_Area : Available_Area(this);
+    const Comm_Window fit = Fit_Window(Layout, area.height() - Frame_Extra_Height(this));
     int width = Layout.Client_Width;
-    if (const QScreen* s = screen()) {
-        const int room = s->availableGeometry().height() - 40;
-        if (height > room) {
-            height = room;
-            width += Scroll->verticalScrollBar()->sizeHint().width();
-        }
-    }
-    Scroll->setGeometry(0, 0, width, height);
-    setFixedSize(width, height);
+    Scroll->setVerticalScrollBarPolicy(fit.Scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (fit.Scrolls)
+        width += Scroll->verticalScrollBar()->sizeHint().width();
+    Scroll->setGeometry(0, 0, width, fit.Column_Height);
+    Btn_OK->setGeometry(74, fit.Column_Height, 112, 28);
+    Btn_Cancel->setGeometry(192, fit.Column_Height, 112, 28);
+    setFixedSize(width, fit.Height);
+    if (isVisible())
+        Keep_Inside(this, area);
+}
+
+void TFParGen::Set_Screen_Area(const QRect& area)
+{
+    Screen_Area = area;
+    RePosition_Objects();
 }
 
 void TFParGen::Set_Lang()
@@ -503,8 +509,8 @@ void TFParGen::showEvent(QShowEvent* event)
     if (!event->spontaneous())
         Form_Show();
     QDialog::showEvent(event);
-    if (y() < 0)
-        move(x(), 0);
+    // Laid out anew for the loaded choices after it was centred: keep it on the screen.
+    Keep_Inside(this, Screen_Area ? *Screen_Area : Available_Area(this));
 }
 
 void TFParGen::Form_Show()

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
+#include <QRect>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -38,6 +40,8 @@ public:
     QPushButton* Btn_OK = nullptr;
     QPushButton* Btn_Cancel = nullptr;
     const Comm_Layout& Current_Layout() const { return Layout; }
+    // The screen area the dialog fits itself into; the screen's own by default.
+    void Set_Screen_Area(const QRect& area);
 
     bool Is_Change = false;
     Layout_State Expanded;  // kept across showings
@@ -74,5 +78,6 @@ private:
     QLabel* L_SW_Code = nullptr;
     QLabel* L_SW_Desc = nullptr;
     Comm_Layout Layout;
+    std::optional<QRect> Screen_Area;
     bool Loading = false;
 };

@@ -48,6 +48,12 @@ struct Fixture {
         Dialog->show();
         QApplication::processEvents();
     }
+    // Picks an entry of a drop-down list as a user would.
+    void Choose(const char* name, int index) const
+    {
+        Combo(name)->setCurrentIndex(index);
+        emit Combo(name)->activated(index);
+    }
     // Types into whichever edit has the focus, key by key, as a user would.
     static void Type(const QString& keys)
     {
@@ -60,11 +66,22 @@ struct Fixture {
     std::unique_ptr<TFParGen> Dialog;
 };
 
+// With ARVENTO_SCREENSHOT_DIR set, the dialog as shown goes there as a PNG.
+void Save_Screenshot(QWidget& dialog, const QString& name)
+{
+    const QString out = qEnvironmentVariable("ARVENTO_SCREENSHOT_DIR");
+    if (out.isEmpty())
+        return;
+    QDir().mkpath(out);
+    dialog.grab().save(QDir(out).filePath(name + QStringLiteral(".png")));
+}
+
 }  // namespace
 
 TEST(TFParGen, NewProjectShowsTheDefaultsAndOkWritesThem)
 {
     Fixture f(0);
+    f.Dialog->Set_Screen_Area(QRect(0, 0, 1280, 1024));
     f.Show();
     EXPECT_EQ(f.Dialog->windowTitle(), "Set Communication");
     EXPECT_EQ(f.Edit("E_IP4")->text(), "5");
@@ -75,7 +92,8 @@ TEST(TFParGen, NewProjectShowsTheDefaultsAndOkWritesThem)
     EXPECT_EQ(f.Dialog->Btn_Cancel->geometry(), QRect(192, 861, 112, 28));
     EXPECT_FALSE(f.Dialog->Is_Change);
     // Taller than the screen, the column scrolls and the dialog fits.
-    const int room = f.Dialog->screen()->availableGeometry().height();
+    const int room = 768;
+    f.Dialog->Set_Screen_Area(QRect(0, 0, 1280, room));
     if (902 > room - 40) {
         EXPECT_LE(f.Dialog->height(), room);
         EXPECT_GT(f.Dialog->findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
@@ -287,16 +305,68 @@ TEST(TFParGen, ScreenshotsShowOnlyTheBoxesOfTheModel)
         {1, {"GB_BACnet@134", "GB_BACnet_Type@70", "GB_MBus@519"}},
         {9, {"GB_BACnet@134", "GB_BACnet_Type@70", "GB_PROFINET@553"}},
         {17, {"GB_BACnet@134", "GB_BACnet_Type@70", "GB_SNMP@553"}},
+        {8, {"GB_BACnet@134", "GB_BACnet_Type@70", "GB_CANopen@553"}},
     };
-    const QString out = qEnvironmentVariable("ARVENTO_SCREENSHOT_DIR");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Pt);
         Fixture f(c.Pt);
         f.Show();
         EXPECT_EQ(f.Shown_Boxes(), c.Boxes);
-        if (!out.isEmpty()) {
-            QDir().mkpath(out);
-            f.Dialog->grab().save(QDir(out).filePath(QStringLiteral("TFParGen_%1.png").arg(c.Pt)));
-        }
+        Save_Screenshot(*f.Dialog, QStringLiteral("TFParGen_%1").arg(c.Pt));
     }
+}
+
+TEST(TFParGen, TallLayoutsScrollOnA768PixelScreenWithTheButtonsInView)
+{
+    const QRect screen(0, 0, 1280, 768);
+    const struct {
+        int Pt;
+        const char* List;
+        int Entry;
+    } cases[] = {{0, "CB_BACnet_Type", 1}, {21, "CB_SD_Wire_Present_MBus", 1}, {21, "CB_BACnet_Type", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Pt) + " " + c.List);
+        Fixture f(c.Pt);
+        f.Dialog->Set_Screen_Area(screen);
+        f.Show();
+        f.Choose(c.List, c.Entry);
+        if (c.Pt == 21)
+            f.Choose("CB_SD_Wire_Present_MBus", 1);
+        ASSERT_GT(f.Dialog->Current_Layout().Client_Height, 768);
+        TFParGen& d = *f.Dialog;
+        EXPECT_TRUE(screen.contains(d.frameGeometry()));
+        auto* scroll = d.findChild<QScrollArea*>();
+        for (QPushButton* b : {d.Btn_OK, d.Btn_Cancel}) {
+            EXPECT_TRUE(b->isVisible());
+            EXPECT_TRUE(d.rect().contains(b->geometry()));
+            EXPECT_FALSE(scroll->geometry().intersects(b->geometry()));
+        }
+        // Every box can be scrolled into view, the last one to its bottom.
+        const int reach = scroll->verticalScrollBar()->maximum() + scroll->viewport()->height();
+        for (const Box_Place& p : d.Current_Layout().Boxes)
+            EXPECT_LE(p.Top + p.Height, reach) << Box_Of(p.Id).Name.toStdString();
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        const Box_Place& last = d.Current_Layout().Boxes.last();
+        const QRect last_box = d.Box(last.Id)->geometry().translated(0, -scroll->verticalScrollBar()->value());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(last_box));
+        Save_Screenshot(d, QStringLiteral("TFParGen_%1_%2_scrolled").arg(c.Pt).arg(QLatin1String(c.List)));
+    }
+}
+
+TEST(TFParGen, ADialogThatGrowsStaysOnTheScreen)
+{
+    const QRect screen(0, 0, 1280, 768);
+    Fixture f(0);
+    f.Dialog->Set_Screen_Area(screen);
+    f.Show();
+    QTest::mouseClick(f.Dialog->Collapse_Button(Comm_Box::BACnet), Qt::LeftButton);
+    QTest::mouseClick(f.Dialog->Collapse_Button(Comm_Box::Modbus_Master), Qt::LeftButton);
+    ASSERT_LT(f.Dialog->height(), 300);
+    f.Dialog->move(100, 700 - f.Dialog->frameGeometry().height());
+    QTest::mouseClick(f.Dialog->Expand_Button(Comm_Box::Modbus_Master), Qt::LeftButton);
+    EXPECT_TRUE(screen.contains(f.Dialog->frameGeometry())) << f.Dialog->frameGeometry().y();
+    f.Choose("CB_BACnet_Type", 1);
+    QTest::mouseClick(f.Dialog->Expand_Button(Comm_Box::BACnet), Qt::LeftButton);
+    EXPECT_TRUE(screen.contains(f.Dialog->frameGeometry())) << f.Dialog->frameGeometry().y();
+    EXPECT_EQ(f.Dialog->x(), 100);
 }
