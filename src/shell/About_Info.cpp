@@ -12,12 +12,33 @@ struct Manual {
     const char* Code;
 };
 
+// Every edition but the partner Modbus master, which names no manual.
 constexpr Manual Manuals[] = {
-    {0, "DM94211"},  {1, "DM94105"},    {2, "DM94212"},    {3, "DM94213"},    {4, "DM94214"},
-    {6, "DM94216"},  {7, "DM94217"},    {8, "DM94218"},    {9, "DM94219"},    {10, "DM94220"},
-    {11, "DM94221"}, {12, "DM94222"},   {13, "DM94223"},   {14, "DM94224"},   {15, "DM94225"},
-    {16, "DM94302"}, {17, "DM94233"},   {18, "DM94210"},   {19, "DM94117"},   {20, "DMQBR001"},
-    {21, "DM94108"}, {1001, "DM94234"}, {1002, "DM94236"}, {1003, "DM94235"}, {2016, "DQDVRM2LN"},
+    {PT_BACnet_Modbus_Master, "DM94211"},
+    {PT_MBus_BACnet, "DM94105"},
+    {PT_BACnet_Modbus_Slave, "DM94212"},
+    {PT_BACnet_ModbusTCP_Master, "DM94213"},
+    {PT_BACnet_ModbusTCP_Slave, "DM94214"},
+    {PT_BACnet_PROFIBUS_Slave, "DM94216"},
+    {PT_BACnet_CAN, "DM94217"},
+    {PT_BACnet_CANopen, "DM94218"},
+    {PT_BACnet_PROFINET, "DM94219"},
+    {PT_BACnet_DeviceNet_Master, "DM94220"},
+    {PT_BACnet_DeviceNet_Slave, "DM94221"},
+    {PT_BACnet_EtherNetIP, "DM94222"},
+    {PT_BACnet_NMEA2000, "DM94223"},
+    {PT_BACnet_Ethernet, "DM94224"},
+    {PT_BACnet_J1939, "DM94225"},
+    {PT_BACnet_KNX, "DM94302"},
+    {PT_BACnet_SNMP, "DM94233"},
+    {PT_BACnet_DMX, "DM94210"},
+    {PT_BACnet_SNMP_Manager, "DM94117"},
+    {PT_MBus_BACnet_Customer, "DMQBR001"},
+    {PT_wMBus_BACnet_Slave, "DM94108"},
+    {PT_BACnetIP_Slave_MBus_Master, "DM94234"},
+    {PT_PROFINET_MBus_Master, "DM94236"},
+    {PT_ModbusTCP_Slave_MBus_Master, "DM94235"},
+    {PT_BACnet_KNX_Partner, "DQDVRM2LN"},
 };
 }  // namespace
 

@@ -93,29 +93,35 @@ struct Row {
 };
 
 struct Type_Layout {
-    std::initializer_list<int> Types;
+    Product_Set Types;
     std::initializer_list<Row> Rows;  // rows 3 onwards, before the Update row
     int Step_Labels;
 };
 
 // Rows 1 (New, Open), 2 (Set Communication) and the Update row are common.
 const Type_Layout Layouts[] = {
-    {{0},
+    {{PT_BACnet_Modbus_Master},
      {{B::Btn_ModM_SetAccess, B::Btn_ModM_BACnet_SetAccess}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_EDE_File}},
      6},
-    {{1}, {{B::Btn_MBus}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_EDE_File}}, 5},
-    {{2}, {{B::Btn_ModS_BACnet_SetAccess}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_EDE_File}}, 6},
-    {{3}, {{B::Btn_ModTCPM_SetAccess, B::Btn_ModTCPM_BACnet_SetAccess}, {B::Btn_BACnet_EDE_File}}, 5},
-    {{4}, {{B::Btn_ModTCPS_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}}, 5},
-    {{6}, {{B::Btn_PROFIBUSs_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}, {B::Btn_PROFIBUS_GSD}}, 6},
-    {{7},
+    {{PT_MBus_BACnet}, {{B::Btn_MBus}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_EDE_File}}, 5},
+    {{PT_BACnet_Modbus_Slave},
+     {{B::Btn_ModS_BACnet_SetAccess}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_EDE_File}},
+     6},
+    {{PT_BACnet_ModbusTCP_Master},
+     {{B::Btn_ModTCPM_SetAccess, B::Btn_ModTCPM_BACnet_SetAccess}, {B::Btn_BACnet_EDE_File}},
+     5},
+    {{PT_BACnet_ModbusTCP_Slave}, {{B::Btn_ModTCPS_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}}, 5},
+    {{PT_BACnet_PROFIBUS_Slave},
+     {{B::Btn_PROFIBUSs_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}, {B::Btn_PROFIBUS_GSD}},
+     6},
+    {{PT_BACnet_CAN},
      {{B::Btn_CAN_Rec_Frame, B::Btn_CAN_Rec_Info},
       {B::Btn_CAN_Send_Frame, B::Btn_CAN_Send_Info},
       {B::Btn_CAN_BACnet_SetAccess},
       {B::Btn_BACnet_BDT_Access},
       {B::Btn_BACnet_EDE_File}},
      8},
-    {{8},
+    {{PT_BACnet_CANopen},
      {{B::Btn_SDO_Server_CANopen},
       {B::Btn_SDO_Client_CANopen},
       {B::Btn_PDO_CANopen},
@@ -123,44 +129,47 @@ const Type_Layout Layouts[] = {
       {B::Btn_BACnet_BDT_Access},
       {B::Btn_BACnet_Objects_Map, B::Btn_CANopen_EDS}},
      9},
-    {{9},
+    {{PT_BACnet_PROFINET},
      {{B::Btn_PROFINET_BACnet_SetAccess}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_EDE_File}, {B::Btn_PROFINET_XML}},
      7},
-    {{10},
+    {{PT_BACnet_DeviceNet_Master},
      {{B::Btn_DNet_Net, B::Btn_DNet_Offset}, {B::Btn_DeviceNetM_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}},
      6},
-    {{11}, {{B::Btn_DeviceNetS_BACnet_SetAccess}, {B::Btn_BACnet_EDE_File}}, 5},
-    {{12}, {{B::Btn_EtherNetIP_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}}, 5},
-    {{13},
+    {{PT_BACnet_DeviceNet_Slave}, {{B::Btn_DeviceNetS_BACnet_SetAccess}, {B::Btn_BACnet_EDE_File}}, 5},
+    {{PT_BACnet_EtherNetIP}, {{B::Btn_EtherNetIP_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}}, 5},
+    {{PT_BACnet_NMEA2000},
      {{B::Btn_NMEA_Rec_Frame}, {B::Btn_NMEA_Send_Frame}, {B::Btn_NMEA_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}},
      7},
-    {{14}, {{B::Btn_Ethernet_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}}, 5},
-    {{15},
+    {{PT_BACnet_Ethernet}, {{B::Btn_Ethernet_BACnet_SetAccess}, {B::Btn_BACnet_Objects_Map}}, 5},
+    {{PT_BACnet_J1939},
      {{B::Btn_J1939_Rec_Frame},
       {B::Btn_J1939_Send_Frame},
       {B::Btn_J1939_BACnet_SetAccess},
       {B::Btn_BACnet_Objects_Map}},
      7},
-    {{16, 2016},
+    {KNX_Models,
      {{B::Btn_KNX_Access}, {B::Btn_KNX_BACnet_SetAccess, B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_Objects_Map}},
      6},
-    {{17}, {{B::Btn_PROFINET_BACnet_SetAccess}, {B::Btn_SNMP_Trap}, {B::Btn_BACnet_EDE_File}, {B::Btn_SNMP_MIB}}, 7},
-    {{18}, {{B::Btn_DMX_BACnet_SetAccess}, {B::Btn_DMX_Default}, {B::Btn_BACnet_Objects_Map}}, 6},
-    {{19}, {{B::Btn_SNMP_Manager_BACnet_SetAccess}, {B::Btn_SNMP_Manager_Access}, {B::Btn_BACnet_Objects_Map}}, 6},
-    {{20}, {{B::Btn_MBus}, {B::Btn_BACnet_Objects_Map}}, 5},
-    {{21}, {{B::Btn_MBus}, {B::Btn_BACnet_EDE_File}}, 5},
-    {{1001}, {{B::Btn_MBus}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_EDE_File}}, 6},
-    {{1002}, {{B::Btn_MBus}, {B::Btn_PROFINET_XML}, {B::Btn_PROFINET_Map}}, 6},
-    {{1003}, {{B::Btn_MBus}, {B::Btn_PROFINET_Map}}, 5},
-    {{3000}, {{B::Btn_BACnet_EDE_File}}, 4},
+    {{PT_BACnet_SNMP},
+     {{B::Btn_PROFINET_BACnet_SetAccess}, {B::Btn_SNMP_Trap}, {B::Btn_BACnet_EDE_File}, {B::Btn_SNMP_MIB}},
+     7},
+    {{PT_BACnet_DMX}, {{B::Btn_DMX_BACnet_SetAccess}, {B::Btn_DMX_Default}, {B::Btn_BACnet_Objects_Map}}, 6},
+    {{PT_BACnet_SNMP_Manager},
+     {{B::Btn_SNMP_Manager_BACnet_SetAccess}, {B::Btn_SNMP_Manager_Access}, {B::Btn_BACnet_Objects_Map}},
+     6},
+    {{PT_MBus_BACnet_Customer}, {{B::Btn_MBus}, {B::Btn_BACnet_Objects_Map}}, 5},
+    {{PT_wMBus_BACnet_Slave}, {{B::Btn_MBus}, {B::Btn_BACnet_EDE_File}}, 5},
+    {{PT_BACnetIP_Slave_MBus_Master}, {{B::Btn_MBus}, {B::Btn_BACnet_BDT_Access}, {B::Btn_BACnet_EDE_File}}, 6},
+    {{PT_PROFINET_MBus_Master}, {{B::Btn_MBus}, {B::Btn_PROFINET_XML}, {B::Btn_PROFINET_Map}}, 6},
+    {{PT_ModbusTCP_Slave_MBus_Master}, {{B::Btn_MBus}, {B::Btn_PROFINET_Map}}, 5},
+    {{PT_BACnet_Modbus_Master_Partner}, {{B::Btn_BACnet_EDE_File}}, 4},
 };
 
 const Type_Layout* Find_Layout(int product_type)
 {
     for (const Type_Layout& l : Layouts)
-        for (int t : l.Types)
-            if (t == product_type)
-                return &l;
+        if (l.Types.Has(product_type))
+            return &l;
     return nullptr;
 }
 }  // namespace
@@ -201,6 +210,8 @@ bool Needs_Project(Step_Button b)
     }
 }
 
+bool Has_Step_Layout(int product_type) { return Find_Layout(product_type) != nullptr; }
+
 Main_Layout Layout_For(int product_type)
 {
     using namespace Main_Geometry;
@@ -208,7 +219,7 @@ Main_Layout Layout_For(int product_type)
     const Type_Layout* l = Find_Layout(product_type);
     const bool partner_3000 = product_type == PT_BACnet_Modbus_Master_Partner;
 
-    // Row 1: New and Open; 3000 has no New and its Open takes column A.
+    // Row 1: New and Open; the partner Modbus master has no New and its Open takes column A.
     if (partner_3000) {
         m.Slots.push_back({B::Btn_Open, 1, 0});
     } else {

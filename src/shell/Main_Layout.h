@@ -113,9 +113,11 @@ struct Main_Layout {
 
 // The layout of a product type; an unknown type gets the rows every type has.
 Main_Layout Layout_For(int product_type);
+// Whether the product type has step rows of its own in the layout table.
+bool Has_Step_Layout(int product_type);
 
 // The maker link label L_Varnel: what it shows and what a click opens (the
-// maker's product page of the edition; the partner firm's home page for 3000;
-// nothing for 2016, whose label is hidden).
+// maker's product page of the edition; the partner firm's home page for the
+// partner Modbus master; nothing for the partner KNX model, whose label is hidden).
 QString Link_Label_Caption();
 QString Link_Label_Address();

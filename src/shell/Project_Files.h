@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Recomputes the project file paths of the running product type from
 // Project_Dir: ParGen.xml and BACnet_BDT.xml for every type, then the files of
@@ -12,5 +13,9 @@ void Set_Files();
 QString Project_File(const QString& name);
 
 // File name of the BACnet access table of a product type; empty for the types
-// without one (1, 20, 21, 1001 to 1003).
+// without one (the M-Bus family and the template-based M-Bus masters).
 QString BACnet_Access_File_Name(int product_type);
+
+// Names of the table files of a product type, its BACnet access table last;
+// empty for a type that has none.
+QStringList Type_File_Names(int product_type);

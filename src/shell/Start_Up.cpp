@@ -19,12 +19,6 @@ QString Program_Folder(const QString& app_dir, const char* name)
     QDir().mkdir(path);  // one level; a failure shows later, where the folder is used
     return path;
 }
-
-bool Uses_Templates(int product_type)
-{
-    return product_type == PT_BACnetIP_Slave_MBus_Master || product_type == PT_PROFINET_MBus_Master ||
-           product_type == PT_ModbusTCP_Slave_MBus_Master;
-}
 }  // namespace
 
 void Create_Program_Folders(const QString& app_dir)
@@ -34,7 +28,7 @@ void Create_Program_Folders(const QString& app_dir)
     s.Master_Dir = Program_Folder(s.App_Dir, "MASTER");
     s.Projects_Root = Program_Folder(s.App_Dir, "PROJECTS");
     s.Language_Dir = Program_Folder(s.App_Dir, "LANGUAGE");
-    s.Template_Dir = Uses_Templates(s.Product_Type) ? Program_Folder(s.App_Dir, "TEMPLATE") : QString();
+    s.Template_Dir = Is_Template_MBus_Master(s.Product_Type) ? Program_Folder(s.App_Dir, "TEMPLATE") : QString();
 }
 
 void Set_Edition_Strings()

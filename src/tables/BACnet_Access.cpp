@@ -89,9 +89,23 @@ struct Other_Version {
 };
 
 constexpr Other_Version Other_Versions[] = {
-    {2, "1.301"},  {4, "1.104"},    {6, "1.204"},  {7, "1.201"},  {8, "1.002"},  {9, "1.305"},
-    {10, "1.000"}, {11, "1.001"},   {12, "1.004"}, {13, "1.000"}, {14, "1.000"}, {15, "1.000"},
-    {16, "1.012"}, {2016, "1.012"}, {17, "1.303"}, {18, "1.004"}, {19, "1.207"},
+    {PT_BACnet_Modbus_Slave, "1.301"},
+    {PT_BACnet_ModbusTCP_Slave, "1.104"},
+    {PT_BACnet_PROFIBUS_Slave, "1.204"},
+    {PT_BACnet_CAN, "1.201"},
+    {PT_BACnet_CANopen, "1.002"},
+    {PT_BACnet_PROFINET, "1.305"},
+    {PT_BACnet_DeviceNet_Master, "1.000"},
+    {PT_BACnet_DeviceNet_Slave, "1.001"},
+    {PT_BACnet_EtherNetIP, "1.004"},
+    {PT_BACnet_NMEA2000, "1.000"},
+    {PT_BACnet_Ethernet, "1.000"},
+    {PT_BACnet_J1939, "1.000"},
+    {PT_BACnet_KNX, "1.012"},
+    {PT_BACnet_KNX_Partner, "1.012"},
+    {PT_BACnet_SNMP, "1.303"},
+    {PT_BACnet_DMX, "1.004"},
+    {PT_BACnet_SNMP_Manager, "1.207"},
 };
 
 struct Texts_Of {
@@ -101,6 +115,13 @@ constexpr Texts_Of Master_Read{373, 374, 375, 376, 377};
 constexpr Texts_Of Master_Write{373, 378, 379, 380, 381};
 constexpr Texts_Of Other_Read{464, 465, 466, 470, 471};
 constexpr Texts_Of Other_Write{464, 472, 473, 474, 475};
+
+// The models whose written lengths are editable and checked against a range.
+bool Write_Length_Ranged(int product_type)
+{
+    constexpr Product_Set ranged{PT_BACnet_ModbusTCP_Slave, PT_BACnet_DMX, PT_BACnet_SNMP_Manager};
+    return ranged.Has(product_type);
+}
 
 int Key_Int_In(const Xml_Load& xml, const char* key, int fallback)
 {
@@ -130,10 +151,7 @@ BACnet_Access::BACnet_Access(Variant variant)
 
 BACnet_Access::Variant BACnet_Access::Variant_For(int product_type)
 {
-    return product_type == PT_BACnet_Modbus_Master || product_type == PT_BACnet_ModbusTCP_Master ||
-                   product_type == PT_BACnet_Modbus_Master_Partner
-               ? Modbus_Master
-               : Other_Models;
+    return Is_Modbus_Master_Editor(product_type) ? Modbus_Master : Other_Models;
 }
 
 Table_Texts BACnet_Access::Texts() const
@@ -152,13 +170,15 @@ Table_Features BACnet_Access::Features() const
 bool BACnet_Access::Swap_Shown() const
 {
     const int t = State().Product_Type;
-    return Kind == Other_Models && (t == 6 || t == 9 || t == 16 || t == 18 || t == 19);
+    constexpr Product_Set swap_models{PT_BACnet_PROFIBUS_Slave, PT_BACnet_PROFINET, PT_BACnet_KNX, PT_BACnet_DMX,
+                                      PT_BACnet_SNMP_Manager};
+    return Kind == Other_Models && swap_models.Has(t);
 }
 
 bool BACnet_Access::Write_Length_Editable() const
 {
     const int t = State().Product_Type;
-    return Kind == Modbus_Master || t == 4 || t == 16 || t == 2016 || t == 18 || t == 19;
+    return Kind == Modbus_Master || Is_KNX(t) || Write_Length_Ranged(t);
 }
 
 QString BACnet_Access::Version() const
@@ -180,26 +200,26 @@ void BACnet_Access::Prepare()
     DMX_DMX = 1;
     if (Kind == Other_Models) {
         switch (t) {
-        case 6:
+        case PT_BACnet_PROFIBUS_Slave:
             NByte_IN = Image_Size(par, "PROFIBUS_SLAVE_NB_IN", 244);
             NByte_OUT = Image_Size(par, "PROFIBUS_SLAVE_NB_OUT", 244);
             break;
-        case 11:
+        case PT_BACnet_DeviceNet_Slave:
             NByte_IN = Image_Size(par, "DNETS_NB_IN", 455);
             NByte_OUT = Image_Size(par, "DNETS_NB_OUT", 455);
             break;
-        case 12:
+        case PT_BACnet_EtherNetIP:
             NByte_IN = Image_Size(par, "EtherNetIP_NB_IN", 496);
             NByte_OUT = Image_Size(par, "EtherNetIP_NB_OUT", 500);
             break;
-        case 17:
+        case PT_BACnet_SNMP:
             NByte_IN = NByte_OUT = 1024;
             break;
-        case 18:
+        case PT_BACnet_DMX:
             NByte_IN = NByte_OUT = Image_Size(par, "DMX_Num_Channels", 512);
             DMX_DMX = Key_Int_In(par, "DMX_DMX", 1);
             break;
-        case 19:
+        case PT_BACnet_SNMP_Manager:
             NByte_IN = NByte_OUT = 1440;
             break;
         default:
@@ -282,10 +302,10 @@ std::optional<BACnet_Access::Length_Range> BACnet_Access::Length_Rule(const QStr
         return std::nullopt;
     }
     const int t = State().Product_Type;
-    if (Kind != Other_Models || (t != 4 && t != 18 && t != 19))
+    if (Kind != Other_Models || !Write_Length_Ranged(t))
         return std::nullopt;
     for (const Write_Length_Rule& rule : Write_Length_Rules)
-        if (type == QLatin1String(rule.Type) && !(rule.Text == 1943 && t == 18))
+        if (type == QLatin1String(rule.Type) && !(rule.Text == 1943 && t == PT_BACnet_DMX))
             return Length_Range{rule.Min, rule.Max, rule.Text};
     return std::nullopt;
 }

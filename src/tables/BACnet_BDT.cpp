@@ -1,5 +1,6 @@
 #include "tables/BACnet_BDT.h"
 
+#include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 
 namespace {
@@ -22,8 +23,9 @@ struct BDT_Version {
 
 // Exactly the models that offer the table.
 constexpr BDT_Version BDT_Versions[] = {
-    {0, "1.805"}, {1, "1.614"},  {2, "1.301"},    {7, "1.201"},    {8, "1.002"},
-    {9, "1.305"}, {16, "1.012"}, {2016, "1.012"}, {1001, "1.102"},
+    {PT_BACnet_Modbus_Master, "1.805"}, {PT_MBus_BACnet, "1.614"},        {PT_BACnet_Modbus_Slave, "1.301"},
+    {PT_BACnet_CAN, "1.201"},           {PT_BACnet_CANopen, "1.002"},     {PT_BACnet_PROFINET, "1.305"},
+    {PT_BACnet_KNX, "1.012"},           {PT_BACnet_KNX_Partner, "1.012"}, {PT_BACnetIP_Slave_MBus_Master, "1.102"},
 };
 
 }  // namespace
