@@ -1,4 +1,6 @@
 #include "platform/Open_Link.h"
+#include "program/Arvento_Program.h"
+#include "program/Step_Dispatch.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/Start_Up.h"
@@ -6,8 +8,7 @@
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "shell/ui/TFNew_Project.h"
 #include "shell/ui/TFOpenConf.h"
-#include "program/Arvento_Program.h"
-#include "program/Step_Dispatch.h"
+#include "support/Child.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 #include "support/When_Shown.h"
@@ -41,13 +42,13 @@ TEST(New_Project_Dialog, EnterCreatesTheProjectAndClosesWithOK)
 {
     Dialog_Fixture f(7);
     TFNew_Project d;
-    EXPECT_EQ(d.L_SW_Code->text(), "CF94217");
+    EXPECT_EQ(Child<QLabel>(&d, "L_SW_Code")->text(), "CF94217");
     d.show();
     EXPECT_EQ(d.windowTitle(), "Create New Configuration");
-    EXPECT_EQ(d.Label1->text(), "Name of the new Configuration");
+    EXPECT_EQ(Child<QLabel>(&d, "Label1")->text(), "Name of the new Configuration");
     EXPECT_EQ(d.size(), QSize(331, 162));
-    QTest::keyClicks(d.E_New_Proj, "abc");
-    QTest::keyClick(d.E_New_Proj, Qt::Key_Return);
+    QTest::keyClicks(Child<QLineEdit>(&d, "E_New_Proj"), "abc");
+    QTest::keyClick(Child<QLineEdit>(&d, "E_New_Proj"), Qt::Key_Return);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(QFileInfo(f.Folder.Path("PROJECTS/abc/bin")).isDir());
@@ -56,13 +57,13 @@ TEST(New_Project_Dialog, EnterCreatesTheProjectAndClosesWithOK)
 
     // Shown again, the edit is empty; a refused name keeps the dialog and the text.
     d.show();
-    EXPECT_TRUE(d.E_New_Proj->text().isEmpty());
-    QTest::keyClicks(d.E_New_Proj, "a/b");
-    QTest::mouseClick(d.Btn_OK, Qt::LeftButton);
+    EXPECT_TRUE(Child<QLineEdit>(&d, "E_New_Proj")->text().isEmpty());
+    QTest::keyClicks(Child<QLineEdit>(&d, "E_New_Proj"), "a/b");
+    QTest::mouseClick(Child<QPushButton>(&d, "Btn_OK"), Qt::LeftButton);
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(d.E_New_Proj->text(), "a/b");
+    EXPECT_EQ(Child<QLineEdit>(&d, "E_New_Proj")->text(), "a/b");
     EXPECT_EQ(f.Prompts.Errors, QStringList{"Error! Name project is not valid"});
-    QTest::mouseClick(d.Btn_Cancel, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(&d, "Btn_Cancel"), Qt::LeftButton);
     EXPECT_EQ(d.result(), QDialog::Rejected);
     EXPECT_EQ(State().Project_Name, "abc");
 }
@@ -74,13 +75,13 @@ TEST(New_Project_Dialog, TemplateModeAsksAFileName)
     d.Type_Form = 1;
     d.show();
     EXPECT_EQ(d.windowTitle(), "Insert Name of Template");
-    EXPECT_EQ(d.Label1->text(), "Name of the new Template");
-    EXPECT_EQ(d.Btn_OK->text(), Lang_Text(1603));
-    QTest::keyClicks(d.E_New_Proj, "Meter.txt");
-    QTest::mouseClick(d.Btn_OK, Qt::LeftButton);
+    EXPECT_EQ(Child<QLabel>(&d, "Label1")->text(), "Name of the new Template");
+    EXPECT_EQ(Child<QPushButton>(&d, "Btn_OK")->text(), Lang_Text(1603));
+    QTest::keyClicks(Child<QLineEdit>(&d, "E_New_Proj"), "Meter.txt");
+    QTest::mouseClick(Child<QPushButton>(&d, "Btn_OK"), Qt::LeftButton);
     EXPECT_EQ(f.Prompts.Errors, QStringList{Lang_Text(1606)});
-    d.E_New_Proj->setText(" Meter ");
-    QTest::mouseClick(d.Btn_OK, Qt::LeftButton);
+    Child<QLineEdit>(&d, "E_New_Proj")->setText(" Meter ");
+    QTest::mouseClick(Child<QPushButton>(&d, "Btn_OK"), Qt::LeftButton);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.Template_Name, f.Folder.Path("TEMPLATE/Meter.xml"));
     EXPECT_TRUE(State().Project_Dir.isEmpty());  // no project is created in this mode
@@ -98,22 +99,22 @@ TEST(Open_Dialog, ListsTheProjectsAndPreselectsTheOpenOne)
     TFOpenConf d;
     d.show();
     EXPECT_EQ(d.windowTitle(), "Open Configuration");
-    ASSERT_EQ(d.ListBox1->count(), 3);
-    EXPECT_EQ(d.ListBox1->item(0)->text(), "Alpha");
-    EXPECT_EQ(d.ListBox1->currentRow(), 0);  // no project open: the first
+    ASSERT_EQ(Child<QListWidget>(&d, "ListBox1")->count(), 3);
+    EXPECT_EQ(Child<QListWidget>(&d, "ListBox1")->item(0)->text(), "Alpha");
+    EXPECT_EQ(Child<QListWidget>(&d, "ListBox1")->currentRow(), 0);  // no project open: the first
     EXPECT_EQ(d.Name_Conf, "Alpha");
     d.hide();
 
     // The open project, written in another letter case.
     State().Project_Dir = f.Folder.Path("PROJECTS/plant");
     d.show();
-    EXPECT_EQ(d.ListBox1->currentRow(), 1);
+    EXPECT_EQ(Child<QListWidget>(&d, "ListBox1")->currentRow(), 1);
     EXPECT_EQ(d.Name_Conf, "Plant");
-    const QRect zeta = d.ListBox1->visualItemRect(d.ListBox1->item(2));
-    QTest::mouseClick(d.ListBox1->viewport(), Qt::LeftButton, {}, zeta.center());
+    const QRect zeta = Child<QListWidget>(&d, "ListBox1")->visualItemRect(Child<QListWidget>(&d, "ListBox1")->item(2));
+    QTest::mouseClick(Child<QListWidget>(&d, "ListBox1")->viewport(), Qt::LeftButton, {}, zeta.center());
     EXPECT_EQ(d.Name_Conf, "Zeta");
     d.resize(600, 500);
-    EXPECT_GT(d.ListBox1->width(), 500);  // the list follows the window
+    EXPECT_GT(Child<QListWidget>(&d, "ListBox1")->width(), 500);  // the list follows the window
 }
 
 TEST(Project_Steps, NewAndOpenThroughTheMainWindow)
@@ -126,8 +127,8 @@ TEST(Project_Steps, NewAndOpenThroughTheMainWindow)
     QDir().mkpath(folder.Path("PROJECTS/Old"));
 
     When_Shown<TFNew_Project>([](TFNew_Project* d) {
-        QTest::keyClicks(d->E_New_Proj, "abc");
-        QTest::keyClick(d->E_New_Proj, Qt::Key_Return);
+        QTest::keyClicks(Child<QLineEdit>(d, "E_New_Proj"), "abc");
+        QTest::keyClick(Child<QLineEdit>(d, "E_New_Proj"), Qt::Key_Return);
     });
     w.Btn_Click(Step_Button::Btn_New);
     EXPECT_EQ(w.L_Name_Conf->text(), "Opened Configuration of the Converter : ");
@@ -135,14 +136,15 @@ TEST(Project_Steps, NewAndOpenThroughTheMainWindow)
     EXPECT_EQ(State().File_KNX_SetAccess, folder.Path("PROJECTS/abc/KNX_SetAccess.xml"));
 
     // Cancel changes nothing.
-    When_Shown<TFOpenConf>([](TFOpenConf* d) { QTest::mouseClick(d->Btn_Cancel, Qt::LeftButton); });
+    When_Shown<TFOpenConf>(
+        [](TFOpenConf* d) { QTest::mouseClick(Child<QPushButton>(d, "Btn_Cancel"), Qt::LeftButton); });
     w.Btn_Click(Step_Button::Btn_Open);
     EXPECT_EQ(State().Project_Name, "abc");
 
     When_Shown<TFOpenConf>([](TFOpenConf* d) {
         EXPECT_EQ(d->Name_Conf, "abc");
-        d->ListBox1->setCurrentRow(1);
-        QTest::mouseClick(d->Btn_OK, Qt::LeftButton);
+        Child<QListWidget>(d, "ListBox1")->setCurrentRow(1);
+        QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton);
     });
     w.Btn_Click(Step_Button::Btn_Open);
     EXPECT_EQ(State().Project_Dir, folder.Path("PROJECTS/Old"));
@@ -160,16 +162,16 @@ TEST(Project_Steps, OpenWithAnEmptyListKeepsTheOpenProject)
     QDir().mkpath(folder.Path("PROJECTS/Old"));
 
     // Choose "Old" once, so the dialog has a previous choice.
-    When_Shown<TFOpenConf>([](TFOpenConf* d) { QTest::mouseClick(d->Btn_OK, Qt::LeftButton); });
+    When_Shown<TFOpenConf>([](TFOpenConf* d) { QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton); });
     w.Btn_Click(Step_Button::Btn_Open);
     ASSERT_EQ(State().Project_Dir, folder.Path("PROJECTS/Old"));
 
     // The folder disappears behind the program's back; the list is now empty.
     QDir(folder.Path("PROJECTS/Old")).removeRecursively();
     When_Shown<TFOpenConf>([](TFOpenConf* d) {
-        EXPECT_EQ(d->ListBox1->count(), 0);
+        EXPECT_EQ(Child<QListWidget>(d, "ListBox1")->count(), 0);
         EXPECT_EQ(d->Name_Conf, QString());
-        QTest::mouseClick(d->Btn_OK, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton);
     });
     w.Btn_Click(Step_Button::Btn_Open);
     EXPECT_EQ(State().Project_Name, "Old");
@@ -185,19 +187,17 @@ TEST(About_Dialog, EveryEditionShowsItsOwnValues)
         const char* Code;
         const char* Version;
         const char* Manual;  // empty: line hidden
-        QLabel* TFAbout::*Logo;
+        const char* Logo;
         bool Web;
     };
     const Case cases[] = {
-        {0, "Software Arvento ", "BACnet / Modbus Master - Converter", "CF94211", "1.805", "DM94211", &TFAbout::Image2,
+        {0, "Software Arvento ", "BACnet / Modbus Master - Converter", "CF94211", "1.805", "DM94211", "Image2", true},
+        {20, "Software Arvento ", "M-Bus / BACnet - Converter", "CFQBR001", "2.001", "DMQBR001", "Image2", true},
+        {1002, "Software Arvento ", "PROFINET / M-Bus Master - Converter", "CF94236", "1.001", "DM94236", "Image2",
          true},
-        {20, "Software Arvento ", "M-Bus / BACnet - Converter", "CFQBR001", "2.001", "DMQBR001", &TFAbout::Image2,
-         true},
-        {1002, "Software Arvento ", "PROFINET / M-Bus Master - Converter", "CF94236", "1.001", "DM94236",
-         &TFAbout::Image2, true},
-        {3000, "Pelmora Software", "BACnet Converter", "CFRVA30Z", "1.003", "", &TFAbout::I_Pelmora, true},
+        {3000, "Pelmora Software", "BACnet Converter", "CFRVA30Z", "1.003", "", "I_Pelmora", true},
         {2016, "Software Arvento ", "Gateway BACnet IP/MS TP server - KNX TP", "PX-DV-RM2-LN", "1.012", "DQDVRM2LN",
-         &TFAbout::I_Dorvane, false},
+         "I_Dorvane", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Type);
@@ -207,29 +207,30 @@ TEST(About_Dialog, EveryEditionShowsItsOwnValues)
         TFAbout d;
         d.show();
         EXPECT_EQ(d.size(), QSize(406, 148));
-        EXPECT_EQ(d.Label1->text(), c.Title);
-        EXPECT_EQ(d.Label2->text(), c.Desc);
-        EXPECT_EQ(d.Label9->text(), c.Code);
-        EXPECT_EQ(d.Label10->text(), c.Version);
-        EXPECT_EQ(d.Label12->isVisible(), *c.Manual != 0);
-        EXPECT_EQ(d.Label8->isVisible(), *c.Manual != 0);
+        EXPECT_EQ(Child<QLabel>(&d, "Label1")->text(), c.Title);
+        EXPECT_EQ(Child<QLabel>(&d, "Label2")->text(), c.Desc);
+        EXPECT_EQ(Child<QLabel>(&d, "Label9")->text(), c.Code);
+        EXPECT_EQ(Child<QLabel>(&d, "Label10")->text(), c.Version);
+        EXPECT_EQ(Child<QLabel>(&d, "Label12")->isVisible(), *c.Manual != 0);
+        EXPECT_EQ(Child<QLabel>(&d, "Label8")->isVisible(), *c.Manual != 0);
         if (*c.Manual) {
-            EXPECT_EQ(d.Label12->text(), c.Manual);
+            EXPECT_EQ(Child<QLabel>(&d, "Label12")->text(), c.Manual);
         }
-        for (QLabel* logo : {d.Image2, d.I_Dorvane, d.I_Pelmora})
-            EXPECT_EQ(logo->isVisible(), logo == d.*c.Logo) << logo->objectName().toStdString();
-        EXPECT_EQ(d.Label4->isVisible(), c.Web);
-        QTest::mouseClick(d.*c.Logo, Qt::LeftButton);
+        for (QLabel* logo :
+             {Child<QLabel>(&d, "Image2"), Child<QLabel>(&d, "I_Dorvane"), Child<QLabel>(&d, "I_Pelmora")})
+            EXPECT_EQ(logo->isVisible(), logo == Child<QLabel>(&d, c.Logo)) << logo->objectName().toStdString();
+        EXPECT_EQ(Child<QLabel>(&d, "Label4")->isVisible(), c.Web);
+        QTest::mouseClick(Child<QLabel>(&d, c.Logo), Qt::LeftButton);
         if (c.Web) {
             ASSERT_EQ(opened.size(), 1);
             EXPECT_TRUE(opened[0].startsWith(c.Type == 3000 ? "https://www.pelmora" : "https://www.arvento"))
                 << opened[0].toStdString();
-            QTest::mouseClick(d.Label4, Qt::LeftButton);
+            QTest::mouseClick(Child<QLabel>(&d, "Label4"), Qt::LeftButton);
             EXPECT_EQ(opened.size(), 2);
         } else {
             EXPECT_TRUE(opened.isEmpty());
         }
-        QTest::mouseClick(d.LbButton1, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(&d, "LbButton1"), Qt::LeftButton);
         EXPECT_EQ(d.result(), QDialog::Accepted);
         Set_Link_Opener({});
     }
@@ -243,7 +244,7 @@ TEST(About_Dialog, InformationStepShowsIt)
     Arvento_Program program(folder.Path());
     bool shown = false;
     When_Shown<TFAbout>([&](TFAbout* d) {
-        shown = d->Label9->text() == "CF94211";
+        shown = Child<QLabel>(d, "Label9")->text() == "CF94211";
         d->accept();
     });
     program.Main_Window().Btn_Click(Step_Button::Btn_Info);

@@ -1,16 +1,17 @@
-#include "update/ui/TFBootSer.h"
-#include "update/ui/TFBootTCP.h"
 #include "platform/Icmp_Echo.h"
+#include "program/Arvento_Program.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "shell/ui/TFNew_Project.h"
-#include "program/Arvento_Program.h"
+#include "support/Child.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Stand_In_Updater.h"
 #include "support/When_Shown.h"
 #include "tables/ui/TFBACnetSetAccess.h"
 #include "tables/ui/TFSetAccess.h"
+#include "update/ui/TFBootSer.h"
+#include "update/ui/TFBootTCP.h"
 
 #include <QApplication>
 #include <QDomDocument>
@@ -52,8 +53,8 @@ TEST(Update_Device_Dialogs, Edition_0_Hands_The_Five_Bank_Files_To_The_Ethernet_
     const Stand_In_Updater updater(app, records, QStringLiteral("Ethernet_Update.exe"));
 
     When_Shown<TFNew_Project>([](TFNew_Project* d) {
-        QTest::keyClicks(d->E_New_Proj, "Plant1");
-        QTest::keyClick(d->E_New_Proj, Qt::Key_Return);
+        QTest::keyClicks(Child<QLineEdit>(d, "E_New_Proj"), "Plant1");
+        QTest::keyClick(Child<QLineEdit>(d, "E_New_Proj"), Qt::Key_Return);
     });
     w.Btn_Click(Step_Button::Btn_New);
     ASSERT_EQ(State().Project_Name, QStringLiteral("Plant1"));
@@ -103,8 +104,8 @@ void Update_Device_With(int type, const char* bacnet_type, std::function<void(QW
     Arvento_Program program(app.Path());
     TFArventoreFirmWare& w = program.Main_Window();
     When_Shown<TFNew_Project>([](TFNew_Project* d) {
-        QTest::keyClicks(d->E_New_Proj, "p");
-        QTest::keyClick(d->E_New_Proj, Qt::Key_Return);
+        QTest::keyClicks(Child<QLineEdit>(d, "E_New_Proj"), "p");
+        QTest::keyClick(Child<QLineEdit>(d, "E_New_Proj"), Qt::Key_Return);
     });
     w.Btn_Click(Step_Button::Btn_New);
     app.Write(QStringLiteral("PROJECTS/p/ParGen.xml"),

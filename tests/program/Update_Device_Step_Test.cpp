@@ -3,12 +3,13 @@
 
 #include "communication/ui/TFParGen.h"
 #include "compiler/Image_Writer.h"
+#include "program/Arvento_Program.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/Project_Files.h"
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "shell/ui/TFNew_Project.h"
-#include "program/Arvento_Program.h"
+#include "support/Child.h"
 #include "support/Program_Project.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
@@ -46,8 +47,8 @@ TEST(Update_Device_Step, NewProjectWithTablesGivesTheFiveBankFiles)
 
     When_Shown<TFNew_Project>(
         [](TFNew_Project* d) {
-            QTest::keyClicks(d->E_New_Proj, "plant");
-            QTest::keyClick(d->E_New_Proj, Qt::Key_Return);
+            QTest::keyClicks(Child<QLineEdit>(d, "E_New_Proj"), "plant");
+            QTest::keyClick(Child<QLineEdit>(d, "E_New_Proj"), Qt::Key_Return);
         },
         Other_Window::Closed);
     w.Btn_Click(Step_Button::Btn_New);

@@ -16,6 +16,13 @@ public:
     // Opens the edition's web page (nothing for the Dorvane edition).
     void Label4Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormShow();
+
     QLabel* Image2 = nullptr;  // maker's logo
     QLabel* I_Dorvane = nullptr;  // partner logos, hidden unless their edition runs
     QLabel* I_Pelmora = nullptr;
@@ -29,11 +36,4 @@ public:
     QLabel* Label10 = nullptr;
     QLabel* Label12 = nullptr;
     QPushButton* LbButton1 = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void FormShow();
 };

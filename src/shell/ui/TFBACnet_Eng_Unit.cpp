@@ -27,15 +27,19 @@ TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(QWidget* parent) : QDialog(parent)
     setObjectName("FBACnet_Eng_Unit");
     setFixedSize(548, 306);
     P_Title = new QFrame(this);
+    P_Title->setObjectName("P_Title");
     P_Title->setGeometry(0, 0, 548, 69);
     L_SW_Code = new QLabel(State().SW_Code, P_Title);
+    L_SW_Code->setObjectName("L_SW_Code");
     L_SW_Code->setGeometry(8, 4, 530, 36);
     L_SW_Code->setStyleSheet("color: grey; font-size: 20pt;");
     L_SW_Desc = new QLabel(P_Title);
+    L_SW_Desc->setObjectName("L_SW_Desc");
     L_SW_Desc->setGeometry(8, 42, 530, 20);
     L_SW_Desc->setStyleSheet("color: grey; font-weight: bold;");
 
     Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
     Label1->setGeometry(16, 80, 260, 20);
     E_Selected_EU = new QLineEdit(this);
     E_Selected_EU->setObjectName("E_Selected_EU");
@@ -44,8 +48,10 @@ TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(QWidget* parent) : QDialog(parent)
     Label5->setObjectName("Label5");
     Label5->setGeometry(104, 104, 420, 20);
     Label2 = new QLabel(this);
+    Label2->setObjectName("Label2");
     Label2->setGeometry(16, 136, 300, 20);
     Label3 = new QLabel(this);
+    Label3->setObjectName("Label3");
     Label3->setGeometry(16, 160, 200, 20);
     CB_Select_Type = new QComboBox(this);
     CB_Select_Type->setObjectName("CB_Select_Type");
@@ -54,6 +60,7 @@ TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(QWidget* parent) : QDialog(parent)
         CB_Select_Type->addItem(QString::fromLatin1(c.Name));
     CB_Select_Type->setCurrentIndex(0);
     Label4 = new QLabel(this);
+    Label4->setObjectName("Label4");
     Label4->setGeometry(232, 160, 300, 20);
     CB_Select_Unit = new QComboBox(this);
     CB_Select_Unit->setObjectName("CB_Select_Unit");
@@ -64,6 +71,7 @@ TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(QWidget* parent) : QDialog(parent)
     Btn_Select_Eng_Unit->setAutoDefault(false);
 
     P_Button = new QFrame(this);
+    P_Button->setObjectName("P_Button");
     P_Button->setGeometry(0, 266, 548, 40);
     Btn_OK = new QPushButton(P_Button);
     Btn_OK->setObjectName("Btn_OK");
@@ -149,10 +157,15 @@ bool Pick_Eng_Unit(QString& code_text, QWidget* parent)
         own = std::make_unique<TFBACnet_Eng_Unit>(parent);
         picker = own.get();
     }
-    picker->E_Selected_EU->setText(code_text);
-    picker->Label5->setText(QStringLiteral("-> ") + Desc_Unit(Parse_Int_Or(code_text, -1)));
-    if (picker->exec() != QDialog::Accepted)
+    return picker->Pick(code_text);
+}
+
+bool TFBACnet_Eng_Unit::Pick(QString& code_text)
+{
+    E_Selected_EU->setText(code_text);
+    Label5->setText(QStringLiteral("-> ") + Desc_Unit(Parse_Int_Or(code_text, -1)));
+    if (exec() != QDialog::Accepted)
         return false;
-    code_text = picker->E_Selected_EU->text();
+    code_text = E_Selected_EU->text();
     return true;
 }

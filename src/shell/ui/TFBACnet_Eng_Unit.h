@@ -11,9 +11,9 @@ class QLineEdit;
 class QPushButton;
 class QFrame;
 
-// The engineering-unit picker: the caller puts the current code into
-// E_Selected_EU and "-> " plus its name into Label5, shows the dialog
-// modally and on OK takes E_Selected_EU back (see Pick_Eng_Unit).
+// The engineering-unit picker: Pick puts the current code into E_Selected_EU
+// and "-> " plus its name into Label5, shows the dialog modally and on OK
+// takes E_Selected_EU back (see Pick_Eng_Unit).
 class TFBACnet_Eng_Unit : public QDialog, public Language_Aware {
     Q_OBJECT
 public:
@@ -23,7 +23,17 @@ public:
     void Set_Lang() override;
     // The standard's name of a unit code, "unknown" outside the table.
     static QString Desc_Unit(int num_unit);
+    // Shows code_text and its name, runs modally and on OK replaces code_text
+    // by what the edit box holds. True on OK.
+    bool Pick(QString& code_text);
 
+    void CB_Select_TypeSelect();
+    void Btn_Select_Eng_UnitClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     QFrame* P_Title = nullptr;
     QLabel* L_SW_Code = nullptr;
     QLabel* L_SW_Desc = nullptr;
@@ -39,12 +49,6 @@ public:
     QFrame* P_Button = nullptr;
     QPushButton* Btn_OK = nullptr;
     QPushButton* Btn_Cancel = nullptr;
-
-    void CB_Select_TypeSelect();
-    void Btn_Select_Eng_UnitClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 // The one picker of the program (the form table's, made on first use through

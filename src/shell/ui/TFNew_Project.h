@@ -14,7 +14,7 @@ class QFrame;
 // (Type_Form 0), or, for the template editor, the name of a new template file
 // (Type_Form 1, the chosen path in Template_Name). Closes with OK only when
 // the name was accepted.
-class TFNew_Project : public QDialog, public Field_Dialog_Widgets, public Language_Aware {
+class TFNew_Project : public QDialog, public Language_Aware, private Field_Dialog_Widgets {
     Q_OBJECT
 public:
     explicit TFNew_Project(QWidget* parent = nullptr);
@@ -25,8 +25,9 @@ public:
     int Type_Form = 0;  // 0 new project, 1 new template file name
     QString Template_Name;  // full path chosen in mode 1
 
-    QLineEdit* E_New_Proj = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    QLineEdit* E_New_Proj = nullptr;
 };

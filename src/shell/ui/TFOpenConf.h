@@ -13,7 +13,7 @@ class QPushButton;
 
 // "Open Configuration": lists the project folders and pre-selects the open
 // project. Name_Conf holds the choice when the dialog closes with OK.
-class TFOpenConf : public QDialog, public Field_Dialog_Widgets, public Language_Aware {
+class TFOpenConf : public QDialog, public Language_Aware, private Field_Dialog_Widgets {
     Q_OBJECT
 public:
     explicit TFOpenConf(QWidget* parent = nullptr);
@@ -23,12 +23,12 @@ public:
     QStringList Conf_List;  // the project folder names found
     QString Name_Conf;  // the chosen project name
 
-    QListWidget* ListBox1 = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QListWidget* ListBox1 = nullptr;
+
     void FormShow();
     void ListBox1Click();
 };

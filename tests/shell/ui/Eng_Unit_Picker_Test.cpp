@@ -1,6 +1,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/ui/TFBACnet_Eng_Unit.h"
+#include "support/Child.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -36,19 +37,19 @@ TEST(Eng_Unit_Picker, The_Button_Takes_The_Unit_Of_The_Chosen_Category)
     Load_Default_Texts();
     TFBACnet_Eng_Unit picker;
     EXPECT_EQ(picker.windowTitle(), "Select the BACnet Engineering Unit");
-    EXPECT_EQ(picker.CB_Select_Type->count(), 23);
-    EXPECT_EQ(picker.CB_Select_Unit->currentText(), "meters-per-second-per-second");
+    EXPECT_EQ(Child<QComboBox>(&picker, "CB_Select_Type")->count(), 23);
+    EXPECT_EQ(Child<QComboBox>(&picker, "CB_Select_Unit")->currentText(), "meters-per-second-per-second");
 
     QString code = "95";
     QString label_at_show;
     EXPECT_TRUE(Pick(code, [&](TFBACnet_Eng_Unit& p) {
-        label_at_show = p.Label5->text();
-        Choose(p.CB_Select_Type, 22);  // Other
-        Choose(p.CB_Select_Unit, 29);  // its 30th unit
-        EXPECT_EQ(p.E_Selected_EU->text(), "95");  // the lists alone change nothing
-        QTest::mouseClick(p.Btn_Select_Eng_Unit, Qt::LeftButton);
-        EXPECT_EQ(p.Label5->text(), "-> per-mille");
-        QTest::mouseClick(p.Btn_OK, Qt::LeftButton);
+        label_at_show = Child<QLabel>(&p, "Label5")->text();
+        Choose(Child<QComboBox>(&p, "CB_Select_Type"), 22);  // Other
+        Choose(Child<QComboBox>(&p, "CB_Select_Unit"), 29);  // its 30th unit
+        EXPECT_EQ(Child<QLineEdit>(&p, "E_Selected_EU")->text(), "95");  // the lists alone change nothing
+        QTest::mouseClick(Child<QPushButton>(&p, "Btn_Select_Eng_Unit"), Qt::LeftButton);
+        EXPECT_EQ(Child<QLabel>(&p, "Label5")->text(), "-> per-mille");
+        QTest::mouseClick(Child<QPushButton>(&p, "Btn_OK"), Qt::LeftButton);
     }));
     EXPECT_EQ(label_at_show, "-> no-units");
     EXPECT_EQ(code, "207");
@@ -57,21 +58,21 @@ TEST(Eng_Unit_Picker, The_Button_Takes_The_Unit_Of_The_Chosen_Category)
     // The category of the last showing stays, its first unit selected.
     code = "";
     EXPECT_TRUE(Pick(code, [&](TFBACnet_Eng_Unit& p) {
-        EXPECT_EQ(p.Label5->text(), "-> unknown");
-        EXPECT_EQ(p.CB_Select_Type->currentText(), "Other");
-        EXPECT_EQ(p.CB_Select_Unit->currentIndex(), 0);
-        Choose(p.CB_Select_Type, 3);  // Electrical
-        Choose(p.CB_Select_Unit, 11);
-        EXPECT_EQ(p.CB_Select_Unit->currentText(), "ohm-meters");
-        QTest::mouseClick(p.Btn_OK, Qt::LeftButton);
+        EXPECT_EQ(Child<QLabel>(&p, "Label5")->text(), "-> unknown");
+        EXPECT_EQ(Child<QComboBox>(&p, "CB_Select_Type")->currentText(), "Other");
+        EXPECT_EQ(Child<QComboBox>(&p, "CB_Select_Unit")->currentIndex(), 0);
+        Choose(Child<QComboBox>(&p, "CB_Select_Type"), 3);  // Electrical
+        Choose(Child<QComboBox>(&p, "CB_Select_Unit"), 11);
+        EXPECT_EQ(Child<QComboBox>(&p, "CB_Select_Unit")->currentText(), "ohm-meters");
+        QTest::mouseClick(Child<QPushButton>(&p, "Btn_OK"), Qt::LeftButton);
     }));
     EXPECT_EQ(code, "");
 
     // Cancel keeps the old value.
     code = "62";
     EXPECT_FALSE(Pick(code, [&](TFBACnet_Eng_Unit& p) {
-        QTest::mouseClick(p.Btn_Select_Eng_Unit, Qt::LeftButton);
-        QTest::mouseClick(p.Btn_Cancel, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(&p, "Btn_Select_Eng_Unit"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(&p, "Btn_Cancel"), Qt::LeftButton);
     }));
     EXPECT_EQ(code, "62");
 }
