@@ -9,9 +9,7 @@ Image_Block Reset_Param_Block(int product_type)
     b.Put_U32(Fieldbus_Baud, 250000);
     b.Put_U32(Serial_Baud, 9600);
     b.Put_U16(Serial_Data_Bits, 8);
-    const bool own_address_zero = product_type == PT_BACnet_Modbus_Master || product_type == PT_MBus_BACnet ||
-                                  product_type == PT_MBus_BACnet_Customer ||
-                                  product_type == PT_BACnet_Modbus_Master_Partner;
+    const bool own_address_zero = Is_Modbus_RTU_Master(product_type) || Is_Wired_MBus_BACnet(product_type);
     b.Put_U32(Own_Slave_Address, own_address_zero ? 0 : 1);
     b.Put_U16(Config_Port, 10000);
     b.Put_U16(Other_Data_Bits, 8);

@@ -42,11 +42,18 @@ constexpr std::array<Product_Compile, 26> Product_Compiles = {{
 
 }  // namespace
 
-Product_Compile Find_Product_Compile(int product_type)
+const Product_Compile* Product_Compile_Row(int product_type)
 {
     for (const Product_Compile& p : Product_Compiles)
         if (p.Product_Type == product_type)
-            return p;
+            return &p;
+    return nullptr;
+}
+
+Product_Compile Find_Product_Compile(int product_type)
+{
+    if (const Product_Compile* p = Product_Compile_Row(product_type))
+        return *p;
     return {product_type, nullptr, Bank_Writer::None};
 }
 

@@ -21,6 +21,8 @@ struct Product_Compile {
 
 // The entry of a product type; an unknown type gets no driver and no writer.
 Product_Compile Find_Product_Compile(int product_type);
+// The table's row of a product type; nullptr for a type it does not list.
+const Product_Compile* Product_Compile_Row(int product_type);
 
 struct Compile_Result {
     Compile_Run Run;

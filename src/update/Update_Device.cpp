@@ -11,16 +11,12 @@
 
 int Get_Type_BACnet() { return ParGen_BACnet_Type(); }
 
-Update_Plan Plan_Update_Dialog()
+std::optional<Update_Start> Update_Start_For(int product_type)
 {
-    Update_Plan plan;
-    switch (State().Product_Type) {
+    switch (product_type) {
     case PT_MBus_BACnet:
-    case PT_MBus_BACnet_Customer: {
-        const int t = Get_Type_BACnet();
-        plan.Dialog = t == 0 || t == 2 ? Update_Dialog::Ethernet : Update_Dialog::Serial;
-        break;
-    }
+    case PT_MBus_BACnet_Customer:
+        return Update_Start::By_BACnet_Type;
     case PT_BACnet_Modbus_Master:
     case PT_BACnet_Modbus_Slave:
     case PT_BACnet_ModbusTCP_Master:
@@ -39,9 +35,32 @@ Update_Plan Plan_Update_Dialog()
     case PT_wMBus_BACnet_Slave:
     case PT_BACnet_KNX_Partner:
     case PT_BACnet_Modbus_Master_Partner:
+        return Update_Start::Ethernet_Given_BACnet_Type;
+    case PT_BACnet_DeviceNet_Master:
+    case PT_BACnet_NMEA2000:
+    case PT_BACnet_Ethernet:
+    case PT_BACnetIP_Slave_MBus_Master:
+    case PT_PROFINET_MBus_Master:
+    case PT_ModbusTCP_Slave_MBus_Master:
+        return Update_Start::Ethernet;
+    default:
+        return std::nullopt;
+    }
+}
+
+Update_Plan Plan_Update_Dialog()
+{
+    Update_Plan plan;
+    switch (Update_Start_For(State().Product_Type).value_or(Update_Start::Ethernet)) {
+    case Update_Start::By_BACnet_Type: {
+        const int t = Get_Type_BACnet();
+        plan.Dialog = t == 0 || t == 2 ? Update_Dialog::Ethernet : Update_Dialog::Serial;
+        break;
+    }
+    case Update_Start::Ethernet_Given_BACnet_Type:
         plan.BACnet_Type = Get_Type_BACnet();
         break;
-    default:
+    case Update_Start::Ethernet:
         break;
     }
     return plan;

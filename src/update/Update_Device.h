@@ -17,6 +17,16 @@ struct Update_Plan {
 // BACnet_Type of the project's ParGen.xml; 0 when missing or not a number.
 int Get_Type_BACnet();
 
+// How a product type's update starts after the save.
+enum class Update_Start {
+    By_BACnet_Type,  // the serial dialog, or the Ethernet one for BACnet/IP and the second port
+    Ethernet_Given_BACnet_Type,  // the Ethernet dialog, told the project's BACnet variant
+    Ethernet,  // the Ethernet dialog, which keeps its own BACnet variant
+};
+
+// The row of a product type; empty for a type the program does not know.
+std::optional<Update_Start> Update_Start_For(int product_type);
+
 // The dialog that follows the save for the running product type.
 Update_Plan Plan_Update_Dialog();
 

@@ -56,17 +56,14 @@ int Find_Type(const QString& data_type)
 // there): they compile with Length 0.
 bool Length_May_Be_Empty(int product_type, bool write, int type)
 {
-    const bool modbus_master_editor = product_type == PT_BACnet_Modbus_Master ||
-                                      product_type == PT_BACnet_ModbusTCP_Master ||
-                                      product_type == PT_BACnet_Modbus_Master_Partner;
-    if (modbus_master_editor) {
+    if (Is_Modbus_Master_Editor(product_type)) {
         if (write)
             return false;
         return type == T_Binary_Input || type == T_Binary_Value || type == T_Integer_Value || type == T_Octet_String ||
                type == T_Bit_String_Value;
     }
     if (write) {
-        if (product_type == PT_BACnet_KNX || product_type == PT_BACnet_KNX_Partner)
+        if (Is_KNX(product_type))
             return true;
         return type == T_Binary_Out || type == T_Binary_Value ||
                (product_type == PT_BACnet_DMX && type == T_Octet_String);
