@@ -46,7 +46,7 @@ QString Shown_Form(const ParGen_Key& k, int product_type, const QString& stored)
 
 bool Write_ParGen(const QString& path, int product_type, const Comm_Params& values, QString* error)
 {
-    Xml_Writer w(path, QStringLiteral("Par_Gen"), Xml_Writer::Version_Comment);
+    Xml_Writer w(path, QString::fromLatin1(Formats::ParGen::Root), Xml_Writer::Version_Comment);
     bool secret = false;
     for (const ParGen_Key& k : ParGen_Key_Table()) {
         if (!k.Written(product_type, values))

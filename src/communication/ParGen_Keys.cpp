@@ -1,5 +1,6 @@
 #include "communication/ParGen_Keys.h"
 
+#include "formats/ParGen.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
 #include "shell/Value_Parsers.h"
@@ -7,6 +8,8 @@
 #include <vector>
 
 namespace {
+
+namespace P = Formats::ParGen;
 
 int BACnet_Type(const Comm_Params& v) { return v.Index(QStringLiteral("CB_BACnet_Type")); }
 
@@ -76,17 +79,17 @@ struct Table_Builder {
 
     // IP address, subnet mask and gateway, four octets each, then the
     // gateway flag. The control pattern holds %K (IP, SM, GAT) and %N (1..4).
-    void Address(const QString& element_prefix, const QString& control_pattern, const QString& flag_element,
-                 const QString& flag_control, const QStringList& ip, const QStringList& gateway, Key_Condition w)
+    void Address(const P::Address_Group& group, const QString& control_pattern, const QString& flag_control,
+                 const QStringList& ip, const QStringList& gateway, Key_Condition w)
     {
         const QStringList mask = {QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("255"),
                                   QStringLiteral("0")};
         const QStringList* missing[3] = {&ip, &mask, &gateway};
         for (int k = 0; k < 3; ++k)
             for (int n = 1; n <= 4; ++n)
-                Key(element_prefix + QLatin1String(Address_Kinds[k]) + QString::number(n),
-                    Octet_Control(control_pattern, Address_Kinds[k], n), Key_Form::Text, missing[k]->at(n - 1), w);
-        Key(flag_element, flag_control, Key_Form::Flag, QStringLiteral("0"), w);
+                Key(P::Octet_Key(group, P::Address_Kind(k), n), Octet_Control(control_pattern, Address_Kinds[k], n),
+                    Key_Form::Text, missing[k]->at(n - 1), w);
+        Key(group.Gateway_Flag, flag_control, Key_Form::Flag, QStringLiteral("0"), w);
     }
 };
 
@@ -101,151 +104,150 @@ std::vector<ParGen_Key> Build_Table()
     const QStringList gat = Octets("192", "168", "0", "1");
 
     // BACnet/IP, written by every product type.
-    t.Address("BACnet_", "E_%K%N", "BACnet_EN_GAT", "CB_EN_GAT", Octets("192", "168", "0", "5"), gat, Always);
-    t.Text("BACnet_PORT", "E_PORT", "47808", Always);
-    t.Text("BACnet_NAME_STA", "E_BACnet_Name_Station", "devicename1", Always);
-    t.Text("BACnet_DEV_IDE", "E_BACnet_Dev_Ide", "1", Always);
-    t.Key("BACnet_Desc_Chars_Limit", "CB_BACnet_IP_Desc_Limit", Key_Form::Flag, "0", Desc_From_IP, Desc_Into_IP);
-    t.Flag("BACnet_EN_BBMD", "CB_BACnet_IP_EN_BBMD", Always);
-    t.Flag("BACnet_EN_FDR", "CB_BACnet_IP_EN_FDR", Always);
+    t.Address(P::BACnet, "E_%K%N", "CB_EN_GAT", Octets("192", "168", "0", "5"), gat, Always);
+    t.Text(P::BACnet_PORT, "E_PORT", "47808", Always);
+    t.Text(P::BACnet_NAME_STA, "E_BACnet_Name_Station", "devicename1", Always);
+    t.Text(P::BACnet_DEV_IDE, "E_BACnet_Dev_Ide", "1", Always);
+    t.Key(P::BACnet_Desc_Chars_Limit, "CB_BACnet_IP_Desc_Limit", Key_Form::Flag, "0", Desc_From_IP, Desc_Into_IP);
+    t.Flag(P::BACnet_EN_BBMD, "CB_BACnet_IP_EN_BBMD", Always);
+    t.Flag(P::BACnet_EN_FDR, "CB_BACnet_IP_EN_FDR", Always);
 
     // BACnet type and BACnet MS/TP.
-    t.Key("BACnet_Type", "CB_BACnet_Type", Key_Form::Index, "0", Selector, nullptr, MBus_Customer);
-    t.Index("BACnet_Ser_Baudrate", "CB_BACnet_Ser_Baud", 3, Selector);
-    t.Index("BACnet_Ser_Parity", "CB_BACnet_Ser_Parity", 0, Selector);
-    t.Text("BACnet_Ser_ID", "E_BACnet_Ser_ID", "0", Selector);
-    t.Text("BACnet_Ser_NAME_STA", "E_BACnet_Ser_Name_Station", "devicename1", Selector);
-    t.Text("BACnet_Ser_Max_Master", "E_BACnet_Ser_MaxMaster", "1", Selector);
-    t.Text("BACnet_Ser_Max_Info_Frames", "E_BACnet_Ser_MaxInfoFrames", "1", Selector);
-    t.Text("BACnet_Ser_DEV_IDE", "E_BACnet_Ser_Dev_Ide", "1", Selector);
-    t.Text("BACnet_Ser_Network", "E_BACnet_Ser_Network", "1", Selector);
-    t.Key("BACnet_Desc_Chars_Limit", "CB_BACnet_MSTP_Desc_Limit", Key_Form::Flag, "0", Desc_From_MSTP, Selector);
+    t.Key(P::BACnet_Type, "CB_BACnet_Type", Key_Form::Index, "0", Selector, nullptr, MBus_Customer);
+    t.Index(P::BACnet_Ser_Baudrate, "CB_BACnet_Ser_Baud", 3, Selector);
+    t.Index(P::BACnet_Ser_Parity, "CB_BACnet_Ser_Parity", 0, Selector);
+    t.Text(P::BACnet_Ser_ID, "E_BACnet_Ser_ID", "0", Selector);
+    t.Text(P::BACnet_Ser_NAME_STA, "E_BACnet_Ser_Name_Station", "devicename1", Selector);
+    t.Text(P::BACnet_Ser_Max_Master, "E_BACnet_Ser_MaxMaster", "1", Selector);
+    t.Text(P::BACnet_Ser_Max_Info_Frames, "E_BACnet_Ser_MaxInfoFrames", "1", Selector);
+    t.Text(P::BACnet_Ser_DEV_IDE, "E_BACnet_Ser_Dev_Ide", "1", Selector);
+    t.Text(P::BACnet_Ser_Network, "E_BACnet_Ser_Network", "1", Selector);
+    t.Key(P::BACnet_Desc_Chars_Limit, "CB_BACnet_MSTP_Desc_Limit", Key_Form::Flag, "0", Desc_From_MSTP, Selector);
 
     // Second Ethernet port of the newer M-Bus board.
-    t.Address("Eth2_", "E_Eth2_%K%N", "Eth2_EN_GAT", "CB_Eth2_GAT", Octets("192", "168", "0", "10"), gat, Eth2);
+    t.Address(P::Eth2, "E_Eth2_%K%N", "CB_Eth2_GAT", Octets("192", "168", "0", "10"), gat, Eth2);
 
     // Modbus RTU master.
-    t.Index("ModbusM_SERIAL", "CB_Serial_Modbus_Master", 0, Modbus_Master);
-    t.Index("ModbusM_BAUDRATE", "CB_Baud_Modbus_Master", 7, Modbus_Master);
-    t.Index("ModbusM_PARITY", "CB_Par_Modbus_Master", 0, Modbus_Master);
-    t.Index("ModbusM_STOPBITS", "CB_StopBits_Modbus_Master", 0, Modbus_Master);
-    t.Text("ModbusM_TIMEOUT", "E_TO_Modbus_Master", "1000", Modbus_Master);
-    t.Text("ModbusM_CYCLIC", "E_CD_Modbus_Master", "100", Modbus_Master);
-    t.Flag("ModbusM_Slaves_Present", "CB_Modbus_Master_Slaves_Present", Modbus_Master);
-    t.Text("ModbusM_Slaves_Present_Array_Position", "E_Modbus_Master_Array_Pos", "200", Modbus_Master);
+    t.Index(P::ModbusM_SERIAL, "CB_Serial_Modbus_Master", 0, Modbus_Master);
+    t.Index(P::ModbusM_BAUDRATE, "CB_Baud_Modbus_Master", 7, Modbus_Master);
+    t.Index(P::ModbusM_PARITY, "CB_Par_Modbus_Master", 0, Modbus_Master);
+    t.Index(P::ModbusM_STOPBITS, "CB_StopBits_Modbus_Master", 0, Modbus_Master);
+    t.Text(P::ModbusM_TIMEOUT, "E_TO_Modbus_Master", "1000", Modbus_Master);
+    t.Text(P::ModbusM_CYCLIC, "E_CD_Modbus_Master", "100", Modbus_Master);
+    t.Flag(P::ModbusM_Slaves_Present, "CB_Modbus_Master_Slaves_Present", Modbus_Master);
+    t.Text(P::ModbusM_Slaves_Present_Array_Position, "E_Modbus_Master_Array_Pos", "200", Modbus_Master);
 
     // M-Bus, with the wireless keys of 21 and the wait and idle keys of the
     // template-based models.
-    t.Index("Meter_Baud", "CB_Baud_Mbus", 0, MBus);
-    t.Index("Meter_Par", "CB_Parity_Mbus", 2, MBus);
-    t.Text("Meter_Req_Delay", "E_CD_Mbus", "100", MBus);
-    t.Text("Meter_NS_Error_Code", "E_NSE_MBus", "0", MBus_Node_State);
-    t.Flag("Enable_Use_Fix_C_Field", "CB_MBus_Fix_CField", MBus);
-    t.Index("Use_Fix_C_Field_Value", "CB_MBus_Fix_CField_Val", 0, MBus);
-    t.Text("Meter_Extention_TimeOut", "E_MBus_Ext_TimeOut", "0", MBus);
-    t.Index("Sel_Dev_MBus_Present", "CB_SD_Wire_Present_MBus", 0, MBus_Wireless);
-    t.Index("wMBus_Mode", "CB_wMBus_Mode", 0, MBus_Wireless);
-    t.Index("wMBus_Radio_Channel", "CB_wMBus_Radio_Channel", 0, MBus_Wireless);
-    t.Flag("Enable_Wait_Answer", "CB_MBus_WaitAnswer", MBus_Template);
-    t.Text("Wait_Answer", "E_MBus_WaitAnswer", "100", MBus_Template);
-    t.Flag("Enable_Idle_Time", "CB_MBus_IdleTime", MBus_Template);
-    t.Text("Idle_Time", "E_MBus_IdleTime", "100", MBus_Template);
-    t.Flag("Reset_24H", "CB_Ethernet_Reset_24h", MBus);
+    t.Index(P::Meter_Baud, "CB_Baud_Mbus", 0, MBus);
+    t.Index(P::Meter_Par, "CB_Parity_Mbus", 2, MBus);
+    t.Text(P::Meter_Req_Delay, "E_CD_Mbus", "100", MBus);
+    t.Text(P::Meter_NS_Error_Code, "E_NSE_MBus", "0", MBus_Node_State);
+    t.Flag(P::Enable_Use_Fix_C_Field, "CB_MBus_Fix_CField", MBus);
+    t.Index(P::Use_Fix_C_Field_Value, "CB_MBus_Fix_CField_Val", 0, MBus);
+    t.Text(P::Meter_Extention_TimeOut, "E_MBus_Ext_TimeOut", "0", MBus);
+    t.Index(P::Sel_Dev_MBus_Present, "CB_SD_Wire_Present_MBus", 0, MBus_Wireless);
+    t.Index(P::wMBus_Mode, "CB_wMBus_Mode", 0, MBus_Wireless);
+    t.Index(P::wMBus_Radio_Channel, "CB_wMBus_Radio_Channel", 0, MBus_Wireless);
+    t.Flag(P::Enable_Wait_Answer, "CB_MBus_WaitAnswer", MBus_Template);
+    t.Text(P::Wait_Answer, "E_MBus_WaitAnswer", "100", MBus_Template);
+    t.Flag(P::Enable_Idle_Time, "CB_MBus_IdleTime", MBus_Template);
+    t.Text(P::Idle_Time, "E_MBus_IdleTime", "100", MBus_Template);
+    t.Flag(P::Reset_24H, "CB_Ethernet_Reset_24h", MBus);
 
     // Modbus RTU slave.
-    t.Index("MODBUS_SLAVE_SERIAL", "CB_Serial_Modbus_Slave", 0, Modbus_Slave);
-    t.Index("MODBUS_SLAVE_BAUDRATE", "CB_Baud_Modbus_Slave", 7, Modbus_Slave);
-    t.Index("MODBUS_SLAVE_PARITY", "CB_Par_Modbus_Slave", 0, Modbus_Slave);
-    t.Text("MODBUS_SLAVE_IDDEVICE", "E_ID_Modbus_Slave", "10", Modbus_Slave);
+    t.Index(P::MODBUS_SLAVE_SERIAL, "CB_Serial_Modbus_Slave", 0, Modbus_Slave);
+    t.Index(P::MODBUS_SLAVE_BAUDRATE, "CB_Baud_Modbus_Slave", 7, Modbus_Slave);
+    t.Index(P::MODBUS_SLAVE_PARITY, "CB_Par_Modbus_Slave", 0, Modbus_Slave);
+    t.Text(P::MODBUS_SLAVE_IDDEVICE, "E_ID_Modbus_Slave", "10", Modbus_Slave);
 
     // Modbus TCP master; its port field is never shown.
-    t.Address("Modbus_TCP_Master_", "E_Modbus_TCP_Master_%K%N", "Modbus_TCP_Master_EN_GAT",
-              "CB_Modbus_TCP_Master_GAT_En", Octets("192", "168", "0", "6"), gat, Modbus_TCP_Master);
-    t.Text("ModbusTCPM_PORT", "E_Port_Modbus_TCP_Master", "502", Modbus_TCP_Master);
-    t.Text("ModbusTCPM_TIMEOUT", "E_TO_Modbus_TCP_Master", "1000", Modbus_TCP_Master);
-    t.Text("ModbusTCPM_CYCLIC", "E_CD_Modbus_TCP_Master", "100", Modbus_TCP_Master);
+    t.Address(P::Modbus_TCP_Master, "E_Modbus_TCP_Master_%K%N", "CB_Modbus_TCP_Master_GAT_En",
+              Octets("192", "168", "0", "6"), gat, Modbus_TCP_Master);
+    t.Text(P::ModbusTCPM_PORT, "E_Port_Modbus_TCP_Master", "502", Modbus_TCP_Master);
+    t.Text(P::ModbusTCPM_TIMEOUT, "E_TO_Modbus_TCP_Master", "1000", Modbus_TCP_Master);
+    t.Text(P::ModbusTCPM_CYCLIC, "E_CD_Modbus_TCP_Master", "100", Modbus_TCP_Master);
 
     // Modbus TCP slave.
-    t.Address("Modbus_TCP_Slave_", "E_Modbus_TCP_Slave_%K%N", "Modbus_TCP_Slave_EN_GAT", "CB_Modbus_TCP_Slave_GAT_En",
+    t.Address(P::Modbus_TCP_Slave, "E_Modbus_TCP_Slave_%K%N", "CB_Modbus_TCP_Slave_GAT_En",
               Octets("192", "168", "0", "5"), gat, Modbus_TCP_Slave);
-    t.Text("ModbusTCPS_PORT", "E_Port_Modbus_TCP_Slave", "502", Modbus_TCP_Slave);
+    t.Text(P::ModbusTCPS_PORT, "E_Port_Modbus_TCP_Slave", "502", Modbus_TCP_Slave);
 
     // PROFIBUS DP slave; the baud rate is always automatic.
-    t.Text("PROFIBUS_SLAVE_ID_DEV", "E_ID_DEV_PROFI_Slave", "10", PROFIBUS);
-    t.Key("PROFIBUS_SLAVE_BAUDRATE", "CB_Baud_PROFI_Slave", Key_Form::Index, "0", PROFIBUS, nullptr, Always);
-    t.Text("PROFIBUS_SLAVE_NB_IN", "E_B_IN_PROFI_Slave", "244", PROFIBUS);
-    t.Text("PROFIBUS_SLAVE_NB_OUT", "E_B_OUT_PROFI_Slave", "244", PROFIBUS);
+    t.Text(P::PROFIBUS_SLAVE_ID_DEV, "E_ID_DEV_PROFI_Slave", "10", PROFIBUS);
+    t.Key(P::PROFIBUS_SLAVE_BAUDRATE, "CB_Baud_PROFI_Slave", Key_Form::Index, "0", PROFIBUS, nullptr, Always);
+    t.Text(P::PROFIBUS_SLAVE_NB_IN, "E_B_IN_PROFI_Slave", "244", PROFIBUS);
+    t.Text(P::PROFIBUS_SLAVE_NB_OUT, "E_B_OUT_PROFI_Slave", "244", PROFIBUS);
 
-    t.Index("CAN_BAUDRATE", "CAN_Baud", 9, CAN);
+    t.Index(P::CAN_BAUDRATE, "CAN_Baud", 9, CAN);
 
-    t.Text("CANopen_IDDev", "E_ID_CANopen", "1", CANopen);
-    t.Index("CANopen_BAUDRATE", "CB_Baud_CANopen", 5, CANopen);
-    t.Flag("CANopen_Set_Operational", "CB_Set_Ope_CANopen", CANopen);
-    t.Flag("CANopen_Network_Start", "CB_Net_Ope_CANopen", CANopen);
-    t.Text("CANopen_Delay", "E_NO_Delay_CANopen", "0", CANopen);
-    t.Text("CANopen_SDO_TimeOut", "E_SDO_TO_CANopen", "10000", CANopen);
+    t.Text(P::CANopen_IDDev, "E_ID_CANopen", "1", CANopen);
+    t.Index(P::CANopen_BAUDRATE, "CB_Baud_CANopen", 5, CANopen);
+    t.Flag(P::CANopen_Set_Operational, "CB_Set_Ope_CANopen", CANopen);
+    t.Flag(P::CANopen_Network_Start, "CB_Net_Ope_CANopen", CANopen);
+    t.Text(P::CANopen_Delay, "E_NO_Delay_CANopen", "0", CANopen);
+    t.Text(P::CANopen_SDO_TimeOut, "E_SDO_TO_CANopen", "10000", CANopen);
 
     // PROFINET; the port is fixed.
-    t.Key("PROFINET_PORT", "E_PORT_PROFINET", Key_Form::Text, "34964", PROFINET, nullptr, Always);
-    t.Text("PROFINET_NB_IN", "E_B_IN_PROFINET", "1439", BACnet_PROFINET);
-    t.Text("PROFINET_NB_OUT", "E_B_OUT_PROFINET", "1439", PROFINET);
-    t.Address("PROFINET_", "E_PROFINET_%K%N", "PROFINET_EN_GAT", "CB_PROFINET_En_Gat", Octets("192", "168", "0", "10"),
-              gat, PROFINET);
-    t.Text("PROFINET_NAME_STA", "E_PROFINET_Name", "devicename2", PROFINET);
-    t.Flag("PROFINET_AUTO_CALC_BYTE_USED", "CB_PROFINET_Auto_Calc_Bytes", PROFINET_MBus);
+    t.Key(P::PROFINET_PORT, "E_PORT_PROFINET", Key_Form::Text, "34964", PROFINET, nullptr, Always);
+    t.Text(P::PROFINET_NB_IN, "E_B_IN_PROFINET", "1439", BACnet_PROFINET);
+    t.Text(P::PROFINET_NB_OUT, "E_B_OUT_PROFINET", "1439", PROFINET);
+    t.Address(P::PROFINET, "E_PROFINET_%K%N", "CB_PROFINET_En_Gat", Octets("192", "168", "0", "10"), gat, PROFINET);
+    t.Text(P::PROFINET_NAME_STA, "E_PROFINET_Name", "devicename2", PROFINET);
+    t.Flag(P::PROFINET_AUTO_CALC_BYTE_USED, "CB_PROFINET_Auto_Calc_Bytes", PROFINET_MBus);
 
-    t.Text("DNETM_ID_DEV", "E_ID_DNET_Master", "0", DNET_Master);
-    t.Index("DNETM_BAUDRATE", "CB_Baud_DNET_Master", 2, DNET_Master);
+    t.Text(P::DNETM_ID_DEV, "E_ID_DNET_Master", "0", DNET_Master);
+    t.Index(P::DNETM_BAUDRATE, "CB_Baud_DNET_Master", 2, DNET_Master);
 
-    t.Text("DNETS_ID_DEV", "E_ID_DNET_Slave", "10", DNET_Slave);
-    t.Index("DNETS_BAUDRATE", "CB_Baud_DNET_Slave", 2, DNET_Slave);
-    t.Text("DNETS_NB_IN", "E_NB_IN_DNET_Slave", "455", DNET_Slave);
-    t.Text("DNETS_NB_OUT", "E_NB_OUT_DNET_Slave", "455", DNET_Slave);
+    t.Text(P::DNETS_ID_DEV, "E_ID_DNET_Slave", "10", DNET_Slave);
+    t.Index(P::DNETS_BAUDRATE, "CB_Baud_DNET_Slave", 2, DNET_Slave);
+    t.Text(P::DNETS_NB_IN, "E_NB_IN_DNET_Slave", "455", DNET_Slave);
+    t.Text(P::DNETS_NB_OUT, "E_NB_OUT_DNET_Slave", "455", DNET_Slave);
 
     // EtherNet/IP; the port is fixed.
-    t.Address("EtherNetIP_", "E_EtherNetIP_%K%N", "EtherNetIP_EN_GAT", "CB_EtherNetIP_GAT_En",
-              Octets("192", "168", "0", "11"), gat, EtherNetIP);
-    t.Key("EtherNetIP_PORT", "E_Port_EtherNetIP", Key_Form::Text, "44818", EtherNetIP, nullptr, Always);
-    t.Text("EtherNetIP_NB_IN", "E_B_IN_EtherNetIP", "496", EtherNetIP);
-    t.Text("EtherNetIP_NB_OUT", "E_B_OUT_EtherNetIP", "500", EtherNetIP);
+    t.Address(P::EtherNetIP, "E_EtherNetIP_%K%N", "CB_EtherNetIP_GAT_En", Octets("192", "168", "0", "11"), gat,
+              EtherNetIP);
+    t.Key(P::EtherNetIP_PORT, "E_Port_EtherNetIP", Key_Form::Text, "44818", EtherNetIP, nullptr, Always);
+    t.Text(P::EtherNetIP_NB_IN, "E_B_IN_EtherNetIP", "496", EtherNetIP);
+    t.Text(P::EtherNetIP_NB_OUT, "E_B_OUT_EtherNetIP", "500", EtherNetIP);
 
-    t.Index("NMEA2000_BAUDRATE", "CB_Baud_NMEA2000", 5, NMEA2000);
-    t.Text("NMEA2000_TIMEOUT", "E_TO_NMEA2000", "0", NMEA2000);
-    t.Flag("NMEA2000_PEER_TO_PEER", "CB_En_Peer_NMEA2000", NMEA2000);
+    t.Index(P::NMEA2000_BAUDRATE, "CB_Baud_NMEA2000", 5, NMEA2000);
+    t.Text(P::NMEA2000_TIMEOUT, "E_TO_NMEA2000", "0", NMEA2000);
+    t.Flag(P::NMEA2000_PEER_TO_PEER, "CB_En_Peer_NMEA2000", NMEA2000);
 
-    t.Text("Ethernet_PORT", "E_Port_Ethernet", "10001", Ethernet);
+    t.Text(P::Ethernet_PORT, "E_Port_Ethernet", "10001", Ethernet);
 
-    t.Index("J1939_BAUDRATE", "CB_Baud_J1939", 5, J1939);
-    t.Text("J1939_TIMEOUT", "E_TO_J1939", "0", J1939);
-    t.Flag("J1939_PEER_TO_PEER", "CB_En_Peer_J1939", J1939);
+    t.Index(P::J1939_BAUDRATE, "CB_Baud_J1939", 5, J1939);
+    t.Text(P::J1939_TIMEOUT, "E_TO_J1939", "0", J1939);
+    t.Flag(P::J1939_PEER_TO_PEER, "CB_En_Peer_J1939", J1939);
 
-    t.Index("KNX_TYPE", "CB_KNX_Type", 0, KNX);
-    t.Text("KNX_ID_DEV", "E_ID_DEV_KNX", "1.1.200", KNX);
-    t.Text("KNX_DELAY_BETWEEN_PACKETS", "E_KNX_Delay_Packets", "100", KNX);
+    t.Index(P::KNX_TYPE, "CB_KNX_Type", 0, KNX);
+    t.Text(P::KNX_ID_DEV, "E_ID_DEV_KNX", "1.1.200", KNX);
+    t.Text(P::KNX_DELAY_BETWEEN_PACKETS, "E_KNX_Delay_Packets", "100", KNX);
 
     // SNMP agent; the three SNMPv3 lists are stored as their shown text.
-    t.Text("SNMP_Name_of_Station", "E_SNMP_Name_of_Station", "SNMPdevice1", SNMP_Agent);
-    t.Text("SNMP_Contact", "E_SNMP_Contact", "", SNMP_Agent);
-    t.Text("SNMP_Location", "E_SNMP_Location", "", SNMP_Agent);
-    t.Flag("SNMP_VERSION1", "CB_PROFI_SNMP_Ver1", SNMP_Agent);
-    t.Flag("SNMP_VERSION2", "CB_PROFI_SNMP_Ver2", SNMP_Agent);
-    t.Flag("SNMP_VERSION3", "CB_PROFI_SNMP_Ver3", SNMP_Agent);
-    t.Text("SNMP_VER3_USER", "E_PROFI_SNMP_User", "", SNMP_Agent);
-    t.Key("SNMP_VER3_SECURITY_LEVEL", "CB_PROFI_SNMP_Secure_Lev", Key_Form::List_Text, "0", SNMP_Agent, nullptr,
+    t.Text(P::SNMP_Name_of_Station, "E_SNMP_Name_of_Station", "SNMPdevice1", SNMP_Agent);
+    t.Text(P::SNMP_Contact, "E_SNMP_Contact", "", SNMP_Agent);
+    t.Text(P::SNMP_Location, "E_SNMP_Location", "", SNMP_Agent);
+    t.Flag(P::SNMP_VERSION1, "CB_PROFI_SNMP_Ver1", SNMP_Agent);
+    t.Flag(P::SNMP_VERSION2, "CB_PROFI_SNMP_Ver2", SNMP_Agent);
+    t.Flag(P::SNMP_VERSION3, "CB_PROFI_SNMP_Ver3", SNMP_Agent);
+    t.Text(P::SNMP_VER3_USER, "E_PROFI_SNMP_User", "", SNMP_Agent);
+    t.Key(P::SNMP_VER3_SECURITY_LEVEL, "CB_PROFI_SNMP_Secure_Lev", Key_Form::List_Text, "0", SNMP_Agent, nullptr,
           nullptr, Level_Entry);
-    t.Text("SNMP_VER3_AUTHORITY", "E_PROFI_SNMP_Auth_Pass", "", SNMP_Agent);
-    t.Key("SNMP_VER3_AUTHORITY_MODE", "CB_PROFI_SNMP_Auth_Mode", Key_Form::List_Text, "0", SNMP_Agent, nullptr, nullptr,
-          Auth_Entry);
-    t.Text("SNMP_VER3_PRIVACY", "E_PROFI_SNMP_Priv_Pass", "", SNMP_Agent);
-    t.Key("SNMP_VER3_PRIVACY_MODE", "CB_PROFI_SNMP_Priv_Mode", Key_Form::List_Text, "0", SNMP_Agent, nullptr, nullptr,
+    t.Text(P::SNMP_VER3_AUTHORITY, "E_PROFI_SNMP_Auth_Pass", "", SNMP_Agent);
+    t.Key(P::SNMP_VER3_AUTHORITY_MODE, "CB_PROFI_SNMP_Auth_Mode", Key_Form::List_Text, "0", SNMP_Agent, nullptr,
+          nullptr, Auth_Entry);
+    t.Text(P::SNMP_VER3_PRIVACY, "E_PROFI_SNMP_Priv_Pass", "", SNMP_Agent);
+    t.Key(P::SNMP_VER3_PRIVACY_MODE, "CB_PROFI_SNMP_Priv_Mode", Key_Form::List_Text, "0", SNMP_Agent, nullptr, nullptr,
           Priv_Entry);
 
-    t.Index("DMX_DMX", "CB_DMX_DMX", 1, DMX);
-    t.Text("DMX_Num_Channels", "E_DMX_Num_Channel", "512", DMX);
+    t.Index(P::DMX_DMX, "CB_DMX_DMX", 1, DMX);
+    t.Text(P::DMX_Num_Channels, "E_DMX_Num_Channel", "512", DMX);
 
     // SNMP manager: the converter's own address, under the agent prefix.
-    t.Address("SNMP_Agent_", "E_%K%N_SNMP_Manager", "SNMP_Agent_EN_GAT", "CB_SNMP_Manager_En_GAT",
-              Octets("192", "168", "0", "10"), gat, SNMP_Manager);
+    t.Address(P::SNMP_Agent, "E_%K%N_SNMP_Manager", "CB_SNMP_Manager_En_GAT", Octets("192", "168", "0", "10"), gat,
+              SNMP_Manager);
     return t.Rows;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "communication/Comm_Params.h"
+#include "formats/ParGen.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,8 +41,9 @@ bool Has_BACnet_Selector(int product_type);
 // address beside the MS/TP fields.
 bool MSTP_Keeps_Update_Address(int product_type);
 
-// The kinds of an address group in their order: IP address, subnet mask, gateway.
-inline constexpr const char* Address_Kinds[3] = {"IP", "SM", "GAT"};
+// The kinds of an address group in their order: IP address, subnet mask,
+// gateway; the octets' controls are named by the same codes as their keys.
+inline constexpr const auto& Address_Kinds = Formats::ParGen::Address_Kinds;
 
 // One octet's control of an address group: the pattern with %K replaced by
 // the kind (IP, SM or GAT) and %N by the octet (1 to 4).

@@ -2,29 +2,71 @@
 
 #include "compiler/Bank_Param_Block.h"
 #include "compiler/Bank_Param_Block_K64.h"
+#include "shell/Parse_Int.h"
 #include "shell/Program_State.h"
 
 #include <array>
 
-Compile_Status Open_ParGen(ParGen_File& file) { return Load_Project_File(State().File_ParGen, file.Load); }
+namespace P = Formats::ParGen;
 
 namespace {
+
+struct Compile_Default {
+    Formats::Name Key;
+    const char* Value;
+};
+
+constexpr Compile_Default Compile_Defaults[] = {
+    {P::BACnet_Type, "0"},
+    {P::BACnet_PORT, "47808"},
+    {P::BACnet_DEV_IDE, "1"},
+    {P::BACnet_NAME_STA, "devicename1"},
+    {P::BACnet_Ser_Baudrate, "0"},
+    {P::BACnet_Ser_Parity, "0"},
+    {P::BACnet_Ser_ID, "0"},
+    {P::BACnet_Ser_Max_Master, "1"},
+    {P::BACnet_Ser_Max_Info_Frames, "1"},
+    {P::BACnet_Ser_DEV_IDE, "0"},
+    {P::BACnet_Ser_Network, "1"},
+    {P::BACnet_Ser_NAME_STA, "devicename1"},
+    {P::ModbusM_BAUDRATE, "7"},
+    {P::ModbusM_PARITY, "0"},
+    {P::ModbusM_STOPBITS, "0"},
+    {P::ModbusM_TIMEOUT, "1000"},
+    {P::ModbusM_CYCLIC, "100"},
+    {P::ModbusM_Slaves_Present_Array_Position, "-1"},
+};
+
+struct Address_Default {
+    const P::Address_Group& Group;
+    P::Address_Kind Kind;
+    std::array<int, 4> Octets;
+};
+
+const Address_Default Address_Defaults[] = {
+    {P::BACnet, P::Address_Kind::IP, {192, 168, 0, 5}},
+    {P::BACnet, P::Address_Kind::SM, {255, 255, 255, 0}},
+    {P::BACnet, P::Address_Kind::GAT, {192, 168, 0, 1}},
+};
+
+QHash<QString, QString> Build_Defaults()
+{
+    QHash<QString, QString> table;
+    for (const Compile_Default& d : Compile_Defaults)
+        table.insert(QString::fromLatin1(d.Key), QString::fromLatin1(d.Value));
+    for (const Address_Default& a : Address_Defaults)
+        for (int i = 0; i < 4; ++i)
+            table.insert(P::Octet_Key(a.Group, a.Kind, i + 1), QString::number(a.Octets[size_t(i)]));
+    return table;
+}
 
 // MS/TP rates by list index; any other index gives 9600.
 constexpr std::array<uint32_t, 6> MSTP_Rates = {9600, 19200, 38400, 57600, 76800, 115200};
 
-void Read_Octets(const ParGen_File& f, const char* key, const std::array<int, 4>& defaults, Image_Block& block,
-                 qsizetype offset)
+void Read_Octets(const ParGen_File& f, P::Address_Kind kind, Image_Block& block, qsizetype offset)
 {
     for (int i = 0; i < 4; ++i)
-        block.Put_U8(offset + i,
-                     uint32_t(f.Int(QStringLiteral("%1%2").arg(QLatin1String(key)).arg(i + 1), defaults[i])));
-}
-
-QString Device_Name(const ParGen_File& f, const QString& key)
-{
-    // Only a missing element takes the default: a present, empty one is empty.
-    return Key_Text(f.Root(), key, QStringLiteral("devicename1"));
+        block.Put_U8(offset + i, uint32_t(f.Int(P::Octet_Key(P::BACnet, kind, i + 1))));
 }
 
 void Put_Device_Name(const QString& name, Image_Block& classic, Image_Block* k64)
@@ -36,33 +78,83 @@ void Put_Device_Name(const QString& name, Image_Block& classic, Image_Block* k64
 
 }  // namespace
 
+const QHash<QString, QString>& ParGen_Compile_Defaults()
+{
+    static const QHash<QString, QString> table = Build_Defaults();
+    return table;
+}
+
+Compile_Status Open_ParGen(ParGen_File& file)
+{
+    const QString& path = State().File_ParGen;
+    const Compile_Status s = Load_Project_File(path, file.Load);
+    file.Keys = Formats::Key_Reader(path, &P::Holds, file.Load.Root);
+    return s;
+}
+
+QString ParGen_File::Default_Of(const QString& key) const
+{
+    const auto d = ParGen_Compile_Defaults().constFind(key);
+    if (d != ParGen_Compile_Defaults().constEnd())
+        return *d;
+    if (Undefaulted.isEmpty())
+        Undefaulted = key;
+    return QStringLiteral("0");
+}
+
+int ParGen_File::Int(const QString& key) const
+{
+    const int fallback = Parse_Int_Or(Default_Of(key), 0);
+    return Keys.Int_Or(key, fallback);
+}
+
+QString ParGen_File::Text(const QString& key) const { return Keys.Text(key).value_or(Default_Of(key)); }
+
+Compile_Status ParGen_File::Status() const
+{
+    Compile_Error e;
+    e.File = State().File_ParGen;
+    if (const std::optional<Formats::Cell_Error>& c = Keys.Error()) {
+        e.Attribute = c->Attribute;
+        e.Message = QStringLiteral("The project cannot be compiled.\n%1").arg(c->Message());
+        return e;
+    }
+    if (!Undefaulted.isEmpty()) {
+        e.Attribute = Undefaulted;
+        e.Message =
+            QStringLiteral("The project cannot be compiled: the key %1 of %2 has no default.").arg(Undefaulted, e.File);
+        return e;
+    }
+    return std::nullopt;
+}
+
 int Read_ParGen_BACnet_Side(const ParGen_File& f, Image_Block& classic, Image_Block* k64, BBMD_Keys bbmd,
                             bool& long_names)
 {
-    const int type = f.Int(QStringLiteral("BACnet_Type"), 0);
-    long_names = f.Is_One(QStringLiteral("BACnet_Desc_Chars_Limit"));
+    const int type = f.Int(P::BACnet_Type);
+    long_names = f.Is_One(P::BACnet_Desc_Chars_Limit);
 
-    Read_Octets(f, "BACnet_IP", {192, 168, 0, 5}, classic, Classic::BACnet_IP);
-    Read_Octets(f, "BACnet_SM", {255, 255, 255, 0}, classic, Classic::BACnet_Mask);
-    Read_Octets(f, "BACnet_GAT", {192, 168, 0, 1}, classic, Classic::BACnet_Gateway);
-    if (!f.Is_One(QStringLiteral("BACnet_EN_GAT")))
+    Read_Octets(f, P::Address_Kind::IP, classic, Classic::BACnet_IP);
+    Read_Octets(f, P::Address_Kind::SM, classic, Classic::BACnet_Mask);
+    Read_Octets(f, P::Address_Kind::GAT, classic, Classic::BACnet_Gateway);
+    if (!f.Is_One(P::BACnet.Gateway_Flag))
         classic.Put_Octets(Classic::BACnet_Gateway, {255, 255, 255, 255});
     if (k64)
         for (qsizetype i = 0; i < 12; ++i)
             k64->Put_U8(K64::BACnet_IP + i, classic.U8(Classic::BACnet_IP + i));
 
     if (type == 0) {
-        const uint32_t port = uint32_t(f.Int(QStringLiteral("BACnet_PORT"), 47808));
-        const uint32_t instance = uint32_t(f.Int(QStringLiteral("BACnet_DEV_IDE"), 1));
+        const uint32_t port = uint32_t(f.Int(P::BACnet_PORT));
+        const uint32_t instance = uint32_t(f.Int(P::BACnet_DEV_IDE));
         uint32_t flags = 0;
         if (bbmd == BBMD_Keys::Read) {
-            if (f.Is_One(QStringLiteral("BACnet_EN_BBMD")))
+            if (f.Is_One(P::BACnet_EN_BBMD))
                 flags |= 1;
-            if (f.Is_One(QStringLiteral("BACnet_EN_FDR")))
+            if (f.Is_One(P::BACnet_EN_FDR))
                 flags |= 2;
         }
         classic.Put_U16(Classic::BACnet_Port, port);
-        Put_Device_Name(Device_Name(f, QStringLiteral("BACnet_NAME_STA")), classic, k64);
+        Put_Device_Name(f.Text(P::BACnet_NAME_STA), classic, k64);
         classic.Put_U32(Classic::BACnet_Device_Instance, instance);
         classic.Put_U32(Classic::BACnet_IP_Flags, flags);
         if (k64) {
@@ -71,15 +163,15 @@ int Read_ParGen_BACnet_Side(const ParGen_File& f, Image_Block& classic, Image_Bl
             k64->Put_U32(K64::BACnet_IP_Flags, flags);
         }
     } else if (type == 1) {
-        const int index = f.Int(QStringLiteral("BACnet_Ser_Baudrate"), 0);
+        const int index = f.Int(P::BACnet_Ser_Baudrate);
         const uint32_t rate = index >= 0 && index < int(MSTP_Rates.size()) ? MSTP_Rates[size_t(index)] : 9600;
-        const int parity_index = f.Int(QStringLiteral("BACnet_Ser_Parity"), 0);
+        const int parity_index = f.Int(P::BACnet_Ser_Parity);
         const uint32_t parity = parity_index == 1 ? 2 : uint32_t(parity_index);  // the device's code for odd
-        const uint32_t mac = uint32_t(f.Int(QStringLiteral("BACnet_Ser_ID"), 0));
-        const uint32_t max_master = uint32_t(f.Int(QStringLiteral("BACnet_Ser_Max_Master"), 1));
-        const uint32_t max_info = uint32_t(f.Int(QStringLiteral("BACnet_Ser_Max_Info_Frames"), 1));
-        const uint32_t instance = uint32_t(f.Int(QStringLiteral("BACnet_Ser_DEV_IDE"), 0));
-        const uint32_t network = uint32_t(f.Int(QStringLiteral("BACnet_Ser_Network"), 1));
+        const uint32_t mac = uint32_t(f.Int(P::BACnet_Ser_ID));
+        const uint32_t max_master = uint32_t(f.Int(P::BACnet_Ser_Max_Master));
+        const uint32_t max_info = uint32_t(f.Int(P::BACnet_Ser_Max_Info_Frames));
+        const uint32_t instance = uint32_t(f.Int(P::BACnet_Ser_DEV_IDE));
+        const uint32_t network = uint32_t(f.Int(P::BACnet_Ser_Network));
         classic.Put_U32(Classic::Serial_Baud, rate);
         classic.Put_U16(Classic::Serial_Parity, parity);
         classic.Put_U8(Classic::MSTP_MAC, mac);
@@ -87,7 +179,7 @@ int Read_ParGen_BACnet_Side(const ParGen_File& f, Image_Block& classic, Image_Bl
         classic.Put_U8(Classic::MSTP_Max_Info_Frames, max_info);
         classic.Put_U32(Classic::MSTP_Device_Instance, instance);
         classic.Put_U16(Classic::MSTP_Network, network);
-        Put_Device_Name(Device_Name(f, QStringLiteral("BACnet_Ser_NAME_STA")), classic, k64);
+        Put_Device_Name(f.Text(P::BACnet_Ser_NAME_STA), classic, k64);
         if (k64) {
             k64->Put_U32(K64::Line1_Baud, rate);
             k64->Put_U8(K64::Line1_Parity, parity);
@@ -103,6 +195,7 @@ int Read_ParGen_BACnet_Side(const ParGen_File& f, Image_Block& classic, Image_Bl
 
 int ParGen_BACnet_Type()
 {
-    const Xml_Load load = Load_Xml_File(State().File_ParGen);
-    return load.Ok() ? Key_Int(load.Root, QStringLiteral("BACnet_Type"), 0) : 0;
+    ParGen_File f;
+    Open_ParGen(f);  // a damaged file reads as a missing one here
+    return f.Int(P::BACnet_Type);
 }

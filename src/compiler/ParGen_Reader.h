@@ -2,25 +2,50 @@
 
 #include "compiler/Compile_Error.h"
 #include "compiler/Image_Block.h"
+#include "formats/ParGen.h"
+#include "formats/Row_Reader.h"
 #include "shell/Xml_Read.h"
 
 #include <QDomElement>
+#include <QHash>
 #include <QString>
 
 // ParGen.xml as the compile reads it: one element per key under the root,
 // found by name. A missing file or key is no error (each value falls back to
-// its default); a file that exists but is no XML stops the compile.
-struct ParGen_File {
+// the compile's default for it); a file that exists but is no XML stops the
+// compile.
+class ParGen_File {
+public:
     Xml_Load Load;
     bool Exists() const { return Load.Ok(); }
-    const QDomElement& Root() const { return Load.Root; }
-    // The key's text is exactly "1" (check boxes and flags).
-    bool Is_One(const QString& key) const { return Key_Text(Root(), key, {}) == QLatin1String("1"); }
-    int Int(const QString& key, int fallback) const { return Key_Int(Root(), key, fallback); }
+
+    // The key's text is exactly that text ("1" for check boxes and flags).
+    bool Is(const QString& key, const QString& text) const { return Keys.Text(key) == text; }
+    bool Is_One(const QString& key) const { return Is(key, QStringLiteral("1")); }
+    // The key's number; its compile default when the key is missing or no number.
+    int Int(const QString& key) const;
+    // The key's text; its compile default only when the key is missing (a
+    // present, empty key is empty).
+    QString Text(const QString& key) const;
+
+    // Stops the compile when a reader asked for a key that ParGen.xml does not
+    // hold, or for one without a compile default.
+    Compile_Status Status() const;
+
+private:
+    friend Compile_Status Open_ParGen(ParGen_File& file);
+    QString Default_Of(const QString& key) const;
+
+    Formats::Key_Reader Keys{{}, &Formats::ParGen::Holds, {}};
+    mutable QString Undefaulted;  // the first key asked for without a default
 };
 
 // Loads File_ParGen of the open project.
 Compile_Status Open_ParGen(ParGen_File& file);
+
+// What the compile takes for a key the file lacks, by key. Many differ from
+// what the Set Communication dialog shows for a missing key.
+const QHash<QString, QString>& ParGen_Compile_Defaults();
 
 // Which variant of the BACnet side reading a product uses.
 enum class BBMD_Keys { Read, Not_Read };

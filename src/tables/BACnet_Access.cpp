@@ -1,11 +1,14 @@
 #include "tables/BACnet_Access.h"
 
+#include "formats/ParGen.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 #include "shell/Xml_Read.h"
 
 namespace {
+
+namespace ParGen = Formats::ParGen;
 
 // The longest Length the device's one-byte length field holds.
 constexpr int Max_Field_Length = 255;
@@ -201,23 +204,23 @@ void BACnet_Access::Prepare()
     if (Kind == Other_Models) {
         switch (t) {
         case PT_BACnet_PROFIBUS_Slave:
-            NByte_IN = Image_Size(par, "PROFIBUS_SLAVE_NB_IN", 244);
-            NByte_OUT = Image_Size(par, "PROFIBUS_SLAVE_NB_OUT", 244);
+            NByte_IN = Image_Size(par, ParGen::PROFIBUS_SLAVE_NB_IN, 244);
+            NByte_OUT = Image_Size(par, ParGen::PROFIBUS_SLAVE_NB_OUT, 244);
             break;
         case PT_BACnet_DeviceNet_Slave:
-            NByte_IN = Image_Size(par, "DNETS_NB_IN", 455);
-            NByte_OUT = Image_Size(par, "DNETS_NB_OUT", 455);
+            NByte_IN = Image_Size(par, ParGen::DNETS_NB_IN, 455);
+            NByte_OUT = Image_Size(par, ParGen::DNETS_NB_OUT, 455);
             break;
         case PT_BACnet_EtherNetIP:
-            NByte_IN = Image_Size(par, "EtherNetIP_NB_IN", 496);
-            NByte_OUT = Image_Size(par, "EtherNetIP_NB_OUT", 500);
+            NByte_IN = Image_Size(par, ParGen::EtherNetIP_NB_IN, 496);
+            NByte_OUT = Image_Size(par, ParGen::EtherNetIP_NB_OUT, 500);
             break;
         case PT_BACnet_SNMP:
             NByte_IN = NByte_OUT = 1024;
             break;
         case PT_BACnet_DMX:
-            NByte_IN = NByte_OUT = Image_Size(par, "DMX_Num_Channels", 512);
-            DMX_DMX = Key_Int_In(par, "DMX_DMX", 1);
+            NByte_IN = NByte_OUT = Image_Size(par, ParGen::DMX_Num_Channels, 512);
+            DMX_DMX = Key_Int_In(par, ParGen::DMX_DMX, 1);
             break;
         case PT_BACnet_SNMP_Manager:
             NByte_IN = NByte_OUT = 1440;
@@ -226,8 +229,7 @@ void BACnet_Access::Prepare()
             break;
         }
     }
-    Desc_Lenght =
-        par.Ok() && Key_Text(par.Root, QStringLiteral("BACnet_Desc_Chars_Limit"), QString()) == QLatin1String("1");
+    Desc_Lenght = par.Ok() && Key_Text(par.Root, ParGen::BACnet_Desc_Chars_Limit, QString()) == QLatin1String("1");
 
     const bool char_string = Kind == Other_Models && t == PT_BACnet_KNX;
     Read.Column(Data_Type).List = Text_List(Kind == Other_Models ? Read_Types(char_string) : Read_Types(false));

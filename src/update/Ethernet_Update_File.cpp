@@ -1,11 +1,12 @@
 #include "update/Ethernet_Update_File.h"
 
-#include "update/Updater_Products.h"
+#include "formats/ParGen.h"
 #include "shell/Parse_Int.h"
 #include "shell/Product_Types.h"
 #include "shell/Web_Addresses.h"
 #include "shell/Xml_Read.h"
 #include "shell/Xml_Write.h"
+#include "update/Updater_Products.h"
 
 namespace {
 const QString Zero = QStringLiteral("0");
@@ -173,7 +174,9 @@ std::optional<QString> BACnet_IP_Address(const Ethernet_Update_Input& in, QStrin
     const int fallback[4] = {192, 168, 0, 5};
     QStringList octets;
     for (int i = 0; i < 4; ++i)
-        octets.append(QString::number(Key_Int(load.Root, QStringLiteral("BACnet_IP%1").arg(i + 1), fallback[i])));
+        octets.append(QString::number(Key_Int(
+            load.Root, Formats::ParGen::Octet_Key(Formats::ParGen::BACnet, Formats::ParGen::Address_Kind::IP, i + 1),
+            fallback[i])));
     return octets.join(QLatin1Char('.'));
 }
 

@@ -3,6 +3,7 @@
 #include "compiler/Bank_Files.h"
 #include "compiler/Compile_Banks.h"
 #include "compiler/ParGen_Reader.h"
+#include "formats/ParGen.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
@@ -91,6 +92,6 @@ std::optional<bool> Enable_BDT_Table()
     const Xml_Load load = Load_Xml_File(State().File_ParGen);
     if (!load.Ok())
         return true;
-    const QDomElement e = Child(load.Root, QStringLiteral("BACnet_Type"));
+    const QDomElement e = Child(load.Root, QString::fromLatin1(Formats::ParGen::BACnet_Type));
     return e.isNull() || e.text() == QLatin1String("0");
 }

@@ -258,3 +258,15 @@ TEST(ParGen_File, FailedSaveNamesTheFileAndKeepsTheOldOne)
     EXPECT_FALSE(Write_ParGen(tmp.Path("gone/ParGen.xml"), 0, Default_Params(), &error));
     EXPECT_TRUE(error.contains(tmp.Path("gone/ParGen.xml")));
 }
+
+TEST(ParGen_File, TheKeyTableWritesExactlyTheKeysOfTheFilesDescription)
+{
+    QStringList written;
+    for (const ParGen_Key& k : ParGen_Key_Table())
+        written << k.Element;
+    written.removeDuplicates();
+    written.sort();
+    QStringList described = Formats::ParGen::Keys();
+    described.sort();
+    EXPECT_EQ(written, described);
+}

@@ -2,6 +2,7 @@
 
 #include "compiler/Bank_Param_Block.h"
 #include "compiler/Bank_Param_Block_K64.h"
+#include "compiler/ParGen_Reader.h"
 #include "compiler/modbus/ParGen_Reader_Modbus_Master.h"
 #include "shell/Product_Types.h"
 
@@ -194,4 +195,39 @@ TEST(Param_Block, GatewayOffAndEmptyNames)
     EXPECT_EQ(b.Classic.Bytes().mid(80, 16), QByteArray(16, '\0'));  // present but empty: no default name
     EXPECT_EQ(b.K64.Bytes().mid(1604, 40), QByteArray(40, '\0'));
     EXPECT_FALSE(b.Long_Names);  // only exactly "1"
+}
+
+TEST(Param_Block, EveryCompileDefaultIsAKeyOfParGen)
+{
+    ASSERT_FALSE(ParGen_Compile_Defaults().isEmpty());
+    for (auto d = ParGen_Compile_Defaults().cbegin(); d != ParGen_Compile_Defaults().cend(); ++d)
+        EXPECT_TRUE(Formats::ParGen::Holds(d.key())) << d.key().toStdString();
+}
+
+// A reader that asks for a key ParGen.xml does not hold, or for one without a
+// compile default, stops the compile instead of compiling a made-up value.
+TEST(Param_Block, AKeyOutsideTheDescriptionOrWithoutDefaultStopsTheCompile)
+{
+    Test_Project p(PT_BACnet_Modbus_Master);
+    p.Write("ParGen.xml", "<Par_Gen><BACnet_Typ>1</BACnet_Typ><KNX_TYPE>1</KNX_TYPE></Par_Gen>");
+    struct Case {
+        const char* Key;
+        int Expected;
+    };
+    for (const Case& c : {Case{"BACnet_Typ", 0}, Case{"KNX_TYPE", 1}}) {
+        SCOPED_TRACE(c.Key);
+        ParGen_File f;
+        ASSERT_FALSE(Open_ParGen(f));
+        EXPECT_EQ(f.Int(QLatin1String(c.Key)), c.Expected);  // a foreign key is never looked up
+        const Compile_Status s = f.Status();
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->File, State().File_ParGen);
+        EXPECT_EQ(s->Attribute, c.Key);
+        EXPECT_TRUE(s->Message.contains(c.Key)) << s->Message.toStdString();
+    }
+    ParGen_File f;
+    ASSERT_FALSE(Open_ParGen(f));
+    f.Int(Formats::ParGen::BACnet_Type);
+    f.Is_One(Formats::ParGen::KNX_TYPE);  // a flag needs no default
+    EXPECT_FALSE(f.Status());
 }

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace P = Formats::ParGen;
+
 namespace {
 // Modbus rates by list index; any other index gives 9600.
 constexpr std::array<uint32_t, 8> Modbus_Rates = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
@@ -57,33 +59,31 @@ Compile_Status Read_ParGen_Modbus_Master(Image_Block& classic, Image_Block& k64,
     const int bacnet_type = Read_ParGen_BACnet_Side(f, classic, &k64, BBMD_Keys::Read, long_names);
     const bool bacnet_ip = bacnet_type == 0;  // the serial line is then the Modbus line
 
-    if (Key_Text(f.Root(), QStringLiteral("ModbusM_SERIAL"), {}) == QLatin1String("0")) {  // RS232
+    if (f.Is(P::ModbusM_SERIAL, QStringLiteral("0"))) {  // RS232
         classic.Put_U8(Classic::Serial_Mode, 0x11);
         k64.Put_U32(K64::Modbus_RS232, 1);
     }
 
-    const int index = f.Int(QStringLiteral("ModbusM_BAUDRATE"), 7);
+    const int index = f.Int(P::ModbusM_BAUDRATE);
     const uint32_t rate = index >= 0 && index < int(Modbus_Rates.size()) ? Modbus_Rates[size_t(index)] : 9600;
     Put_Line_Setting(Baud_Setting, rate, bacnet_ip, classic, k64);
 
-    const uint32_t parity = uint32_t(f.Int(QStringLiteral("ModbusM_PARITY"), 0));
+    const uint32_t parity = uint32_t(f.Int(P::ModbusM_PARITY));
     Put_Line_Setting(Parity_Setting, parity, bacnet_ip, classic, k64);
 
-    const int stop_index = f.Int(QStringLiteral("ModbusM_STOPBITS"), 0);
+    const int stop_index = f.Int(P::ModbusM_STOPBITS);
     const uint32_t stop = stop_index == 1 ? 2 : uint32_t(stop_index);  // the device's code for two stop bits
     Put_Line_Setting(Stop_Bits_Setting, stop, bacnet_ip, classic, k64);
 
-    const uint32_t timeout = uint32_t(f.Int(QStringLiteral("ModbusM_TIMEOUT"), 1000));
+    const uint32_t timeout = uint32_t(f.Int(P::ModbusM_TIMEOUT));
     classic.Put_U32(Classic::Request_Timeout, timeout);
     k64.Put_U32(K64::Request_Timeout, timeout);
-    const uint32_t cyclic = uint32_t(f.Int(QStringLiteral("ModbusM_CYCLIC"), 100));
+    const uint32_t cyclic = uint32_t(f.Int(P::ModbusM_CYCLIC));
     classic.Put_U32(Classic::Cyclic_Delay, cyclic);
     k64.Put_U32(K64::Cyclic_Delay, cyclic);
 
-    const int present = f.Is_One(QStringLiteral("ModbusM_Slaves_Present"))
-                            ? f.Int(QStringLiteral("ModbusM_Slaves_Present_Array_Position"), -1)
-                            : -1;
+    const int present = f.Is_One(P::ModbusM_Slaves_Present) ? f.Int(P::ModbusM_Slaves_Present_Array_Position) : -1;
     classic.Put_U32(Classic::Slaves_Present_Position, uint32_t(present));
     k64.Put_U32(K64::Slaves_Present_Position, uint32_t(present));
-    return std::nullopt;
+    return f.Status();
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <span>
+
+// The names of the project files, each spelt once. A file's description holds
+// its root, its sections with the attributes of their rows (or its keys under
+// the root) and its capacities; the editors build their columns from it and
+// the readers ask for cells and keys through it, so a writer and a reader
+// cannot disagree about a name. The readers refuse a name that the file's
+// description does not hold.
+namespace Formats {
+
+using Name = const char*;
+using Names = std::span<const Name>;
+
+// Whether the list holds the name, spelt exactly (names are case-sensitive).
+bool Holds(Names names, QStringView name);
+
+// One section of a table file: the element under the root that holds the
+// rows, the attributes a row carries in the order the editor writes them,
+// those older files may still hold (read, never written) and the rows the
+// editor offers.
+struct Section {
+    Name Element = nullptr;  // nullptr: the rows stand directly under the root
+    Names Attributes;
+    int Capacity = 0;
+    Names Older_Attributes = {};
+
+    bool Under_Root() const { return Element == nullptr; }
+    // The element's name; empty for rows under the root.
+    QString Element_Name() const { return Element ? QString::fromLatin1(Element) : QString(); }
+    // The section as messages name it: its element, or "(root)".
+    QString Label() const;
+    bool Holds(QStringView attribute) const
+    {
+        return Formats::Holds(Attributes, attribute) || Formats::Holds(Older_Attributes, attribute);
+    }
+};
+
+// The element of one row; every table file writes its rows so.
+inline constexpr Name Row = "row";
+
+}  // namespace Formats
