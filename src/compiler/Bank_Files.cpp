@@ -1,6 +1,7 @@
 #include "compiler/Bank_Files.h"
 
 #include "compiler/ParGen_Reader.h"
+#include "platform/Safe_File.h"
 #include "shell/Program_State.h"
 
 #include <QDir>
@@ -61,16 +62,20 @@ Compile_Status Write_Bank_Files(const QString& project_dir, const std::vector<Ba
     if (!QDir().mkpath(bin))
         return Write_Error(bin, QStringLiteral("the folder cannot be created"));
 
+    // Every file goes to its temporary file and to the disk first; only when
+    // all of them are there do they replace the old ones.
     std::vector<std::unique_ptr<QSaveFile>> pending;
+    QString reason;
     for (const Bank_File& f : files) {
         auto out = std::make_unique<QSaveFile>(QDir(bin).filePath(f.Name));
-        if (!out->open(QIODevice::WriteOnly) || out->write(f.Bytes) != f.Bytes.size())
-            return Write_Error(out->fileName(), out->errorString());
+        if (!Open_Save_File(*out, &reason, project_dir) || !Write_All(*out, f.Bytes, &reason) ||
+            !Finish_Save_File(*out, &reason))
+            return Write_Error(out->fileName(), reason);
         pending.push_back(std::move(out));
     }
     for (const std::unique_ptr<QSaveFile>& out : pending)
-        if (!out->commit())
-            return Write_Error(out->fileName(), out->errorString());
+        if (!Commit_Save_File(*out, &reason))
+            return Write_Error(out->fileName(), reason);
     return std::nullopt;
 }
 

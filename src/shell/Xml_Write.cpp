@@ -3,6 +3,8 @@
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
 
+#include "platform/Safe_File.h"
+
 #include <QDomDocument>
 
 namespace {
@@ -39,17 +41,21 @@ void Write_Text(QXmlStreamWriter& xml, const QString& text)
     xml.writeCharacters(text.mid(from));
 }
 
-bool Finish(QSaveFile& file, const QXmlStreamWriter& xml, bool open_failed, const QString& bad_value, QString* error)
+// Writes the text through the checked save path: the old file is replaced only
+// when all of it is on the disk.
+bool Finish(QSaveFile& file, const QByteArray& text, const QString& bad_value, bool owner_only, QString* error)
 {
-    if (!open_failed && !xml.hasError() && bad_value.isEmpty() && file.commit())
-        return true;
-    if (error) {
-        const QString reason = bad_value.isEmpty()
-                                   ? file.errorString()
-                                   : QStringLiteral("%1 holds characters that an XML file cannot hold").arg(bad_value);
-        *error = QStringLiteral("The file %1 could not be written: %2").arg(file.fileName(), reason);
+    QString reason;
+    if (!bad_value.isEmpty()) {
+        reason = QStringLiteral("%1 holds characters that an XML file cannot hold").arg(bad_value);
+    } else if (Open_Save_File(file, &reason)) {
+        if (owner_only)
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (Write_All(file, text, &reason) && Commit_Save_File(file, &reason))
+            return true;
     }
-    file.cancelWriting();
+    if (error)
+        *error = QStringLiteral("The file %1 could not be written: %2").arg(file.fileName(), reason);
     return false;
 }
 
@@ -87,8 +93,6 @@ Xml_Writer::Xml_Writer(const QString& path, const QString& root, Comment comment
 Xml_Writer::Xml_Writer(std::unique_ptr<QSaveFile> file, const QString& root, Comment comment)
     : File_Path(file->fileName()), File(std::move(file)), With_Comment(comment)
 {
-    Open_Failed = !File->open(QIODevice::WriteOnly);
-    Xml.setDevice(File.get());
     // Formatting starts after the root tag, so the file begins with it.
     Xml.writeStartElement(root);
     Xml.setAutoFormatting(true);
@@ -123,7 +127,7 @@ bool Xml_Writer::Commit(QString* error)
     if (With_Comment == Version_Comment)
         Xml.writeComment(QStringLiteral("SW_VERSION = ") + (Version.isEmpty() ? Firmware_Version() : Version));
     Xml.writeCharacters(QStringLiteral("\n"));
-    return Finish(*File, Xml, Open_Failed, Bad_Value, error);
+    return Finish(*File, Text, Bad_Value, Owner_Only_File, error);
 }
 
 bool Xml_Writer::Commit_Or_Report()
@@ -142,8 +146,8 @@ bool Save_Dom_Document(const QDomDocument& doc, QSaveFile& file, QString* error)
             *error = QStringLiteral("The file %1 was not written: the document is empty").arg(file.fileName());
         return false;
     }
-    const bool open_failed = !file.open(QIODevice::WriteOnly);
-    QXmlStreamWriter xml(&file);
+    QByteArray text;
+    QXmlStreamWriter xml(&text);
     QString bad_value;
     bool first = true;
     for (QDomNode n = doc.firstChild(); !n.isNull(); n = n.nextSibling()) {
@@ -155,7 +159,7 @@ bool Save_Dom_Document(const QDomDocument& doc, QSaveFile& file, QString* error)
         first = false;
     }
     xml.writeCharacters(QStringLiteral("\n"));
-    return Finish(file, xml, open_failed, bad_value, error);
+    return Finish(file, text, bad_value, false, error);
 }
 
 bool Save_Dom_Document(const QDomDocument& doc, const QString& path, QString* error)

@@ -7,8 +7,10 @@
 #include <memory>
 
 // Writing project and settings files: elements and attributes in the order
-// they are given, no XML declaration, UTF-8. The file is replaced only when
-// Commit succeeds; a failed write leaves the old file whole.
+// they are given, no XML declaration, UTF-8. The text is made in memory and
+// written at Commit through the checked save of platform/Safe_File: the file
+// is replaced only when every byte of it reached the disk; a failed write
+// leaves the old file whole, byte for byte.
 class Xml_Writer {
 public:
     enum Comment { No_Version_Comment, Version_Comment };
@@ -28,7 +30,7 @@ public:
 
     // The file will be readable and writable by its owner only (it holds a
     // secret of the user's).
-    void Owner_Only() { File->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner); }
+    void Owner_Only() { Owner_Only_File = true; }
 
     // Closes the root, writes the comment and replaces the file. On failure
     // (the device fails, or a value holds a character XML cannot carry) the
@@ -42,10 +44,11 @@ public:
 private:
     QString File_Path;
     std::unique_ptr<QSaveFile> File;
-    QXmlStreamWriter Xml;
+    QByteArray Text;
+    QXmlStreamWriter Xml{&Text};
     Comment With_Comment;
     QString Version;  // empty: the running product type's
-    bool Open_Failed = false;
+    bool Owner_Only_File = false;
     QString Bad_Value;  // the first value an XML file cannot hold
 };
 

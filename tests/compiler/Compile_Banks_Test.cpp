@@ -5,6 +5,7 @@
 #include "compiler/Image_Block.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
+#include "support/Full_Disk.h"
 #include "support/Scripted_Prompts.h"
 #include "update/Update_Device.h"
 
@@ -290,4 +291,31 @@ TEST(Bank_Files, WritersOfEveryKind)
     EXPECT_EQ(names(Bank_Writer::MBus), QStringList({"bank1.bin=6f6e65", "bank3.bin=7468726565", "bank1_ESP32.bin=6531",
                                                      "bank2_ESP32.bin=6532"}));
     EXPECT_TRUE(names(Bank_Writer::None).isEmpty());
+}
+
+// Small bank files go to the disk only when they are flushed: a failure there,
+// on the last file, must still leave every old file and no temporary one.
+TEST(Bank_Files, AllFilesOfARunAreReplacedOrNone)
+{
+    Test_Project p(PT_BACnet_Modbus_Master);
+    const std::vector<Bank_File> files = {{"bank1.bin", QByteArray(40, '1')},
+                                          {"bank1_K64.bin", QByteArray(40, '2')},
+                                          {"bank2_K64.bin", QByteArray(4000, '3')}};
+    for (const Bank_File& f : files)
+        p.Write("bin/" + f.Name, "old " + f.Name.toLatin1());
+    Compile_Status status;
+    {
+        const File_Size_Limit limit(100);
+        status = Write_Bank_Files(State().Project_Dir, files);
+    }
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->Message.contains("bank2_K64.bin")) << status->Message.toStdString();
+    EXPECT_TRUE(status->Message.contains("File too large")) << status->Message.toStdString();
+    for (const Bank_File& f : files)
+        EXPECT_EQ(p.Bank(f.Name), "old " + f.Name.toLatin1());
+    EXPECT_EQ(QDir(p.Folder.Path("bin")).entryList(QDir::Files | QDir::Hidden).size(), qsizetype(files.size()));
+
+    ASSERT_EQ(Write_Bank_Files(State().Project_Dir, files), std::nullopt);
+    for (const Bank_File& f : files)
+        EXPECT_EQ(p.Bank(f.Name), f.Bytes);
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+class QSaveFile;
+
+// The files of the program (project, settings, template and language files)
+// are used only when they are regular files inside their own folder. A link
+// is followed when it ends on a regular file inside that folder; a link that
+// leads out of it or to nothing, a device, a FIFO or a folder is refused, and
+// nothing is opened that could block.
+
+struct File_Place {
+    enum Status { Missing, Refused, Usable };
+    Status Result = Missing;
+    QString Error;  // Refused: names the file and says what it is
+};
+
+// Whether path may be read or replaced; folder is where it must stay (empty:
+// the folder path names).
+File_Place Check_File_Place(const QString& path, const QString& folder = {});
+
+struct File_Bytes {
+    enum Status { Missing, Refused, Read };
+    Status Result = Missing;
+    QByteArray Bytes;
+    QString Error;  // Refused: names the file and the reason
+};
+
+// The whole of a file that Check_File_Place allows and that holds at most
+// max_bytes bytes; a larger one is refused unread.
+File_Bytes Read_File_In(const QString& path, qint64 max_bytes, const QString& folder = {});
+
+// The one way a file is replaced. Open_Save_File opens the save file (its
+// data goes to a temporary file beside it) when the place allows it;
+// Write_All writes bytes and checks that all of them were written;
+// Finish_Save_File flushes the data to the disk and checks that too, and
+// Commit_Save_File then puts the new file in place of the old one. On any
+// failure *reason holds the system's reason, the temporary file is removed
+// and the old file stays as it was.
+bool Open_Save_File(QSaveFile& file, QString* reason, const QString& folder = {});
+bool Write_All(QSaveFile& file, QByteArrayView bytes, QString* reason);
+bool Finish_Save_File(QSaveFile& file, QString* reason);
+bool Commit_Save_File(QSaveFile& file, QString* reason);
+
+// Open, write, finish and commit in one; *error then reads "The file <path>
+// could not be written: <reason>".
+bool Save_File(const QString& path, QByteArrayView bytes, QString* error, const QString& folder = {});
+
+// The reason of a failed file operation: the device's own text, or the
+// system's for errno when the device has none.
+QString File_Error_Reason(const QString& device_error, int error_number);

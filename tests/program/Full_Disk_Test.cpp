@@ -1,0 +1,130 @@
+// Every file the program writes, on a disk with no room left: each save says
+// which file and why, and the old files stay as they were.
+
+#include "communication/ParGen_File.h"
+#include "communication/ParGen_Keys.h"
+#include "program/Arvento_Program.h"
+#include "shell/Program_State.h"
+#include "shell/Project_Files.h"
+#include "shell/Settings_File.h"
+#include "shell/ui/TFArventoreFirmWare.h"
+#include "support/Full_Disk.h"
+#include "support/Scripted_Prompts.h"
+#include "tables/BACnet_Access.h"
+#include "tables/BACnet_BDT.h"
+#include "tables/Modbus_Requests.h"
+#include "update/Ethernet_Update_File.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// Project "p" on the disk, the program folder being the disk itself.
+void Open_Project_On(const Full_Disk& disk, int type)
+{
+    Reset_State(type);
+    State().App_Dir = disk.Path();
+    State().Project_Name = "p";
+    State().Project_Dir = disk.Path("PROJECTS/p");
+    QDir().mkpath(State().Project_Dir + "/bin");
+    Set_Files();
+}
+
+}  // namespace
+
+TEST(Full_Disk, EveryWriterKeepsTheOldFileAndNamesTheFileAndTheReason)
+{
+    Full_Disk disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no right to mount a file system";
+    Open_Project_On(disk, 0);
+    BACnet_Access objects(BACnet_Access::Modbus_Master);
+    Modbus_Requests rtu(Modbus_Requests::RTU);
+    Modbus_Requests tcp(Modbus_Requests::TCP);
+    BACnet_BDT bdt;
+    // The TCP master's request table, beside the RTU master's files.
+    State().File_ModbusTCPM_SetAccess = State().Project_Dir + "/ModbusTCPM_SetAccess.xml";
+    for (Table_Editor* e : std::initializer_list<Table_Editor*>{&objects, &rtu, &tcp, &bdt})
+        e->Prepare();
+    const QString update_file = QDir(State().App_Dir).filePath(Ethernet_Update_File_Name);
+    const struct {
+        QString File;
+        std::function<bool(QString*)> Save;
+    } writers[] = {
+        {Settings_File_Path(), [](QString* e) { return Save_Setting(e); }},
+        {State().File_ParGen, [](QString* e) { return Write_ParGen(State().File_ParGen, 0, Default_Params(), e); }},
+        {State().File_BACnet_SetAccess, [&](QString* e) { return objects.Save(e); }},
+        {State().File_ModbusM_SetAccess, [&](QString* e) { return rtu.Save(e); }},
+        {State().File_ModbusTCPM_SetAccess, [&](QString* e) { return tcp.Save(e); }},
+        {State().File_BACnet_BDT, [&](QString* e) { return bdt.Save(e); }},
+        {update_file, [&](QString* e) { return Save_Ethernet_Update(Ethernet_Update_Params{}, update_file, e); }},
+    };
+    for (const auto& w : writers)
+        Write(w.File, "<Old>" + w.File.toUtf8() + "</Old>\n");
+    const QStringList app_names = disk.Names();
+    const QStringList project_names = disk.Names("PROJECTS/p");
+    disk.Fill();
+
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.File.toStdString());
+        QString error;
+        EXPECT_FALSE(w.Save(&error));
+        EXPECT_TRUE(error.contains(w.File)) << error.toStdString();
+        EXPECT_TRUE(error.contains("No space left on device")) << error.toStdString();
+        EXPECT_EQ(Read(w.File), "<Old>" + w.File.toUtf8() + "</Old>\n");
+    }
+    EXPECT_EQ(disk.Names(), app_names);
+    EXPECT_EQ(disk.Names("PROJECTS/p"), project_names);
+}
+
+TEST(Full_Disk, UpdateDeviceOpensNoUpdateDialogAndKeepsTheOldBankFiles)
+{
+    Full_Disk disk("size=512k");
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no right to mount a file system";
+    Scripted_Prompts prompts;
+    Reset_State(0);
+    Arvento_Program program(disk.Path());
+    Open_Project_On(disk, 0);
+    const QStringList banks = {"bank1.bin", "bank1_K64.bin", "bank2_K64.bin", "bank1_ESP32.bin", "bank2_ESP32.bin"};
+    for (const QString& b : banks)
+        Write(State().Project_Dir + "/bin/" + b, "old " + b.toLatin1());
+    disk.Fill();
+
+    bool dialog_opened = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            dialog_opened = true;
+            modal->close();
+        }
+    });
+    program.Main_Window().Btn_Click(Step_Button::Btn_CreateBin);
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog_opened);
+    ASSERT_EQ(prompts.Errors.size(), 1);
+    EXPECT_TRUE(prompts.Errors[0].contains("No space left on device")) << prompts.Errors[0].toStdString();
+    EXPECT_TRUE(prompts.Errors[0].contains("bank")) << prompts.Errors[0].toStdString();
+    for (const QString& b : banks)
+        EXPECT_EQ(Read(State().Project_Dir + "/bin/" + b), "old " + b.toLatin1()) << b.toStdString();
+    QStringList sorted = banks;
+    sorted.sort();
+    EXPECT_EQ(disk.Names("PROJECTS/p/bin"), sorted);
+}
