@@ -65,14 +65,14 @@ TEST(Update_Device_Dialogs, Edition_0_Hands_The_Five_Bank_Files_To_The_Ethernet_
 
     QString ping_text;
     When_Shown<TFBootTCP>([&](TFBootTCP* d) {
-        d->E_IP1->setText(QStringLiteral("127"));
-        d->E_IP2->setText(QStringLiteral("0"));
-        d->E_IP3->setText(QStringLiteral("0"));
-        d->E_IP4->setText(QStringLiteral("1"));
-        QTest::mouseClick(d->Btn_Ping, Qt::LeftButton);
-        ping_text = d->LPing->text();
-        QTest::mouseClick(d->Buttons.Btn_Next, Qt::LeftButton);
-        QTest::mouseClick(d->Buttons.Btn_Update, Qt::LeftButton);
+        Child<QLineEdit>(d, "E_IP1")->setText(QStringLiteral("127"));
+        Child<QLineEdit>(d, "E_IP2")->setText(QStringLiteral("0"));
+        Child<QLineEdit>(d, "E_IP3")->setText(QStringLiteral("0"));
+        Child<QLineEdit>(d, "E_IP4")->setText(QStringLiteral("1"));
+        QTest::mouseClick(Child<QPushButton>(d, "Btn_Ping"), Qt::LeftButton);
+        ping_text = Child<QLabel>(d, "LPing")->text();
+        QTest::mouseClick(Child<QPushButton>(d, "Btn_Next"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(d, "Btn_Update"), Qt::LeftButton);
         d->reject();
     });
     w.Btn_Click(Step_Button::Btn_CreateBin);

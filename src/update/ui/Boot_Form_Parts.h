@@ -1,7 +1,7 @@
 #pragma once
 
-#include "update/Updater_Steps.h"
 #include "platform/Start_Program.h"
+#include "update/Updater_Steps.h"
 
 #include <QDialog>
 #include <chrono>
@@ -46,13 +46,13 @@ public:
     // How long Execute waits for the update program.
     std::chrono::milliseconds Wait_Limit = Start_Program_Limit;
 
+protected:
     QFrame* P_Title = nullptr;
     QLabel* L_SW_Code = nullptr;  // SW_Code of the running edition
     QLabel* L_SW_Desc = nullptr;
     Boot_Step_Page Page2;
     Boot_Buttons Buttons;
 
-protected:
     // The window and its title band; the dialog then makes its page-1 controls
     // and calls Make_Step_Page_And_Buttons, so the tab order follows the pages.
     Boot_Dialog(QWidget* parent, const char* form_name);

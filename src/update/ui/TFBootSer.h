@@ -28,6 +28,9 @@ public:
     // The serial ports present, by their system names.
     std::function<QStringList()> Port_List;
 
+private:
+    std::vector<QWidget*> Page1() const override;
+
     QLabel* L_Steps1 = nullptr;
     QLabel* L_Steps2 = nullptr;
     QLabel* L_Steps3 = nullptr;
@@ -35,7 +38,4 @@ public:
     QLabel* L_Steps5 = nullptr;
     QComboBox* CB_Com = nullptr;
     QPushButton* Btn_COM_List = nullptr;
-
-private:
-    std::vector<QWidget*> Page1() const override;
 };

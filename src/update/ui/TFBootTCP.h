@@ -33,6 +33,13 @@ public:
     int ping_ = 0;  // 0 no reply yet, 1 the last reply had data, 2 it had none
     bool Esegui_Ping = false;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString Address() const;
+    std::vector<QWidget*> Page1() const override;
+
     QLabel* L_IP_Address = nullptr;
     QLineEdit* E_IP1 = nullptr;
     QLineEdit* E_IP2 = nullptr;
@@ -44,13 +51,6 @@ public:
     QLabel* L_Ping = nullptr;
     QPushButton* Btn_Ping = nullptr;
     QLabel* LPing = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QString Address() const;
-    std::vector<QWidget*> Page1() const override;
 
     std::unique_ptr<Echo_Client> Own_Echo;
     Echo_Client* Echo = nullptr;

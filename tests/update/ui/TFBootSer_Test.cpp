@@ -1,8 +1,9 @@
-#include "update/ui/TFBootSer.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
+#include "support/Child.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Stand_In_Updater.h"
+#include "update/ui/TFBootSer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,12 +27,12 @@ TEST(TFBootSer, Port_List_Is_Refreshed_On_Show_And_Its_First_Port_Chosen)
     QStringList ports{"COM1", "COM3", "COM12"};
     d.Port_List = [&] { return ports; };
     d.show();
-    EXPECT_EQ(Items(d.CB_Com), ports);
-    EXPECT_EQ(d.CB_Com->currentText(), QStringLiteral("COM1"));
+    EXPECT_EQ(Items(Child<QComboBox>(&d, "CB_Com")), ports);
+    EXPECT_EQ(Child<QComboBox>(&d, "CB_Com")->currentText(), QStringLiteral("COM1"));
     ports = {"/dev/ttyUSB0"};
-    d.Btn_COM_List->click();
-    EXPECT_EQ(Items(d.CB_Com), ports);
-    EXPECT_EQ(d.Btn_COM_List->toolTip(), Lang_Text(80));
+    Child<QPushButton>(&d, "Btn_COM_List")->click();
+    EXPECT_EQ(Items(Child<QComboBox>(&d, "CB_Com")), ports);
+    EXPECT_EQ(Child<QPushButton>(&d, "Btn_COM_List")->toolTip(), Lang_Text(80));
 }
 
 TEST(TFBootSer, Next_Without_A_Port_Is_Refused)
@@ -42,10 +43,10 @@ TEST(TFBootSer, Next_Without_A_Port_Is_Refused)
     TFBootSer d;
     d.Port_List = [] { return QStringList(); };
     d.show();
-    d.Buttons.Btn_Next->click();
+    Child<QPushButton>(&d, "Btn_Next")->click();
     EXPECT_EQ(prompts.Errors, QStringList{Lang_Text(89)});
-    EXPECT_TRUE(d.CB_Com->isVisible());
-    EXPECT_FALSE(d.Buttons.Btn_Update->isVisible());
+    EXPECT_TRUE(Child<QComboBox>(&d, "CB_Com")->isVisible());
+    EXPECT_FALSE(Child<QPushButton>(&d, "Btn_Update")->isVisible());
 }
 
 TEST(TFBootSer, Execute_Starts_The_Serial_Updater_On_The_Chosen_Port)
@@ -61,11 +62,11 @@ TEST(TFBootSer, Execute_Starts_The_Serial_Updater_On_The_Chosen_Port)
     TFBootSer d;
     d.Port_List = [] { return QStringList{"COM1", "COM3"}; };
     d.show();
-    d.CB_Com->setCurrentIndex(1);
-    d.Buttons.Btn_Next->click();
-    ASSERT_TRUE(d.Buttons.Btn_Update->isVisible());
-    EXPECT_FALSE(d.Buttons.Btn_Cancel->isVisible());
-    d.Buttons.Btn_Update->click();
+    Child<QComboBox>(&d, "CB_Com")->setCurrentIndex(1);
+    Child<QPushButton>(&d, "Btn_Next")->click();
+    ASSERT_TRUE(Child<QPushButton>(&d, "Btn_Update")->isVisible());
+    EXPECT_FALSE(Child<QPushButton>(&d, "Btn_Cancel")->isVisible());
+    Child<QPushButton>(&d, "Btn_Update")->click();
     EXPECT_TRUE(prompts.Errors.isEmpty()) << prompts.Errors.join('\n').toStdString();
     EXPECT_EQ(updater.Arguments(),
               (QStringList{"\\\\.\\COM3", "FW", "FR", "PW", "PR", State().Master_Dir + "/sim94105_Ser.sim",
@@ -74,7 +75,7 @@ TEST(TFBootSer, Execute_Starts_The_Serial_Updater_On_The_Chosen_Port)
 
     // Without its updater the user is told.
     QFile::remove(updater.Program);
-    d.Buttons.Btn_Update->click();
+    Child<QPushButton>(&d, "Btn_Update")->click();
     ASSERT_EQ(prompts.Errors.size(), 1);
     EXPECT_TRUE(prompts.Errors[0].contains(QStringLiteral("Ser_94105_Update.exe")));
 }

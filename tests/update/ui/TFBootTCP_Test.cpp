@@ -1,6 +1,7 @@
 #include "platform/Icmp_Echo.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
+#include "support/Child.h"
 #include "support/Fake_Echo_Client.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Stand_In_Updater.h"
@@ -29,13 +30,17 @@ void Start(int type)
 
 void Set_Address(TFBootTCP& d, const char* a, const char* b, const char* c, const char* e)
 {
-    d.E_IP1->setText(QString::fromLatin1(a));
-    d.E_IP2->setText(QString::fromLatin1(b));
-    d.E_IP3->setText(QString::fromLatin1(c));
-    d.E_IP4->setText(QString::fromLatin1(e));
+    Child<QLineEdit>(&d, "E_IP1")->setText(QString::fromLatin1(a));
+    Child<QLineEdit>(&d, "E_IP2")->setText(QString::fromLatin1(b));
+    Child<QLineEdit>(&d, "E_IP3")->setText(QString::fromLatin1(c));
+    Child<QLineEdit>(&d, "E_IP4")->setText(QString::fromLatin1(e));
 }
 
-QStringList Octets(const TFBootTCP& d) { return {d.E_IP1->text(), d.E_IP2->text(), d.E_IP3->text(), d.E_IP4->text()}; }
+QStringList Octets(const TFBootTCP& d)
+{
+    return {Child<QLineEdit>(&d, "E_IP1")->text(), Child<QLineEdit>(&d, "E_IP2")->text(),
+            Child<QLineEdit>(&d, "E_IP3")->text(), Child<QLineEdit>(&d, "E_IP4")->text()};
+}
 
 QColor Colour(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
 
@@ -43,8 +48,8 @@ QColor Colour(const QLabel* l) { return l->palette().color(QPalette::WindowText)
 void Pass_Page1(TFBootTCP& d, Fake_Echo_Client& echo)
 {
     echo.Script = [](int) { return Fake_Echo_Client::Reply(); };
-    d.Btn_Ping->click();
-    d.Buttons.Btn_Next->click();
+    Child<QPushButton>(&d, "Btn_Ping")->click();
+    Child<QPushButton>(&d, "Btn_Next")->click();
 }
 
 TEST(TFBootTCP, Show_Fills_The_Octets_From_The_Last_Address_When_It_Is_Valid)
@@ -55,7 +60,7 @@ TEST(TFBootTCP, Show_Fills_The_Octets_From_The_Last_Address_When_It_Is_Valid)
     EXPECT_EQ(Octets(d), (QStringList{"0", "0", "0", "0"}));
     d.show();
     EXPECT_EQ(Octets(d), (QStringList{"192", "168", "2", "205"}));
-    EXPECT_EQ(d.L_IP_Address->text(), QStringLiteral("Insert the IP Address of  GW94211"));
+    EXPECT_EQ(Child<QLabel>(&d, "L_IP_Address")->text(), QStringLiteral("Insert the IP Address of  GW94211"));
     d.hide();
     State().Last_IP_Address = QStringLiteral("10.0.0");
     Set_Address(d, "1", "2", "3", "4");
@@ -75,13 +80,14 @@ TEST(TFBootTCP, Device_Code_Follows_The_Product_Type)
         Fake_Echo_Client echo;
         TFBootTCP d(nullptr, &echo);
         d.show();
-        EXPECT_EQ(d.L_IP_Address->text(), QStringLiteral("Insert the IP Address of  ") + QString::fromLatin1(code));
+        EXPECT_EQ(Child<QLabel>(&d, "L_IP_Address")->text(),
+                  QStringLiteral("Insert the IP Address of  ") + QString::fromLatin1(code));
     }
     Start(5);
     Fake_Echo_Client echo;
     TFBootTCP d(nullptr, &echo);
     d.show();
-    EXPECT_EQ(d.L_IP_Address->text(), Lang_Text(58));
+    EXPECT_EQ(Child<QLabel>(&d, "L_IP_Address")->text(), Lang_Text(58));
 }
 
 TEST(TFBootTCP, A_Dot_Moves_To_The_Next_Octet_Except_In_The_Last)
@@ -92,7 +98,7 @@ TEST(TFBootTCP, A_Dot_Moves_To_The_Next_Octet_Except_In_The_Last)
     d.show();
     QApplication::setActiveWindow(&d);
     Set_Address(d, "", "", "", "");
-    d.E_IP1->setFocus();
+    Child<QLineEdit>(&d, "E_IP1")->setFocus();
     for (QChar c : QStringLiteral("192.168.2.205.")) {
         QWidget* target = QApplication::focusWidget();
         ASSERT_NE(target, nullptr);
@@ -113,18 +119,18 @@ TEST(TFBootTCP, Loopback_Answers_And_Next_Keeps_The_Address)
     TFBootTCP d;  // the system's echo client
     d.show();
     Set_Address(d, "127", "0", "0", "1");
-    d.Btn_Ping->click();
-    EXPECT_EQ(d.LPing->text(), Lang_Text(69));
-    EXPECT_EQ(Colour(d.LPing), QColor(0, 128, 0));
+    Child<QPushButton>(&d, "Btn_Ping")->click();
+    EXPECT_EQ(Child<QLabel>(&d, "LPing")->text(), Lang_Text(69));
+    EXPECT_EQ(Colour(Child<QLabel>(&d, "LPing")), QColor(0, 128, 0));
     EXPECT_TRUE(d.Esegui_Ping);
 
-    d.Buttons.Btn_Next->click();
+    Child<QPushButton>(&d, "Btn_Next")->click();
     EXPECT_TRUE(prompts.Errors.isEmpty());
     EXPECT_EQ(State().Last_IP_Address, QStringLiteral("127.0.0.1"));
-    EXPECT_TRUE(d.Page2.CB_Firmware->isVisible());
-    EXPECT_TRUE(d.Buttons.Btn_Update->isVisible());
-    EXPECT_FALSE(d.Buttons.Btn_Cancel->isVisible());
-    EXPECT_FALSE(d.E_IP1->isVisible());
+    EXPECT_TRUE(Child<QCheckBox>(&d, "CB_Firmware")->isVisible());
+    EXPECT_TRUE(Child<QPushButton>(&d, "Btn_Update")->isVisible());
+    EXPECT_FALSE(Child<QPushButton>(&d, "Btn_Cancel")->isVisible());
+    EXPECT_FALSE(Child<QLineEdit>(&d, "E_IP1")->isVisible());
 }
 
 TEST(TFBootTCP, Silent_Device_Is_Not_Found_After_Ten_Seconds_And_Next_Refuses)
@@ -135,17 +141,17 @@ TEST(TFBootTCP, Silent_Device_Is_Not_Found_After_Ten_Seconds_And_Next_Refuses)
     TFBootTCP d(nullptr, &echo);
     d.show();
     const int64_t start = echo.Clock_Ms;
-    d.Btn_Ping->click();
+    Child<QPushButton>(&d, "Btn_Ping")->click();
     EXPECT_GT(echo.Clock_Ms - start, 10'000);
     EXPECT_LE(echo.Clock_Ms - start, 10'400);
     EXPECT_EQ(echo.Hosts.front(), QStringLiteral("192.168.2.205"));
-    EXPECT_EQ(d.LPing->text(), Lang_Text(70));
-    EXPECT_EQ(Colour(d.LPing), QColor(255, 0, 0));
+    EXPECT_EQ(Child<QLabel>(&d, "LPing")->text(), Lang_Text(70));
+    EXPECT_EQ(Colour(Child<QLabel>(&d, "LPing")), QColor(255, 0, 0));
 
-    d.Buttons.Btn_Next->click();
+    Child<QPushButton>(&d, "Btn_Next")->click();
     EXPECT_EQ(prompts.Errors, QStringList{Lang_Text(72)});
-    EXPECT_TRUE(d.E_IP1->isVisible());
-    EXPECT_FALSE(d.Buttons.Btn_Update->isVisible());
+    EXPECT_TRUE(Child<QLineEdit>(&d, "E_IP1")->isVisible());
+    EXPECT_FALSE(Child<QPushButton>(&d, "Btn_Update")->isVisible());
     EXPECT_EQ(State().Last_IP_Address, QStringLiteral("192.168.2.205"));
 }
 
@@ -155,9 +161,9 @@ TEST(TFBootTCP, Host_That_Names_No_Address_Shows_The_Error_Text)
     TFBootTCP d;  // the system's client refuses the text before sending anything
     d.show();
     Set_Address(d, "192", "168", "2", "300");
-    d.Btn_Ping->click();
-    EXPECT_EQ(d.LPing->text(), Lang_Text(71));
-    EXPECT_EQ(Colour(d.LPing), QColor(255, 0, 0));
+    Child<QPushButton>(&d, "Btn_Ping")->click();
+    EXPECT_EQ(Child<QLabel>(&d, "LPing")->text(), Lang_Text(71));
+    EXPECT_EQ(Colour(Child<QLabel>(&d, "LPing")), QColor(255, 0, 0));
     EXPECT_FALSE(d.Esegui_Ping);
 }
 
@@ -169,14 +175,14 @@ TEST(TFBootTCP, Showing_Again_Needs_A_New_Ping_And_Keeps_The_Step_Choice)
     TFBootTCP d(nullptr, &echo);
     d.show();
     Pass_Page1(d, echo);
-    d.Page2.CB_Read_Firm->setChecked(false);
+    Child<QCheckBox>(&d, "CB_Read_Firm")->setChecked(false);
     d.hide();
     d.show();
-    EXPECT_TRUE(d.E_IP1->isVisible());
-    EXPECT_TRUE(d.LPing->text().isEmpty());
-    d.Buttons.Btn_Next->click();
+    EXPECT_TRUE(Child<QLineEdit>(&d, "E_IP1")->isVisible());
+    EXPECT_TRUE(Child<QLabel>(&d, "LPing")->text().isEmpty());
+    Child<QPushButton>(&d, "Btn_Next")->click();
     EXPECT_EQ(prompts.Errors, QStringList{Lang_Text(72)});
-    EXPECT_FALSE(d.Page2.CB_Read_Firm->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(&d, "CB_Read_Firm")->isChecked());
 }
 
 // The dialog over 127.0.0.1, which answers every request.
@@ -197,30 +203,30 @@ struct Answering_Loopback : ::testing::Test {
     }
     void Type_9_Into_The_Last_Octet()
     {
-        D->E_IP4->selectAll();
-        QTest::keyClicks(D->E_IP4, "9");
+        Child<QLineEdit>(D.get(), "E_IP4")->selectAll();
+        QTest::keyClicks(Child<QLineEdit>(D.get(), "E_IP4"), "9");
     }
     // Next refuses and keeps the stored address; after a new ping it takes the typed one.
     void Next_Needs_A_New_Ping()
     {
-        D->Buttons.Btn_Next->click();
+        Child<QPushButton>(D.get(), "Btn_Next")->click();
         EXPECT_EQ(Prompts.Errors, QStringList{Lang_Text(72)});
         EXPECT_EQ(State().Last_IP_Address, Before);
-        EXPECT_TRUE(D->E_IP1->isVisible());
+        EXPECT_TRUE(Child<QLineEdit>(D.get(), "E_IP1")->isVisible());
 
-        D->Btn_Ping->click();  // the new address answers: Next goes on with it
-        D->Buttons.Btn_Next->click();
+        Child<QPushButton>(D.get(), "Btn_Ping")->click();  // the new address answers: Next goes on with it
+        Child<QPushButton>(D.get(), "Btn_Next")->click();
         EXPECT_EQ(State().Last_IP_Address, "127.0.0.9");
     }
 };
 
 TEST_F(Answering_Loopback, An_Address_Typed_After_The_Ping_Needs_A_New_Ping)
 {
-    D->Btn_Ping->click();
+    Child<QPushButton>(D.get(), "Btn_Ping")->click();
     ASSERT_TRUE(D->Esegui_Ping);
     Type_9_Into_The_Last_Octet();
     EXPECT_FALSE(D->Esegui_Ping);
-    EXPECT_TRUE(D->LPing->text().isEmpty());
+    EXPECT_TRUE(Child<QLabel>(D.get(), "LPing")->text().isEmpty());
     Next_Needs_A_New_Ping();
 }
 
@@ -232,12 +238,12 @@ TEST_F(Answering_Loopback, An_Address_Typed_While_The_Ping_Runs_Needs_A_New_Ping
         typed_after_request = Echo.Requests;
         Type_9_Into_The_Last_Octet();
     });
-    D->Btn_Ping->click();
+    Child<QPushButton>(D.get(), "Btn_Ping")->click();
     ASSERT_EQ(typed_after_request, 1);
     EXPECT_EQ(Echo.Hosts, (QStringList{"127.0.0.1", "127.0.0.1"}));
-    EXPECT_EQ(D->E_IP4->text(), "9");
+    EXPECT_EQ(Child<QLineEdit>(D.get(), "E_IP4")->text(), "9");
     EXPECT_FALSE(D->Esegui_Ping);
-    EXPECT_TRUE(D->LPing->text().isEmpty());
+    EXPECT_TRUE(Child<QLabel>(D.get(), "LPing")->text().isEmpty());
     Next_Needs_A_New_Ping();
 }
 
@@ -266,7 +272,7 @@ TEST_F(Execute_Fixture, Execute_Writes_The_File_And_Waits_For_The_Updater_In_The
     Pass_Page1(d, Echo);
     QElapsedTimer clock;
     clock.start();
-    d.Buttons.Btn_Update->click();
+    Child<QPushButton>(&d, "Btn_Update")->click();
     EXPECT_GE(clock.elapsed(), 900);
     EXPECT_TRUE(Prompts.Errors.isEmpty()) << Prompts.Errors.join('\n').toStdString();
     ASSERT_TRUE(updater.Ran());
@@ -276,7 +282,7 @@ TEST_F(Execute_Fixture, Execute_Writes_The_File_And_Waits_For_The_Updater_In_The
     EXPECT_TRUE(file.contains("<IP_Address_Dev>192.168.2.205</IP_Address_Dev>"));
     EXPECT_TRUE(file.contains("<Protection>0x221</Protection>"));  // the MS/TP code
     EXPECT_TRUE(file.contains(State().Project_Dir.toUtf8() + "/bin/bank1.bin"));
-    EXPECT_TRUE(d.Buttons.Btn_Update->isVisible());  // the dialog stays on page 2
+    EXPECT_TRUE(Child<QPushButton>(&d, "Btn_Update")->isVisible());  // the dialog stays on page 2
 }
 
 TEST_F(Execute_Fixture, TCP_Updater_Gets_Its_Command_Line)
@@ -287,8 +293,8 @@ TEST_F(Execute_Fixture, TCP_Updater_Gets_Its_Command_Line)
     d.BACnetType = 1;
     d.show();
     Pass_Page1(d, Echo);
-    d.Page2.CB_Read_Conf->setChecked(false);
-    d.Buttons.Btn_Update->click();
+    Child<QCheckBox>(&d, "CB_Read_Conf")->setChecked(false);
+    Child<QPushButton>(&d, "Btn_Update")->click();
     EXPECT_EQ(updater.Arguments(),
               (QStringList{"192.168.2.205", "2007", "FW", "FR", "PW", "NO", State().Master_Dir + "/sim94210.sim",
                            State().Project_Dir + "/bin/bank1.bin", "1"}));
@@ -303,8 +309,8 @@ TEST_F(Execute_Fixture, Updater_Past_Its_Time_Is_Reported_And_A_Second_Execute_I
     d.show();
     Pass_Page1(d, Echo);
     // While the first run waits, the window still takes clicks.
-    QTimer::singleShot(200ms, &d, [&] { d.Buttons.Btn_Update->click(); });
-    d.Buttons.Btn_Update->click();
+    QTimer::singleShot(200ms, &d, [&] { Child<QPushButton>(&d, "Btn_Update")->click(); });
+    Child<QPushButton>(&d, "Btn_Update")->click();
     ASSERT_EQ(Prompts.Errors.size(), 2) << Prompts.Errors.join('\n').toStdString();
     EXPECT_TRUE(Prompts.Errors[0].contains(QStringLiteral("still running")));
     EXPECT_TRUE(Prompts.Errors[1].contains(QStringLiteral("Ethernet_Update.exe")));
@@ -318,7 +324,7 @@ TEST_F(Execute_Fixture, Missing_Updater_And_Unused_Type)
     TFBootTCP d(nullptr, &Echo);
     d.show();
     Pass_Page1(d, Echo);
-    d.Buttons.Btn_Update->click();
+    Child<QPushButton>(&d, "Btn_Update")->click();
     ASSERT_EQ(Prompts.Errors.size(), 1);
     EXPECT_TRUE(Prompts.Errors[0].contains(App.Path(QStringLiteral("Ethernet_Update.exe"))));
 
@@ -328,7 +334,7 @@ TEST_F(Execute_Fixture, Missing_Updater_And_Unused_Type)
     TFBootTCP unused(nullptr, &Echo);
     unused.show();
     Pass_Page1(unused, Echo);
-    unused.Buttons.Btn_Update->click();
+    Child<QPushButton>(&unused, "Btn_Update")->click();
     EXPECT_TRUE(Prompts.Errors.isEmpty());
     EXPECT_FALSE(QFile::exists(App.Path(QStringLiteral("Ethernet_Update.xml"))));
 }
