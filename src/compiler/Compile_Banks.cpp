@@ -4,13 +4,11 @@
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 
-#include <array>
-
 namespace {
 
 // Every product type, its driver and its writer. A driver that is not built
 // yet stays nullptr, so its product compiles and writes nothing.
-constexpr std::array<Product_Compile, 26> Product_Compiles = {{
+constexpr Product_Compile Product_Compiles[] = {
     {PT_BACnet_Modbus_Master, Compile_Modbus_Master, Bank_Writer::K64_ESP32},
     {PT_BACnet_Modbus_Master_Partner, Compile_Modbus_Master, Bank_Writer::K64_ESP32},
     {PT_MBus_BACnet, nullptr, Bank_Writer::MBus},
@@ -38,7 +36,7 @@ constexpr std::array<Product_Compile, 26> Product_Compiles = {{
     {PT_BACnet_DeviceNet_Master, nullptr, Bank_Writer::None},
     {PT_BACnet_NMEA2000, nullptr, Bank_Writer::None},
     {PT_BACnet_Ethernet, nullptr, Bank_Writer::None},
-}};
+};
 
 }  // namespace
 

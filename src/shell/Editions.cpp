@@ -2,6 +2,8 @@
 
 #include "shell/Web_Addresses.h"
 
+#include <iterator>
+
 namespace {
 constexpr Edition Rows[] = {
     {0, "PT_BACnet_Modbus_Master", " - Arvento CF94211 - BACnet / Modbus m ", Edition::Maker_Domain, "CF94211",
@@ -64,6 +66,8 @@ const char* const SW_Code_Table[26] = {
     "CF94220", "CF94221", "CF94222",  "CF94223", "CF94224", "CF94225", "CF94302",      "CF94233",  "CF94210",
     "CF94117", "CF94108", "CFQBR001", "CF94234", "CF94236", "CF94235", "PX-DV-RM2-LN", "CFRVA30Z",
 };
+
+static_assert(std::size(SW_Code_Table) == std::size(Rows), "one software code per edition");
 
 std::span<const Edition> Edition_Table() { return Rows; }
 

@@ -1,5 +1,6 @@
 #include "communication/ParGen_File.h"
 #include "communication/ParGen_Keys.h"
+#include "shell/Editions.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "support/Temp_Folder.h"
@@ -11,8 +12,14 @@
 
 namespace {
 
-const int All_Types[] = {0,  1,  2,  3,  4,  6,  7,  8,  9,    10,   11,   12,   13,
-                         14, 15, 16, 17, 18, 19, 20, 21, 1001, 1002, 1003, 2016, 3000};
+// Every edition, with its golden file.
+std::vector<int> All_Types()
+{
+    std::vector<int> types;
+    for (const Edition& e : Edition_Table())
+        types.push_back(e.Product_Type);
+    return types;
+}
 
 struct Parsed {
     QStringList Keys;  // "name=text" in document order
@@ -84,7 +91,7 @@ Comm_Params Read_Text(int pt, const QByteArray& xml, Comm_Params start = Default
 
 TEST(ParGen_File, NewProjectWritesTheGoldenFileOfEveryProductType)
 {
-    for (int pt : All_Types) {
+    for (int pt : All_Types()) {
         SCOPED_TRACE(pt);
         const Parsed golden = Parse(Golden(pt));
         EXPECT_TRUE(Well_Formed_For_Xmllint(Golden(pt)));
@@ -102,7 +109,7 @@ TEST(ParGen_File, NewProjectWritesTheGoldenFileOfEveryProductType)
 
 TEST(ParGen_File, GoldenFilesLoadBackAsTheValuesTheyWereWrittenFrom)
 {
-    for (int pt : All_Types) {
+    for (int pt : All_Types()) {
         SCOPED_TRACE(pt);
         Comm_Params odd;
         for (const ParGen_Key& k : ParGen_Key_Table())

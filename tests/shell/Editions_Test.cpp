@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+// The build makes one executable per product type of its list: the list and
+// the edition table name the same types, in the same order.
 TEST(Editions, EveryProductTypeHasOneRow)
 {
-    const int types[] = {0,  1,  2,  3,  4,  6,  7,  8,  9,    10,   11,   12,   13,
-                         14, 15, 16, 17, 18, 19, 20, 21, 1001, 1002, 1003, 2016, 3000};
-    EXPECT_EQ(Edition_Table().size(), std::size(types));
-    for (int t : types)
-        EXPECT_NE(Find_Edition(t), nullptr) << t;
+    const int types[] = {ARVENTO_EDITIONS};
+    EXPECT_EQ(std::size(types), 26u);
+    ASSERT_EQ(Edition_Table().size(), std::size(types));
+    for (size_t i = 0; i < std::size(types); ++i) {
+        EXPECT_EQ(Edition_Table()[i].Product_Type, types[i]) << i;
+        EXPECT_EQ(Find_Edition(types[i]), &Edition_Table()[i]) << types[i];
+    }
     EXPECT_EQ(Find_Edition(5), nullptr);
 }
 
@@ -27,6 +31,13 @@ TEST(Editions, TitlesAndDomains)
 
 TEST(Editions, SoftwareCodeTableOrder)
 {
+    // The same codes as the edition table, each once.
+    QStringList codes;
+    for (const Edition& e : Edition_Table())
+        codes << e.SW_Code;
+    for (const char* c : SW_Code_Table)
+        EXPECT_EQ(codes.removeAll(c), 1) << c;
+    EXPECT_TRUE(codes.isEmpty()) << codes.join(' ').toStdString();
     // 21 is declared before 20.
     EXPECT_STREQ(SW_Code_Table[19], "CF94108");
     EXPECT_STREQ(SW_Code_Table[20], "CFQBR001");
