@@ -6,10 +6,7 @@ namespace Formats::BACnet_Access {
 
 Variant Variant_For(int product_type)
 {
-    return product_type == PT_BACnet_Modbus_Master || product_type == PT_BACnet_ModbusTCP_Master ||
-                   product_type == PT_BACnet_Modbus_Master_Partner
-               ? Variant::Modbus_Master
-               : Variant::Other_Models;
+    return Is_Modbus_Master_Editor(product_type) ? Variant::Modbus_Master : Variant::Other_Models;
 }
 
 const Section& Read(Variant variant) { return variant == Variant::Modbus_Master ? Master_Read : Other_Read; }
