@@ -1,15 +1,20 @@
-// The record decoder on a long answer telegram of a heat meter: 20 records of
-// every common kind (BCD, integers, dates, storage and tariff records,
-// extension VIFs, a text). Reports records per second and the heap
-// allocations per record, which must not grow with the data bytes.
+// The record decoder on the real meter answers of the reference frames (every
+// record of every frame with data records) and on the long answer of a heat
+// meter (20 records of every common kind). Beside it, in the same run, a
+// walk over the same frames that only finds the record boundaries: the least
+// any decoder must do. Reports records per second and the heap allocations
+// per telegram, which grow neither with the data bytes nor with the records.
 
 #include "scan/MBus_Records.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -28,14 +33,89 @@ const QByteArray Long_Texts =
                         QByteArray("42").repeated(191) + QByteArray("05"));
 const QByteArray Short_Texts = QByteArray::fromHex("0D130141017C014205");
 
-int Decode(const QByteArray& area, TVariable_MBus_List& list)
+// n records of a volume with a storage number, a tariff and a VIFE.
+QByteArray Many_Records(int n) { return QByteArray::fromHex(QByteArray("8410933B39300000").repeated(n)); }
+
+// The record areas of the reference frames: long frames whose CI is 0x72,
+// after the 12-byte fixed data header, up to the checksum.
+const std::vector<QByteArray>& Reference_Areas()
 {
-    const auto* data = reinterpret_cast<const uint8_t*>(area.constData());
-    return Decode_Data_Records(list, int(area.size()) - 1, true, std::span<const uint8_t>(data, size_t(area.size())),
-                               mtWired, u'.');
+    static const std::vector<QByteArray> areas = [] {
+        std::vector<QByteArray> out;
+        const QDir dir(QStringLiteral(ARVENTO_REFERENCE_DIR "/mbus-frames/test-frames"));
+        for (const QString& name : dir.entryList({QStringLiteral("*.hex")}, QDir::Files, QDir::Name)) {
+            QFile f(dir.filePath(name));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray frame = QByteArray::fromHex(f.readAll());
+            if (frame.size() < 21 || uint8_t(frame[0]) != 0x68 || uint8_t(frame[6]) != 0x72 ||
+                uint8_t(frame[1]) + 6 != frame.size())
+                continue;
+            out.push_back(frame.mid(19, frame.size() - 21));
+        }
+        return out;
+    }();
+    return areas;
 }
 
-void Records_Per_Second(benchmark::State& state)
+std::span<const uint8_t> Span(const QByteArray& area)
+{
+    return {reinterpret_cast<const uint8_t*>(area.constData()), size_t(area.size())};
+}
+
+int Decode(const QByteArray& area, TVariable_MBus_List& list, bool clear = true)
+{
+    return Decode_Data_Records(list, int(area.size()) - 1, clear, Span(area), mtWired, u'.');
+}
+
+void Report_Rate(benchmark::State& state, size_t records)
+{
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(records));
+    state.counters["records"] = double(records);
+    state.counters["records/s"] =
+        benchmark::Counter(double(state.iterations()) * double(records), benchmark::Counter::kIsRate);
+}
+
+size_t Reference_Records()
+{
+    size_t records = 0;
+    TVariable_MBus_List list;
+    for (const QByteArray& area : Reference_Areas()) {
+        Decode(area, list);
+        records += list.size();
+    }
+    return records;
+}
+
+// Every reference frame decoded, each into the list the last one left.
+void Reference_Frames_Decoded(benchmark::State& state)
+{
+    const size_t records = Reference_Records();
+    TVariable_MBus_List list;
+    for (auto _ : state) {
+        for (const QByteArray& area : Reference_Areas())
+            benchmark::DoNotOptimize(Decode(area, list));
+        benchmark::ClobberMemory();
+    }
+    Report_Rate(state, records);
+    state.counters["frames"] = double(Reference_Areas().size());
+}
+BENCHMARK(Reference_Frames_Decoded);
+
+// The same frames, only their record boundaries found.
+void Reference_Frames_Boundaries(benchmark::State& state)
+{
+    const size_t records = Reference_Records();
+    for (auto _ : state) {
+        for (const QByteArray& area : Reference_Areas())
+            benchmark::DoNotOptimize(Count_Data_Records(int(area.size()) - 1, Span(area)));
+        benchmark::ClobberMemory();
+    }
+    Report_Rate(state, records);
+}
+BENCHMARK(Reference_Frames_Boundaries);
+
+void Heat_Meter_Decoded(benchmark::State& state)
 {
     TVariable_MBus_List list;
     Decode(Heat_Meter_Records, list);
@@ -44,25 +124,33 @@ void Records_Per_Second(benchmark::State& state)
         benchmark::DoNotOptimize(Decode(Heat_Meter_Records, list));
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(records));
-    state.counters["records"] = double(records);
-    state.counters["records/s"] =
-        benchmark::Counter(double(state.iterations()) * double(records), benchmark::Counter::kIsRate);
+    Report_Rate(state, records);
 }
-BENCHMARK(Records_Per_Second);
+BENCHMARK(Heat_Meter_Decoded);
 
-// Allocations per decoding of two records with texts of 1 and of 191
-// characters: the same count, whatever the length.
+// Allocations per decoding of one telegram: of two records with texts of 1
+// and of 191 characters (arguments 0 and 1), and of 1, 10 and 40 records
+// (argument 1000 + n); into a list reused with Clear_List (range 1 = 0), or
+// appended to a new list each time (range 1 = 1).
 void Allocations_Per_Telegram(benchmark::State& state)
 {
-    const QByteArray& area = state.range(0) ? Long_Texts : Short_Texts;
+    const int arg = int(state.range(0));
+    const QByteArray area = arg == 0 ? Short_Texts : arg == 1 ? Long_Texts : Many_Records(arg - 1000);
+    const bool fresh = state.range(1) != 0;
     TVariable_MBus_List list;
     Decode(area, list);  // the time texts and tables are made once
     long total = 0;
     for (auto _ : state) {
-        const long before = Allocations.load();
-        benchmark::DoNotOptimize(Decode(area, list));
-        total += Allocations.load() - before;
+        if (fresh) {
+            const long before = Allocations.load();
+            TVariable_MBus_List appended;
+            benchmark::DoNotOptimize(Decode(area, appended, false));
+            total += Allocations.load() - before;
+        } else {
+            const long before = Allocations.load();
+            benchmark::DoNotOptimize(Decode(area, list));
+            total += Allocations.load() - before;
+        }
     }
 #ifdef ARVENTO_COUNT_ALLOCATIONS
     state.counters["allocations"] = double(total) / double(state.iterations());
@@ -70,8 +158,9 @@ void Allocations_Per_Telegram(benchmark::State& state)
     state.SetLabel("allocations not counted in a sanitizer build");
 #endif
     state.counters["bytes"] = double(area.size());
+    state.counters["records"] = double(list.size());
 }
-BENCHMARK(Allocations_Per_Telegram)->Arg(0)->Arg(1);
+BENCHMARK(Allocations_Per_Telegram)->ArgsProduct({{0, 1, 1001, 1010, 1040}, {0, 1}});
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <QStringView>
 
+#include <algorithm>
+
 namespace {
 
 struct Medium_Row {
@@ -55,10 +57,26 @@ QString Medium_Description(int code)
 
 int64_t Power_Of_Ten(int n)
 {
-    int64_t p = 1;
-    for (int k = 0; k < n && k < 18; ++k)
-        p *= 10;
-    return p;
+    static constexpr int64_t powers[19] = {1,
+                                           10,
+                                           100,
+                                           1000,
+                                           10000,
+                                           100000,
+                                           1000000,
+                                           10000000,
+                                           100000000,
+                                           1000000000,
+                                           10000000000,
+                                           100000000000,
+                                           1000000000000,
+                                           10000000000000,
+                                           100000000000000,
+                                           1000000000000000,
+                                           10000000000000000,
+                                           100000000000000000,
+                                           1000000000000000000};
+    return powers[std::clamp(n, 0, 18)];
 }
 
 int64_t BCD_To_Int64(std::span<const uint8_t> data, int n)

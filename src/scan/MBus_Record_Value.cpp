@@ -2,9 +2,11 @@
 
 #include "scan/MBus_Helpers.h"
 #include "scan/MBus_Vif_Tables.h"
+#include "scan/Text_Arena.h"
 
 #include <QStringView>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -78,7 +80,7 @@ Raw_Number Raw_Value(int data_field, int lvar, Bytes data)
         if (lvar >= 0xD0 && lvar <= 0xD9)
             return Integer(-BCD_To_Int64(data, lvar - 0xD0));
         // A binary number of 1 to 8 bytes is a signed integer like the fixed
-        // widths; longer ones, and the floating-point kinds, stay 0.
+        // widths; a longer one shows its digits (Binary_Digits).
         if (lvar >= 0xE1 && lvar <= 0xE8)
             return Integer(Signed_Little_Endian(data, lvar - 0xE0));
         return Integer(0);
@@ -89,7 +91,55 @@ Raw_Number Raw_Value(int data_field, int lvar, Bytes data)
 
 double Power_Of_Ten_Real(int n) { return n >= 0 && n <= 18 ? double(Power_Of_Ten(n)) : std::pow(10.0, n); }
 
-QString Scaled_Text(const Raw_Number& raw, int e, QChar separator)
+using Value_Text = Text_Builder<2 * 255 + 2>;  // the longest: 255 bytes as hexadecimal digits
+
+// A number in the general floating-point form of the value texts, as
+// characters: up to 15 significant digits, exponent form ("1.5E-6") below
+// 1E-4 and from 1E15. Returns the length (at most 32).
+int Number_Chars(double value, char* out)
+{
+    if (std::isnan(value)) {
+        std::memcpy(out, "NAN", 3);
+        return 3;
+    }
+    if (std::isinf(value)) {
+        std::memcpy(out, value > 0 ? "INF" : "-INF", value > 0 ? 3 : 4);
+        return value > 0 ? 3 : 4;
+    }
+    if (value == 0)
+        value = 0;  // no "-0"
+    char* end = out + 32;
+    // An integer below 10^15 has at most 15 digits: it is exact as it is.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value))
+        return int(std::to_chars(out, end, static_cast<long long>(value)).ptr - out);
+    char* last = std::to_chars(out, end, value, std::chars_format::general, 15).ptr;
+    char* e = std::find(out, last, 'e');
+    if (e == last)
+        return int(last - out);
+    // "1.5e-06" becomes "1.5E-6", "1e+15" "1E15".
+    char* digits = e + 1;
+    const bool negative = *digits == '-';
+    if (*digits == '-' || *digits == '+')
+        ++digits;
+    while (digits + 1 < last && *digits == '0')
+        ++digits;
+    char* w = e;
+    *w++ = 'E';
+    if (negative)
+        *w++ = '-';
+    w = std::copy(digits, last, w);
+    return int(w - out);
+}
+
+void Put_Number(Value_Text& text, double value, QChar separator)
+{
+    char chars[32];
+    const int n = Number_Chars(value, chars);
+    for (int k = 0; k < n; ++k)
+        text << (chars[k] == '.' ? separator.unicode() : char16_t(chars[k]));
+}
+
+void Put_Scaled(Value_Text& text, const Raw_Number& raw, int e, QChar separator)
 {
     double v = raw.Is_Real ? raw.Real : double(raw.Integer);
     // One multiplication or division by an exact power of ten: 12345 with
@@ -98,7 +148,7 @@ QString Scaled_Text(const Raw_Number& raw, int e, QChar separator)
         v *= Power_Of_Ten_Real(e);
     else if (e < 0)
         v /= Power_Of_Ten_Real(-e);
-    return Value_Number_Text(v, separator);
+    Put_Number(text, v, separator);
 }
 
 QStringView Weekday_Text(int weekday)
@@ -124,73 +174,127 @@ QStringView Date_Description(int data_field)
     }
 }
 
-QString Day_Month_Year(uint8_t day_byte, uint8_t month_byte)
+void Put_Two_Digits(Value_Text& text, int v)
 {
-    const int day = day_byte & 0x1F;
-    const int month = month_byte & 0x0F;
-    const int year = (day_byte >> 5) | ((month_byte >> 1) & 0x78);
-    return Two_Digit_Text(day) + u'/' + Two_Digit_Text(month) + u'/' + Two_Digit_Text(year);
+    if (v < 10)
+        text << u'0';
+    text.Number(v);
 }
 
-// The date and time types G (2), F (4), J (3) and I (6); empty for other data fields.
-QString Date_Text(int data_field, Bytes data)
+void Put_Day_Month_Year(Value_Text& text, uint8_t day_byte, uint8_t month_byte)
+{
+    Put_Two_Digits(text, day_byte & 0x1F);
+    text << u'/';
+    Put_Two_Digits(text, month_byte & 0x0F);
+    text << u'/';
+    Put_Two_Digits(text, (day_byte >> 5) | ((month_byte >> 1) & 0x78));
+}
+
+void Put_Time(Value_Text& text, int hour, int minute, int second)
+{
+    Put_Two_Digits(text, hour);
+    text << u':';
+    Put_Two_Digits(text, minute);
+    if (second >= 0) {
+        text << u':';
+        Put_Two_Digits(text, second);
+    }
+}
+
+struct Date_Value {
+    bool Made = false;
+    bool Invalid = false;  // type F with its IV bit set: shown, but marked
+};
+
+// The date and time types G (2), F (4), J (3) and I (6); nothing for other data fields.
+Date_Value Put_Date(Value_Text& text, int data_field, Bytes data)
 {
     const uint8_t b0 = Byte_At(data, 0), b1 = Byte_At(data, 1), b2 = Byte_At(data, 2);
     const uint8_t b3 = Byte_At(data, 3), b4 = Byte_At(data, 4);
+    text.Clear();
     switch (data_field) {
     case 2:
-        return Day_Month_Year(b0, b1);
+        Put_Day_Month_Year(text, b0, b1);
+        return {true, false};
     case 4:
-        return Day_Month_Year(b2, b3) + u' ' + Two_Digit_Text(b1 & 0x1F) + u':' + Two_Digit_Text(b0 & 0x3F);
+        Put_Day_Month_Year(text, b2, b3);
+        text << u' ';
+        Put_Time(text, b1 & 0x1F, b0 & 0x3F, -1);
+        return {true, (b0 & 0x80) != 0};
     case 3:
-        return Two_Digit_Text(b2 & 0x1F) + u':' + Two_Digit_Text(b1 & 0x3F) + u':' + Two_Digit_Text(b0 & 0x3F);
+        Put_Time(text, b2 & 0x1F, b1 & 0x3F, b0 & 0x3F);
+        return {true, false};
     case 6:
-        return Weekday_Text(b2 >> 5).toString() + Day_Month_Year(b3, b4) + u' ' + Two_Digit_Text(b2 & 0x1F) + u':' +
-               Two_Digit_Text(b1 & 0x3F) + u':' + Two_Digit_Text(b0 & 0x3F);
+        text << Weekday_Text(b2 >> 5);
+        Put_Day_Month_Year(text, b3, b4);
+        text << u' ';
+        Put_Time(text, b2 & 0x1F, b1 & 0x3F, b0 & 0x3F);
+        return {true, false};
     default:
-        return QString();
+        return {};
     }
 }
 
 // A variable-length text: the meter sends its last character first.
-QString Characters_Last_First(Bytes data, int n)
+void Put_Characters_Last_First(Value_Text& text, Bytes data, int n)
 {
     n = std::min<int>(n, int(data.size()));
-    QString text;
-    text.reserve(n);
+    text.Clear();
     for (int k = n - 1; k >= 0; --k)
-        text += QChar::fromLatin1(char(data[size_t(k)]));
-    return text;
+        text << char16_t(data[size_t(k)]);
 }
+
+// A binary number too long for 64 bits: its hexadecimal digits, most
+// significant byte (the last one sent) first.
+void Put_Binary_Digits(Value_Text& text, Bytes data, int n)
+{
+    n = std::min<int>(n, int(data.size()));
+    text.Clear();
+    for (int k = n - 1; k >= 0; --k)
+        text.Hex(data[size_t(k)]);
+}
+
+QString Keep(Text_Arena* texts, QStringView text) { return texts ? texts->Store(text) : text.toString(); }
 
 }  // namespace
 
 QString Value_Number_Text(double value, QChar Decimal_Separator)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NAN");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    if (value == 0)
-        value = 0;  // no "-0"
-    QString text = QString::number(value, 'g', 15);
-    const qsizetype e = text.indexOf(u'e');
-    if (e >= 0) {
-        const int exponent = text.mid(e + 1).toInt();
-        text = text.left(e) + u'E' + QString::number(exponent);
-    }
-    text.replace(u'.', Decimal_Separator);
-    return text;
+    Value_Text text;
+    Put_Number(text, value, Decimal_Separator);
+    return text.View().toString();
 }
 
 void Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, TVariable_MBus& Record, int nbyte, int LVAR, int Data_Field,
-                         std::span<const uint8_t> Data, std::span<const uint8_t> Vifes, QChar Decimal_Separator)
+                         std::span<const uint8_t> Data, std::span<const uint8_t> Vifes, QChar Decimal_Separator,
+                         Text_Arena* Texts)
 {
     const Raw_Number raw = Raw_Value(Data_Field, LVAR, Data);
 
-    // Primary VIF.
-    QString description;
-    QString text;  // a date or character text replaces the number
+    // A date, character or digit text replaces the number.
+    Value_Text text;
+    bool has_text = false;
+    auto put_date = [&] {
+        const Date_Value date = Put_Date(text, Data_Field, Data);
+        has_text = date.Made;
+        if (date.Invalid) {
+            Record.errata = true;
+            Record.sterror = QStringLiteral("Invalid date and time");
+        }
+    };
+
+    // Primary VIF. The description stays a text of the tables until a VIFE
+    // appends to it.
+    QStringView description;
+    Text_Builder<80 + 128 * 10> appended;
+    bool appending = false;
+    auto append = [&](QStringView more) {
+        if (!appending) {
+            appended << description;
+            appending = true;
+        }
+        appended << more;
+    };
     int type_data = -1;
     int e = 0;
     if (const TVif_Row* primary = Primary_Vif_Row(VIF)) {
@@ -198,16 +302,22 @@ void Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, TVariable_MBus& Record
         if (primary->E.Present)
             e = primary->Exponent(VIF & 0x7F);
         if (primary->Effect == TVif_Effect::Date_By_Data_Field) {
-            description = Static_Text(Date_Description(Data_Field));
-            text = Date_Text(Data_Field, Data);
+            description = Date_Description(Data_Field);
+            put_date();
         } else {
-            description = Static_Text(primary->Text);
+            description = primary->Text;
         }
     }
     // A variable-length text shows its characters whatever the VIF; a number
-    // shows as a number, also under a plain-text unit.
-    if (Data_Field == 13 && LVAR >= 0 && LVAR <= 191)
-        text = Characters_Last_First(Data, nbyte);
+    // shows as a number, also under a plain-text unit; a binary number of
+    // more than 8 bytes shows its digits.
+    if (Data_Field == 13 && LVAR >= 0 && LVAR <= 191) {
+        Put_Characters_Last_First(text, Data, nbyte);
+        has_text = true;
+    } else if (Data_Field == 13 && LVAR >= 0xE9 && LVAR <= 0xF6) {
+        Put_Binary_Digits(text, Data, nbyte);
+        has_text = true;
+    }
 
     // The extension tables of VIF 0xFD and 0xFB, selected by the first VIFE.
     int vife_index = 0;
@@ -216,13 +326,13 @@ void Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, TVariable_MBus& Record
     if (VIF == 0xFD || VIF == 0xFB) {
         const TVif_Row* row = VIF == 0xFD ? Extension_FD_Row(First_VIFE) : Extension_FB_Row(First_VIFE);
         if (row) {
-            description = Static_Text(row->Text);
+            description = row->Text;
             vife_index = row->Index;
             indexed = true;
             if (row->E.Present)
                 e = row->Exponent(First_VIFE & 0x7F);
         } else {
-            description = QStringLiteral("Reserved");
+            description = u"Reserved";
         }
         if (First_VIFE & 0x80)
             start = 1;
@@ -236,18 +346,18 @@ void Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, TVariable_MBus& Record
         uint8_t vife = Vifes[size_t(j)];
         const TVif_Row* row = Combinable_Vife_Row(vife);
         if (!row) {
-            description += u" - Reserved";
+            append(u" - Reserved");
         } else {
             if (!indexed && row->Index >= 0) {
                 vife_index = row->Index;
                 indexed = true;
             }
-            description += row->Text;
+            append(row->Text);
             switch (row->Effect) {
             case TVif_Effect::Phase:
                 if ((vife & 0x80) && j + 1 < count) {
                     vife = Vifes[size_t(++j)];
-                    description += Phase_Text(vife);
+                    append(Phase_Text(vife));
                 }
                 break;
             case TVif_Effect::Multiply:
@@ -255,7 +365,7 @@ void Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, TVariable_MBus& Record
                 break;
             case TVif_Effect::Date_G_F:
                 if (Data_Field == 2 || Data_Field == 4)
-                    text = Date_Text(Data_Field, Data);
+                    put_date();
                 break;
             case TVif_Effect::Manufacturer:
                 vife = 0;  // what follows is the maker's: read no further
@@ -270,6 +380,10 @@ void Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, TVariable_MBus& Record
 
     Record.type_data = uint16_t(type_data);
     Record.Type_Data_Vife = vife_index;
-    Record.Desc_Type_Data = description;
-    Record.ValueStr = text.isEmpty() ? Scaled_Text(raw, e, Decimal_Separator) : text;
+    Record.Desc_Type_Data = appending ? Keep(Texts, appended.View()) : Static_Text(description);
+    if (!has_text || text.Size_Used() == 0) {
+        text.Clear();
+        Put_Scaled(text, raw, e, Decimal_Separator);
+    }
+    Record.ValueStr = Keep(Texts, text.View());
 }

@@ -2,6 +2,7 @@
 
 #include "scan/MBus_Helpers.h"
 #include "scan/MBus_Record_Value.h"
+#include "scan/Text_Arena.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -13,6 +14,7 @@ namespace {
 constexpr int Max_Extensions = 11;  // DIFEs or VIFEs of one record
 constexpr int Max_Unit_Length = 192;  // characters of a plain-text unit
 constexpr int Interpreted_Vifes = 10;  // VIFEs that reach the value interpretation
+constexpr int Max_Data_Length = 255;  // data bytes of one record (LVAR 0xBF and less, or 64)
 
 struct Data_Field_Row {
     int Bytes;
@@ -40,8 +42,9 @@ constexpr Data_Field_Row Data_Field_Rows[16] = {
     {0, u"Special Function", u""},
 };
 
-// Variable length by LVAR: N = LVAR - First data bytes; the first text names
-// N, or 2N digits where Digit_Factor is 2.
+// Variable length by LVAR (EN 13757-3): a character string, a positive or a
+// negative BCD number, a binary number, or a reserved code without data. The
+// first text names N data bytes, or 2N digits where Digit_Factor is 2.
 struct Lvar_Row {
     int First;
     int Last;
@@ -51,6 +54,9 @@ struct Lvar_Row {
     QStringView Dim_Before, Dim_After;
 };
 
+constexpr QStringView Binary_Str = u"Variable Length - Binary Number with ";
+constexpr QStringView Binary_Dim = u"Variable length: Binary number with ";
+
 constexpr Lvar_Row Lvar_Rows[] = {
     {0x00, 0xBF, true, 1, u"Variable Length - ASCII String with ", u"characters",
      u"Variable length: ASCII string with ", u" characters"},
@@ -58,11 +64,8 @@ constexpr Lvar_Row Lvar_Rows[] = {
      u"Variable length: Positive BCD number with ", u" *2 digits"},
     {0xD0, 0xDF, true, 2, u"Variable Length - Negative BCD Number with ", u" digits",
      u"Variable length: Negative BCD number with ", u" *2 digits"},
-    {0xE0, 0xEF, true, 1, u"Variable Length - Binary Number with ", u" Bytes", u"Variable length: Binary number with ",
-     u" bytes"},
-    {0xF0, 0xFA, true, 1, u"Variable Length - Floating Point Number with ", u" Bytes",
-     u"Variable length: Floating Point number with ", u" bytes"},
-    {0xFB, 0xFF, false, 1, u"Variable Length - Reserved", u"", u"Variable length: Reserved", u""},
+    {0xE0, 0xF6, true, 1, Binary_Str, u" Bytes", Binary_Dim, u" bytes"},
+    {0xF7, 0xFF, false, 1, u"Variable Length - Reserved", u"", u"Variable length: Reserved", u""},
 };
 
 const Lvar_Row& Lvar_Row_Of(int lvar)
@@ -73,11 +76,26 @@ const Lvar_Row& Lvar_Row_Of(int lvar)
     return Lvar_Rows[std::size(Lvar_Rows) - 1];
 }
 
+}  // namespace
+
 int Lvar_Data_Length(int lvar)
 {
-    const Lvar_Row& row = Lvar_Row_Of(lvar);
-    return row.Has_Data ? lvar - row.First : 0;
+    if (lvar <= 0xBF)
+        return lvar;  // characters
+    if (lvar <= 0xDF)
+        return lvar & 0x0F;  // BCD bytes
+    if (lvar <= 0xEF)
+        return lvar - 0xE0;  // binary bytes
+    if (lvar <= 0xF4)
+        return 4 * (lvar - 0xEC);  // binary: 16, 20, 24, 28 or 32 bytes
+    if (lvar == 0xF5)
+        return 48;
+    if (lvar == 0xF6)
+        return 64;
+    return 0;  // reserved
 }
+
+namespace {
 
 constexpr QStringView Function_Texts[4] = {u"Istantaneous value", u"Maximum value", u"Minimum value",
                                            u"Value during error state"};
@@ -156,40 +174,54 @@ bool Read_Record_Layout(std::span<const uint8_t> data, qsizetype limit, qsizetyp
     return true;
 }
 
-void Append_Hex(QString& text, uint8_t b)
+// "$00" to "$FF", made once: a record's DIF text costs nothing.
+const QString& Dif_Text(uint8_t dif)
 {
-    static constexpr char16_t digits[] = u"0123456789ABCDEF";
-    text += QChar(digits[b >> 4]);
-    text += QChar(digits[b & 0x0F]);
-}
-
-QString Hex_Text(uint8_t b)
-{
-    QString text;
-    text.reserve(2);
-    Append_Hex(text, b);
-    return text;
+    struct Table {
+        char16_t Chars[256][4];
+        QString Texts[256];
+        Table()
+        {
+            static constexpr char16_t digits[] = u"0123456789ABCDEF";
+            for (int b = 0; b < 256; ++b) {
+                Chars[b][0] = u'$';
+                Chars[b][1] = digits[b >> 4];
+                Chars[b][2] = digits[b & 0x0F];
+                Chars[b][3] = u'\0';
+                Texts[b] = QString::fromRawData(reinterpret_cast<const QChar*>(Chars[b]), 3);
+            }
+        }
+    };
+    static const Table table;
+    return table.Texts[dif];
 }
 
 // "$hh " per byte.
-QString Extension_Text(const uint8_t* bytes, int count)
+QString Extension_Text(const uint8_t* bytes, int count, Text_Arena& texts)
 {
-    QString text;
-    text.reserve(4 * count);
-    for (int k = 0; k < count; ++k) {
-        text += u'$';
-        Append_Hex(text, bytes[k]);
-        text += u' ';
-    }
-    return text;
+    Text_Builder<4 * Max_Extensions> text;
+    for (int k = 0; k < count; ++k)
+        (text << u'$').Hex(bytes[k]) << u' ';
+    return texts.Store(text.View());
 }
 
-QString Text_With_Number(QStringView before, int n, QStringView after)
+QString Text_With_Number(QStringView before, int n, QStringView after, Text_Arena& texts)
 {
-    QString text;
-    text.reserve(before.size() + 3 + after.size());
-    text.append(before).append(QString::number(n)).append(after);
-    return text;
+    Text_Builder<128> text;
+    (text << before).Number(n) << after;
+    return texts.Store(text.View());
+}
+
+// The characters a record's texts need at most beyond its static ones,
+// terminators included, to reserve a telegram's texts at once (a text that
+// does not fit would still get a string of its own).
+qsizetype Text_Bound(const Record_Layout& r)
+{
+    const qsizetype structure = (4 * r.Dife_Count + 1) + (4 * r.Vife_Count + 1) + (r.Unit_Length + 1) +
+                                (2 * r.Data_Length + 1) + ((r.Dif & 0x0F) == 13 ? 2 * 72 : 0);
+    const qsizetype value = 2 * r.Data_Length + 48;  // characters, hexadecimal digits, a date or a number
+    const qsizetype description = 80 + 128 * r.Vife_Count;
+    return structure + value + description;
 }
 
 // The time of decoding in the user's short date and long time forms, made
@@ -218,7 +250,7 @@ const Decoding_Time& Current_Decoding_Time()
 }
 
 // The structural fields and texts of a record; the value comes after.
-void Fill_Structure(TVariable_MBus& r, const Record_Layout& layout, std::span<const uint8_t> data)
+void Fill_Structure(TVariable_MBus& r, const Record_Layout& layout, std::span<const uint8_t> data, Text_Arena& texts)
 {
     const int data_field = layout.Dif & 0x0F;
     r.dimension = uint8_t(data_field);
@@ -226,8 +258,9 @@ void Fill_Structure(TVariable_MBus& r, const Record_Layout& layout, std::span<co
     if (data_field == 13) {
         const Lvar_Row& row = Lvar_Row_Of(layout.Lvar);
         if (row.Has_Data) {
-            r.DataFieldStr = Text_With_Number(row.Str_Before, row.Digit_Factor * layout.Data_Length, row.Str_After);
-            r.descdim = Text_With_Number(row.Dim_Before, layout.Data_Length, row.Dim_After);
+            r.DataFieldStr =
+                Text_With_Number(row.Str_Before, row.Digit_Factor * layout.Data_Length, row.Str_After, texts);
+            r.descdim = Text_With_Number(row.Dim_Before, layout.Data_Length, row.Dim_After, texts);
         } else {
             r.DataFieldStr = Static_Text(row.Str_Before);
             r.descdim = Static_Text(row.Dim_Before);
@@ -250,7 +283,7 @@ void Fill_Structure(TVariable_MBus& r, const Record_Layout& layout, std::span<co
     }
     r.storage_number = storage;
     if (layout.Dife_Count > 0) {
-        r.DIFE = Extension_Text(layout.Difes, layout.Dife_Count);
+        r.DIFE = Extension_Text(layout.Difes, layout.Dife_Count, texts);
         r.numdife = layout.Dife_Count;
         r.tarif = tariff;
         r.device = uint16_t(device);
@@ -261,9 +294,10 @@ void Fill_Structure(TVariable_MBus& r, const Record_Layout& layout, std::span<co
     if ((layout.Vif & 0x7F) == 0x7C) {
         r.casovif = 101;
         r.vifvalue = -1;
-        r.VIF_ASCII.reserve(layout.Unit_Length);
+        Text_Builder<Max_Unit_Length> unit;
         for (int k = layout.Unit_Length - 1; k >= 0; --k)
-            r.VIF_ASCII += QChar::fromLatin1(char(data[size_t(layout.Unit_Start + k)]));
+            unit << char16_t(data[size_t(layout.Unit_Start + k)]);
+        r.VIF_ASCII = texts.Store(unit.View());
     } else if (layout.Vif == 0xFB) {
         r.casovif = 2;
         r.vifvalue = first_vife;
@@ -280,81 +314,132 @@ void Fill_Structure(TVariable_MBus& r, const Record_Layout& layout, std::span<co
         r.casovif = 0;
         r.vifvalue = layout.Vif;
     }
-    r.VIFE = Extension_Text(layout.Vifes, layout.Vife_Count);
+    if (layout.Vife_Count > 0)
+        r.VIFE = Extension_Text(layout.Vifes, layout.Vife_Count, texts);
     r.PrinVIFE = first_vife;
 
     uint32_t a = 0, b = 0;
-    r.totdati.reserve(2 * layout.Data_Length);
+    Text_Builder<2 * Max_Data_Length> hex;
     for (int k = 0; k < layout.Data_Length; ++k) {
         const uint8_t byte = data[size_t(layout.Data_Start + k)];
-        Append_Hex(r.totdati, byte);
+        hex.Hex(byte);
         // Past byte 7 the bytes keep adding into dato_B, four to a turn.
         (k < 4 ? a : b) += uint32_t(byte) << (8 * (k % 4));
     }
+    r.totdati = texts.Store(hex.View());
     r.dato_A = int32_t(a);
     r.dato_B = int32_t(b);
 }
 
+// What a walk over a telegram's records meets: a record to keep (with the
+// idle fillers of a wireless scan), or the end.
+enum class Walk_Step { Record, Filler, Skip, End };
+
+struct Walk {
+    std::span<const uint8_t> Data;
+    qsizetype Limit;
+    qsizetype I = 0;
+    int Result = 1;
+
+    // Reads the next record's layout and says what to do with it.
+    Walk_Step Next(Record_Layout& layout)
+    {
+        if (I > Limit)
+            return Walk_Step::End;
+        layout = Record_Layout();
+        if (!Read_Record_Layout(Data, Limit, I, layout))
+            return Walk_Step::End;
+        const uint8_t dif = layout.Dif;
+        const int data_field = dif & 0x0F;
+        if (data_field == 15) {
+            if (dif == 0x1F)
+                Result = 0;
+            if (dif == 0x0F || dif == 0x1F || (dif < 0x80 && dif != 0x2F))
+                return Walk_Step::End;  // the maker's data or a special function: no more records
+            // An idle filler, or 0x8F..0xFF with its DIFEs, VIF and VIFEs skipped.
+            return dif == 0x2F ? Walk_Step::Filler : Walk_Step::Skip;
+        }
+        if (data_field == 8)
+            return Walk_Step::End;  // selection for readout: no records in an answer
+        if ((layout.Vif & 0x7F) == 0x7E)
+            return Walk_Step::End;  // any VIF: the same
+        return Walk_Step::Record;
+    }
+};
+
+qsizetype Limit_Of(int last, std::span<const uint8_t> data)
+{
+    return std::min<qsizetype>(last, qsizetype(data.size()) - 1);
+}
+
 }  // namespace
+
+int Count_Data_Records(int Last, std::span<const uint8_t> Data, qsizetype* Text_Chars)
+{
+    Walk walk{Data, Limit_Of(Last, Data)};
+    Record_Layout layout;
+    int records = 0;
+    qsizetype chars = 0;
+    for (Walk_Step step; (step = walk.Next(layout)) != Walk_Step::End;) {
+        if (step == Walk_Step::Skip)
+            continue;
+        ++records;
+        chars += Text_Bound(layout);
+    }
+    if (Text_Chars)
+        *Text_Chars = chars;
+    return records;
+}
 
 int Decode_Data_Records(TVariable_MBus_List& List, int Last, bool Clear_List, std::span<const uint8_t> Data,
                         TMBusType MBus_Type, QChar Decimal_Separator)
 {
     if (Clear_List)
         List.clear();
-    int result = 1;
-    const qsizetype limit = std::min<qsizetype>(Last, qsizetype(Data.size()) - 1);
+
+    // A first walk finds the records, so that their objects and their texts
+    // are reserved once for the whole telegram.
+    qsizetype chars = 0;
+    const int count = Count_Data_Records(Last, Data, &chars);
+    List.Reserve(size_t(count));
+    Text_Arena texts(chars);
 
     const Decoding_Time* time = nullptr;  // taken with the first record
-    auto new_record = [&](const Record_Layout& layout) {
-        auto r = std::make_unique<TVariable_MBus>();
+    auto new_record = [&](const Record_Layout& layout) -> TVariable_MBus& {
+        TVariable_MBus& r = List.Append();
         const int data_field = layout.Dif & 0x0F;
-        r->Is_BCD = (data_field >= 9 && data_field <= 12) || data_field == 14;
-        r->DataFieldStr = Static_Text(Data_Field_Rows[data_field].Data_Field_Str);
+        r.Is_BCD = (data_field >= 9 && data_field <= 12) || data_field == 14;
+        r.DataFieldStr = Static_Text(Data_Field_Rows[data_field].Data_Field_Str);
         if (!time)
             time = &Current_Decoding_Time();
-        r->datagiorno = time->Date_Text;
-        r->tempo = time->Time_Text;
-        r->DIF = u'$' + Hex_Text(layout.Dif);
+        r.datagiorno = time->Date_Text;
+        r.tempo = time->Time_Text;
+        r.DIF = Dif_Text(layout.Dif);
         return r;
     };
 
-    qsizetype i = 0;
-    while (i <= limit) {
-        Record_Layout layout;
-        if (!Read_Record_Layout(Data, limit, i, layout))
-            break;
-        const uint8_t dif = layout.Dif;
-        const int data_field = dif & 0x0F;
-
-        if (data_field == 15) {
-            if (dif == 0x1F)
-                result = 0;
-            if (dif == 0x0F || dif == 0x1F || (dif < 0x80 && dif != 0x2F))
-                break;  // the maker's data or a special function: no more records
-            if (dif == 0x2F && MBus_Type == mtWireless) {
-                auto filler = new_record(layout);
-                filler->Real_Wireless_Var = false;
-                filler->errata = false;
-                List.push_back(std::move(filler));
+    Walk walk{Data, Limit_Of(Last, Data)};
+    Record_Layout layout;
+    for (Walk_Step step; (step = walk.Next(layout)) != Walk_Step::End;) {
+        if (step == Walk_Step::Skip)
+            continue;
+        if (step == Walk_Step::Filler) {
+            if (MBus_Type == mtWireless) {
+                TVariable_MBus& filler = new_record(layout);
+                filler.Real_Wireless_Var = false;
+                filler.errata = false;
             }
-            continue;  // an idle filler, or 0x8F..0xFF with its DIFEs, VIF and VIFEs skipped
+            continue;
         }
-        if (data_field == 8)
-            break;  // selection for readout: no records in an answer
-        if ((layout.Vif & 0x7F) == 0x7E)
-            break;  // any VIF: the same
-
-        auto record = new_record(layout);
-        Fill_Structure(*record, layout, Data);
-        TVariable_MBus& r = *record;
-        List.push_back(std::move(record));
+        TVariable_MBus& r = new_record(layout);
+        Fill_Structure(r, layout, Data, texts);
+        const int data_field = layout.Dif & 0x0F;
         const auto data = Data.subspan(size_t(layout.Data_Start), size_t(layout.Data_Length));
         const auto vifes =
             std::span<const uint8_t>(layout.Vifes, size_t(std::min(layout.Vife_Count, Interpreted_Vifes)));
         Decode_Record_Value(layout.Vif, uint8_t(r.PrinVIFE), r, layout.Data_Length, layout.Lvar, data_field, data,
-                            vifes, Decimal_Separator);
+                            vifes, Decimal_Separator, &texts);
         r.FunctionFieldStr = Static_Text(Function_Texts[r.function_fild]);
     }
-    return result;
+    return walk.Result;
 }

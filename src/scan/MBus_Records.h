@@ -23,3 +23,13 @@
 // only in a wireless scan.
 int Decode_Data_Records(TVariable_MBus_List& List, int Last, bool Clear_List, std::span<const uint8_t> Data,
                         TMBusType MBus_Type = mtWired, QChar Decimal_Separator = Get_Decimal_Separator());
+
+// The records Decode_Data_Records would make of the telegram, idle fillers
+// included, found by a walk over their boundaries alone; Text_Chars, when
+// given, receives the most characters their texts need.
+int Count_Data_Records(int Last, std::span<const uint8_t> Data, qsizetype* Text_Chars = nullptr);
+
+// The data bytes of a variable-length record by its LVAR (EN 13757-3):
+// characters 0x00..0xBF, BCD 0xC0..0xDF, binary 0xE0..0xEF, 0xF0..0xF4
+// (16 to 32 bytes), 0xF5 (48) and 0xF6 (64); a reserved code has none.
+int Lvar_Data_Length(int lvar);

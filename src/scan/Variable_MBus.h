@@ -44,5 +44,47 @@ struct TVariable_MBus {
     void* Node = nullptr;  // the scan dialog's tree node of this record, not owned
 };
 
-// A meter's records, owned by the list, in telegram order.
-using TVariable_MBus_List = std::vector<std::unique_ptr<TVariable_MBus>>;
+// A meter's records, owned by the list, in telegram order. The records live
+// in blocks that the decoder reserves once per telegram, so decoding costs no
+// allocation per record; a record keeps its address until the list is
+// cleared or destroyed. clear() keeps the blocks for the next telegram.
+class TVariable_MBus_List {
+public:
+    TVariable_MBus_List() = default;
+    TVariable_MBus_List(const TVariable_MBus_List&) = delete;
+    TVariable_MBus_List& operator=(const TVariable_MBus_List&) = delete;
+    TVariable_MBus_List(TVariable_MBus_List&&) noexcept = default;
+    TVariable_MBus_List& operator=(TVariable_MBus_List&&) noexcept = delete;
+    ~TVariable_MBus_List();
+
+    size_t size() const { return Items.size(); }
+    bool empty() const { return Items.empty(); }
+    TVariable_MBus* operator[](size_t i) const { return Items[i]; }
+    TVariable_MBus* front() const { return Items.front(); }
+    TVariable_MBus* back() const { return Items.back(); }
+    auto begin() const { return Items.begin(); }
+    auto end() const { return Items.end(); }
+
+    // Every record goes; their texts are released at once.
+    void clear();
+    // Makes room for n more records with at most one allocation.
+    void Reserve(size_t n);
+    // A new record with every field at its default, appended at the end.
+    TVariable_MBus& Append();
+
+private:
+    // Room for Capacity records, of which the first Used are made.
+    struct Block {
+        explicit Block(size_t capacity);
+        Block(Block&& other) noexcept;
+        Block& operator=(Block&&) = delete;
+        ~Block();
+        void Clear();
+        TVariable_MBus* Records;
+        size_t Capacity;
+        size_t Used = 0;
+    };
+    std::vector<TVariable_MBus*> Items;
+    std::vector<Block> Blocks;
+    size_t Current = 0;  // the block Append takes from
+};

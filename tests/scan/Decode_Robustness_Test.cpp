@@ -45,9 +45,16 @@ void Append_Record(Random& random, std::vector<uint8_t>& out)
         for (int k = 0; k < vifes; ++k)
             out.push_back(uint8_t((random() & 0x7F) | (k + 1 < vifes ? 0x80 : 0)));
     }
-    if ((dif & 0x0F) == 0x0D)
-        out.push_back(uint8_t(random()));
-    const int data = int(random() % 20);
+    int data = int(random() % 20);
+    if ((dif & 0x0F) == 0x0D) {
+        // Half the time a variable length whose data is there in full, or one
+        // byte short or long: the long binary numbers and the reserved codes too.
+        const uint8_t lvar = random() % 2 ? uint8_t(random())
+                                          : Pick(random, {0xBF, 0xCF, 0xE8, 0xE9, 0xEF, 0xF0, 0xF4, 0xF5, 0xF6, 0xF7});
+        out.push_back(lvar);
+        if (random() % 2)
+            data = std::max(0, Lvar_Data_Length(lvar) + int(random() % 3) - 1);
+    }
     for (int k = 0; k < data; ++k)
         out.push_back(uint8_t(random()));
 }

@@ -5,6 +5,13 @@
 #include <QByteArray>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+
 namespace {
 
 std::vector<uint8_t> Bytes(const QByteArray& hex)
@@ -109,6 +116,96 @@ TEST(Decode_Record_Value, Worked_Examples)
         EXPECT_EQ(r.type_data, uint16_t(c.Type_Data));
         EXPECT_EQ(r.Type_Data_Vife, c.Type_Data_Vife);
     }
+}
+
+// A type F date and time whose invalid bit (bit 7 of the minute byte) is set
+// is marked as a value that cannot be trusted, and still shows its fields.
+TEST(Decode_Record_Value, Invalid_Dates_Are_Marked)
+{
+    struct Case {
+        const char* Record;
+        const char* Value;
+        bool Invalid;
+    };
+    const Case cases[] = {
+        {"04 6D AE 0A 1E 34", "30/04/24 10:46", true},
+        {"04 93 6F AE 0A 1E 34", "30/04/24 10:46", true},  // a date by its VIFE
+        {"04 6D 2E 0A 1E 34", "30/04/24 10:46", false},
+        {"04 6D 6E 0A 1E 34", "30/04/24 10:46", false},  // bit 6 is no invalid bit
+        {"02 6C 1E 34", "30/04/24", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Record);
+        const Decoded d = Decode(c.Record);
+        ASSERT_EQ(d.Records.size(), 1u);
+        EXPECT_EQ(S(d.Records[0]->ValueStr), c.Value);
+        EXPECT_EQ(d.Records[0]->errata, c.Invalid);
+        EXPECT_EQ(S(d.Records[0]->sterror), c.Invalid ? "Invalid date and time" : "");
+    }
+}
+
+// The value texts against Qt's own general number form with 15 digits, the
+// form they had when Qt made them: the same text for numbers of every size.
+TEST(Decode_Record_Value, Number_Texts_Match_The_General_Form)
+{
+    auto qt_form = [](double value) {
+        if (value == 0)
+            value = 0;
+        QString text = QString::number(value, 'g', 15);
+        const qsizetype e = text.indexOf(u'e');
+        if (e >= 0)
+            text = text.left(e) + u'E' + QString::number(text.mid(e + 1).toInt());
+        return text.replace(u'.', u',');
+    };
+    std::mt19937_64 random(20261226);
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1.0,
+                                  -1.0,
+                                  12.345,
+                                  1e15,
+                                  999999999999999.0,
+                                  1e-4,
+                                  1e-5,
+                                  5e-5,
+                                  0.1,
+                                  1.0 / 3,
+                                  2e300,
+                                  -2e-300,
+                                  123456789012345678.0,
+                                  1e14,
+                                  1e16,
+                                  0.00012,
+                                  1e21,
+                                  5.78437695752307E17};
+    for (int k = 0; k < 20000; ++k) {
+        const uint64_t bits = random();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v))
+            values.push_back(v);
+        // And numbers as meters send them: integers scaled by a power of ten.
+        const int64_t raw = int64_t(random() >> (random() % 64));
+        values.push_back(double(raw) / std::pow(10.0, int(random() % 13)));
+        values.push_back(double(int32_t(raw)) * std::pow(10.0, int(random() % 7)));
+    }
+    // A number exactly halfway between two 15-digit texts rounds to the even
+    // one, as C's printf does; Qt rounds it up. Those are checked apart.
+    auto is_tie = [](double v) {
+        char digits[80];
+        const auto end = std::to_chars(digits, digits + sizeof digits, std::fabs(v), std::chars_format::scientific, 60);
+        const std::string all(digits, std::find(digits, end.ptr, 'e'));  // "d.ddd..."
+        const std::string rest = all.substr(1).erase(0, 1);  // the digits after the first
+        return rest.size() > 15 && rest[14] == '5' && rest.find_first_not_of('0', 15) == std::string::npos;
+    };
+    for (double v : values) {
+        if (is_tie(v))
+            continue;
+        ASSERT_EQ(S(Value_Number_Text(v, u',')), S(qt_form(v))) << v;
+    }
+    EXPECT_EQ(S(Value_Number_Text(749926094405316.5, u'.')), "749926094405316");
+    EXPECT_EQ(S(Value_Number_Text(749926094405317.5, u'.')), "749926094405318");
+    EXPECT_EQ(S(Value_Number_Text(0.5, u'.')), "0.5");
 }
 
 // Where the standard and the literal reading of the record differ, the value
@@ -288,10 +385,19 @@ TEST(Decode_Data_Records, Variable_Length_Boundaries)
         {224, 0, "Variable Length - Binary Number with 0 Bytes", "Variable length: Binary number with 0 bytes", false},
         {239, 15, "Variable Length - Binary Number with 15 Bytes", "Variable length: Binary number with 15 bytes",
          false},
-        {240, 0, "Variable Length - Floating Point Number with 0 Bytes",
-         "Variable length: Floating Point number with 0 bytes", false},
-        {250, 10, "Variable Length - Floating Point Number with 10 Bytes",
-         "Variable length: Floating Point number with 10 bytes", false},
+        // 0xF0..0xF4: binary numbers of 4 x (LVAR - 0xEC) bytes; 0xF5, 0xF6: of 48 and 64.
+        {0xF0, 16, "Variable Length - Binary Number with 16 Bytes", "Variable length: Binary number with 16 bytes",
+         false},
+        {0xF1, 20, "Variable Length - Binary Number with 20 Bytes", "Variable length: Binary number with 20 bytes",
+         false},
+        {0xF4, 32, "Variable Length - Binary Number with 32 Bytes", "Variable length: Binary number with 32 bytes",
+         false},
+        {0xF5, 48, "Variable Length - Binary Number with 48 Bytes", "Variable length: Binary number with 48 bytes",
+         false},
+        {0xF6, 64, "Variable Length - Binary Number with 64 Bytes", "Variable length: Binary number with 64 bytes",
+         false},
+        {0xF7, 0, "Variable Length - Reserved", "Variable length: Reserved", true},
+        {0xFA, 0, "Variable Length - Reserved", "Variable length: Reserved", true},
         {251, 0, "Variable Length - Reserved", "Variable length: Reserved", true},
         {255, 0, "Variable Length - Reserved", "Variable length: Reserved", true},
     };
@@ -311,11 +417,17 @@ TEST(Decode_Data_Records, Variable_Length_Boundaries)
         EXPECT_EQ(S(d.Records[1]->ValueStr), "7");
     }
     // A text of 191 characters is the value; numbers of more than 9 BCD bytes
-    // and the other variable kinds are 0.
+    // are 0; a binary number of more than 8 bytes shows its hexadecimal digits,
+    // the most significant byte (the last one sent) first.
     EXPECT_EQ(Decode("0D 16 BF" + Repeated(" 31", 191)).Records[0]->ValueStr, QString(191, u'1'));
     EXPECT_EQ(S(Decode("0D 16 CA" + Repeated(" 11", 10)).Records[0]->ValueStr), "0");
-    EXPECT_EQ(S(Decode("0D 16 F4 00 00 C8 41").Records[0]->ValueStr), "0");
-    EXPECT_EQ(S(Decode("0D 16 E9" + Repeated(" 01", 9)).Records[0]->ValueStr), "0");
+    EXPECT_EQ(S(Decode("0D 16 E9 01 02 03 04 05 06 07 08 09").Records[0]->ValueStr), "090807060504030201");
+    EXPECT_EQ(S(Decode("0D 16 EC 0C 0B 0A 09 08 07 06 05 04 03 02 01").Records[0]->ValueStr),
+              "0102030405060708090A0B0C");
+    EXPECT_EQ(S(Decode("0D 16 F0 FF" + Repeated(" 00", 14) + " 80").Records[0]->ValueStr),
+              "800000000000000000000000000000FF");
+    // Eight bytes or fewer are a signed number as before.
+    EXPECT_EQ(S(Decode("0D 16 E8 FF FF FF FF FF FF FF FF").Records[0]->ValueStr), "-1");
 }
 
 // DIF 0x0F, 0x1F, 0x2F and the other special functions.
