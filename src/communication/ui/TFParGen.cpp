@@ -7,6 +7,7 @@
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
 #include "shell/ui/Screen_Fit.h"
+#include "shell/ui/Text_Fit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 namespace {
@@ -250,8 +252,7 @@ void TFParGen::Place_Row(int index, int top)
     const QList<QWidget*>& lb = w.Labels;
     switch (w.Def->Kind) {
     case Row_Kind::Edit:
-        lb[0]->setGeometry(16, top + 3, 130, 17);
-        in[0]->setGeometry(148, top, 132, 21);
+        Place_Beside(lb[0], in[0], QRect(16, top + 3, 130, 17), QRect(148, top, 132, 21));
         break;
     case Row_Kind::Long_Edit:
         // The SNMP rows stand too close for a label above the edit.
@@ -263,20 +264,18 @@ void TFParGen::Place_Row(int index, int top)
         break;
     case Row_Kind::Two_Line_Edit:
         lb[0]->setGeometry(16, top - 15, 264, 14);
-        lb[1]->setGeometry(16, top + 3, 130, 17);
-        in[0]->setGeometry(148, top, 132, 21);
+        Place_Beside(lb[1], in[0], QRect(16, top + 3, 130, 17), QRect(148, top, 132, 21));
         break;
     case Row_Kind::Combo:
-        lb[0]->setGeometry(16, top + 3, 130, 17);
-        in[0]->setGeometry(148, top, 132, 22);
+        Place_Beside(lb[0], in[0], QRect(16, top + 3, 130, 17), QRect(148, top, 132, 22));
         break;
     case Row_Kind::Check:
         in[0]->setGeometry(16, top, 264, 17);
         break;
     case Row_Kind::Check_Edit:
     case Row_Kind::Check_Combo:
-        in[0]->setGeometry(16, top + 2, 130, 17);
-        in[1]->setGeometry(148, top, 132, w.Def->Kind == Row_Kind::Check_Edit ? 21 : 22);
+        Place_Beside(in[0], in[1], QRect(16, top + 2, 130, 17),
+                     QRect(148, top, 132, w.Def->Kind == Row_Kind::Check_Edit ? 21 : 22));
         break;
     case Row_Kind::Address:
     case Row_Kind::Gateway: {
@@ -299,6 +298,41 @@ void TFParGen::Place_Row(int index, int top)
             in[n]->setGeometry(82 + 66 * n, top, 60, 17);
         break;
     }
+}
+
+void TFParGen::Place_Beside(QWidget* label, QWidget* input, const QRect& label_place, const QRect& input_place)
+{
+    // Inputs keep room for their values; a label never takes more of the row.
+    constexpr int least_input = 60;
+    auto* check = qobject_cast<QCheckBox*>(label);
+    int indicator = 0;
+    if (check) {
+        QStyleOptionButton o;
+        o.initFrom(check);
+        o.rect = QRect(QPoint(), label_place.size());
+        indicator =
+            label_place.width() - check->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, check).width();
+    }
+    const QFontMetrics metrics = label->fontMetrics();
+    const int widest = input_place.right() + 1 - least_input - 2 - label_place.left();
+    const Column_Fit fit =
+        Fit_Column(metrics, Full_Texts.value(label), label_place.width() - indicator, widest - indicator, 2);
+    if (check)
+        check->setText(fit.Text);
+    else if (auto* l = qobject_cast<QLabel*>(label))
+        l->setText(fit.Text);
+    if (fit.Lines == 1) {
+        label->setGeometry(label_place);
+        input->setGeometry(input_place);
+        return;
+    }
+    // Two lines, centred on the input; a wider column narrows the input from the left.
+    const int width = std::max(label_place.width(), fit.Width + indicator);
+    const int height = std::max(label_place.height(), fit.Lines * metrics.lineSpacing() + (check ? 2 : 0));
+    const int centre = input_place.top() + input_place.height() / 2;
+    label->setGeometry(label_place.left(), centre - height / 2, width, height);
+    const int left = std::max(input_place.left(), label_place.left() + width + 2);
+    input->setGeometry(left, input_place.top(), input_place.right() + 1 - left, input_place.height());
 }
 
 void TFParGen::Fill_Combo(const QString& control, const QStringList& entries)
@@ -483,17 +517,25 @@ void TFParGen::Set_Lang()
     L_SW_Desc->setText(Lang_Text(124));
     Btn_OK->setText(Lang_Text(125));
     Btn_Cancel->setText(Lang_Text(126));
+    // The texts in full: the layout breaks those too wide for their place.
+    const auto text = [this](QWidget* w, const QString& t) {
+        Full_Texts.insert(w, t);
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(t);
+        else if (auto* c = qobject_cast<QCheckBox*>(w))
+            c->setText(t);
+    };
     for (const Row_Widgets& r : Rows) {
         const Row_Def& d = *r.Def;
         if (!r.Labels.isEmpty() && d.Kind != Row_Kind::Gateway)
-            static_cast<QLabel*>(r.Labels[0])->setText(Label_Text(d));
+            text(r.Labels[0], Label_Text(d));
         if (d.Kind == Row_Kind::Two_Line_Edit)
-            static_cast<QLabel*>(r.Labels[1])->setText(Label_Text(d, 1));
+            text(r.Labels[1], Label_Text(d, 1));
         if (d.Kind == Row_Kind::Versions)
             for (int n = 0; n < 3; ++n)
-                static_cast<QCheckBox*>(r.Inputs[n])->setText(Lang_Text(1934 + n));
-        else if (auto* c = qobject_cast<QCheckBox*>(r.Inputs[0]))
-            c->setText(Label_Text(d));
+                text(r.Inputs[n], Lang_Text(1934 + n));
+        else if (qobject_cast<QCheckBox*>(r.Inputs[0]))
+            text(r.Inputs[0], Label_Text(d));
     }
     for (const Box_Def& b : Comm_Boxes()) {
         Collapse_Button(b.Id)->setToolTip(Lang_Text(204));

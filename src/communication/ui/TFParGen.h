@@ -59,6 +59,7 @@ private:
     void On_Click(QObject* sender, bool checked);
     void Build_Rows();
     void Place_Row(int row, int top);
+    void Place_Beside(QWidget* label, QWidget* input, const QRect& label_place, const QRect& input_place);
     void Fill_Combo(const QString& control, const QStringList& entries);
     void Build_Chains();
     bool Dot_Key(QWidget* edit);
@@ -70,6 +71,7 @@ private:
     };
     QList<Row_Widgets> Rows;
     QHash<QString, QWidget*> Controls;
+    QHash<QWidget*, QString> Full_Texts;  // label and check box texts before line breaks
     QHash<int, QGroupBox*> Boxes;
     QHash<int, std::pair<QToolButton*, QToolButton*>> Box_Buttons;
     QList<QStringList> Chains;  // address edits in dot-key order, active ones only

@@ -1,6 +1,8 @@
 #include "communication/ParGen_Keys.h"
 #include "communication/ui/TFParGen.h"
+#include "shell/Editions.h"
 #include "shell/Lang_Texts.h"
+#include "shell/Language_File.h"
 #include "shell/Program_State.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
@@ -9,11 +11,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -22,10 +26,12 @@ namespace {
 
 // One product type with a project folder; the dialog made as the program makes it.
 struct Fixture {
-    explicit Fixture(int pt)
+    explicit Fixture(int pt, const QString& language_file = {})
     {
         Reset_State(pt);
         Load_Default_Texts();
+        if (!language_file.isEmpty())
+            Read_Lang_File(language_file);
         State().Project_Dir = Folder.Path();
         State().File_ParGen = Folder.Path("ParGen.xml");
         State().File_M_Bus_Custom_BR = Folder.Path("M_Bus_Custom_BR.xml");
@@ -74,6 +80,47 @@ void Save_Screenshot(QWidget& dialog, const QString& name)
         return;
     QDir().mkpath(out);
     dialog.grab().save(QDir(out).filePath(name + QStringLiteral(".png")));
+}
+
+// What a label or check box of a box needs beyond the place it was given, and
+// where it overlaps another control of the box: empty when all is shown whole.
+QStringList Clipped_Or_Overlapping(const QGroupBox* box)
+{
+    QStringList faults;
+    QList<QWidget*> shown;
+    for (QWidget* w : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && !qobject_cast<QToolButton*>(w))
+            shown << w;
+    for (QWidget* w : shown) {
+        QString text;
+        QRect room;
+        int flags = 0;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            text = l->text();
+            room = l->contentsRect();
+            flags = l->wordWrap() ? Qt::TextWordWrap : 0;
+        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            text = c->text();
+            QStyleOptionButton o;
+            o.initFrom(c);
+            room = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, c);
+        } else {
+            continue;
+        }
+        const QSize needed = w->fontMetrics().boundingRect(QRect(0, 0, room.width(), 1000), flags, text).size();
+        if (needed.width() > room.width() || needed.height() > room.height())
+            faults << QStringLiteral("\"%1\" needs %2x%3 in %4x%5")
+                          .arg(text)
+                          .arg(needed.width())
+                          .arg(needed.height())
+                          .arg(room.width())
+                          .arg(room.height());
+    }
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                faults << shown[i]->objectName() + QStringLiteral(" overlaps ") + shown[j]->objectName();
+    return faults;
 }
 
 }  // namespace
@@ -369,4 +416,33 @@ TEST(TFParGen, ADialogThatGrowsStaysOnTheScreen)
     QTest::mouseClick(f.Dialog->Expand_Button(Comm_Box::BACnet), Qt::LeftButton);
     EXPECT_TRUE(screen.contains(f.Dialog->frameGeometry())) << f.Dialog->frameGeometry().y();
     EXPECT_EQ(f.Dialog->x(), 100);
+}
+
+TEST(TFParGen, EveryLabelShowsItsWholeTextInEveryEdition)
+{
+    const QString longer = QStringLiteral(ARVENTO_FIXTURE_DIR "/Longer_Texts.lng");
+    for (const QString& language : {QString(), longer})
+        for (const Edition& e : Edition_Table()) {
+            SCOPED_TRACE(std::to_string(e.Product_Type) + (language.isEmpty() ? " English" : " longer texts"));
+            Fixture f(e.Product_Type, language);
+            f.Dialog->Set_Screen_Area(QRect(0, 0, 1280, 4000));
+            f.Show();
+            // Every variant of the layout, so that every row is shown once.
+            const int types = f.Combo("CB_BACnet_Type")->isEnabled() ? f.Combo("CB_BACnet_Type")->count() : 1;
+            for (int type = 0; type < types; ++type) {
+                f.Choose("CB_BACnet_Type", type);
+                f.Choose("CB_SD_Wire_Present_MBus", 1);
+                f.Check("CB_PROFI_SNMP_Ver3")->setChecked(true);
+                f.Choose("CB_PROFI_SNMP_Secure_Lev", 2);
+                for (const Box_Place& p : f.Dialog->Current_Layout().Boxes) {
+                    const QStringList faults = Clipped_Or_Overlapping(f.Dialog->Box(p.Id));
+                    EXPECT_TRUE(faults.isEmpty()) << Box_Of(p.Id).Name.toStdString() << " BACnet type " << type << ": "
+                                                  << faults.join(QStringLiteral("; ")).toStdString();
+                }
+            }
+            if (!language.isEmpty() || (e.Product_Type != 0 && e.Product_Type != 1 && e.Product_Type != 8))
+                continue;
+            f.Choose("CB_BACnet_Type", 0);
+            Save_Screenshot(*f.Dialog, QStringLiteral("TFParGen_%1_labels").arg(e.Product_Type));
+        }
 }
