@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 constexpr uint8_t Echo_Request = 8;
@@ -49,7 +50,7 @@ bool Plausible_Host_Name(const QString& s)
     return true;
 }
 
-bool Resolve(const QString& host, in_addr* out, QString* why)
+bool Resolve(const QString& host, const Host_Lookup& lookup, in_addr* out, QString* why)
 {
     const QByteArray text = host.toLatin1();
     if (Only_Digits_And_Dots(host)) {
@@ -62,18 +63,10 @@ bool Resolve(const QString& host, in_addr* out, QString* why)
         *why = QStringLiteral("\"%1\" is neither an IPv4 address nor a host name").arg(host);
         return false;
     }
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_DGRAM;
-    addrinfo* found = nullptr;
-    const int rc = getaddrinfo(text.constData(), nullptr, &hints, &found);
-    if (rc != 0 || !found) {
-        *why = QStringLiteral("The host \"%1\" could not be resolved: %2")
-                   .arg(host, QString::fromLocal8Bit(gai_strerror(rc)));
+    const std::optional<uint32_t> found = lookup(host, why);
+    if (!found)
         return false;
-    }
-    *out = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr;
-    freeaddrinfo(found);
+    out->s_addr = *found;
     return true;
 }
 
@@ -127,13 +120,36 @@ std::optional<int> Echo_Reply_Data(const uint8_t* packet, size_t size, bool raw,
     return int(size - offset - Icmp_Header);
 }
 
+std::optional<uint32_t> System_Host_Lookup(const QString& name, QString* why)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo* found = nullptr;
+    const int rc = getaddrinfo(name.toLatin1().constData(), nullptr, &hints, &found);
+    if (rc != 0 || !found) {
+        *why = QStringLiteral("The host \"%1\" could not be resolved: %2")
+                   .arg(name, QString::fromLocal8Bit(gai_strerror(rc)));
+        return std::nullopt;
+    }
+    const uint32_t address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr;
+    freeaddrinfo(found);
+    return address;
+}
+
+Icmp_Echo_Client::Icmp_Echo_Client(Host_Lookup lookup) : Lookup(std::move(lookup))
+{
+    if (!Lookup)
+        Lookup = System_Host_Lookup;
+}
+
 int64_t Icmp_Echo_Client::Now_Ms() { return Steady_Ms(); }
 
 Echo_Result Icmp_Echo_Client::Echo(const QString& host, const QByteArray& data, int timeout_ms)
 {
     in_addr address{};
     QString why;
-    if (!Resolve(host, &address, &why))
+    if (!Resolve(host, Lookup, &address, &why))
         return Failure(why);
 
     Socket s;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // One ICMP echo exchange with a host, and the clock the caller measures its
@@ -29,16 +30,27 @@ public:
     virtual int64_t Now_Ms() = 0;
 };
 
+// A host name's IPv4 address in network byte order, or nothing with *why
+// saying what went wrong.
+using Host_Lookup = std::function<std::optional<uint32_t>(const QString& name, QString* why)>;
+
+// The system's name lookup (getaddrinfo).
+std::optional<uint32_t> System_Host_Lookup(const QString& name, QString* why);
+
 // The system's ICMP: an unprivileged ICMP datagram socket where the system
 // allows one (net.ipv4.ping_group_range), a raw socket otherwise. Host texts
 // are dotted IPv4 addresses or host names; a text made of digits and dots
-// that is no valid address is refused without a name lookup.
+// that is no valid address, or one that cannot be a host name, is refused
+// without asking lookup.
 class Icmp_Echo_Client final : public Echo_Client {
 public:
+    explicit Icmp_Echo_Client(Host_Lookup lookup = System_Host_Lookup);
+
     Echo_Result Echo(const QString& host, const QByteArray& data, int timeout_ms) override;
     int64_t Now_Ms() override;
 
 private:
+    Host_Lookup Lookup;
     uint16_t Sequence = 0;
 };
 

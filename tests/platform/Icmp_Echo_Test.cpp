@@ -1,4 +1,8 @@
 #include "platform/Icmp_Echo.h"
+#include "support/Icmp_Permission.h"
+
+#include <QStringList>
+#include <arpa/inet.h>
 
 #include <gtest/gtest.h>
 
@@ -7,18 +11,28 @@
 #include <vector>
 
 namespace {
-// Texts that name no address are refused before anything is sent or looked up.
+// Texts that name no address are refused before anything is sent or looked up;
+// a host name goes to the lookup, whose failure is the echo's.
 TEST(Icmp_Echo, Texts_That_Are_No_Address_Fail_Without_A_Lookup)
 {
-    Icmp_Echo_Client client;
+    QStringList looked_up;
+    Icmp_Echo_Client client([&](const QString& name, QString* why) -> std::optional<uint32_t> {
+        looked_up.append(name);
+        *why = QStringLiteral("no such host: ") + name;
+        return std::nullopt;
+    });
     for (const char* host : {"192.168.2.300", "1..2.3", "192.168.2.", "", " 127.0.0.1", "127.0.0.1 ", "a b.example",
                              "host_name", "-x.example"}) {
-        const int64_t start = client.Now_Ms();
         const Echo_Result r = client.Echo(QString::fromLatin1(host), "abc", 400);
         EXPECT_EQ(r.Result, Echo_Result::Error) << host;
         EXPECT_FALSE(r.Message.isEmpty()) << host;
-        EXPECT_LT(client.Now_Ms() - start, 100) << host;
     }
+    EXPECT_TRUE(looked_up.isEmpty()) << looked_up.join(", ").toStdString();
+
+    const Echo_Result named = client.Echo(QStringLiteral("converter.example"), "abc", 400);
+    EXPECT_EQ(named.Result, Echo_Result::Error);
+    EXPECT_EQ(named.Message, QStringLiteral("no such host: converter.example"));
+    EXPECT_EQ(looked_up, QStringList{"converter.example"});
 }
 
 // A received datagram is outside input: whatever its length or header says,
@@ -79,14 +93,24 @@ TEST(Icmp_Echo, Only_A_Whole_Reply_To_Our_Request_Counts)
 
 TEST(Icmp_Echo, Loopback_Answers_With_The_Data_Sent)
 {
+    if (const auto why = Icmp_Forbidden())
+        GTEST_SKIP() << *why;
     Icmp_Echo_Client client;
     const QByteArray data("abcdefghijklmnopqrstuvwa");
     const Echo_Result r = client.Echo(QStringLiteral("127.0.0.1"), data, 400);
-    if (r.Result == Echo_Result::Error && r.Message.startsWith(QStringLiteral("No ICMP socket")))
-        GTEST_SKIP() << "this system allows no ICMP socket to us: " << r.Message.toStdString();
     ASSERT_EQ(r.Result, Echo_Result::Reply) << r.Message.toStdString();
     EXPECT_EQ(r.Bytes_Received, data.size());
     // A second request is matched to its own reply.
     EXPECT_EQ(client.Echo(QStringLiteral("127.0.0.1"), data, 400).Result, Echo_Result::Reply);
+}
+
+// The request goes to the address the lookup gave.
+TEST(Icmp_Echo, A_Host_Name_Is_Pinged_At_Its_Looked_Up_Address)
+{
+    if (const auto why = Icmp_Forbidden())
+        GTEST_SKIP() << *why;
+    Icmp_Echo_Client client([](const QString&, QString*) -> std::optional<uint32_t> { return htonl(0x7F000001); });
+    const Echo_Result r = client.Echo(QStringLiteral("converter.example"), "abc", 400);
+    EXPECT_EQ(r.Result, Echo_Result::Reply) << r.Message.toStdString();
 }
 }  // namespace

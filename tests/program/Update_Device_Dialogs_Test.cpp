@@ -1,10 +1,10 @@
-#include "platform/Icmp_Echo.h"
 #include "program/Arvento_Program.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "shell/ui/TFNew_Project.h"
 #include "support/Child.h"
+#include "support/Icmp_Permission.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Stand_In_Updater.h"
 #include "support/When_Shown.h"
@@ -40,10 +40,8 @@ QStringList Bank_Files_Named(const QByteArray& parameter_file)
 // converter (here the loopback), Next and Execute with a stand-in updater.
 TEST(Update_Device_Dialogs, Edition_0_Hands_The_Five_Bank_Files_To_The_Ethernet_Updater)
 {
-    Icmp_Echo_Client probe;
-    const Echo_Result r = probe.Echo(QStringLiteral("127.0.0.1"), "x", 400);
-    if (r.Result == Echo_Result::Error)
-        GTEST_SKIP() << "no ICMP socket here: " << r.Message.toStdString();
+    if (const auto why = Icmp_Forbidden())
+        GTEST_SKIP() << *why;
 
     Temp_Folder app, records;
     Reset_State(0);

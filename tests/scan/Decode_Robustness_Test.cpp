@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <random>
+#include <span>
 
 namespace {
 
@@ -67,6 +68,48 @@ void Run_Exact(const std::vector<uint8_t>& input)
     Fuzz_Decode_One(copy.get(), input.size());
 }
 
+// The records of a record area, read as the fuzz body reads input[1..] under
+// its flag byte (bit 0 wireless, bit 1 a limit past the end), from a buffer
+// of exactly the area's size.
+TVariable_MBus_List Decode(std::span<const uint8_t> area, uint8_t flags)
+{
+    const std::unique_ptr<uint8_t[]> copy(new uint8_t[area.size()]);
+    std::copy(area.begin(), area.end(), copy.get());
+    const int last = (flags & 2) ? int(area.size()) + 7 : int(area.size()) - 1;
+    TVariable_MBus_List records;
+    Decode_Data_Records(records, last, true, std::span<const uint8_t>(copy.get(), area.size()),
+                        (flags & 1) ? mtWireless : mtWired, u'.');
+    return records;
+}
+
+::testing::AssertionResult Same_Record(const TVariable_MBus& a, const TVariable_MBus& b)
+{
+    const auto same = [](const auto& x, const auto& y) { return x == y; };
+    if (same(a.DIF, b.DIF) && same(a.DIFE, b.DIFE) && a.VIF == b.VIF && same(a.VIFE, b.VIFE) &&
+        same(a.VIF_ASCII, b.VIF_ASCII) && a.nbyte == b.nbyte && same(a.totdati, b.totdati) &&
+        a.type_data == b.type_data && a.Type_Data_Vife == b.Type_Data_Vife &&
+        same(a.Desc_Type_Data, b.Desc_Type_Data) && same(a.ValueStr, b.ValueStr) &&
+        a.storage_number == b.storage_number && a.tarif == b.tarif && a.device == b.device && a.errata == b.errata &&
+        a.Real_Wireless_Var == b.Real_Wireless_Var)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "DIF " << a.DIF.toStdString() << " VIF " << int(a.VIF) << " data "
+                                         << a.totdati.toStdString() << " value " << a.ValueStr.toStdString()
+                                         << " against DIF " << b.DIF.toStdString() << " VIF " << int(b.VIF) << " data "
+                                         << b.totdati.toStdString() << " value " << b.ValueStr.toStdString();
+}
+
+// Part of a record area is decoded as the same records the whole area starts
+// with: a cut never adds a record, nor changes one that lies before it.
+::testing::AssertionResult Starts_With(const TVariable_MBus_List& whole, const TVariable_MBus_List& part)
+{
+    if (part.size() > whole.size())
+        return ::testing::AssertionFailure() << part.size() << " records, the whole area has " << whole.size();
+    for (size_t k = 0; k < part.size(); ++k)
+        if (::testing::AssertionResult same = Same_Record(*part[k], *whole[k]); !same)
+            return ::testing::AssertionFailure() << "record " << k << ": " << same.message();
+    return ::testing::AssertionSuccess();
+}
+
 std::vector<std::vector<uint8_t>> Reference_Record_Areas()
 {
     std::vector<std::vector<uint8_t>> areas;
@@ -88,19 +131,25 @@ TEST(Decode_Robustness, Random_Record_Streams)
 {
     Random random(7);
     for (int round = 0; round < 20000; ++round) {
-        std::vector<uint8_t> input{uint8_t(random() & 3)};  // not 4: whole telegrams
+        const uint8_t flags = uint8_t(random() & 3);  // not 4: whole telegrams
+        std::vector<uint8_t> area;
         const int records = 1 + int(random() % 6);
         for (int k = 0; k < records; ++k)
-            Append_Record(random, input);
-        // Cut at a random place now and then.
-        if (random() % 3 == 0)
-            input.resize(1 + random() % input.size());
+            Append_Record(random, area);
+        std::vector<uint8_t> input{flags};
+        input.insert(input.end(), area.begin(), area.end());
         Run_Exact(input);
+
+        // Cut at a random place.
+        const size_t cut = random() % (area.size() + 1);
+        ASSERT_TRUE(Starts_With(Decode(area, flags), Decode(std::span(area).first(cut), flags)))
+            << "round " << round << ", cut at " << cut;
     }
 }
 
 // Decode_Record_Value on its own, with data shorter or longer than the data
-// field asks for.
+// field asks for: what lies behind the data and the VIFEs it is given never
+// reaches the record.
 TEST(Decode_Robustness, Record_Values_Of_Any_Length)
 {
     Random random(5);
@@ -112,6 +161,30 @@ TEST(Decode_Robustness, Record_Values_Of_Any_Length)
         if (random() % 2)
             input[1] = Pick(random, {0x6C, 0x6D, 0x7C, 0xFC, 0xFB, 0xFD, 0x93});
         Run_Exact(input);
+
+        // The fuzz body's reading of the same bytes: VIF, data field, LVAR,
+        // nbyte, VIFE count, VIFEs, data.
+        const std::span<const uint8_t> area = std::span(input).subspan(1);
+        const size_t vifes = std::min<size_t>(area[4] % 12, area.size() - 5);
+        const auto value_with_behind = [&](uint8_t behind) {
+            std::vector<uint8_t> v(area.begin() + 5, area.begin() + 5 + qsizetype(vifes));
+            std::vector<uint8_t> data(area.begin() + 5 + qsizetype(vifes), area.end());
+            const size_t data_size = data.size();
+            v.resize(vifes + 16, behind);
+            data.resize(data_size + 64, behind);
+            TVariable_MBus record;
+            Decode_Record_Value(area[0], vifes ? v[0] : 0, record, area[3], area[2], area[1] & 0x0F,
+                                std::span(data).first(data_size), std::span(v).first(vifes), u'.');
+            return record;
+        };
+        const TVariable_MBus zeros = value_with_behind(0x00);
+        for (const uint8_t behind : {uint8_t(0xFF), uint8_t(0x39), uint8_t(0x80)}) {
+            const TVariable_MBus other = value_with_behind(behind);
+            ASSERT_EQ(zeros.ValueStr, other.ValueStr) << "round " << round;
+            ASSERT_EQ(zeros.Desc_Type_Data, other.Desc_Type_Data) << "round " << round;
+            ASSERT_EQ(zeros.type_data, other.type_data) << "round " << round;
+            ASSERT_EQ(zeros.Type_Data_Vife, other.Type_Data_Vife) << "round " << round;
+        }
     }
 }
 
@@ -122,20 +195,33 @@ TEST(Decode_Robustness, Damaged_Real_Telegrams)
         GTEST_SKIP() << "no reference frames";
     Random random(11);
     for (const auto& area : areas) {
-        // Every cut of the record area.
-        for (size_t n = 0; n <= area.size(); ++n) {
-            std::vector<uint8_t> input{uint8_t(n & 3)};
-            input.insert(input.end(), area.begin(), area.begin() + qsizetype(n));
-            Run_Exact(input);
+        for (const uint8_t flags : {0, 1, 2, 3}) {
+            const TVariable_MBus_List whole = Decode(area, flags);
+            // Every cut of the record area.
+            for (size_t n = 0; n <= area.size(); ++n) {
+                std::vector<uint8_t> input{flags};
+                input.insert(input.end(), area.begin(), area.begin() + qsizetype(n));
+                Run_Exact(input);
+                ASSERT_TRUE(Starts_With(whole, Decode(std::span(area).first(n), flags))) << "cut at " << n;
+            }
         }
-        // Random bytes changed.
+        // Random bytes changed: the records before the first change are those
+        // of the undamaged telegram.
         for (int round = 0; round < 300; ++round) {
-            std::vector<uint8_t> input{uint8_t(random() & 3)};
-            input.insert(input.end(), area.begin(), area.end());
+            const uint8_t flags = uint8_t(random() & 3);
+            std::vector<uint8_t> damaged = area;
+            size_t first = area.size();
             const int changes = 1 + int(random() % 4);
-            for (int k = 0; k < changes; ++k)
-                input[1 + random() % area.size()] = uint8_t(random());
+            for (int k = 0; k < changes; ++k) {
+                const size_t at = random() % area.size();
+                damaged[at] = uint8_t(random());
+                first = std::min(first, at);
+            }
+            std::vector<uint8_t> input{flags};
+            input.insert(input.end(), damaged.begin(), damaged.end());
             Run_Exact(input);
+            ASSERT_TRUE(Starts_With(Decode(damaged, flags), Decode(std::span(area).first(first), flags)))
+                << "round " << round << ", first change at " << first;
         }
     }
 }
@@ -165,6 +251,7 @@ TEST(Decode_Robustness, Bytes_After_Last_Change_Nothing)
             ASSERT_EQ(exact[k]->VIFE, within[k]->VIFE);
             ASSERT_EQ(exact[k]->ValueStr, within[k]->ValueStr);
             ASSERT_EQ(exact[k]->Desc_Type_Data, within[k]->Desc_Type_Data);
+            ASSERT_TRUE(Same_Record(*exact[k], *within[k])) << round;
         }
     }
 }

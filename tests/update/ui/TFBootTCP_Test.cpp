@@ -3,6 +3,7 @@
 #include "shell/Program_State.h"
 #include "support/Child.h"
 #include "support/Fake_Echo_Client.h"
+#include "support/Icmp_Permission.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Stand_In_Updater.h"
 #include "update/ui/TFBootTCP.h"
@@ -109,11 +110,9 @@ TEST(TFBootTCP, A_Dot_Moves_To_The_Next_Octet_Except_In_The_Last)
 
 TEST(TFBootTCP, Loopback_Answers_And_Next_Keeps_The_Address)
 {
+    if (const auto why = Icmp_Forbidden())
+        GTEST_SKIP() << *why;
     Start(0);
-    Icmp_Echo_Client probe;
-    const Echo_Result r = probe.Echo(QStringLiteral("127.0.0.1"), "x", 400);
-    if (r.Result == Echo_Result::Error)
-        GTEST_SKIP() << "no ICMP socket here: " << r.Message.toStdString();
 
     Scripted_Prompts prompts;
     TFBootTCP d;  // the system's echo client
