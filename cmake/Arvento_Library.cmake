@@ -67,7 +67,10 @@ function(arvento_test target dir)
     ARVENTO_FIXTURE_DIR="${dir}/fixtures"
     ARVENTO_REFERENCE_DIR="${ARVENTO_REFERENCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} arvento_test_support ${_qt} GTest::gtest GTest::gmock)
+  # Parameterised tests are named by their name generators alone: the printed
+  # parameter holds addresses that change from build to build.
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
 endfunction()

@@ -107,6 +107,8 @@ TEST(ParGen_File, NewProjectWritesTheGoldenFileOfEveryProductType)
     }
 }
 
+// Loaded over values that differ from every key's, a golden file shows what
+// it holds: saved again, it is the same file.
 TEST(ParGen_File, GoldenFilesLoadBackAsTheValuesTheyWereWrittenFrom)
 {
     for (int pt : All_Types()) {
@@ -116,12 +118,38 @@ TEST(ParGen_File, GoldenFilesLoadBackAsTheValuesTheyWereWrittenFrom)
             odd.Set_Text(k.Control, k.Form == Key_Form::Text ? "garbage" : "1");
         Reset_State(pt);
         Load_Default_Texts();
-        Read_ParGen(Golden(pt), pt, odd);
-        const Comm_Params defaults = Default_Params();
-        for (const ParGen_Key& k : ParGen_Key_Table()) {
-            if (k.Read(pt, defaults)) {
-                EXPECT_EQ(odd.Text(k.Control), defaults.Text(k.Control)) << k.Control.toStdString();
-            }
+        ASSERT_EQ(Read_ParGen(Golden(pt), pt, odd).Result, Xml_Load::Loaded);
+        Temp_Folder tmp;
+        ASSERT_TRUE(Write_ParGen(tmp.Path("ParGen.xml"), pt, odd, nullptr));
+        const Parsed golden = Parse(Golden(pt));
+        const Parsed again = Parse(tmp.Path("ParGen.xml"));
+        EXPECT_EQ(again.Keys, golden.Keys);
+        EXPECT_EQ(again.Comment, golden.Comment);
+
+        if (pt == 0) {
+            // The BACnet side's fields of a new project.
+            const std::pair<const char*, const char*> shown[] = {
+                {"E_IP1", "192"},
+                {"E_IP4", "5"},
+                {"E_SM3", "255"},
+                {"E_SM4", "0"},
+                {"E_GAT4", "1"},
+                {"E_PORT", "47808"},
+                {"E_BACnet_Name_Station", "devicename1"},
+                {"E_BACnet_Dev_Ide", "1"},
+                {"CB_BACnet_Type", "0"},
+                {"CB_BACnet_Ser_Baud", "3"},
+                {"CB_BACnet_Ser_Parity", "0"},
+                {"E_BACnet_Ser_ID", "0"},
+                {"E_BACnet_Ser_Name_Station", "devicename1"},
+                {"E_BACnet_Ser_MaxMaster", "1"},
+                {"E_BACnet_Ser_Network", "1"},
+            };
+            for (const auto& [control, text] : shown)
+                EXPECT_EQ(odd.Text(control), text) << control;
+            for (const char* box : {"CB_EN_GAT", "CB_BACnet_IP_Desc_Limit", "CB_BACnet_IP_EN_BBMD",
+                                    "CB_BACnet_IP_EN_FDR", "CB_BACnet_MSTP_Desc_Limit"})
+                EXPECT_FALSE(odd.Flag(box)) << box;
         }
     }
 }

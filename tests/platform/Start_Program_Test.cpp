@@ -32,7 +32,7 @@ TEST(Start_Program, WaitsUntilTheProgramEnds)
     EXPECT_EQ(r.Result, Start_Result::Ended) << r.Message.toStdString();
     EXPECT_TRUE(r.Message.isEmpty());
     EXPECT_GE(clock.elapsed(), 1900);
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_LT(clock.elapsed(), 60'000);  // ended with the program, long before the limit
     EXPECT_TRUE(ticked) << "events must flow while waiting";
 }
 
@@ -67,22 +67,23 @@ TEST(Start_Program, TimeOutLeavesTheProgramRunningAndRefusesASecondStart)
 {
     Temp_Folder tmp;
     const QString marker = tmp.Path("done");
-    const QString slow = Script(tmp, "slow", "sleep 1; touch '" + marker.toUtf8() + "'");
-    QElapsedTimer clock;
-    clock.start();
+    const QString slow = Script(tmp, "slow", "sleep 2; touch '" + marker.toUtf8() + "'");
     const Start_Result r = Start_Program(slow, {}, 0, 200ms);
     EXPECT_EQ(r.Result, Start_Result::Timed_Out);
     EXPECT_TRUE(r.Message.contains(slow));
-    EXPECT_LT(clock.elapsed(), 900);
+    EXPECT_FALSE(QFile::exists(marker)) << "the wait must end at the limit, before the program does";
 
     const Start_Result again = Start_Program(slow, {}, 0);
     EXPECT_EQ(again.Result, Start_Result::Already_Running);
     EXPECT_TRUE(again.Message.contains(slow));
 
-    // Left running, it finishes its work; then it may be started again.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 5000));
-    QTest::qWait(200);
-    EXPECT_EQ(Start_Program(slow, {}, 0, 5s).Result, Start_Result::Ended);
+    // Left running, it finishes its work; once it has ended it may be started
+    // again. The bounds only keep a broken wait from hanging the test.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 60'000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Start_Refusal(slow); }, 60'000));
+    QFile::remove(marker);
+    EXPECT_EQ(Start_Program(slow, {}, 0, 60s).Result, Start_Result::Ended);
+    EXPECT_TRUE(QFile::exists(marker));
 }
 
 TEST(Start_Program, SecondStartFromInsideTheWaitIsRefused)

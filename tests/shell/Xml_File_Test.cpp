@@ -1,4 +1,3 @@
-#include "shell/Editions.h"
 #include "shell/Program_State.h"
 #include "shell/Xml_Read.h"
 #include "shell/Xml_Write.h"
@@ -109,18 +108,29 @@ TEST(Xml_File, GuardedAndRequiredAttributes)
 
 TEST(Xml_File, ParGenLikeFileIsWellFormedStableAndCarriesTheTypesVersion)
 {
+    // The converter firmware of each edition, the text of its project files' comment.
+    const struct {
+        int Product_Type;
+        const char* Version;
+    } versions[] = {
+        {0, "1.805"},    {1, "1.614"},    {2, "1.301"},  {3, "1.703"},    {4, "1.104"},    {6, "1.204"},
+        {7, "1.201"},    {8, "1.002"},    {9, "1.305"},  {10, "1.000"},   {11, "1.001"},   {12, "1.004"},
+        {13, "1.000"},   {14, "1.000"},   {15, "1.000"}, {16, "1.012"},   {17, "1.303"},   {18, "1.004"},
+        {19, "1.207"},   {20, "2.001"},   {21, "1.007"}, {1001, "1.102"}, {1002, "1.001"}, {1003, "1.001"},
+        {2016, "1.012"}, {3000, "1.003"},
+    };
     Temp_Folder tmp;
-    for (const Edition& e : Edition_Table()) {
-        SCOPED_TRACE(e.Product_Type);
-        Reset_State(e.Product_Type);
-        const QString path = tmp.Path(QStringLiteral("ParGen_%1.xml").arg(e.Product_Type));
+    for (const auto& v : versions) {
+        SCOPED_TRACE(v.Product_Type);
+        Reset_State(v.Product_Type);
+        const QString path = tmp.Path(QStringLiteral("ParGen_%1.xml").arg(v.Product_Type));
         Write_ParGen_Like(path);
         const QByteArray first = tmp.Read(QFileInfo(path).fileName());
         EXPECT_TRUE(first.startsWith("<Par_Gen>")) << first.constData();
-        EXPECT_TRUE(first.trimmed().endsWith(QByteArray("<!--SW_VERSION = ") + e.Firmware_Version + "-->"));
+        EXPECT_TRUE(first.trimmed().endsWith(QByteArray("<!--SW_VERSION = ") + v.Version + "-->"));
         Write_ParGen_Like(path);
         EXPECT_EQ(tmp.Read(QFileInfo(path).fileName()), first);
-        if (e.Product_Type == 0) {
+        if (v.Product_Type == 0) {
             EXPECT_EQ(QProcess::execute("xmllint", {"--noout", path}), 0);
         }
     }

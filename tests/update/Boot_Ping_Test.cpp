@@ -1,5 +1,5 @@
-#include "update/Boot_Ping.h"
 #include "support/Fake_Echo_Client.h"
+#include "update/Boot_Ping.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@ struct Ping_Case {
     Ping_Run::Outcome Expected;
     int Requests;  // 0: not checked
 };
+
+void PrintTo(const Ping_Case& c, std::ostream* out) { *out << c.Name; }
 
 class Ping_Cases : public ::testing::TestWithParam<Ping_Case> { };
 

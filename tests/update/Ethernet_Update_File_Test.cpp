@@ -1,7 +1,7 @@
 #include "Updater_Test_Input.h"
-#include "update/Ethernet_Update_File.h"
 #include "shell/Xml_Read.h"
 #include "support/Temp_Folder.h"
+#include "update/Ethernet_Update_File.h"
 
 #include <QFile>
 #include <QProcess>
@@ -37,6 +37,8 @@ struct Golden_Case {
     const char* Fixture;
     Ethernet_Update_Input In;
 };
+
+void PrintTo(const Golden_Case& c, std::ostream* out) { *out << c.Fixture; }
 
 class Golden : public ::testing::TestWithParam<Golden_Case> { };
 
