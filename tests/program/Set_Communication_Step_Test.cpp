@@ -1,8 +1,9 @@
 #include "communication/ui/TFParGen.h"
+#include "program/Arvento_Program.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/ui/TFArventoreFirmWare.h"
-#include "program/Arvento_Program.h"
+#include "support/Child.h"
 #include "support/Program_Project.h"
 #include "support/When_Shown.h"
 
@@ -23,7 +24,7 @@ TEST(Set_Communication_Step, OpensTheDialogAndOkWritesParGen)
         [&seen](TFParGen* d) {
             seen = true;
             qobject_cast<QComboBox*>(d->Control("CB_BACnet_Type"))->setCurrentIndex(1);
-            QTest::mouseClick(d->Btn_OK, Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton);
         },
         Other_Window::Closed);
     p.Program->Main_Window().Btn_Click(Step_Button::Btn_Prm_Gen);
@@ -44,6 +45,6 @@ TEST(Set_Communication_Step, TheLanguageChangeReachesTheDialog)
     Lang_Texts()[125] = "Gut";
     p.Program->Main_Window().Change_Language();
     EXPECT_EQ(d->windowTitle(), "Kommunikation");
-    EXPECT_EQ(d->Btn_OK->text(), "Gut");
+    EXPECT_EQ(Child<QPushButton>(d, "Btn_OK")->text(), "Gut");
     Load_Default_Texts();
 }

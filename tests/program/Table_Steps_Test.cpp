@@ -1,8 +1,9 @@
+#include "program/Arvento_Program.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "shell/ui/TFBACnet_Eng_Unit.h"
-#include "program/Arvento_Program.h"
+#include "support/Child.h"
 #include "support/Program_Project.h"
 #include "support/When_Shown.h"
 #include "tables/ui/TFBACnetSetAccess.h"
@@ -27,7 +28,7 @@ bool Step_Opens(TFArventoreFirmWare& w, Step_Button b)
     When_Shown<Dialog>(
         [&seen](Dialog* d) {
             seen = true;
-            QTest::mouseClick(d->Btn_OK, Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton);
         },
         Other_Window::Closed);
     w.Btn_Click(b);
@@ -76,6 +77,6 @@ TEST(Table_Steps, The_Language_Change_Reaches_The_Table_Dialogs)
     Lang_Texts()[385] = "Gut";
     w.Change_Language();
     EXPECT_EQ(d->windowTitle(), "Zugriff");
-    EXPECT_EQ(d->Btn_OK->text(), "Gut");
+    EXPECT_EQ(Child<QPushButton>(d, "Btn_OK")->text(), "Gut");
     Load_Default_Texts();
 }

@@ -56,9 +56,10 @@ TEST(Update_Device_Dialogs, Edition_0_Hands_The_Five_Bank_Files_To_The_Ethernet_
     });
     w.Btn_Click(Step_Button::Btn_New);
     ASSERT_EQ(State().Project_Name, QStringLiteral("Plant1"));
-    When_Shown<TFSetAccess>([](TFSetAccess* d) { QTest::mouseClick(d->Btn_OK, Qt::LeftButton); });
+    When_Shown<TFSetAccess>([](TFSetAccess* d) { QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton); });
     w.Btn_Click(Step_Button::Btn_ModM_SetAccess);
-    When_Shown<TFBACnetSetAccess>([](TFBACnetSetAccess* d) { QTest::mouseClick(d->Btn_OK, Qt::LeftButton); });
+    When_Shown<TFBACnetSetAccess>(
+        [](TFBACnetSetAccess* d) { QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton); });
     w.Btn_Click(Step_Button::Btn_ModM_BACnet_SetAccess);
 
     QString ping_text;

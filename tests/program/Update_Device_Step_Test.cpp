@@ -54,7 +54,8 @@ TEST(Update_Device_Step, NewProjectWithTablesGivesTheFiveBankFiles)
     w.Btn_Click(Step_Button::Btn_New);
     ASSERT_EQ(State().Project_Name, "plant");
 
-    When_Shown<TFParGen>([](TFParGen* d) { QTest::mouseClick(d->Btn_OK, Qt::LeftButton); }, Other_Window::Closed);
+    When_Shown<TFParGen>([](TFParGen* d) { QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton); },
+                         Other_Window::Closed);
     w.Btn_Click(Step_Button::Btn_Prm_Gen);
     ASSERT_TRUE(QFile::exists(State().File_ParGen));
 
@@ -66,7 +67,7 @@ TEST(Update_Device_Step, NewProjectWithTablesGivesTheFiveBankFiles)
             Edit(read, 0, BACnet_Access::Position, "10");
             Edit(read, 0, BACnet_Access::Length, "4");
             Edit(read, 0, BACnet_Access::Mnemonic_Master, "Supply temperature");
-            QTest::mouseClick(d->Btn_OK, Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton);
         },
         Other_Window::Closed);
     w.Btn_Click(Step_Button::Btn_ModM_BACnet_SetAccess);
@@ -83,7 +84,7 @@ TEST(Update_Device_Step, NewProjectWithTablesGivesTheFiveBankFiles)
             Edit(read, 0, Modbus_Requests::Column_Of(t, "PollTime"), "1000");
             Edit(read, 0, Modbus_Requests::Column_Of(t, "MaxError"), "3");
             Edit(read, 0, Modbus_Requests::Column_Of(t, "Position"), "10");
-            QTest::mouseClick(d->Btn_OK, Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton);
         },
         Other_Window::Closed);
     w.Btn_Click(Step_Button::Btn_ModM_SetAccess);

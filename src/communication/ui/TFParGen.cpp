@@ -78,12 +78,14 @@ TFParGen::TFParGen(QWidget* parent) : QDialog(parent)
     Scroll->setWidgetResizable(false);
 
     L_SW_Code = new QLabel(State().SW_Code, Client);
+    L_SW_Code->setObjectName(QStringLiteral("L_SW_Code"));
     L_SW_Code->setGeometry(16, 8, 280, 28);
     QFont big = L_SW_Code->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     L_SW_Code->setFont(big);
     L_SW_Desc = new QLabel(Client);
+    L_SW_Desc->setObjectName(QStringLiteral("L_SW_Desc"));
     L_SW_Desc->setGeometry(16, 42, 280, 17);
 
     for (const Box_Def& b : Comm_Boxes()) {

@@ -37,8 +37,6 @@ public:
     QGroupBox* Box(Comm_Box box) const { return Boxes.value(int(box)); }
     QToolButton* Collapse_Button(Comm_Box box) const;
     QToolButton* Expand_Button(Comm_Box box) const;
-    QPushButton* Btn_OK = nullptr;
-    QPushButton* Btn_Cancel = nullptr;
     const Comm_Layout& Current_Layout() const { return Layout; }
     // The screen area the dialog fits itself into; the screen's own by default.
     void Set_Screen_Area(const QRect& area);
@@ -79,6 +77,8 @@ private:
     QWidget* Client = nullptr;
     QLabel* L_SW_Code = nullptr;
     QLabel* L_SW_Desc = nullptr;
+    QPushButton* Btn_OK = nullptr;
+    QPushButton* Btn_Cancel = nullptr;
     Comm_Layout Layout;
     std::optional<QRect> Screen_Area;
     bool Loading = false;

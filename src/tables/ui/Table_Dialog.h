@@ -70,6 +70,11 @@ public:
     bool Do_Copy = false;
     bool Loaded_Whole = true;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
     QFrame* P_Title = nullptr;
     QLabel* L_SW_Code = nullptr;
     QLabel* L_SW_Desc = nullptr;
@@ -82,11 +87,6 @@ public:
     QPushButton* Btn_CopyRow = nullptr;
     QPushButton* Btn_PasteRow = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
     std::unique_ptr<Table_Editor> Owned_Editor;
     QList<Table_Grid_View*> Grids;
     QList<Table_Grid_Model*> Models;

@@ -4,6 +4,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Language_File.h"
 #include "shell/Program_State.h"
+#include "support/Child.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 
@@ -135,8 +136,8 @@ TEST(TFParGen, NewProjectShowsTheDefaultsAndOkWritesThem)
     EXPECT_EQ(f.Combo("CB_Baud_Modbus_Master")->currentText(), "115200");
     EXPECT_EQ(f.Combo("CB_StopBits_Modbus_Master")->currentText(), "1 Stop Bits");
     EXPECT_EQ(f.Shown_Boxes(), (QStringList{"GB_BACnet@134", "GB_BACnet_Type@70", "GB_Modbus_Master@553"}));
-    EXPECT_EQ(f.Dialog->Btn_OK->geometry(), QRect(74, 861, 112, 28));
-    EXPECT_EQ(f.Dialog->Btn_Cancel->geometry(), QRect(192, 861, 112, 28));
+    EXPECT_EQ(Child<QPushButton>(f.Dialog.get(), "Btn_OK")->geometry(), QRect(74, 861, 112, 28));
+    EXPECT_EQ(Child<QPushButton>(f.Dialog.get(), "Btn_Cancel")->geometry(), QRect(192, 861, 112, 28));
     EXPECT_FALSE(f.Dialog->Is_Change);
     // Taller than the screen, the column scrolls and the dialog fits.
     const int room = 768;
@@ -146,7 +147,7 @@ TEST(TFParGen, NewProjectShowsTheDefaultsAndOkWritesThem)
         EXPECT_GT(f.Dialog->findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
     }
 
-    QTest::mouseClick(f.Dialog->Btn_OK, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.Dialog.get(), "Btn_OK"), Qt::LeftButton);
     EXPECT_FALSE(f.Dialog->isVisible());
     EXPECT_EQ(f.Dialog->result(), QDialog::Accepted);
     Comm_Params back = Default_Params();
@@ -162,19 +163,19 @@ TEST(TFParGen, CancelAsksOnlyAfterAChange)
 {
     Fixture f(0);
     f.Show();
-    QTest::mouseClick(f.Dialog->Btn_Cancel, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.Dialog.get(), "Btn_Cancel"), Qt::LeftButton);
     EXPECT_FALSE(f.Dialog->isVisible());
     EXPECT_TRUE(f.Prompts.Questions.isEmpty());
 
     f.Show();
     QTest::keyClick(f.Edit("E_PORT"), Qt::Key_1);
     EXPECT_TRUE(f.Dialog->Is_Change);
-    QTest::mouseClick(f.Dialog->Btn_Cancel, Qt::LeftButton);  // answered No
+    QTest::mouseClick(Child<QPushButton>(f.Dialog.get(), "Btn_Cancel"), Qt::LeftButton);  // answered No
     EXPECT_EQ(f.Prompts.Questions, QStringList{Lang_Text(267)});
     EXPECT_TRUE(f.Dialog->isVisible());
     EXPECT_EQ(f.Edit("E_PORT")->text(), "478081");
     f.Prompts.Answers = {true};
-    QTest::mouseClick(f.Dialog->Btn_Cancel, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.Dialog.get(), "Btn_Cancel"), Qt::LeftButton);
     EXPECT_FALSE(f.Dialog->isVisible());
     EXPECT_FALSE(QFile::exists(State().File_ParGen));
 }
@@ -184,7 +185,7 @@ TEST(TFParGen, FailedCheckKeepsTheDialogOpenAndWritesNothing)
     Fixture f(18);
     f.Show();
     f.Edit("E_DMX_Num_Channel")->setText("23");
-    QTest::mouseClick(f.Dialog->Btn_OK, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.Dialog.get(), "Btn_OK"), Qt::LeftButton);
     EXPECT_EQ(f.Prompts.Errors, QStringList{Lang_Text(1061)});
     EXPECT_TRUE(f.Dialog->isVisible());
     EXPECT_FALSE(QFile::exists(State().File_ParGen));
@@ -294,7 +295,7 @@ TEST(TFParGen, DamagedFileIsNamedAndReplacedOnlyOnOk)
     EXPECT_EQ(f.Edit("E_PORT")->text(), "47808");
     EXPECT_TRUE(f.Dialog->isVisible());
     EXPECT_EQ(f.Folder.Read("ParGen.xml"), "<Par_Gen><BACnet_PORT>47809");
-    QTest::mouseClick(f.Dialog->Btn_OK, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.Dialog.get(), "Btn_OK"), Qt::LeftButton);
     EXPECT_TRUE(f.Folder.Read("ParGen.xml").contains("<BACnet_PORT>47808</BACnet_PORT>"));
 }
 
@@ -383,7 +384,7 @@ TEST(TFParGen, TallLayoutsScrollOnA768PixelScreenWithTheButtonsInView)
         TFParGen& d = *f.Dialog;
         EXPECT_TRUE(screen.contains(d.frameGeometry()));
         auto* scroll = d.findChild<QScrollArea*>();
-        for (QPushButton* b : {d.Btn_OK, d.Btn_Cancel}) {
+        for (QPushButton* b : {Child<QPushButton>(&d, "Btn_OK"), Child<QPushButton>(&d, "Btn_Cancel")}) {
             EXPECT_TRUE(b->isVisible());
             EXPECT_TRUE(d.rect().contains(b->geometry()));
             EXPECT_FALSE(scroll->geometry().intersects(b->geometry()));

@@ -1,5 +1,6 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
+#include "support/Child.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 #include "tables/ui/Grid_Rows.h"
@@ -95,15 +96,15 @@ TEST_F(Table_Dialog_Test, Copy_And_Paste_Within_A_Dialog_Only)
     second.show();
     first.Edited().Rows.Set_Cell(1, BACnet_BDT::IP_Address, "10.0.0.1");
     first.Grid(0)->setCurrentIndex(first.Grid(0)->model()->index(0, 2));
-    Click(first.Btn_CopyRow);
+    Click(Child<QPushButton>(&first, "Btn_CopyRow"));
 
     second.Grid(0)->setCurrentIndex(second.Grid(0)->model()->index(2, 2));
-    Click(second.Btn_PasteRow);
+    Click(Child<QPushButton>(&second, "Btn_PasteRow"));
     EXPECT_EQ(Prompts.Errors, QStringList{Lang_Text(1043)});
     EXPECT_EQ(second.Edited().Rows.Cell(3, BACnet_BDT::IP_Address), "");
 
     first.Grid(0)->setCurrentIndex(first.Grid(0)->model()->index(2, 2));
-    Click(first.Btn_PasteRow);
+    Click(Child<QPushButton>(&first, "Btn_PasteRow"));
     EXPECT_EQ(first.Edited().Rows.Cell(3, BACnet_BDT::IP_Address), "10.0.0.1");
     EXPECT_EQ(first.Grid(0)->model()->index(2, 2).data().toString(), "10.0.0.1");
 
@@ -111,7 +112,7 @@ TEST_F(Table_Dialog_Test, Copy_And_Paste_Within_A_Dialog_Only)
     first.hide();
     first.show();
     Prompts.Errors.clear();
-    Click(first.Btn_PasteRow);
+    Click(Child<QPushButton>(&first, "Btn_PasteRow"));
     EXPECT_EQ(Prompts.Errors, QStringList{Lang_Text(1043)});
 }
 
@@ -124,12 +125,12 @@ TEST_F(Table_Dialog_Test, Delete_Asks_With_The_Row_Number_And_Insert_Does_Not)
     m.Read.Set_Cell(2, 1, "2");
     d.Grid(0)->setCurrentIndex(d.Grid(0)->model()->index(0, 1));
     Prompts.Answers = {false, true};
-    Click(d.Btn_DelRow);
+    Click(Child<QPushButton>(&d, "Btn_DelRow"));
     EXPECT_EQ(m.Read.Cell(1, 1), "1");
-    Click(d.Btn_DelRow);
+    Click(Child<QPushButton>(&d, "Btn_DelRow"));
     EXPECT_EQ(Prompts.Questions, QStringList(2, "Are you sure to delete the Row number 1"));
     EXPECT_EQ(m.Read.Cell(1, 1), "2");
-    Click(d.Btn_InsRow);
+    Click(Child<QPushButton>(&d, "Btn_InsRow"));
     EXPECT_EQ(m.Read.Cell(1, 1), "");
     EXPECT_EQ(m.Read.Cell(2, 1), "2");
     EXPECT_EQ(Prompts.Questions.size(), 2);
@@ -165,7 +166,7 @@ TEST_F(Table_Dialog_Test, Cells_Of_Each_Kind_Through_The_View)
     };
     a.Write.Set_Cell(1, BACnet_Access::Eng_Unit, "abc");
     Table_Grid_View* grid = d.Grid(1);
-    d.PageControl1->setCurrentIndex(1);
+    Child<QTabWidget>(&d, "PageControl1")->setCurrentIndex(1);
     QTest::qWait(20);
     const QRect unit = grid->visualRect(grid->model()->index(0, BACnet_Access::Eng_Unit));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, unit.center());
@@ -183,14 +184,14 @@ TEST_F(Table_Dialog_Test, OK_Saves_And_Closes_Only_When_Every_Rule_Passes)
     TFBACnetSetAccess d;
     d.show();
     d.Edited().Read.Set_Cell(1, BACnet_Access::Data_Type, "Analog Input");
-    Click(d.Btn_OK);
+    Click(Child<QPushButton>(&d, "Btn_OK"));
     EXPECT_EQ(Prompts.Errors, QStringList{"Error row 1!! [BACnet in Read] Eng. Unit must be between 0 and 65535"});
     EXPECT_TRUE(d.isVisible());
     EXPECT_FALSE(QFile::exists(State().File_BACnet_SetAccess));
     d.Edited().Read.Set_Cell(1, BACnet_Access::Eng_Unit, "95");
     d.Edited().Read.Set_Cell(1, BACnet_Access::Position, "0");
     d.Edited().Read.Set_Cell(1, BACnet_Access::Length, "4");
-    Click(d.Btn_OK);
+    Click(Child<QPushButton>(&d, "Btn_OK"));
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_TRUE(QFile::exists(State().File_BACnet_SetAccess));
@@ -198,7 +199,7 @@ TEST_F(Table_Dialog_Test, OK_Saves_And_Closes_Only_When_Every_Rule_Passes)
     // Cancel after edits, then reopening, shows the file again.
     d.show();
     d.Edited().Read.Set_Cell(1, BACnet_Access::Mnemonic_Master, "edited");
-    Click(d.Btn_Cancel);
+    Click(Child<QPushButton>(&d, "Btn_Cancel"));
     d.show();
     EXPECT_EQ(d.Edited().Read.Cell(1, BACnet_Access::Mnemonic_Master), "");
     EXPECT_EQ(d.Edited().Read.Cell(1, BACnet_Access::Eng_Unit), "95");
@@ -217,20 +218,20 @@ TEST_F(Table_Dialog_Test, OK_Asks_Before_Replacing_A_File_It_Could_Not_Read_Whol
     EXPECT_TRUE(Prompts.Errors[0].contains("BACnet_BDT.xml")) << Prompts.Errors[0].toStdString();
 
     Prompts.Answers = {false};
-    Click(d.Btn_OK);
+    Click(Child<QPushButton>(&d, "Btn_OK"));
     EXPECT_EQ(Prompts.Questions, QStringList{Lang_Text(21)});
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(Dir.Read("BACnet_BDT.xml"), eleven);
 
     Prompts.Answers = {true};
-    Click(d.Btn_OK);
+    Click(Child<QPushButton>(&d, "Btn_OK"));
     EXPECT_EQ(Prompts.Questions.size(), 2);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(Dir.Read("BACnet_BDT.xml").count("<row"), 10);
 
     // Read whole now: OK asks nothing.
     d.show();
-    Click(d.Btn_OK);
+    Click(Child<QPushButton>(&d, "Btn_OK"));
     EXPECT_EQ(Prompts.Questions.size(), 2);
     EXPECT_FALSE(d.isVisible());
 }
