@@ -126,6 +126,26 @@ bool Write_Length_Ranged(int product_type)
     return ranged.Has(product_type);
 }
 
+// The messages of the read or the write table of either dialog.
+const Texts_Of& Texts_For(BACnet_Access::Variant kind, bool write)
+{
+    const bool master = kind == BACnet_Access::Modbus_Master;
+    return master ? (write ? Master_Write : Master_Read) : (write ? Other_Write : Other_Read);
+}
+
+// The data rules of a table: every row needs a unit number and a place in the image.
+void Declare_Rules(Table_Model& t, const Texts_Of& tx)
+{
+    t.Rules().Row_Prefix = tx.Prefix;
+    t.Column(BACnet_Access::Eng_Unit).In_Range(0, 65535, tx.Unit);
+    t.Rules().Image = {BACnet_Access::Position, tx.Position, tx.Too_Many, BACnet_Access::Length};
+}
+
+bool Is_Binary(const QString& type, bool write)
+{
+    return type == (write ? "Binary Out" : "Binary Input") || type == "Binary Value";
+}
+
 int Key_Int_In(const Xml_Load& xml, const char* key, int fallback)
 {
     return xml.Ok() ? Key_Int(xml.Root, QString::fromLatin1(key), fallback) : fallback;
@@ -150,7 +170,10 @@ BACnet_Access::BACnet_Access(Variant variant)
                         {QStringLiteral("BACnet_in_Write"),
                          Columns(variant == Other_Models, variant == Other_Models ? 458 : 367), Data_Type, 2000}),
       Kind(variant)
-{ }
+{
+    Declare_Rules(Read, Texts_For(variant, false));
+    Declare_Rules(Write, Texts_For(variant, true));
+}
 
 BACnet_Access::Variant BACnet_Access::Variant_For(int product_type)
 {
@@ -312,62 +335,54 @@ std::optional<BACnet_Access::Length_Range> BACnet_Access::Length_Rule(const QStr
     return std::nullopt;
 }
 
-std::optional<QString> BACnet_Access::Check_Table(const Table_Model& table, bool write) const
+std::optional<QString> BACnet_Access::Cross_Column_Rules(int table, int r, int col) const
 {
-    const Texts_Of& tx =
-        Kind == Modbus_Master ? (write ? Master_Write : Master_Read) : (write ? Other_Write : Other_Read);
-    const int image = write ? NByte_OUT : NByte_IN;
-    for (int r : table.Table_Rows()) {
-        const QString type = table.Cell(r, Data_Type);
-        const int unit = Cell_Int(table, r, Eng_Unit, -1);
-        if (unit < 0 || unit > 65535)
-            return Row_Message(tx.Prefix, r, tx.Unit);
-        const int pos = Cell_Int(table, r, Position, -1);
-        if (pos < 0 || pos > image - 1)
-            return Row_Message(tx.Prefix, r, tx.Position, image - 1);
-        if (write && Kind == Modbus_Master) {
-            const int required = CheckLengthData(type);
-            const int length = Cell_Int(table, r, Length, -1);
-            if (required >= 0 && length != required)
-                return Row_Message(tx.Prefix, r, 1931, required);
-            if (required < 0 && (length < 1 || length > 50))
-                return Row_Message(tx.Prefix, r, 1932);
-        }
-        const bool binary = type == (write ? "Binary Out" : "Binary Input") || type == "Binary Value";
-        int last = pos;
-        if (binary) {
-            // The message promises 0 to 7, and the device takes the bit as it stands.
-            const int bit = Cell_Int(table, r, Bit, -1);
-            if (bit < 0 || bit > 7)
-                return Row_Message(tx.Prefix, r, tx.Bit);
-        } else {
-            const int length = Cell_Int(table, r, Length, 0);
-            int bytes = length;
-            if (const std::optional<Length_Range> rule = Length_Rule(type, write)) {
-                if (length < rule->Min || length > rule->Max)
-                    return Row_Message(tx.Prefix, r, rule->Text);
-                // Where its length is ruled, a Bit String Value's Length counts bits.
-                if (type == "Bit String Value")
-                    bytes = (length + 7) / 8;
-            }
-            if (length < 0 || length > Max_Field_Length)
-                return Row_Message(tx.Prefix, r, tx.Too_Many);
-            last = pos + bytes - 1;
-        }
-        if (last >= image)
-            return Row_Message(tx.Prefix, r, tx.Too_Many);
+    if (col != Length)
+        return std::nullopt;
+    const bool write = table == 1;
+    const Table_Model& t = write ? Write : Read;
+    const Texts_Of& tx = Texts_For(Kind, write);
+    const QString type = t.Cell(r, Data_Type);
+    if (write && Kind == Modbus_Master) {
+        const int required = CheckLengthData(type);
+        const int length = Cell_Int(t, r, Length, -1);
+        if (required >= 0 && length != required)
+            return Row_Message(tx.Prefix, r, 1931, required);
+        if (required < 0 && (length < 1 || length > 50))
+            return Row_Message(tx.Prefix, r, 1932);
     }
+    if (Is_Binary(type, write)) {
+        // The message promises 0 to 7, and the device takes the bit as it stands.
+        const int bit = Cell_Int(t, r, Bit, -1);
+        if (bit < 0 || bit > 7)
+            return Row_Message(tx.Prefix, r, tx.Bit);
+        return std::nullopt;
+    }
+    const int length = Cell_Int(t, r, Length, 0);
+    if (const std::optional<Length_Range> rule = Length_Rule(type, write))
+        if (length < rule->Min || length > rule->Max)
+            return Row_Message(tx.Prefix, r, rule->Text);
+    if (length < 0 || length > Max_Field_Length)
+        return Row_Message(tx.Prefix, r, tx.Too_Many);
     return std::nullopt;
 }
 
-std::optional<QString> BACnet_Access::Check() const
+qint64 BACnet_Access::Image_Bytes(int table, int r) const
 {
-    // A sheet the model does not offer is neither shown nor compiled, so its
-    // rows cannot hold up the other one.
-    if (auto f = Table_Shown(0) ? Check_Table(Read, false) : std::nullopt)
-        return f;
-    if (auto f = Table_Shown(1) ? Check_Table(Write, true) : std::nullopt)
-        return f;
+    const bool write = table == 1;
+    const Table_Model& t = write ? Write : Read;
+    const QString type = t.Cell(r, Data_Type);
+    if (Is_Binary(type, write))
+        return 1;
+    const int length = Cell_Int(t, r, Length, 0);
+    // Where its length is ruled, a Bit String Value's Length counts bits.
+    if (type == "Bit String Value" && Length_Rule(type, write))
+        return (length + 7) / 8;
+    return length;
+}
+
+std::optional<QString> BACnet_Access::Budget_Rules() const
+{
     const int used = Read.Rows_In_Use() + Write.Rows_In_Use();
     if (used > Max_Rows())
         return Lang_Text(1154) + QString::number(Max_Rows());

@@ -22,7 +22,6 @@ public:
     Table_Texts Texts() const override;
     Table_Features Features() const override;
     void Prepare() override;
-    std::optional<QString> Check() const override;
     QString Version() const override;
     bool Table_Shown(int table) const override;
     int First_Table() const override;
@@ -47,5 +46,7 @@ private:
         int Text;  // the message when the Length lies outside
     };
     std::optional<Length_Range> Length_Rule(const QString& type, bool write) const;
-    std::optional<QString> Check_Table(const Table_Model& table, bool write) const;
+    std::optional<QString> Cross_Column_Rules(int table, int row, int col) const override;
+    qint64 Image_Bytes(int table, int row) const override;
+    std::optional<QString> Budget_Rules() const override;
 };

@@ -158,6 +158,43 @@ constexpr Rule_Texts TCP_Write_Texts{510, 522, 523, 524, 525, 526, 527, 528, 529
 
 bool Out_Of(int v, int low, int high) { return v < low || v > high; }
 
+const Rule_Texts& Texts_For(Modbus_Requests::Variant kind, bool write)
+{
+    if (kind == Modbus_Requests::RTU)
+        return write ? RTU_Write_Texts : RTU_Read_Texts;
+    return write ? TCP_Write_Texts : TCP_Read_Texts;
+}
+
+// The rules of single cells, and the place in the image.
+void Declare_Rules(Table_Model& t, Modbus_Requests::Variant kind, bool write)
+{
+    const Rule_Texts& tx = Texts_For(kind, write);
+    const bool tcp = kind == Modbus_Requests::TCP;
+    auto col = [&t](const char* attribute) -> Column_Def& {
+        return t.Column(Modbus_Requests::Column_Of(t, QString::fromLatin1(attribute)));
+    };
+    t.Rules().Row_Prefix = tx.Prefix;
+    if (tcp) {
+        col("IP_Address").Valid_IP(tx.IP);
+        col("Port").In_Range(0, 65535, tx.Port);
+    }
+    col("Slave_ID").In_Range(tcp ? 0 : 1, tcp ? 255 : 247, tx.Slave);
+    col("Type").Not_Empty(tx.Type);
+    col("Address").In_Range(0, 65535, tx.Address);
+    col("PollTime").In_Range(write ? 0 : 1, 100000000, tx.Poll);
+    col("MaxError").In_Range(0, 100000000, tx.Max_Error);
+    // A request ends after its bits (coils, inputs) or its registers.
+    t.Rules().Image = {Modbus_Requests::Column_Of(t, "Position"), tx.Position, tx.Too_Many,
+                       Modbus_Requests::Column_Of(t, "Bit")};
+}
+
+// Coils and discrete inputs count bits from the Bit of the Position.
+bool Bit_Request(const Table_Model& t, int row, bool write)
+{
+    const QString type = t.Cell(row, Modbus_Requests::Column_Of(t, "Type")).trimmed().toUpper();
+    return type == "COIL STATUS" || (!write && type == "INPUT STATUS");
+}
+
 }  // namespace
 
 Modbus_Requests::Modbus_Requests(Variant variant)
@@ -166,7 +203,10 @@ Modbus_Requests::Modbus_Requests(Variant variant)
           {QStringLiteral("Modbus_Read"), variant == TCP ? TCP_Read_Columns() : RTU_Read_Columns(), 1, 2000},
           {QStringLiteral("Modbus_Write"), variant == TCP ? TCP_Write_Columns() : RTU_Write_Columns(), 1, 2000}),
       Kind(variant)
-{ }
+{
+    Declare_Rules(Read, variant, false);
+    Declare_Rules(Write, variant, true);
+}
 
 int Modbus_Requests::Column_Of(const Table_Model& t, const QString& attribute)
 {
@@ -217,80 +257,39 @@ Row_Hook Modbus_Requests::Row_Conversion() const
 
 QString Modbus_Requests::Version() const { return Kind == RTU ? QStringLiteral("1.805") : QStringLiteral("1.703"); }
 
-std::optional<QString> Modbus_Requests::Check_Table(const Table_Model& t, bool write) const
+std::optional<QString> Modbus_Requests::Cross_Column_Rules(int table, int r, int col) const
 {
-    const Rule_Texts& tx =
-        Kind == RTU ? (write ? RTU_Write_Texts : RTU_Read_Texts) : (write ? TCP_Write_Texts : TCP_Read_Texts);
-    const int image = write ? NByte_OUT : NByte_IN;
-    const int c_ip = Column_Of(t, "IP_Address"), c_port = Column_Of(t, "Port"), c_slave = Column_Of(t, "Slave_ID");
-    const int c_type = Column_Of(t, "Type"), c_addr = Column_Of(t, "Address"), c_np = Column_Of(t, "NPoint");
-    const int c_poll = Column_Of(t, "PollTime"), c_err = Column_Of(t, "MaxError"), c_pos = Column_Of(t, "Position");
-    const int c_bit = Column_Of(t, "Bit"), c_float = Column_Of(t, "Float_Conv"), c_endian = Column_Of(t, "Endian");
-    const int c_scale = Column_Of(t, Kind == RTU ? "Operation" : "MultiplicationFactor");
-    const QChar separator = Get_Decimal_Separator();
-
-    for (int r : t.Table_Rows()) {
-        auto fail = [&](int text, std::optional<int> limit = std::nullopt) {
-            return Row_Message(tx.Prefix, r, text, limit);
-        };
-        if (Kind == TCP) {
-            if (Check_IP_Address(t.Cell(r, c_ip)))
-                return fail(tx.IP);
-            if (Out_Of(Cell_Int(t, r, c_port, -1), 0, 65535))
-                return fail(tx.Port);
-        }
-        const int slave = Cell_Int(t, r, c_slave, -1);
-        if (Kind == RTU ? Out_Of(slave, 1, 247) : Out_Of(slave, 0, 255))
-            return fail(tx.Slave);
-        const QString type = t.Cell(r, c_type).trimmed().toUpper();
-        if (type.isEmpty())
-            return fail(tx.Type);
-        const bool bits = type == "COIL STATUS" || (!write && type == "INPUT STATUS");
-        if (Out_Of(Cell_Int(t, r, c_addr, -1), 0, 65535))
-            return fail(tx.Address);
+    const bool write = table == 1;
+    const Table_Model& t = write ? Write : Read;
+    const Rule_Texts& tx = Texts_For(Kind, write);
+    const QString& attribute = t.Column(col).Attribute;
+    if (attribute == "NPoint") {
+        const bool bits = Bit_Request(t, r, write);
         const int limit = write ? (bits ? 1968 : 123) : (bits ? 2000 : 125);
-        const int npoint = Cell_Int(t, r, c_np, -1);
-        if (Out_Of(npoint, 1, limit))
-            return fail(tx.NPoint, limit);
-        if (Out_Of(Cell_Int(t, r, c_poll, -1), write ? 0 : 1, 100000000))
-            return fail(tx.Poll);
-        if (Out_Of(Cell_Int(t, r, c_err, -1), 0, 100000000))
-            return fail(tx.Max_Error);
-        const int pos = Cell_Int(t, r, c_pos, -1);
-        if (Out_Of(pos, 0, image - 1))
-            return fail(tx.Position, image - 1);
-        qint64 last = 0;
-        if (bits) {
-            // The message promises 0 to 7; a bit outside would move the
-            // request's last byte and reach the device as it stands.
-            const int bit = Cell_Int(t, r, c_bit, -1);
-            if (Out_Of(bit, 0, 7))
-                return fail(tx.Bit);
-            last = pos + (qint64(npoint) + bit - 1) / 8;
-        } else {
-            last = pos + 2 * qint64(npoint) - 1;
-        }
-        if (last >= image)
-            return fail(tx.Too_Many);
-        if (t.Cell(r, c_float).trimmed().toUpper() == "Y") {
-            if (t.Cell(r, c_endian).trimmed().isEmpty())
-                return Row_Message(tx.Float_Prefix, r, tx.Endian);
-            if (Kind == RTU) {
-                if (t.Cell(r, c_scale).trimmed().isEmpty())
-                    return Row_Message(tx.Float_Prefix, r, tx.Scale);
-            } else {
-                float factor = 1.0f;
-                if (!Text_To_Float_Sep(t.Cell(r, c_scale), separator, factor))
-                    return Row_Message(tx.Float_Prefix, r, tx.Scale);
-            }
-        }
+        if (Out_Of(Cell_Int(t, r, col, -1), 1, limit))
+            return Row_Message(tx.Prefix, r, tx.NPoint, limit);
+    } else if (attribute == "Bit") {
+        // The message promises 0 to 7; a bit outside would move the request's
+        // last byte and reach the device as it stands.
+        if (Bit_Request(t, r, write) && Out_Of(Cell_Int(t, r, col, -1), 0, 7))
+            return Row_Message(tx.Prefix, r, tx.Bit);
+    } else if (attribute == "Float_Conv" && t.Cell(r, col).trimmed().toUpper() == "Y") {
+        if (t.Cell(r, Column_Of(t, "Endian")).trimmed().isEmpty())
+            return Row_Message(tx.Float_Prefix, r, tx.Endian);
+        const QString scale = t.Cell(r, Column_Of(t, Kind == RTU ? "Operation" : "MultiplicationFactor"));
+        float factor = 1.0f;
+        if (Kind == RTU ? scale.trimmed().isEmpty() : !Text_To_Float_Sep(scale, Get_Decimal_Separator(), factor))
+            return Row_Message(tx.Float_Prefix, r, tx.Scale);
     }
     return std::nullopt;
 }
 
-std::optional<QString> Modbus_Requests::Check() const
+qint64 Modbus_Requests::Image_Bytes(int table, int r) const
 {
-    if (auto f = Check_Table(Read, false))
-        return f;
-    return Check_Table(Write, true);
+    const bool write = table == 1;
+    const Table_Model& t = write ? Write : Read;
+    const qint64 npoint = Cell_Int(t, r, Column_Of(t, "NPoint"), -1);
+    if (Bit_Request(t, r, write))
+        return (npoint + Cell_Int(t, r, Column_Of(t, "Bit"), -1) - 1) / 8 + 1;
+    return 2 * npoint;
 }

@@ -15,7 +15,6 @@ public:
     Table_Texts Texts() const override;
     Table_Features Features() const override;
     void Prepare() override;
-    std::optional<QString> Check() const override;
     QString Version() const override;
 
     // The column of an attribute (from 1), or 0 when the table has none.
@@ -25,5 +24,6 @@ private:
     Variant Kind;
     const QString& File() const override;
     Row_Hook Row_Conversion() const override;
-    std::optional<QString> Check_Table(const Table_Model& t, bool write) const;
+    std::optional<QString> Cross_Column_Rules(int table, int row, int col) const override;
+    qint64 Image_Bytes(int table, int row) const override;
 };

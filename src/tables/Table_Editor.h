@@ -61,7 +61,7 @@ public:
     // column is not ticked is skipped), each column in order: the column's own
     // rules, the image rule's Position where it stands, the cross-column rules
     // of that column, the image rule's end where it stands; then the budgets.
-    virtual std::optional<QString> Check() const;
+    std::optional<QString> Check() const;
     // Writes the file with the version comment; on failure the error names the file.
     bool Save(QString* error) const;
     // The file's version comment for the running product type.
