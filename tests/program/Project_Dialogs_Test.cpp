@@ -131,8 +131,8 @@ TEST(Project_Steps, NewAndOpenThroughTheMainWindow)
         QTest::keyClick(Child<QLineEdit>(d, "E_New_Proj"), Qt::Key_Return);
     });
     w.Btn_Click(Step_Button::Btn_New);
-    EXPECT_EQ(w.L_Name_Conf->text(), "Opened Configuration of the Converter : ");
-    EXPECT_EQ(w.L_Name_Conf_L2->text(), "abc");
+    EXPECT_EQ(Child<QLabel>(&w, "L_Name_Conf")->text(), "Opened Configuration of the Converter : ");
+    EXPECT_EQ(Child<QLabel>(&w, "L_Name_Conf_L2")->text(), "abc");
     EXPECT_EQ(State().File_KNX_SetAccess, folder.Path("PROJECTS/abc/KNX_SetAccess.xml"));
 
     // Cancel changes nothing.
@@ -148,7 +148,7 @@ TEST(Project_Steps, NewAndOpenThroughTheMainWindow)
     });
     w.Btn_Click(Step_Button::Btn_Open);
     EXPECT_EQ(State().Project_Dir, folder.Path("PROJECTS/Old"));
-    EXPECT_EQ(w.L_Name_Conf_L2->text(), "Old");
+    EXPECT_EQ(Child<QLabel>(&w, "L_Name_Conf_L2")->text(), "Old");
     EXPECT_TRUE(prompts.Errors.isEmpty());
 }
 

@@ -57,6 +57,16 @@ public:
     std::function<void()> On_Change_Language;
     std::function<void()> On_Show;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Place_Header();
+    void Place_Steps();
+    void L_VarnelClick();
+    void LL_UpdateLinkClick(const QString& link);
+
     QLabel* L_SW_Code = nullptr;
     QLabel* L_SW_Desc = nullptr;
     QLabel* L_Begin = nullptr;
@@ -68,16 +78,6 @@ public:
     QLabel* LL_Update = nullptr;
     QLabel* I_Dorvane = nullptr;
     QTimer* Timer_Update = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void Place_Header();
-    void Place_Steps();
-    void L_VarnelClick();
-    void LL_UpdateLinkClick(const QString& link);
 
     std::array<QPushButton*, Step_Button_Count> Buttons{};
     std::array<QLabel*, 9> L_Step{};

@@ -1,11 +1,12 @@
 #include "platform/Open_Link.h"
+#include "program/Arvento_Program.h"
+#include "program/Step_Dispatch.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Language_File.h"
 #include "shell/Program_State.h"
 #include "shell/Web_Addresses.h"
 #include "shell/ui/TFArventoreFirmWare.h"
-#include "program/Arvento_Program.h"
-#include "program/Step_Dispatch.h"
+#include "support/Child.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 
@@ -288,8 +289,8 @@ TEST(Main_Window, EveryEditionAsTheTablesGiveIt)
                                : c.Prefix == Partner ? Web_Addresses::Partner_Domain
                                                      : "";
         EXPECT_EQ(w.windowTitle(), domain + c.Title);
-        EXPECT_EQ(w.L_SW_Code->text(), c.Code);
-        EXPECT_EQ(w.L_SW_Desc->text(), c.Desc);
+        EXPECT_EQ(Child<QLabel>(&w, "L_SW_Code")->text(), c.Code);
+        EXPECT_EQ(Child<QLabel>(&w, "L_SW_Desc")->text(), c.Desc);
         EXPECT_EQ(w.width(), 694);
         EXPECT_EQ(w.height(), c.Client_Height);
 
@@ -331,15 +332,16 @@ TEST(Main_Window, EveryEditionAsTheTablesGiveIt)
         }
 
         // The link label at the last step label; the logo in its place for 2016.
-        EXPECT_EQ(w.L_Varnel->isVisibleTo(&w), c.Type != 2016);
-        EXPECT_EQ(w.I_Dorvane->isVisibleTo(&w), c.Type == 2016);
+        EXPECT_EQ(Child<QLabel>(&w, "L_Varnel")->isVisibleTo(&w), c.Type != 2016);
+        EXPECT_EQ(Child<QLabel>(&w, "I_Dorvane")->isVisibleTo(&w), c.Type == 2016);
         if (c.Type == 2016) {
-            EXPECT_EQ(w.I_Dorvane->pos(), QPoint(444, 310));
+            EXPECT_EQ(Child<QLabel>(&w, "I_Dorvane")->pos(), QPoint(444, 310));
         } else {
-            EXPECT_EQ(w.L_Varnel->pos(), QPoint(565, 128 + 44 * (c.Step_Labels - 1)));
+            EXPECT_EQ(Child<QLabel>(&w, "L_Varnel")->pos(), QPoint(565, 128 + 44 * (c.Step_Labels - 1)));
         }
-        EXPECT_TRUE(
-            w.L_Varnel->text().contains(c.Type == 3000 ? Web_Addresses::Partner_Domain : Web_Addresses::Maker_Domain));
+        EXPECT_TRUE(Child<QLabel>(&w, "L_Varnel")
+                        ->text()
+                        .contains(c.Type == 3000 ? Web_Addresses::Partner_Domain : Web_Addresses::Maker_Domain));
     }
 }
 
@@ -350,7 +352,7 @@ TEST(Main_Window, CaptionsFromTheTextTable)
     EXPECT_EQ(p.Button(Step_Button::Btn_Info)->toolTip(), "Information");
     EXPECT_EQ(p.Button(Step_Button::Btn_Close)->toolTip(), "Close Configurator");
     EXPECT_EQ(p.Main().Step_Label(9)->text(), "Step 9");
-    EXPECT_EQ(p.Main().L_Begin->text(), "Begin");
+    EXPECT_EQ(Child<QLabel>(&p.Main(), "L_Begin")->text(), "Begin");
 
     Program_Fixture q(1002);
     EXPECT_EQ(q.Button(Step_Button::Btn_PROFINET_Map)->text(), "PROFINET Map");
@@ -367,8 +369,8 @@ TEST(Main_Window, WithoutAProjectOnlyTheFreeStepsWork)
         w.On_Step = [&](Step_Button b) { passed.push_back(b); };
         w.show();
         ASSERT_TRUE(State().Project_Dir.isEmpty());
-        EXPECT_EQ(w.L_Name_Conf->text(), "None Configuration Opened ");
-        EXPECT_EQ(w.L_Name_Conf_L2->text(), "Use Step1 to open or create new configuration");
+        EXPECT_EQ(Child<QLabel>(&w, "L_Name_Conf")->text(), "None Configuration Opened ");
+        EXPECT_EQ(Child<QLabel>(&w, "L_Name_Conf_L2")->text(), "Use Step1 to open or create new configuration");
 
         for (int i = 0; i < Step_Button_Count; ++i) {
             const auto b = static_cast<Step_Button>(i);
@@ -407,8 +409,8 @@ TEST(Main_Window, RestoredProjectAndScanDecodeQuestion)
         Arvento_Program program(folder.Path());
         TFArventoreFirmWare& w = program.Main_Window();
         ASSERT_FALSE(State().Project_Dir.isEmpty());
-        EXPECT_EQ(w.L_Name_Conf->text(), "Opened Configuration of the Converter : ");
-        EXPECT_EQ(w.L_Name_Conf_L2->text(), "Plant");
+        EXPECT_EQ(Child<QLabel>(&w, "L_Name_Conf")->text(), "Opened Configuration of the Converter : ");
+        EXPECT_EQ(Child<QLabel>(&w, "L_Name_Conf_L2")->text(), "Plant");
 
         // No M-Bus network yet: nothing to ask.
         State().File_M_Bus = folder.Path("PROJECTS/Plant/M_Bus.xml");
@@ -435,7 +437,7 @@ TEST(Main_Window, LanguageChangeAppliesAtOnce)
     w.Change_Language();
     EXPECT_EQ(w.Button(Step_Button::Btn_CreateBin)->text(), QString::fromLatin1("Ger\xe4t aktualisieren"));
     // The project lines follow the language only when a project is next opened.
-    EXPECT_EQ(w.L_Name_Conf->text(), "None Configuration Opened ");
+    EXPECT_EQ(Child<QLabel>(&w, "L_Name_Conf")->text(), "None Configuration Opened ");
 }
 
 TEST(Main_Window, LinkLabelOpensTheEditionsPage)
@@ -444,7 +446,7 @@ TEST(Main_Window, LinkLabelOpensTheEditionsPage)
     Set_Link_Opener([&](const QString& a) { opened.append(a); });
     for (int type : {0, 3000}) {
         Program_Fixture p(type);
-        QMetaObject::invokeMethod(p.Main().L_Varnel, "linkActivated", Q_ARG(QString, "#"));
+        QMetaObject::invokeMethod(Child<QLabel>(&p.Main(), "L_Varnel"), "linkActivated", Q_ARG(QString, "#"));
     }
     Set_Link_Opener({});
     EXPECT_EQ(opened, (QStringList{QString(Web_Addresses::Maker_Home_Page) + "HOME/default.asp?frompg=CF94211",
