@@ -4,9 +4,11 @@
 #include "program/Arvento_Program.h"
 #include "shell/Lang_Texts.h"
 #include "shell/ui/Language_Aware.h"
+#include "shell/ui/TFAbout.h"
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "shell/ui/TFOpenConf.h"
 #include "support/Program_Project.h"
+#include "support/When_Shown.h"
 #include "tables/ui/TFSetAccess.h"
 #include "update/ui/TFBootTCP.h"
 
@@ -107,6 +109,26 @@ TEST(Program_Forms, The_Start_Up_Makes_No_Dialog_And_The_Rows_Agree)
         EXPECT_EQ(form->parentWidget(), &p.Program->Main_Window());
         EXPECT_EQ(dynamic_cast<Language_Aware*>(form) != nullptr, r.Language_Place > 0);
     }
+}
+
+TEST(Program_Forms, A_Step_Makes_Its_Own_Dialog_Only_And_Keeps_It)
+{
+    Program_Project p(0);
+    TFAbout* shown = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        When_Shown<TFAbout>([&](TFAbout* d) {
+            EXPECT_TRUE(shown == nullptr || shown == d);
+            shown = d;
+            d->accept();
+        });
+        p.Program->Main_Window().Btn_Click(Step_Button::Btn_Info);
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(p.Program->Forms().In_Order(), std::vector<QWidget*>{shown});
+    // A step whose dialog is still to be built does nothing.
+    p.Program->Main_Window().Btn_Click(Step_Button::Btn_KNX_Access);
+    EXPECT_EQ(p.Program->Forms().In_Order().size(), 1u);
+    EXPECT_TRUE(p.Prompts.Errors.isEmpty());
 }
 
 TEST(Program_Forms, A_Dialog_Made_After_A_Language_Change_Shows_The_New_Texts)
