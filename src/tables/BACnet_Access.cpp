@@ -1,5 +1,6 @@
 #include "tables/BACnet_Access.h"
 
+#include "formats/BACnet_Access.h"
 #include "formats/ParGen.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
@@ -9,6 +10,12 @@
 namespace {
 
 namespace ParGen = Formats::ParGen;
+namespace A = Formats::BACnet_Access;
+
+A::Variant Description_Variant(BACnet_Access::Variant v)
+{
+    return v == BACnet_Access::Modbus_Master ? A::Variant::Modbus_Master : A::Variant::Other_Models;
+}
 
 // The longest Length the device's one-byte length field holds.
 constexpr int Max_Field_Length = 255;
@@ -42,14 +49,14 @@ QList<Column_Def> Columns(bool with_swap, int first_header)
     static const Shared_List bits = Number_List(0, 7);
     QList<Column_Def> c;
     int h = first_header;
-    c.append(Col("Data_Type", h++).As(Column_Kind::Fixed_List));
-    c.append(Col("Eng_Unit", h++));
-    c.append(Col("Position", h++).As(Column_Kind::Fixed_List));
-    c.append(Col("Bit", h++).As(Column_Kind::Fixed_List).Items(bits));
-    c.append(Col("Length", h++));
+    c.append(Col(A::Data_Type, h++).As(Column_Kind::Fixed_List));
+    c.append(Col(A::Eng_Unit, h++));
+    c.append(Col(A::Position, h++).As(Column_Kind::Fixed_List));
+    c.append(Col(A::Bit, h++).As(Column_Kind::Fixed_List).Items(bits));
+    c.append(Col(A::Length, h++));
     if (with_swap)
-        c.append(Col("Swap", -1, "Swap").As(Column_Kind::Check).Default("N"));
-    c.append(Col("Mnemonic", h++));
+        c.append(Col(A::Swap, -1, "Swap").As(Column_Kind::Check).Default("N"));
+    c.append(Col(A::Mnemonic, h++));
     return c;
 }
 
@@ -164,11 +171,11 @@ int Image_Size(const Xml_Load& xml, const char* key, int largest)
 }  // namespace
 
 BACnet_Access::BACnet_Access(Variant variant)
-    : Read_Write_Editor(QStringLiteral("BACnet_to_Modbus"),
-                        {QStringLiteral("BACnet_in_Read"),
-                         Columns(variant == Other_Models, variant == Other_Models ? 451 : 360), Data_Type, 2000},
-                        {QStringLiteral("BACnet_in_Write"),
-                         Columns(variant == Other_Models, variant == Other_Models ? 458 : 367), Data_Type, 2000}),
+    : Read_Write_Editor(QString::fromLatin1(A::Root),
+                        {A::Read(Description_Variant(variant)),
+                         Columns(variant == Other_Models, variant == Other_Models ? 451 : 360), Data_Type},
+                        {A::Write(Description_Variant(variant)),
+                         Columns(variant == Other_Models, variant == Other_Models ? 458 : 367), Data_Type}),
       Kind(variant)
 {
     Declare_Rules(Read, Texts_For(variant, false));
@@ -177,7 +184,7 @@ BACnet_Access::BACnet_Access(Variant variant)
 
 BACnet_Access::Variant BACnet_Access::Variant_For(int product_type)
 {
-    return Is_Modbus_Master_Editor(product_type) ? Modbus_Master : Other_Models;
+    return A::Variant_For(product_type) == A::Variant::Modbus_Master ? Modbus_Master : Other_Models;
 }
 
 Table_Texts BACnet_Access::Texts() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/BACnet_Access.h"
 #include "tables/Table_Editor.h"
 
 // The BACnet object table (<side>_BACnet_SetAccess.xml): objects the BACnet
@@ -32,7 +33,7 @@ public:
     // 4, 8 or 1 by type, -1 for Octet String, 0 for any other text.
     static int CheckLengthData(const QString& type);
     // Most rows of both tables together (2000, 1000 with 32-character names).
-    int Max_Rows() const { return Desc_Lenght ? 1000 : 2000; }
+    int Max_Rows() const { return Formats::BACnet_Access::Max_Rows(Desc_Lenght); }
     bool Swap_Shown() const;
     bool Write_Length_Editable() const;
 

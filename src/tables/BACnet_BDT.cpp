@@ -1,18 +1,21 @@
 #include "tables/BACnet_BDT.h"
 
+#include "formats/BACnet_BDT.h"
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 
 namespace {
 
+namespace B = Formats::BACnet_BDT;
+
 QList<Column_Def> BDT_Columns()
 {
     return {
-        Col("Enable", 2115).As(Column_Kind::Check).Reset_To("Y").Default("Y").Hint(2120).Rules_Only_When_Ticked(),
-        Col("IP_Address", 2116).Max(15).Hint(2121).Valid_IP(2126),
-        Col("SubNet_Mask", 2117).Hint(2122).Valid_IP(2127),  // four numbers 0 to 255, contiguous or not
-        Col("Port", 2118).Hint(2123).In_Range(0, 65535, 2128),
-        Col("Mnemonic", 2119).Hint(2124),
+        Col(B::Enable, 2115).As(Column_Kind::Check).Reset_To("Y").Default("Y").Hint(2120).Rules_Only_When_Ticked(),
+        Col(B::IP_Address, 2116).Max(15).Hint(2121).Valid_IP(2126),
+        Col(B::SubNet_Mask, 2117).Hint(2122).Valid_IP(2127),  // four numbers 0 to 255, contiguous or not
+        Col(B::Port, 2118).Hint(2123).In_Range(0, 65535, 2128),
+        Col(B::Mnemonic, 2119).Hint(2124),
     };
 }
 
@@ -30,7 +33,7 @@ constexpr BDT_Version BDT_Versions[] = {
 
 }  // namespace
 
-BACnet_BDT::BACnet_BDT() : Table_Editor(QStringLiteral("BACnet_BDT")), Rows(QString(), BDT_Columns(), IP_Address, 10)
+BACnet_BDT::BACnet_BDT() : Table_Editor(QString::fromLatin1(B::Root)), Rows(B::Rows, BDT_Columns(), IP_Address)
 {
     // Checked and saved as one: every row with an address, gaps skipped.
     Rows.Set_Walk(Row_Walk::Every_Keyed_Row);

@@ -1,16 +1,19 @@
 #include "tables/Modbus_Requests.h"
 
+#include "formats/Modbus_Requests.h"
 #include "shell/Program_State.h"
 #include "shell/Value_Parsers.h"
 
 namespace {
+
+namespace M = Formats::Modbus_Requests;
 
 const QStringList Operations = {"None",   ": 10",    ": 100",   ": 1000", ": 10000", "x 10",
                                 "x 100",  "x 1000",  "x 10000", ": 256",  "x 256",   ": 0.08",
                                 "x 0.08", ": 0.008", "x 0.008", ": 0.02", "x 0.02"};
 
 struct Column_Row {
-    const char* Attribute;
+    Formats::Name Attribute;
     int Header;
 };
 
@@ -24,27 +27,27 @@ Column_Def Def_For(const QString& attr, int header, bool write)
     static const Shared_List write_types = Text_List({"Coil Status", "Holding Register"});
     Column_Def c = Col(attr, header).Required();
     auto with_default = [&](Column_Kind kind, const char* value) { c.As(kind).Default(QString::fromLatin1(value)); };
-    if (attr == "Type") {
+    if (attr == M::Type) {
         c.Kind = Column_Kind::Fixed_List;
         c.List = write ? write_types : read_types;
-    } else if (attr == "Position") {
+    } else if (attr == M::Position) {
         c.Kind = Column_Kind::Fixed_List;
-    } else if (attr == "Bit") {
+    } else if (attr == M::Bit) {
         c.Kind = Column_Kind::Fixed_List;
         c.List = bits;
-    } else if (attr == "OnChange") {
+    } else if (attr == M::OnChange) {
         c.Kind = Column_Kind::Check;
-    } else if (attr == "Float_Conv" || attr == "Signed" || attr == "Swap_W" || attr == "Force_F16") {
+    } else if (attr == M::Float_Conv || attr == M::Signed || attr == M::Swap_W || attr == M::Force_F16) {
         with_default(Column_Kind::Check, "N");
-    } else if (attr == "Endian") {
+    } else if (attr == M::Endian) {
         with_default(Column_Kind::Fixed_List, "Little");
         c.List = endians;
-    } else if (attr == "Operation") {
+    } else if (attr == M::Operation) {
         with_default(Column_Kind::Fixed_List, "None");
         c.List = operations;
-    } else if (attr == "MultiplicationFactor") {
+    } else if (attr == M::MultiplicationFactor) {
         with_default(Column_Kind::Text, "1");
-    } else if (attr == "Port") {
+    } else if (attr == M::Port) {
         with_default(Column_Kind::Text, "502");
     }
     return c;
@@ -60,85 +63,85 @@ QList<Column_Def> Columns(std::initializer_list<Column_Row> rows, bool write)
 
 QList<Column_Def> RTU_Read_Columns()
 {
-    return Columns({{"Slave_ID", 392},
-                    {"Type", 393},
-                    {"Address", 394},
-                    {"NPoint", 395},
-                    {"PollTime", 396},
-                    {"MaxError", 397},
-                    {"Position", 398},
-                    {"Bit", 399},
-                    {"Float_Conv", 400},
-                    {"Endian", 401},
-                    {"Operation", 402},
-                    {"Signed", 1924},
-                    {"Swap_W", 1296},
-                    {"Mnemonic", 403}},
+    return Columns({{M::Slave_ID, 392},
+                    {M::Type, 393},
+                    {M::Address, 394},
+                    {M::NPoint, 395},
+                    {M::PollTime, 396},
+                    {M::MaxError, 397},
+                    {M::Position, 398},
+                    {M::Bit, 399},
+                    {M::Float_Conv, 400},
+                    {M::Endian, 401},
+                    {M::Operation, 402},
+                    {M::Signed, 1924},
+                    {M::Swap_W, 1296},
+                    {M::Mnemonic, 403}},
                    false);
 }
 
 QList<Column_Def> RTU_Write_Columns()
 {
-    return Columns({{"Slave_ID", 405},
-                    {"Type", 406},
-                    {"Address", 407},
-                    {"NPoint", 408},
-                    {"PollTime", 409},
-                    {"OnChange", 410},
-                    {"MaxError", 411},
-                    {"Position", 412},
-                    {"Bit", 413},
-                    {"Float_Conv", 414},
-                    {"Endian", 415},
-                    {"Operation", 416},
-                    {"Signed", 1925},
-                    {"Swap_W", 1297},
-                    {"Force_F16", 2314},
-                    {"Mnemonic", 417}},
+    return Columns({{M::Slave_ID, 405},
+                    {M::Type, 406},
+                    {M::Address, 407},
+                    {M::NPoint, 408},
+                    {M::PollTime, 409},
+                    {M::OnChange, 410},
+                    {M::MaxError, 411},
+                    {M::Position, 412},
+                    {M::Bit, 413},
+                    {M::Float_Conv, 414},
+                    {M::Endian, 415},
+                    {M::Operation, 416},
+                    {M::Signed, 1925},
+                    {M::Swap_W, 1297},
+                    {M::Force_F16, 2314},
+                    {M::Mnemonic, 417}},
                    true);
 }
 
 QList<Column_Def> TCP_Read_Columns()
 {
-    return Columns({{"IP_Address", 486},
-                    {"Port", 487},
-                    {"Slave_ID", 488},
-                    {"Type", 489},
-                    {"Address", 490},
-                    {"NPoint", 491},
-                    {"PollTime", 492},
-                    {"MaxError", 493},
-                    {"Position", 494},
-                    {"Bit", 495},
-                    {"Float_Conv", 1018},
-                    {"Endian", 1019},
-                    {"MultiplicationFactor", 1020},
-                    {"Signed", 1922},
-                    {"Swap_W", 1298},
-                    {"Mnemonic", 496}},
+    return Columns({{M::IP_Address, 486},
+                    {M::Port, 487},
+                    {M::Slave_ID, 488},
+                    {M::Type, 489},
+                    {M::Address, 490},
+                    {M::NPoint, 491},
+                    {M::PollTime, 492},
+                    {M::MaxError, 493},
+                    {M::Position, 494},
+                    {M::Bit, 495},
+                    {M::Float_Conv, 1018},
+                    {M::Endian, 1019},
+                    {M::MultiplicationFactor, 1020},
+                    {M::Signed, 1922},
+                    {M::Swap_W, 1298},
+                    {M::Mnemonic, 496}},
                    false);
 }
 
 QList<Column_Def> TCP_Write_Columns()
 {
-    return Columns({{"IP_Address", 498},
-                    {"Port", 499},
-                    {"Slave_ID", 500},
-                    {"Type", 501},
-                    {"Address", 502},
-                    {"NPoint", 503},
-                    {"PollTime", 504},
-                    {"OnChange", 505},
-                    {"MaxError", 506},
-                    {"Position", 507},
-                    {"Bit", 508},
-                    {"Float_Conv", 1021},
-                    {"Endian", 1022},
-                    {"MultiplicationFactor", 1023},
-                    {"Signed", 1923},
-                    {"Swap_W", 1299},
-                    {"Force_F16", 2339},
-                    {"Mnemonic", 509}},
+    return Columns({{M::IP_Address, 498},
+                    {M::Port, 499},
+                    {M::Slave_ID, 500},
+                    {M::Type, 501},
+                    {M::Address, 502},
+                    {M::NPoint, 503},
+                    {M::PollTime, 504},
+                    {M::OnChange, 505},
+                    {M::MaxError, 506},
+                    {M::Position, 507},
+                    {M::Bit, 508},
+                    {M::Float_Conv, 1021},
+                    {M::Endian, 1022},
+                    {M::MultiplicationFactor, 1023},
+                    {M::Signed, 1923},
+                    {M::Swap_W, 1299},
+                    {M::Force_F16, 2339},
+                    {M::Mnemonic, 509}},
                    true);
 }
 
@@ -175,23 +178,23 @@ void Declare_Rules(Table_Model& t, Modbus_Requests::Variant kind, bool write)
     };
     t.Rules().Row_Prefix = tx.Prefix;
     if (tcp) {
-        col("IP_Address").Valid_IP(tx.IP);
-        col("Port").In_Range(0, 65535, tx.Port);
+        col(M::IP_Address).Valid_IP(tx.IP);
+        col(M::Port).In_Range(0, 65535, tx.Port);
     }
-    col("Slave_ID").In_Range(tcp ? 0 : 1, tcp ? 255 : 247, tx.Slave);
-    col("Type").Not_Empty(tx.Type);
-    col("Address").In_Range(0, 65535, tx.Address);
-    col("PollTime").In_Range(write ? 0 : 1, 100000000, tx.Poll);
-    col("MaxError").In_Range(0, 100000000, tx.Max_Error);
+    col(M::Slave_ID).In_Range(tcp ? 0 : 1, tcp ? 255 : 247, tx.Slave);
+    col(M::Type).Not_Empty(tx.Type);
+    col(M::Address).In_Range(0, 65535, tx.Address);
+    col(M::PollTime).In_Range(write ? 0 : 1, 100000000, tx.Poll);
+    col(M::MaxError).In_Range(0, 100000000, tx.Max_Error);
     // A request ends after its bits (coils, inputs) or its registers.
-    t.Rules().Image = {Modbus_Requests::Column_Of(t, "Position"), tx.Position, tx.Too_Many,
-                       Modbus_Requests::Column_Of(t, "Bit")};
+    t.Rules().Image = {Modbus_Requests::Column_Of(t, M::Position), tx.Position, tx.Too_Many,
+                       Modbus_Requests::Column_Of(t, M::Bit)};
 }
 
 // Coils and discrete inputs count bits from the Bit of the Position.
 bool Bit_Request(const Table_Model& t, int row, bool write)
 {
-    const QString type = t.Cell(row, Modbus_Requests::Column_Of(t, "Type")).trimmed().toUpper();
+    const QString type = t.Cell(row, Modbus_Requests::Column_Of(t, M::Type)).trimmed().toUpper();
     return type == "COIL STATUS" || (!write && type == "INPUT STATUS");
 }
 
@@ -199,9 +202,10 @@ bool Bit_Request(const Table_Model& t, int row, bool write)
 
 Modbus_Requests::Modbus_Requests(Variant variant)
     : Read_Write_Editor(
-          QStringLiteral("BACnet_to_Modbus"),
-          {QStringLiteral("Modbus_Read"), variant == TCP ? TCP_Read_Columns() : RTU_Read_Columns(), 1, 2000},
-          {QStringLiteral("Modbus_Write"), variant == TCP ? TCP_Write_Columns() : RTU_Write_Columns(), 1, 2000}),
+          QString::fromLatin1(M::Root),
+          {variant == TCP ? M::TCP_Read : M::RTU_Read, variant == TCP ? TCP_Read_Columns() : RTU_Read_Columns(), 1},
+          {variant == TCP ? M::TCP_Write : M::RTU_Write, variant == TCP ? TCP_Write_Columns() : RTU_Write_Columns(),
+           1}),
       Kind(variant)
 {
     Declare_Rules(Read, variant, false);
@@ -236,22 +240,21 @@ const QString& Modbus_Requests::File() const
 void Modbus_Requests::Prepare()
 {
     NByte_IN = NByte_OUT = 1439;
-    Read.Column(Column_Of(Read, "Position")).List = Number_List(0, NByte_IN - 1);
-    Write.Column(Column_Of(Write, "Position")).List = Number_List(0, NByte_OUT - 1);
+    Read.Column(Column_Of(Read, M::Position)).List = Number_List(0, NByte_IN - 1);
+    Write.Column(Column_Of(Write, M::Position)).List = Number_List(0, NByte_OUT - 1);
     Read.Reset();
     Write.Reset();
 }
 
-Row_Hook Modbus_Requests::Row_Conversion() const
+Tables::Row_Hook Modbus_Requests::Row_Conversion() const
 {
     if (Kind == RTU)
         return {};
     // Older files hold the fixed scale option Operation in place of the factor;
     // it wins over a factor in the same row.
-    return [](Table_Model& t, const QDomElement& row, int grid_row) {
-        const QDomAttr op = QDomElement(row).attributeNode(QStringLiteral("Operation"));
-        if (!op.isNull())
-            t.Set_Cell(grid_row, Column_Of(t, "MultiplicationFactor"), Scale_To_Factor(op.value()));
+    return [](Table_Model& t, Formats::Row_Reader& row) {
+        if (const std::optional<QString> op = row.Cell(M::Operation))
+            t.Set_Cell(row.Number(), Column_Of(t, M::MultiplicationFactor), Scale_To_Factor(*op));
     };
 }
 
@@ -263,20 +266,20 @@ std::optional<QString> Modbus_Requests::Cross_Column_Rules(int table, int r, int
     const Table_Model& t = write ? Write : Read;
     const Rule_Texts& tx = Texts_For(Kind, write);
     const QString& attribute = t.Column(col).Attribute;
-    if (attribute == "NPoint") {
+    if (attribute == M::NPoint) {
         const bool bits = Bit_Request(t, r, write);
         const int limit = write ? (bits ? 1968 : 123) : (bits ? 2000 : 125);
         if (Out_Of(Cell_Int(t, r, col, -1), 1, limit))
             return Row_Message(tx.Prefix, r, tx.NPoint, limit);
-    } else if (attribute == "Bit") {
+    } else if (attribute == M::Bit) {
         // The message promises 0 to 7; a bit outside would move the request's
         // last byte and reach the device as it stands.
         if (Bit_Request(t, r, write) && Out_Of(Cell_Int(t, r, col, -1), 0, 7))
             return Row_Message(tx.Prefix, r, tx.Bit);
-    } else if (attribute == "Float_Conv" && t.Cell(r, col).trimmed().toUpper() == "Y") {
-        if (t.Cell(r, Column_Of(t, "Endian")).trimmed().isEmpty())
+    } else if (attribute == M::Float_Conv && t.Cell(r, col).trimmed().toUpper() == "Y") {
+        if (t.Cell(r, Column_Of(t, M::Endian)).trimmed().isEmpty())
             return Row_Message(tx.Float_Prefix, r, tx.Endian);
-        const QString scale = t.Cell(r, Column_Of(t, Kind == RTU ? "Operation" : "MultiplicationFactor"));
+        const QString scale = t.Cell(r, Column_Of(t, Kind == RTU ? M::Operation : M::MultiplicationFactor));
         float factor = 1.0f;
         if (Kind == RTU ? scale.trimmed().isEmpty() : !Text_To_Float_Sep(scale, Get_Decimal_Separator(), factor))
             return Row_Message(tx.Float_Prefix, r, tx.Scale);
@@ -288,8 +291,8 @@ qint64 Modbus_Requests::Image_Bytes(int table, int r) const
 {
     const bool write = table == 1;
     const Table_Model& t = write ? Write : Read;
-    const qint64 npoint = Cell_Int(t, r, Column_Of(t, "NPoint"), -1);
+    const qint64 npoint = Cell_Int(t, r, Column_Of(t, M::NPoint), -1);
     if (Bit_Request(t, r, write))
-        return (npoint + Cell_Int(t, r, Column_Of(t, "Bit"), -1) - 1) / 8 + 1;
+        return (npoint + Cell_Int(t, r, Column_Of(t, M::Bit), -1) - 1) / 8 + 1;
     return 2 * npoint;
 }

@@ -23,7 +23,7 @@ public:
 private:
     Variant Kind;
     const QString& File() const override;
-    Row_Hook Row_Conversion() const override;
+    Tables::Row_Hook Row_Conversion() const override;
     std::optional<QString> Cross_Column_Rules(int table, int row, int col) const override;
     qint64 Image_Bytes(int table, int row) const override;
 };

@@ -25,9 +25,12 @@ QList<const Table_Model*> Table_Editor::Tables() const
     return list;
 }
 
-Table_Load Table_Editor::Load() { return Load_Table_File(File(), Tables(), Row_Conversion()); }
+Table_Load Table_Editor::Load() { return Tables::Load_Table_File(File(), Tables(), Row_Conversion()); }
 
-bool Table_Editor::Save(QString* error) const { return Save_Table_File(File(), Root, Version(), Tables(), error); }
+bool Table_Editor::Save(QString* error) const
+{
+    return Tables::Save_Table_File(File(), Root, Version(), Tables(), error);
+}
 
 Table_Texts Read_Write_Editor::Two_Sheet_Texts(int first, int header_read, int header_write, int delete_question)
 {
@@ -38,7 +41,7 @@ Table_Texts Read_Write_Editor::Two_Sheet_Texts(int first, int header_read, int h
     return t;
 }
 
-Row_Hook Table_Editor::Row_Conversion() const { return {}; }
+Tables::Row_Hook Table_Editor::Row_Conversion() const { return {}; }
 
 bool Table_Editor::Table_Shown(int) const { return true; }
 

@@ -80,7 +80,7 @@ protected:
     // The table file of the running product type.
     virtual const QString& File() const = 0;
     // What a row of the file needs beyond its columns' rules (none as a rule).
-    virtual Row_Hook Row_Conversion() const;
+    virtual Tables::Row_Hook Row_Conversion() const;
 
     // Rules over several cells of a row, checked right after the rules of
     // column col (none as a rule).

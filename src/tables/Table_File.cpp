@@ -5,46 +5,42 @@
 
 #include <QFileInfo>
 
+namespace Tables {
+
 namespace {
 
 bool Read_Rows(const QString& path, const QDomElement& section, Table_Model& table, const Row_Hook& hook,
                Table_Load& load)
 {
-    Required_Reader required{path, table.Section().isEmpty() ? QStringLiteral("(root)") : table.Section(), {}};
+    Formats::Row_Reader rows(path, table.Description(), section);
     const int cols = table.Column_Count();
-    int grid_row = 0;
-    for (QDomElement row = section.firstChildElement(); !row.isNull(); row = row.nextSiblingElement()) {
-        if (grid_row == table.Row_Count()) {
-            int total = grid_row;
-            for (QDomElement r = row; !r.isNull(); r = r.nextSiblingElement())
-                ++total;
+    while (rows.Next()) {
+        if (rows.Number() > table.Row_Count()) {
             load.Error = QStringLiteral("%1: section %2 holds %3 rows, the table has room for %4; "
                                         "the rows after row %4 were not read")
-                             .arg(path, required.Section)
-                             .arg(total)
+                             .arg(path, table.Description().Label())
+                             .arg(rows.Count())
                              .arg(table.Row_Count());
             return false;
         }
-        ++grid_row;
+        const int grid_row = rows.Number();
         for (int c = 1; c <= cols; ++c) {
             const Column_Def& def = table.Column(c);
-            if (def.Missing == Missing_Attribute::Required) {
-                const std::optional<QString> v = required.Text(row, grid_row, def.Attribute);
-                if (!v) {
-                    load.Error = required.Error;
-                    return false;
-                }
+            const std::optional<QString> v =
+                def.Missing == Missing_Attribute::Required ? rows.Text(def.Attribute) : rows.Cell(def.Attribute);
+            if (rows.Failed())
+                break;  // the cells before it stay
+            if (v)
                 table.Set_Cell(grid_row, c, *v);
-                continue;
-            }
-            const QDomAttr a = row.attributeNode(def.Attribute);
-            if (!a.isNull())
-                table.Set_Cell(grid_row, c, a.value());
             else if (def.Missing == Missing_Attribute::Default)
                 table.Set_Cell(grid_row, c, def.Read_Default);
         }
-        if (hook)
-            hook(table, row, grid_row);
+        if (hook && !rows.Failed())
+            hook(table, rows);
+    }
+    if (const std::optional<Formats::Cell_Error>& e = rows.Error()) {
+        load.Error = e->Message();
+        return false;
     }
     return true;
 }
@@ -85,7 +81,7 @@ bool Save_Table_File(const QString& path, const QString& root, const QString& ve
             w.Start(t->Section());
         const int cols = t->Column_Count();
         for (int r : t->Table_Rows()) {
-            w.Start(QStringLiteral("row"));
+            w.Start(QString::fromLatin1(Formats::Row));
             for (int c = 1; c <= cols; ++c)
                 w.Attribute(t->Column(c).Attribute, t->Cell(r, c));
             w.End();
@@ -95,3 +91,5 @@ bool Save_Table_File(const QString& path, const QString& root, const QString& ve
     }
     return w.Commit(error);
 }
+
+}  // namespace Tables

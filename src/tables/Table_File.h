@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/Row_Reader.h"
 #include "tables/Table_Model.h"
 
 #include <QDomElement>
@@ -15,14 +16,18 @@ struct Table_Load {
     QString Error;  // why it stopped, naming the file, section and row
 };
 
+namespace Tables {
+
 // Called after the columns of a row were read, for the few conversions a
-// table makes beyond its columns' rules (grid row from 1).
-using Row_Hook = std::function<void(Table_Model& table, const QDomElement& row, int grid_row)>;
+// table makes beyond its columns' rules; the reader stands on the row, whose
+// number is the grid row.
+using Row_Hook = std::function<void(Table_Model& table, Formats::Row_Reader& row)>;
 
 // Reads a table file into tables that the caller has reset. Each table takes
 // its section under the root (the root itself for an unnamed section); its
 // i-th row element fills grid row i + 1, each column from its attribute by
-// the column's Missing rule. A missing section is an empty one; a missing file
+// the column's Missing rule, every attribute asked for through the section's
+// description (a column it does not describe stops the reading). A missing section is an empty one; a missing file
 // leaves the tables as they are. A required attribute that is missing, a
 // damaged file and a section with more rows than its table holds stop the
 // reading (Complete false); what was read before stays.
@@ -35,3 +40,5 @@ Table_Load Load_Table_File(const QString& path, const QList<Table_Model*>& table
 // replaced only when the whole file was written.
 bool Save_Table_File(const QString& path, const QString& root, const QString& version,
                      const QList<const Table_Model*>& tables, QString* error);
+
+}  // namespace Tables

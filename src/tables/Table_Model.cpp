@@ -20,10 +20,10 @@ Shared_List Number_List(int first, int last)
 
 Shared_List Text_List(const QStringList& texts) { return std::make_shared<const QStringList>(texts); }
 
-Table_Model::Table_Model(QString section, QList<Column_Def> columns, int key_column, int capacity)
-    : Section_Name(std::move(section)), Defs(std::move(columns)), Key(key_column)
+Table_Model::Table_Model(const Formats::Section& section, QList<Column_Def> columns, int key_column)
+    : Desc(&section), Section_Name(section.Element_Name()), Defs(std::move(columns)), Key(key_column)
 {
-    Set_Capacity(capacity);
+    Set_Capacity(section.Capacity);
 }
 
 QString Table_Model::Cell(int row, int col) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/Description.h"
 #include "tables/Grid_Row_Ops.h"
 #include "tables/Table_Rules.h"
 
@@ -134,8 +135,11 @@ enum class Row_Walk {
 // column per attribute. Rows and columns count from 1 as in the grid.
 class Table_Model final : public Row_Grid {
 public:
-    Table_Model(QString section, QList<Column_Def> columns, int key_column, int capacity);
+    // The section of the table file the table holds; its capacity is the
+    // table's first.
+    Table_Model(const Formats::Section& section, QList<Column_Def> columns, int key_column);
 
+    const Formats::Section& Description() const { return *Desc; }
     // Element name of the section under the root; empty when the rows stand
     // directly under the root.
     const QString& Section() const { return Section_Name; }
@@ -171,6 +175,7 @@ public:
     quint64 Revision() const { return Changes; }
 
 private:
+    const Formats::Section* Desc;
     QString Section_Name;
     QList<Column_Def> Defs;
     int Key;

@@ -4,14 +4,18 @@
 
 namespace {
 
+constexpr Formats::Name Rule_Attributes[] = {"On", "Name", "Address", "Number", "Position", "Length"};
+constexpr Formats::Section Shown_Section{"Shown", Rule_Attributes, 5};
+constexpr Formats::Section Hidden_Section{"Hidden", Rule_Attributes, 5};
+
 // A table with one rule of every kind that a column or a table declares,
 // and a second table the editor does not show.
 class Rules_Editor final : public Table_Editor {
 public:
     enum Column { On = 1, Name, Address, Number, Position, Length };
 
-    Table_Model Shown{QStringLiteral("Shown"), Columns(), On, 5};
-    Table_Model Hidden{QStringLiteral("Hidden"), Columns(), On, 5};
+    Table_Model Shown{Shown_Section, Columns(), On};
+    Table_Model Hidden{Hidden_Section, Columns(), On};
     int Budget = 5;
 
     Rules_Editor() : Table_Editor(QStringLiteral("Rules"))
