@@ -34,3 +34,31 @@ void Grid_Auto_Size_Col(QTableView* grid, int row, int col)
         return;
     grid->resizeColumnToContents(col);
 }
+
+QList<int> Spread_Widths(const QList<int>& least, const QList<int>& wanted, int room)
+{
+    QList<int> widths = wanted;
+    if (widths.isEmpty())
+        return widths;
+    int sum_least = 0, sum_wanted = 0;
+    for (int i = 0; i < least.size(); ++i) {
+        sum_least += least[i];
+        sum_wanted += wanted[i];
+    }
+    if (sum_wanted <= room) {
+        widths.last() += room - sum_wanted;
+        return widths;
+    }
+    if (sum_least > room)
+        return widths;
+    const int spare = room - sum_least;
+    const int over = sum_wanted - sum_least;
+    int given = 0;
+    for (int i = 0; i < widths.size(); ++i) {
+        const int share = int(qint64(wanted[i] - least[i]) * spare / over);
+        widths[i] = least[i] + share;
+        given += widths[i];
+    }
+    widths.last() += room - given;  // what the rounding left
+    return widths;
+}

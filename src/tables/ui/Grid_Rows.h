@@ -2,6 +2,8 @@
 
 #include "tables/Grid_Row_Ops.h"
 
+#include <QList>
+
 class QTableView;
 
 // The keyboard and mouse conveniences of the table grids, over a view whose
@@ -16,3 +18,9 @@ bool Grid_Enter_Key(QTableView* grid, int key);
 // A double click on the header of a column (row 0) fits the column's width to
 // its contents when Opt_Double_Click_Auto_Size is on; anything else does nothing.
 void Grid_Auto_Size_Col(QTableView* grid, int row, int col);
+
+// Widths of a grid's columns in a room of that many pixels: what each column
+// wants when all of that fits (the rest of the room to the last one); else
+// at least what each column's header needs, and what is left shared out in
+// proportion to what each wants beyond it; else what each wants, to scroll.
+QList<int> Spread_Widths(const QList<int>& least, const QList<int>& wanted, int room);

@@ -3,17 +3,21 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
-#include "tables/ui/Grid_Rows.h"
 #include "shell/ui/TFBACnet_Eng_Unit.h"
+#include "tables/ui/Grid_Rows.h"
 #include "tables/ui/Table_Delegate.h"
 #include "tables/ui/Table_Grid_Model.h"
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -22,12 +26,81 @@ Table_Grid_View::Table_Grid_View(QWidget* parent) : QTableView(parent)
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    verticalHeader()->hide();
+    // The row numbers are the fixed column at the left: they stay in view when
+    // the cells scroll sideways, and the cursor never lands on them.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(22);
+    verticalHeader()->setFixedWidth(40);
+    verticalHeader()->setSectionsClickable(false);
+    verticalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setDefaultSectionSize(110);
     horizontalHeader()->setHighlightSections(false);
+    // Whole columns come into view at the right, however wide the last one.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    if (auto* corner = findChild<QAbstractButton*>())
+        corner->installEventFilter(this);
+}
+
+void Table_Grid_View::setModel(QAbstractItemModel* model)
+{
+    QTableView::setModel(model);
+    setColumnHidden(0, true);  // the numbers' model column: shown by the row header
+}
+
+bool Table_Grid_View::eventFilter(QObject* watched, QEvent* event)
+{
+    // The corner over the row numbers carries their header ("N").
+    auto* corner = qobject_cast<QAbstractButton*>(watched);
+    if (!corner || event->type() != QEvent::Paint || !model())
+        return QTableView::eventFilter(watched, event);
+    QStyleOptionHeader o;
+    o.initFrom(corner);
+    o.rect = corner->rect();
+    o.orientation = Qt::Horizontal;
+    o.position = QStyleOptionHeader::OnlyOneSection;
+    o.textAlignment = Qt::AlignCenter;
+    o.text = model()->headerData(0, Qt::Horizontal).toString();
+    QPainter painter(corner);
+    corner->style()->drawControl(QStyle::CE_Header, &o, &painter, corner);
+    return true;
+}
+
+void Table_Grid_View::Go_Home()
+{
+    setCurrentIndex(model()->index(0, 1));
+    scrollToTop();
+    horizontalScrollBar()->setValue(0);
+}
+
+void Table_Grid_View::Fit_Columns(const Table_Model& table, int room)
+{
+    const QFontMetrics header = horizontalHeader()->fontMetrics();
+    const QFontMetrics cells = fontMetrics();
+    QList<int> shown, least, wanted;
+    for (int c = 1; c <= table.Column_Count(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const Column_Def& d = table.Column(c);
+        const int head = header.horizontalAdvance(model()->headerData(c, Qt::Horizontal).toString()) + 16;
+        int content = 80;
+        if (d.Kind == Column_Kind::Check) {
+            content = 40;
+        } else if (d.List && !d.List->isEmpty()) {
+            content = 0;
+            for (const QString& entry : *d.List)
+                content = std::max(content, cells.horizontalAdvance(entry));
+            content += 32;  // the drop-down arrow
+        } else if (d.Max_Length > 0) {
+            content = std::min(200, cells.horizontalAdvance(QString(d.Max_Length, QLatin1Char('0'))) + 12);
+        }
+        shown << c;
+        least << head;
+        wanted << std::max(head, content);
+    }
+    const QList<int> widths = Spread_Widths(least, wanted, room);
+    for (int i = 0; i < shown.size(); ++i)
+        setColumnWidth(shown[i], widths[i]);
 }
 
 void Table_Grid_View::keyPressEvent(QKeyEvent* event)
@@ -95,7 +168,6 @@ Table_Dialog::Table_Dialog(std::unique_ptr<Table_Editor> editor, const QStringLi
         auto* model = new Table_Grid_Model(Editor(), i, grid);
         grid->setModel(model);
         grid->setItemDelegate(new Table_Delegate(*Lists, grid));
-        grid->setColumnWidth(0, 40);
         grid->Enter_Moves = features.Enter_Key;
         grid->On_Double_Click = [this, i](const QModelIndex& index) { return Unit_Double_Click(i, index); };
         if (features.Auto_Size)
@@ -209,9 +281,17 @@ void Table_Dialog::Refresh_Grids()
     const QList<Table_Model*> tables = Editor().Tables();
     for (int i = 0; i < Grids.size(); ++i) {
         Models[i]->Refresh();
+        Grids[i]->setColumnHidden(0, true);
         for (int c = 1; c <= tables[i]->Column_Count(); ++c)
             Grids[i]->setColumnHidden(c, tables[i]->Column(c).Hidden);
     }
+    // The grids share one place (on tab sheets or alone); one shown and laid
+    // out gives the width for all of them.
+    int room = 0;
+    for (Table_Grid_View* g : Grids)
+        room = std::max(room, g->viewport()->width());
+    for (int i = 0; i < Grids.size(); ++i)
+        Grids[i]->Fit_Columns(*tables[i], room);
 }
 
 void Table_Dialog::FormShow()
@@ -229,7 +309,7 @@ void Table_Dialog::FormShow()
             PageControl1->setCurrentIndex(Editor().First_Table());
     }
     for (Table_Grid_View* g : Grids)
-        g->setCurrentIndex(g->model()->index(0, 1));
+        g->Go_Home();
     Do_Copy = false;
 }
 

@@ -27,7 +27,16 @@ public:
     std::function<bool(const QModelIndex&)> On_Double_Click;  // true: handled
     using QTableView::edit;
 
+    void setModel(QAbstractItemModel* model) override;
+    // The first data cell current, scrolled to the top left.
+    void Go_Home();
+    // Column widths for the table's headers and contents in a room of that
+    // many pixels: every column in view when they fit, else each wide enough
+    // for its header, the last ones reached by scrolling.
+    void Fit_Columns(const Table_Model& table, int room);
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;

@@ -13,8 +13,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -48,6 +50,17 @@ QByteArray BACnet_File(int rows)
         read += QByteArray(R"(<row Data_Type="Analog Value" Eng_Unit="95" Position=")") + QByteArray::number(i % 1400) +
                 R"(" Bit="" Length="4" Swap="N" Mnemonic="Object )" + QByteArray::number(i) + "\"/>\n";
     return "<BACnet_to_Modbus><BACnet_in_Read>\n" + read + "</BACnet_in_Read><BACnet_in_Write/></BACnet_to_Modbus>\n";
+}
+
+// With ARVENTO_SCREENSHOT_DIR set, the dialog as shown goes there as a PNG.
+void Save_Screenshot(QWidget& dialog, const QString& name)
+{
+    const QString out = qEnvironmentVariable("ARVENTO_SCREENSHOT_DIR");
+    if (out.isEmpty())
+        return;
+    QTest::qWait(50);  // the grid's deferred layout of its scroll bars
+    QDir().mkpath(out);
+    dialog.grab().save(QDir(out).filePath(name + QStringLiteral(".png")));
 }
 
 }  // namespace
@@ -323,4 +336,117 @@ TEST_F(Table_Dialog_Test, A_Double_Click_On_A_Header_Fits_The_Column_When_The_Op
     EXPECT_EQ(grid->columnWidth(BACnet_BDT::Mnemonic), width);
     emit grid->horizontalHeader()->sectionDoubleClicked(BACnet_BDT::Mnemonic);
     EXPECT_GT(grid->columnWidth(BACnet_BDT::Mnemonic), width);
+}
+
+TEST_F(Table_Dialog_Test, Row_Numbers_Stay_In_View_When_The_Grid_Scrolls_Sideways)
+{
+    TFSetAccess d;
+    d.show();
+    d.resize(500, d.height());  // made narrower than its columns
+    QCoreApplication::processEvents();
+    Table_Grid_View* grid = d.Grid(0);
+    const int last = grid->model()->columnCount() - 1;
+    grid->scrollTo(grid->model()->index(0, last));
+    ASSERT_GT(grid->horizontalScrollBar()->value(), 0);
+    // The numbers stand left of the scrolling cells, in a column of their own.
+    const QHeaderView* numbers = grid->verticalHeader();
+    EXPECT_TRUE(numbers->isVisible());
+    EXPECT_GE(numbers->width(), 40);
+    EXPECT_LE(numbers->geometry().right(), grid->viewport()->geometry().left());
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Vertical).toString(), "1");
+    EXPECT_EQ(numbers->sectionViewportPosition(0), 0);
+    EXPECT_FALSE(grid->columnViewportPosition(0) >= 0 && !grid->isColumnHidden(0));  // no second number column
+}
+
+TEST_F(Table_Dialog_Test, Reopening_Starts_At_The_First_Data_Cell_Scrolled_Home)
+{
+    TFSetAccess d;
+    d.show();
+    for (Table_Grid_View* grid : {d.Grid(0), d.Grid(1)}) {
+        const QModelIndex far = grid->model()->index(1999, grid->model()->columnCount() - 1);
+        grid->setCurrentIndex(far);
+        grid->scrollTo(far);
+    }
+    d.hide();
+    d.show();
+    for (Table_Grid_View* grid : {d.Grid(0), d.Grid(1)}) {
+        EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 1));
+        EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    }
+}
+
+TEST_F(Table_Dialog_Test, Ctrl_Home_Then_Typing_Fills_The_First_Data_Cell)
+{
+    TFSetAccess d;
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    Table_Grid_View* grid = d.Grid(0);
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(5, 3));
+    QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 1));
+    for (char key : {'1', '7'})  // key by key to whichever widget has the focus, as a user types
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.Requests().Read.Cell(1, 1), "17");
+}
+
+TEST_F(Table_Dialog_Test, Initial_Column_Widths_Show_Every_Header_Or_Scroll_To_Whole_Last_Columns)
+{
+    // in_view: the dialog's width holds every column of that table at once.
+    const auto check = [](Table_Dialog& d, const QList<bool>& in_view) {
+        for (int t = 0; t < d.Editor().Tables().size(); ++t) {
+            SCOPED_TRACE(d.objectName().toStdString() + " table " + std::to_string(t));
+            Table_Grid_View* grid = d.Grid(t);
+            if (d.PageControl1)
+                d.PageControl1->setCurrentIndex(t);
+            QCoreApplication::processEvents();
+            const QHeaderView* header = grid->horizontalHeader();
+            int last = -1;
+            for (int c = 1; c < grid->model()->columnCount(); ++c) {
+                if (grid->isColumnHidden(c))
+                    continue;
+                last = c;
+                const QString text = grid->model()->headerData(c, Qt::Horizontal).toString();
+                EXPECT_LE(header->fontMetrics().horizontalAdvance(text) + 8, grid->columnWidth(c))
+                    << text.toStdString();
+            }
+            ASSERT_GT(last, 0);
+            Save_Screenshot(d, d.objectName() + QString::number(t));
+            if (in_view.value(t)) {
+                EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+                EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width());
+            }
+            grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+            const int left = grid->columnViewportPosition(last);
+            EXPECT_GE(left, 0);
+            EXPECT_LE(left + grid->columnWidth(last), grid->viewport()->width());
+            // A row inserted keeps the widths, and the hidden columns hidden.
+            const int width = grid->columnWidth(last);
+            QTest::mouseClick(d.findChild<QPushButton*>("Btn_InsRow"), Qt::LeftButton);
+            EXPECT_EQ(grid->columnWidth(last), width);
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                EXPECT_EQ(grid->isColumnHidden(c), c == 0 || d.Editor().Tables()[t]->Column(c).Hidden) << c;
+        }
+    };
+    TFBACnetSetAccess modbus_master;
+    modbus_master.show();
+    check(modbus_master, {true, true});
+    Use(6);  // the 804 pixel dialog with the Swap column
+    TFBACnetSetAccess_ModSlave swap;
+    swap.show();
+    check(swap, {true, true});
+    TFBACnet_BDT bdt;
+    bdt.show();
+    check(bdt, {true});
+    TFSetAccess rtu;
+    rtu.show();
+    check(rtu, {true, true});
+    TFSetAccessTCP tcp;
+    tcp.show();
+    check(tcp, {true, false});  // seventeen columns to write: the scroll bar reaches the last
 }
