@@ -19,10 +19,20 @@ std::optional<QString> Check_Cell(const Column_Def& def, const QString& cell, in
     return std::nullopt;
 }
 
-bool Switched_Off(const Table_Model& t, int row)
+// The columns whose cleared check box exempts a row from every rule.
+QList<int> Switch_Columns(const Table_Model& t)
 {
+    QList<int> columns;
     for (int c = 1; c <= t.Column_Count(); ++c)
-        if (t.Column(c).Switches_Rules && t.Cell(row, c).toUpper() != QLatin1String("Y"))
+        if (t.Column(c).Switches_Rules)
+            columns.append(c);
+    return columns;
+}
+
+bool Switched_Off(const Table_Model& t, const QList<int>& switches, int row)
+{
+    for (int c : switches)
+        if (t.Cell(row, c).toUpper() != QLatin1String("Y"))
             return true;
     return false;
 }
@@ -41,8 +51,9 @@ std::optional<QString> Table_Editor::Check() const
         const Table_Rules& rules = t.Rules();
         const Image_Rule& image = rules.Image;
         const int size = image.Position > 0 ? Image_Size_Of(i) : 0;
+        const QList<int> switches = Switch_Columns(t);
         for (int r : t.Table_Rows()) {
-            if (Switched_Off(t, r))
+            if (Switched_Off(t, switches, r))
                 continue;
             for (int c = 1; c <= t.Column_Count(); ++c) {
                 if (auto f = Check_Cell(t.Column(c), t.Cell(r, c), rules.Row_Prefix, r))
