@@ -401,8 +401,8 @@ TEST_F(Table_Dialog_Test, Initial_Column_Widths_Show_Every_Header_Or_Scroll_To_W
         for (int t = 0; t < d.Editor().Tables().size(); ++t) {
             SCOPED_TRACE(d.objectName().toStdString() + " table " + std::to_string(t));
             Table_Grid_View* grid = d.Grid(t);
-            if (d.PageControl1)
-                d.PageControl1->setCurrentIndex(t);
+            if (auto* sheets = d.findChild<QTabWidget*>("PageControl1"))
+                sheets->setCurrentIndex(t);
             QCoreApplication::processEvents();
             const QHeaderView* header = grid->horizontalHeader();
             int last = -1;
