@@ -4,10 +4,10 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "support/Temp_Folder.h"
+#include "support/Xml_Lint.h"
 
 #include <QDomDocument>
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,16 +53,6 @@ QString Value_Of(const Parsed& p, const QString& key)
     return "<missing>";
 }
 
-// xmllint's verdict on a file, when the tool is there.
-bool Well_Formed_For_Xmllint(const QString& path)
-{
-    if (!QFile::exists("/usr/bin/xmllint"))
-        return true;
-    QProcess p;
-    p.start("/usr/bin/xmllint", {"--noout", path});
-    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 // Writes the defaults changed by the given control values and parses the result.
 Parsed Write_With(int pt, std::initializer_list<std::pair<const char*, const char*>> changes)
 {
@@ -94,7 +84,7 @@ TEST(ParGen_File, NewProjectWritesTheGoldenFileOfEveryProductType)
     for (int pt : All_Types()) {
         SCOPED_TRACE(pt);
         const Parsed golden = Parse(Golden(pt));
-        EXPECT_TRUE(Well_Formed_For_Xmllint(Golden(pt)));
+        EXPECT_TRUE(Xmllint_Accepts(Golden(pt)));
         Reset_State(pt);
         Load_Default_Texts();
         Temp_Folder tmp;
@@ -103,7 +93,7 @@ TEST(ParGen_File, NewProjectWritesTheGoldenFileOfEveryProductType)
         EXPECT_EQ(written.Keys, golden.Keys);
         EXPECT_EQ(written.Comment, golden.Comment);
         EXPECT_TRUE(tmp.Read("ParGen.xml").startsWith("<Par_Gen>"));
-        EXPECT_TRUE(Well_Formed_For_Xmllint(tmp.Path("ParGen.xml")));
+        EXPECT_TRUE(Xmllint_Accepts(tmp.Path("ParGen.xml")));
     }
 }
 

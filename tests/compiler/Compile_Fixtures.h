@@ -2,6 +2,7 @@
 
 #include "shell/Program_State.h"
 #include "shell/Project_Files.h"
+#include "support/Fixture_File.h"
 #include "support/Temp_Folder.h"
 
 #include <QByteArray>
@@ -41,12 +42,6 @@ inline QByteArray Hex_Image(const QString& fixture, qsizetype size)
         }
     }
     return image;
-}
-
-inline QByteArray Fixture_File(const QString& name)
-{
-    QFile f(QStringLiteral(ARVENTO_FIXTURE_DIR "/") + name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A project folder of its own for one test, open for the given product type.

@@ -1,4 +1,5 @@
 #include "platform/Icmp_Echo.h"
+#include "support/Exact_Copy.h"
 #include "support/Icmp_Permission.h"
 
 #include <QStringList>
@@ -85,8 +86,7 @@ TEST(Icmp_Echo, Only_A_Whole_Reply_To_Our_Request_Counts)
     };
     for (const auto& c : cases) {
         // A copy of exactly its size, so reading past it shows up under a sanitizer.
-        const std::unique_ptr<uint8_t[]> exact(new uint8_t[c.Packet.size()]);
-        std::copy(c.Packet.begin(), c.Packet.end(), exact.get());
+        const std::unique_ptr<uint8_t[]> exact = Exact_Copy(c.Packet);
         EXPECT_EQ(Echo_Reply_Data(exact.get(), c.Packet.size(), c.Raw, id, seq), c.Data) << c.What;
     }
 }

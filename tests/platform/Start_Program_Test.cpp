@@ -9,19 +9,10 @@
 
 using namespace std::chrono_literals;
 
-namespace {
-QString Script(const Temp_Folder& tmp, const QString& name, const QByteArray& body)
-{
-    const QString path = tmp.Write(name, "#!/bin/sh\n" + body + "\n");
-    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
-    return path;
-}
-}  // namespace
-
 TEST(Start_Program, WaitsUntilTheProgramEnds)
 {
     Temp_Folder tmp;
-    const QString sleeper = Script(tmp, "sleeper", "sleep 2");
+    const QString sleeper = tmp.Write_Script("sleeper", "sleep 2");
     bool ticked = false;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] { ticked = true; });
@@ -40,7 +31,7 @@ TEST(Start_Program, ArgumentsReachTheProgramUntouched)
 {
     Temp_Folder tmp;
     const QString out = tmp.Path("args.txt");
-    const QString echo = Script(tmp, "echo args", "for a in \"$@\"; do printf '%s|' \"$a\"; done > \"$1\"");
+    const QString echo = tmp.Write_Script("echo args", "for a in \"$@\"; do printf '%s|' \"$a\"; done > \"$1\"");
     const Start_Result r = Start_Program(echo, {out, "a b", "$(touch pwned)", ";rm -rf x", ""}, 1);
     ASSERT_TRUE(r.Ok()) << r.Message.toStdString();
     EXPECT_EQ(tmp.Read("args.txt"), (out + "|a b|$(touch pwned)|;rm -rf x||").toUtf8());
@@ -67,7 +58,7 @@ TEST(Start_Program, TimeOutLeavesTheProgramRunningAndRefusesASecondStart)
 {
     Temp_Folder tmp;
     const QString marker = tmp.Path("done");
-    const QString slow = Script(tmp, "slow", "sleep 2; touch '" + marker.toUtf8() + "'");
+    const QString slow = tmp.Write_Script("slow", "sleep 2; touch '" + marker.toUtf8() + "'");
     const Start_Result r = Start_Program(slow, {}, 0, 200ms);
     EXPECT_EQ(r.Result, Start_Result::Timed_Out);
     EXPECT_TRUE(r.Message.contains(slow));
@@ -89,7 +80,7 @@ TEST(Start_Program, TimeOutLeavesTheProgramRunningAndRefusesASecondStart)
 TEST(Start_Program, SecondStartFromInsideTheWaitIsRefused)
 {
     Temp_Folder tmp;
-    const QString sleeper = Script(tmp, "sleeper", "sleep 1");
+    const QString sleeper = tmp.Write_Script("sleeper", "sleep 1");
     Start_Result inner;
     QTimer::singleShot(200, [&] { inner = Start_Program(sleeper, {}, 0); });
     const Start_Result outer = Start_Program(sleeper, {}, 0);

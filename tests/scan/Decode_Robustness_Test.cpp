@@ -3,6 +3,7 @@
 
 #include "scan/MBus_Records.h"
 #include "scan/fuzz/Decode_Fuzz_Body.h"
+#include "support/Exact_Copy.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -60,21 +61,14 @@ void Append_Record(Random& random, std::vector<uint8_t>& out)
         out.push_back(uint8_t(random()));
 }
 
-void Run_Exact(const std::vector<uint8_t>& input)
-{
-    // A fresh allocation of exactly the input's size.
-    const std::unique_ptr<uint8_t[]> copy(new uint8_t[input.size()]);
-    std::copy(input.begin(), input.end(), copy.get());
-    Fuzz_Decode_One(copy.get(), input.size());
-}
+void Run_Exact(const std::vector<uint8_t>& input) { Fuzz_Decode_One(Exact_Copy(input).get(), input.size()); }
 
 // The records of a record area, read as the fuzz body reads input[1..] under
 // its flag byte (bit 0 wireless, bit 1 a limit past the end), from a buffer
 // of exactly the area's size.
 TVariable_MBus_List Decode(std::span<const uint8_t> area, uint8_t flags)
 {
-    const std::unique_ptr<uint8_t[]> copy(new uint8_t[area.size()]);
-    std::copy(area.begin(), area.end(), copy.get());
+    const std::unique_ptr<uint8_t[]> copy = Exact_Copy(area);
     const int last = (flags & 2) ? int(area.size()) + 7 : int(area.size()) - 1;
     TVariable_MBus_List records;
     Decode_Data_Records(records, last, true, std::span<const uint8_t>(copy.get(), area.size()),

@@ -3,9 +3,9 @@
 #include "shell/Xml_Write.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
+#include "support/Xml_Lint.h"
 
 #include <QDir>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,7 +131,7 @@ TEST(Xml_File, ParGenLikeFileIsWellFormedStableAndCarriesTheTypesVersion)
         Write_ParGen_Like(path);
         EXPECT_EQ(tmp.Read(QFileInfo(path).fileName()), first);
         if (v.Product_Type == 0) {
-            EXPECT_EQ(QProcess::execute("xmllint", {"--noout", path}), 0);
+            EXPECT_TRUE(Xmllint_Accepts(path));
         }
     }
     EXPECT_EQ(Key_Text(Load_Xml_File(tmp.Path("ParGen_0.xml")).Root, "BACnet_NAME_STA", ""), "Plant & <Hall>");

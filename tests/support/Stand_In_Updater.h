@@ -17,16 +17,14 @@ struct Stand_In_Updater {
         : Program(app_dir.Path(name)), Record(records.Path(name))
     {
         const QString body =
-            QStringLiteral("#!/bin/sh\n"
-                           "rec='%1'\n"
+            QStringLiteral("rec='%1'\n"
                            "pwd > \"$rec.cwd\"\n"
                            ": > \"$rec.args\"\n"
                            "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$rec.args\"; done\n"
                            "if [ -f Ethernet_Update.xml ]; then cp Ethernet_Update.xml \"$rec.xml\"; fi\n"
-                           "%2\n")
+                           "%2")
                 .arg(Record, sleep_s ? QStringLiteral("sleep %1").arg(sleep_s) : QString());
-        app_dir.Write(name, body.toUtf8());
-        QFile::setPermissions(Program, QFile::permissions(Program) | QFile::ExeOwner);
+        app_dir.Write_Script(name, body.toUtf8());
     }
 
     bool Ran() const { return QFile::exists(Record + QStringLiteral(".cwd")); }

@@ -18,6 +18,13 @@ struct Temp_Folder {
         f.write(bytes);
         return p;
     }
+    // A shell script of the given lines, executable by its owner; its path.
+    QString Write_Script(const QString& name, const QByteArray& body) const
+    {
+        const QString p = Write(name, "#!/bin/sh\n" + body + "\n");
+        QFile::setPermissions(p, QFile::permissions(p) | QFile::ExeOwner);
+        return p;
+    }
     QByteArray Read(const QString& name) const
     {
         QFile f(Path(name));

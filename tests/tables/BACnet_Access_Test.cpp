@@ -1,8 +1,7 @@
 #include "Table_Fixture.h"
 
+#include "support/Xml_Lint.h"
 #include "tables/BACnet_Access.h"
-
-#include <QProcess>
 
 namespace {
 
@@ -25,7 +24,7 @@ TEST_F(BACnet_Access_Test, Empty_Type_0_Table_Saves_Root_Both_Sections_And_Versi
     ASSERT_TRUE(Confirm_Table_Editor(e, true));
     EXPECT_EQ(QString::fromUtf8(Dir.Read("BACnet_SetAccess.xml")).simplified().toStdString(),
               "<BACnet_to_Modbus> <BACnet_in_Read/> <BACnet_in_Write/> </BACnet_to_Modbus> <!--SW_VERSION = 1.805-->");
-    EXPECT_EQ(QProcess::execute("xmllint", {"--noout", State().File_BACnet_SetAccess}), 0);
+    EXPECT_TRUE(Xmllint_Accepts(State().File_BACnet_SetAccess));
 }
 
 TEST_F(BACnet_Access_Test, Rows_Are_Written_In_Column_Order_As_Typed_Up_To_The_First_Empty_Type)

@@ -1,22 +1,16 @@
 #include "Updater_Test_Input.h"
 #include "shell/Xml_Read.h"
+#include "support/Fixture_File.h"
 #include "support/Temp_Folder.h"
+#include "support/Xml_Lint.h"
 #include "update/Ethernet_Update_File.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
 const QString& Master = Test_Master;
 const QString& Project = Test_Project;
-
-QByteArray Fixture(const QString& name)
-{
-    QFile f(QStringLiteral(ARVENTO_FIXTURE_DIR "/") + name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 Ethernet_Update_Input Input(int type, Update_Steps steps = {}, int bacnet_type = 0)
 {
@@ -46,17 +40,11 @@ TEST_P(Golden, File_Matches_Byte_For_Byte_And_Is_Well_Formed)
 {
     Temp_Folder dir;
     const QString path = Written(GetParam().In, dir);
-    const QByteArray expected = Fixture(QStringLiteral("ethernet_update/") + QString::fromLatin1(GetParam().Fixture));
+    const QByteArray expected =
+        Fixture_File(QStringLiteral("ethernet_update/") + QString::fromLatin1(GetParam().Fixture));
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(dir.Read(QStringLiteral("Ethernet_Update.xml")).toStdString(), expected.toStdString());
-
-    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    if (xmllint.isEmpty())
-        GTEST_SKIP() << "xmllint is not installed";
-    QProcess lint;
-    lint.start(xmllint, {QStringLiteral("--noout"), path});
-    ASSERT_TRUE(lint.waitForFinished());
-    EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
+    EXPECT_TRUE(Xmllint_Accepts(path));
 }
 
 Ethernet_Update_Input With_Address(Ethernet_Update_Input in, const char* address)
