@@ -1,11 +1,13 @@
 #include "shell/Language_File.h"
 
+#include "platform/Safe_File.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
 #include "shell/Program_State.h"
+#include "shell/Projects.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
@@ -92,12 +94,12 @@ void Apply_Lang_Line(const QString& raw)
     Lang_Texts()[*index] = value;
 }
 
-void Read_Lang_File(const QString& file_name)
+QString Read_Lang_File(const QString& file_name)
 {
-    QFile f(file_name);
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    const QString text = Decode_Lang_File(f.readAll());
+    const File_Bytes file = Read_File_In(file_name, Max_Lang_File_Bytes);
+    if (file.Result != File_Bytes::Read)
+        return file.Error;
+    const QString text = Decode_Lang_File(file.Bytes);
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i <= n; ++i) {
@@ -108,20 +110,17 @@ void Read_Lang_File(const QString& file_name)
             ++i;
         start = i + 1;
     }
+    return {};
 }
 
-void Load_Language()
+QString Load_Language()
 {
     Load_Default_Texts();
     Program_State& s = State();
     const QDir dir(s.Language_Dir);
     const QString chosen = dir.filePath(s.Language_Name + QStringLiteral(".lng"));
-    if (!s.Language_Name.isEmpty() && QFile::exists(chosen)) {
-        Read_Lang_File(chosen);
-        return;
-    }
+    if (Is_Project_Folder_Name(s.Language_Name) && QFileInfo::exists(chosen))
+        return Read_Lang_File(chosen);
     s.Language_Name = QStringLiteral("English");
-    const QString english = dir.filePath(QStringLiteral("English.lng"));
-    if (QFile::exists(english))
-        Read_Lang_File(english);
+    return Read_Lang_File(dir.filePath(QStringLiteral("English.lng")));
 }

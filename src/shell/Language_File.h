@@ -17,11 +17,18 @@ QChar Windows_1252_Char(unsigned char byte);
 // entry, or whose index or value does not hold, change nothing.
 void Apply_Lang_Line(const QString& line);
 
-// Reads one language file and replaces the entries it names. A file that
-// cannot be opened changes nothing.
-void Read_Lang_File(const QString& file_name);
+// Reads one language file and replaces the entries it names. A missing file
+// changes nothing; so does one that is refused (see platform/Safe_File: not
+// a regular file inside its folder, or larger than Max_Lang_File_Bytes), and
+// the result then names it and why. Empty when all is well.
+QString Read_Lang_File(const QString& file_name);
+
+// A language file holds some 2000 texts, under 300 KB in UTF-16; 8 MiB
+// leaves room for long texts many times over.
+inline constexpr qint64 Max_Lang_File_Bytes = qint64(8) * 1024 * 1024;
 
 // Builds the whole table for Language_Name: the built-in texts, then its
-// language file; when that file is missing, Language_Name becomes "English"
-// and English.lng is read when it exists.
-void Load_Language();
+// language file; when Language_Name is no plain file name (it would lead out
+// of Language_Dir) or its file is missing, Language_Name becomes "English"
+// and English.lng is read when it exists. The result is Read_Lang_File's.
+QString Load_Language();

@@ -65,7 +65,7 @@ Start_Up_Result Start_Up(const QString& app_dir)
     Load_Setting(&r.Settings_Error);
     r.Timer_Enabled = Update_Timer_Enabled();  // 5
     Set_Edition_Strings();  // 6
-    Load_Language();  // 7
+    r.Language_Error = Load_Language();  // 7
     r.Project_Open = Restore_Last_Project();  // 8
     s.Slave_MBus_List.clear();  // 9
     s.Slave_wMBus_List.clear();

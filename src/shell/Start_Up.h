@@ -10,6 +10,7 @@ struct Start_Up_Result {
     bool Project_Open = false;  // the last project was restored
     bool Timer_Enabled = false;  // the new-version timer runs
     QString Settings_Error;  // a damaged settings file: names file and place
+    QString Language_Error;  // a language file refused: names it and why
 };
 
 // Step 3: App_Dir and the program folders beside it (MASTER, PROJECTS,

@@ -2,15 +2,57 @@
 
 #include "shell/Parse_Int.h"
 
-#include <QFile>
+#include "platform/Safe_File.h"
+
+#include <QHash>
 #include <QXmlStreamReader>
+#include <vector>
 
 namespace {
+
+// A lone surrogate: one that is not the high half of a pair followed by its
+// low half.
+bool Has_Lone_Surrogate(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
+            ++i;
+        else if (QChar::isSurrogate(c))
+            return true;
+    }
+    return false;
+}
+
+// Where the reader stands: the open elements from the root down, each with
+// the number of element children seen so far.
+struct Open_Element {
+    QString Name;
+    int Children = 0;
+    int Position = 0;  // 1-based among the elements of its parent
+};
+
+// "section S, row R" for a row (an element under a section), "element E"
+// above that.
+QString Place_Of(const std::vector<Open_Element>& open)
+{
+    if (open.size() >= 3)
+        return QStringLiteral("section %1, row %2").arg(open[1].Name).arg(open[2].Position);
+    return QStringLiteral("element %1").arg(open.back().Name);
+}
+
+QString Lone_Surrogate_Error(const std::vector<Open_Element>& open, const QString& what)
+{
+    return QStringLiteral("%1: %2 holds a character that an XML file cannot carry (a lone UTF-16 surrogate)")
+        .arg(Place_Of(open), what);
+}
+
 // Builds the document from a stream reader rather than QDomDocument's own
 // parser, which drops text nodes of blanks only: a value of " " must come back
 // as " ". Comments are kept so that a document edited in place and saved
 // again keeps its version comment; the declaration and processing
-// instructions are dropped.
+// instructions are dropped. Names are shared between elements and attributes
+// of the same name, which keeps a document of many rows small.
 bool Build_Document(QXmlStreamReader& reader, QDomDocument& doc)
 {
     // A default document gets its inside only when its first node is
@@ -18,23 +60,59 @@ bool Build_Document(QXmlStreamReader& reader, QDomDocument& doc)
     doc.appendChild(doc.createComment({}));
     doc.removeChild(doc.firstChild());
     QDomNode current = doc;
+    std::vector<Open_Element> open;
+    open.reserve(Max_Xml_Depth);
+    int nodes = 0;
+    QHash<QStringView, QString> names;
+    const auto name = [&names](QStringView n) -> QString {
+        auto it = names.constFind(n);
+        if (it == names.constEnd()) {
+            const QString s = n.toString();
+            it = names.insert(QStringView(s), s);
+        }
+        return *it;
+    };
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
-            QDomElement e = doc.createElement(reader.qualifiedName().toString());
-            for (const QXmlStreamAttribute& a : reader.attributes())
-                e.setAttribute(a.qualifiedName().toString(), a.value().toString());
+            if (int(open.size()) == Max_Xml_Depth) {
+                reader.raiseError(QStringLiteral("elements are nested deeper than %1 levels").arg(Max_Xml_Depth));
+                return false;
+            }
+            nodes += 1 + int(reader.attributes().size());
+            if (nodes > Max_Xml_Nodes) {
+                reader.raiseError(
+                    QStringLiteral("the file holds more than %1 elements and attributes").arg(Max_Xml_Nodes));
+                return false;
+            }
+            const int position = open.empty() ? 1 : ++open.back().Children;
+            open.push_back({name(reader.qualifiedName()), 0, position});
+            QDomElement e = doc.createElement(open.back().Name);
+            for (const QXmlStreamAttribute& a : reader.attributes()) {
+                if (Has_Lone_Surrogate(a.value())) {
+                    reader.raiseError(
+                        Lone_Surrogate_Error(open, QStringLiteral("attribute %1").arg(a.qualifiedName().toString())));
+                    return false;
+                }
+                e.setAttribute(name(a.qualifiedName()), a.value().toString());
+            }
             current.appendChild(e);
             current = e;
             break;
         }
         case QXmlStreamReader::EndElement:
             current = current.parentNode();
+            open.pop_back();
             break;
         case QXmlStreamReader::Characters:
-            if (current.isElement())
-                current.appendChild(reader.isCDATA() ? QDomNode(doc.createCDATASection(reader.text().toString()))
-                                                     : QDomNode(doc.createTextNode(reader.text().toString())));
+            if (!current.isElement())
+                break;
+            if (Has_Lone_Surrogate(reader.text())) {
+                reader.raiseError(Lone_Surrogate_Error(open, QStringLiteral("the text")));
+                return false;
+            }
+            current.appendChild(reader.isCDATA() ? QDomNode(doc.createCDATASection(reader.text().toString()))
+                                                 : QDomNode(doc.createTextNode(reader.text().toString())));
             break;
         case QXmlStreamReader::Comment:
             current.appendChild(doc.createComment(reader.text().toString()));
@@ -50,15 +128,15 @@ bool Build_Document(QXmlStreamReader& reader, QDomDocument& doc)
 Xml_Load Load_Xml_File(const QString& path)
 {
     Xml_Load load;
-    QFile f(path);
-    if (!f.exists())
+    const File_Bytes file = Read_File_In(path, Max_Xml_Bytes);
+    if (file.Result == File_Bytes::Missing)
         return load;
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (file.Result == File_Bytes::Refused) {
         load.Result = Xml_Load::Damaged;
-        load.Error = QStringLiteral("%1: %2").arg(path, f.errorString());
+        load.Error = file.Error;
         return load;
     }
-    QXmlStreamReader reader(&f);
+    QXmlStreamReader reader(file.Bytes);
     reader.setNamespaceProcessing(false);
     if (!Build_Document(reader, load.Document)) {
         load.Result = Xml_Load::Damaged;

@@ -19,7 +19,26 @@ struct Xml_Load {
     bool Ok() const { return Result == Loaded; }
 };
 
+// The file is read only when it is a regular file inside its own folder
+// (links resolved; see platform/Safe_File) and holds at most Max_Xml_Bytes.
+// While it is read, an element nested deeper than Max_Xml_Depth, more than
+// Max_Xml_Nodes elements and attributes, or a value
+// holding a character that an XML file cannot carry (an unpaired UTF-16
+// surrogate, which a UTF-16 file can hold), stops it before anything more is
+// built. Each refusal is Damaged, its error naming the file (and the line,
+// section, row and attribute where it applies).
 Xml_Load Load_Xml_File(const QString& path);
+
+// The largest project file is a full M-Bus network: some 4000 variables of
+// 20 attributes (what the device's areas hold) and 250 meters, about 90 000
+// elements and attributes in 2 MB; a 2000-row object table is under 400 KB.
+// A document costs some 700 bytes of memory per attribute, so the number of
+// elements and attributes is what bounds the memory (about 180 MB at the
+// limit); the size limit bounds files of long values (about 7 bytes of memory
+// per byte of file). Both leave room about tenfold.
+inline constexpr qint64 Max_Xml_Bytes = qint64(32) * 1024 * 1024;
+inline constexpr int Max_Xml_Nodes = 250000;
+inline constexpr int Max_Xml_Depth = 32;
 
 // First child element of that name; a null element when there is none.
 QDomElement Child(const QDomElement& parent, const QString& name);

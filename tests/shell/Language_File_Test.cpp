@@ -168,3 +168,21 @@ TEST(Language_File, MissingOrUnreadableFiles)
     EXPECT_EQ(Lang_Text(12), "Information");
     EXPECT_EQ(Lang_Texts().size(), 2600);
 }
+
+// The name comes from Arvento.xml, which anyone may have edited: it must name
+// a file in LANGUAGE, never a path.
+TEST(Language_File, ALanguageNameThatIsAPathLeavesTheEnglishTexts)
+{
+    Temp_Folder dir;
+    Reset_State(0);
+    State().Language_Dir = dir.Path("LANGUAGE");
+    dir.Write("x.lng", "STR12 = Outside");
+    dir.Write("LANGUAGE/sub/y.lng", "STR12 = Below");
+    for (const QString& name : {QString("../x"), dir.Path("x"), QString("sub/y"), QString("..\\x")}) {
+        SCOPED_TRACE(name.toStdString());
+        State().Language_Name = name;
+        EXPECT_EQ(Load_Language(), "");
+        EXPECT_EQ(State().Language_Name, "English");
+        EXPECT_EQ(Lang_Text(12), "Information");
+    }
+}

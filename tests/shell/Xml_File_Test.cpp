@@ -238,3 +238,31 @@ TEST(Xml_File, OnlyTheRootByteOrderMarkAndEmptyFiles)
     EXPECT_EQ(trailing.Result, Xml_Load::Damaged);
     EXPECT_TRUE(trailing.Error.contains("two.xml"));
 }
+
+TEST(Xml_File, NestingAndNodeLimitsHoldAtTheirBoundary)
+{
+    Temp_Folder tmp;
+    const auto nested = [](int depth) {
+        return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+    };
+    // Root and one section, then rows of one attribute: two nodes each.
+    const auto rows = [](int nodes) {
+        return "<R><S>" + QByteArray("<r A=\"1\"/>").repeated((nodes - 2) / 2) + "</S></R>";
+    };
+    const struct {
+        QByteArray Text;
+        bool Loads;
+    } cases[] = {
+        {nested(Max_Xml_Depth), true},
+        {nested(Max_Xml_Depth + 1), false},
+        {rows(Max_Xml_Nodes), true},
+        {rows(Max_Xml_Nodes + 2), false},
+    };
+    for (const auto& c : cases) {
+        const Xml_Load load = Load_Xml_File(tmp.Write("t.xml", c.Text));
+        EXPECT_EQ(load.Ok(), c.Loads) << load.Error.toStdString();
+        if (!c.Loads) {
+            EXPECT_TRUE(load.Error.contains("t.xml, line 1")) << load.Error.toStdString();
+        }
+    }
+}

@@ -56,6 +56,8 @@ TFArventoreFirmWare::TFArventoreFirmWare(const QString& app_dir, QWidget* parent
     Started = ::Start_Up(app_dir);
     if (!Started.Settings_Error.isEmpty())
         Ask().Error(Started.Settings_Error);
+    if (!Started.Language_Error.isEmpty())
+        Ask().Error(Started.Language_Error);
 
     Apply_Update_Timer();  // 5
     setWindowTitle(State().Main_Title);  // 6
