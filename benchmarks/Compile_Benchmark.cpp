@@ -35,7 +35,7 @@ struct Full_Project {
         Reset_State(PT_BACnet_Modbus_Master);
         State().Project_Dir = Folder.path();
         Set_Files();
-        Write(State().File_ParGen,
+        Write(State().File(Project_File::ParGen),
               QStringLiteral("<Par_Gen><BACnet_Type>0</BACnet_Type><BACnet_EN_BBMD>1</BACnet_EN_BBMD>"
                              "<BACnet_NAME_STA>Plant room 4</BACnet_NAME_STA></Par_Gen>"));
         QString objects = QStringLiteral("<BACnet_to_Modbus><BACnet_in_Read>");
@@ -52,7 +52,8 @@ struct Full_Project {
                            .arg(QLatin1String(Write_Types[i % 4]))
                            .arg(i % 1439)
                            .arg(i);
-        Write(State().File_BACnet_SetAccess, objects + QStringLiteral("</BACnet_in_Write></BACnet_to_Modbus>"));
+        Write(State().File(Project_File::BACnet_SetAccess),
+              objects + QStringLiteral("</BACnet_in_Write></BACnet_to_Modbus>"));
         QString requests = QStringLiteral("<Modbus_Request><Modbus_Read>");
         const QString row = QStringLiteral("<row Slave_ID=\"%1\" Type=\"Holding Register\" Address=\"%2\" NPoint=\"2\" "
                                            "PollTime=\"1000\" OnChange=\"N\" "
@@ -64,13 +65,14 @@ struct Full_Project {
                 requests += QStringLiteral("</Modbus_Read><Modbus_Write>");
             requests += row.arg(i % 247 + 1).arg(i).arg(i % 1400);
         }
-        Write(State().File_ModbusM_SetAccess, requests + QStringLiteral("</Modbus_Write></Modbus_Request>"));
+        Write(State().File(Project_File::ModbusM_SetAccess),
+              requests + QStringLiteral("</Modbus_Write></Modbus_Request>"));
         QString bdt = QStringLiteral("<BACnet_BDT>");
         for (int i = 0; i < 10; ++i)
             bdt += QStringLiteral("<row Enable=\"Y\" IP_Address=\"192.168.%1.10\" SubNet_Mask=\"255.255.255.255\" "
                                   "Port=\"47808\"/>")
                        .arg(i);
-        Write(State().File_BACnet_BDT, bdt + QStringLiteral("</BACnet_BDT>"));
+        Write(State().File(Project_File::BACnet_BDT), bdt + QStringLiteral("</BACnet_BDT>"));
     }
 };
 
@@ -84,8 +86,9 @@ void Parse_Project_Files(benchmark::State& state)
 {
     Project();
     for (auto _ : state)
-        for (const QString* f : {&State().File_ParGen, &State().File_BACnet_SetAccess, &State().File_ModbusM_SetAccess,
-                                 &State().File_BACnet_BDT})
+        for (const QString* f :
+             {&State().File(Project_File::ParGen), &State().File(Project_File::BACnet_SetAccess),
+              &State().File(Project_File::ModbusM_SetAccess), &State().File(Project_File::BACnet_BDT)})
             benchmark::DoNotOptimize(Load_Xml_File(*f).Ok());
 }
 BENCHMARK(Parse_Project_Files)->Unit(benchmark::kMillisecond);

@@ -24,15 +24,15 @@ struct Full_Table {
     {
         Reset_State(9);
         Load_Default_Texts();
-        State().File_ParGen = Folder.filePath(QStringLiteral("ParGen.xml"));
-        State().File_BACnet_SetAccess = State().File_BACnet_SetAccess_ModSlave =
-            Folder.filePath(QStringLiteral("BACnet.xml"));
+        State().Set_File(Project_File::ParGen, Folder.filePath(QStringLiteral("ParGen.xml")));
+        State().Set_File(Project_File::BACnet_SetAccess, Folder.filePath(QStringLiteral("BACnet.xml")));
+        State().Set_File(Project_File::BACnet_SetAccess_ModSlave, Folder.filePath(QStringLiteral("BACnet.xml")));
         QByteArray read;
         for (int i = 0; i < Rows; ++i)
             read += QByteArray(R"(<row Data_Type="Analog Value" Eng_Unit="95" Position=")") +
                     QByteArray::number(i % 1400) + R"(" Bit="" Length="4" Swap="N" Mnemonic="Object )" +
                     QByteArray::number(i) + "\"/>\n";
-        QFile f(State().File_BACnet_SetAccess);
+        QFile f(State().File(Project_File::BACnet_SetAccess));
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write("<BACnet_to_Modbus><BACnet_in_Read>\n" + read +
                 "</BACnet_in_Read><BACnet_in_Write/></BACnet_to_Modbus>\n");
@@ -49,7 +49,7 @@ void Plain_Parse(benchmark::State& state)
 {
     Table();
     for (auto _ : state) {
-        QFile f(State().File_BACnet_SetAccess);
+        QFile f(State().File(Project_File::BACnet_SetAccess));
         f.open(QIODevice::ReadOnly);
         QDomDocument doc;
         benchmark::DoNotOptimize(bool(doc.setContent(f.readAll())));

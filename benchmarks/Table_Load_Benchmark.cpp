@@ -55,9 +55,9 @@ struct Table_Project {
         Reset_State(0);
         State().Project_Dir = Folder.path();
         Set_Files();
-        Write_Table(State().File_BACnet_SetAccess, rows, name_length);
+        Write_Table(State().File(Project_File::BACnet_SetAccess), rows, name_length);
     }
-    qint64 Size() const { return QFile(State().File_BACnet_SetAccess).size(); }
+    qint64 Size() const { return QFile(State().File(Project_File::BACnet_SetAccess)).size(); }
 };
 
 void Report(benchmark::State& state, const Table_Project& p, double before)
@@ -73,7 +73,7 @@ void Many_Rows(benchmark::State& state)
     const Table_Project p((Max_Xml_Nodes - 2) / 7, 8);
     const double before = Peak_MB();
     for (auto _ : state) {
-        const Xml_Load load = Load_Xml_File(State().File_BACnet_SetAccess);
+        const Xml_Load load = Load_Xml_File(State().File(Project_File::BACnet_SetAccess));
         if (!load.Ok()) {
             state.SkipWithError(qPrintable(load.Error));
             break;

@@ -11,7 +11,7 @@
 Comm_Params Load_For_Show(int product_type)
 {
     Comm_Params v = Default_Params();
-    const ParGen_Read r = Read_ParGen(State().File_ParGen, product_type, v);
+    const ParGen_Read r = Read_ParGen(State().File(Project_File::ParGen), product_type, v);
     if (r.Result == Xml_Load::Damaged) {
         Ask().Error(r.Error);
         v = Default_Params();
@@ -33,7 +33,7 @@ bool Save_Comm_Params(int product_type, const Comm_Params& values)
     if (!Controllo_Dati(product_type, values))
         return false;
     QString error;
-    if (!Write_ParGen(State().File_ParGen, product_type, values, &error)) {
+    if (!Write_ParGen(State().File(Project_File::ParGen), product_type, values, &error)) {
         Ask().Error(error);
         return false;
     }

@@ -48,7 +48,7 @@ int Device_Bytes(const QDomElement& device)
 
 int Used_Bytes_Configuration()
 {
-    const Xml_Load list = Load_Xml_File(State().File_M_Bus_Custom_BR);
+    const Xml_Load list = Load_Xml_File(State().File(Project_File::M_Bus_Custom_BR));
     if (!list.Ok())
         return 0;
     int bytes = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 // Bytes of the PROFINET output image taken by the template-based device list
-// of type 1002 (State().File_M_Bus_Custom_BR, templates in Template_Dir):
+// of type 1002 (the M_Bus_Custom_BR file, templates in Template_Dir):
 // 4 per device with its node state mapped, 4 more with its identification
 // number mapped, and 4 per variable read from a frame whose BACnet object
 // type is 2, 13 or 23. No device list gives 0; a device whose template is

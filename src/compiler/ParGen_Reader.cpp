@@ -86,7 +86,7 @@ const QHash<QString, QString>& ParGen_Compile_Defaults()
 
 Compile_Status Open_ParGen(ParGen_File& file)
 {
-    const QString& path = State().File_ParGen;
+    const QString& path = State().File(Project_File::ParGen);
     const Compile_Status s = Load_Project_File(path, file.Load);
     file.Keys = Formats::Key_Reader(path, &P::Holds, file.Load.Root);
     return s;
@@ -113,7 +113,7 @@ QString ParGen_File::Text(const QString& key) const { return Keys.Text(key).valu
 Compile_Status ParGen_File::Status() const
 {
     Compile_Error e;
-    e.File = State().File_ParGen;
+    e.File = State().File(Project_File::ParGen);
     if (const std::optional<Formats::Cell_Error>& c = Keys.Error()) {
         e.Attribute = c->Attribute;
         e.Message = QStringLiteral("The project cannot be compiled.\n%1").arg(c->Message());

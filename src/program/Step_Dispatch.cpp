@@ -65,7 +65,7 @@ void Dispatch_Step(Arvento_Program& program, Step_Button button)
 
 bool Confirm_Scan_Decode()
 {
-    const QString file = State().File_M_Bus;
+    const QString file = State().File(Project_File::M_Bus);
     return file.isEmpty() || !QFileInfo::exists(file) || Ask().Ask_Yes_No(Lang_Text(1278));
 }
 
@@ -77,7 +77,7 @@ void Scan_Decode(Arvento_Program& program)
     // TFScanDecode (scan/ui):
     //     TFScanDecode* scan = program.Forms().Find<TFScanDecode>();
     //     scan->XML_Code_Dev = Scan_XML_Code_Dev();
-    //     scan->FileName_MBus = State().File_M_Bus;
+    //     scan->FileName_MBus = State().File(Project_File::M_Bus);
     //     scan->Form_Type = Scan_Form_Type();
     //     scan->exec();
 }

@@ -1,16 +1,23 @@
 #pragma once
 
+#include "shell/Project.h"
+
 #include <QString>
 #include <QStringList>
 
-// Recomputes the project file paths of the running product type from
-// Project_Dir: ParGen.xml and BACnet_BDT.xml for every type, then the files of
-// the type's own tables. A path the type does not use is never set. Runs at
-// start-up, after a project is created and after one is opened.
+// Derives the file paths of a project from its Project_Dir and product type:
+// ParGen.xml and BACnet_BDT.xml for every type, then the files of the type's
+// own tables. A path the type does not use stays empty, and so does every path
+// while no project is open.
+void Set_Files(Project& project);
+
+// The same for the program's current project; runs at start-up, after a
+// project is created and after one is opened.
 void Set_Files();
 
-// Project_Dir + "/" + name; empty while no project is open.
-QString Project_File(const QString& name);
+// File name of a project file for a product type; empty when the type does
+// not use that file.
+QString Project_File_Name(Project_File file, int product_type);
 
 // File name of the BACnet access table of a product type; empty for the types
 // without one (the M-Bus family and the template-based M-Bus masters).

@@ -228,7 +228,7 @@ QString BACnet_Access::Version() const
 void BACnet_Access::Prepare()
 {
     const int t = State().Product_Type;
-    const Xml_Load par = Load_Xml_File(State().File_ParGen);
+    const Xml_Load par = Load_Xml_File(State().File(Project_File::ParGen));
     NByte_IN = NByte_OUT = 1439;
     DMX_DMX = 1;
     if (Kind == Other_Models) {
@@ -277,7 +277,8 @@ void BACnet_Access::Prepare()
 
 const QString& BACnet_Access::File() const
 {
-    return Kind == Modbus_Master ? State().File_BACnet_SetAccess : State().File_BACnet_SetAccess_ModSlave;
+    return Kind == Modbus_Master ? State().File(Project_File::BACnet_SetAccess)
+                                 : State().File(Project_File::BACnet_SetAccess_ModSlave);
 }
 
 bool BACnet_Access::Table_Shown(int table) const

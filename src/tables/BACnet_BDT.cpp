@@ -69,4 +69,4 @@ Table_Features BACnet_BDT::Features() const
 
 void BACnet_BDT::Prepare() { Rows.Reset(); }
 
-const QString& BACnet_BDT::File() const { return State().File_BACnet_BDT; }
+const QString& BACnet_BDT::File() const { return State().File(Project_File::BACnet_BDT); }

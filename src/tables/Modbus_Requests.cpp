@@ -234,7 +234,8 @@ Table_Features Modbus_Requests::Features() const
 
 const QString& Modbus_Requests::File() const
 {
-    return Kind == RTU ? State().File_ModbusM_SetAccess : State().File_ModbusTCPM_SetAccess;
+    return Kind == RTU ? State().File(Project_File::ModbusM_SetAccess)
+                       : State().File(Project_File::ModbusTCPM_SetAccess);
 }
 
 void Modbus_Requests::Prepare()

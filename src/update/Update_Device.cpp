@@ -89,7 +89,7 @@ std::optional<bool> Enable_BDT_Table()
 {
     if (State().Product_Type != PT_BACnet_CANopen)
         return std::nullopt;
-    const Xml_Load load = Load_Xml_File(State().File_ParGen);
+    const Xml_Load load = Load_Xml_File(State().File(Project_File::ParGen));
     if (!load.Ok())
         return true;
     const QDomElement e = Child(load.Root, QString::fromLatin1(Formats::ParGen::BACnet_Type));

@@ -14,7 +14,7 @@ const QString Fixtures = QStringLiteral(ARVENTO_FIXTURE_DIR "/byte_count");
 
 void Use_Device_List(const QString& list)
 {
-    State().File_M_Bus_Custom_BR = Fixtures + "/" + list;
+    State().Set_File(Project_File::M_Bus_Custom_BR, Fixtures + "/" + list);
     State().Template_Dir = Fixtures + "/TEMPLATE";
 }
 
@@ -44,9 +44,10 @@ TEST(Comm_Form, AutoCalculationFillsTheOutputBytesOnShowAndOnTick)
 {
     Reset_State(1002);
     Temp_Folder tmp;
-    State().File_ParGen =
-        tmp.Write("ParGen.xml", "<Par_Gen><PROFINET_NB_OUT>900</PROFINET_NB_OUT><PROFINET_AUTO_CALC_BYTE_USED>1</"
-                                "PROFINET_AUTO_CALC_BYTE_USED></Par_Gen>");
+    State().Set_File(Project_File::ParGen,
+                     tmp.Write("ParGen.xml",
+                               "<Par_Gen><PROFINET_NB_OUT>900</PROFINET_NB_OUT><PROFINET_AUTO_CALC_BYTE_USED>1</"
+                               "PROFINET_AUTO_CALC_BYTE_USED></Par_Gen>"));
     Use_Device_List("M_Bus_Custom_BR.xml");
     Comm_Params v = Load_For_Show(1002);
     EXPECT_EQ(v.Text("E_B_OUT_PROFINET"), "24");
@@ -66,10 +67,10 @@ TEST(Comm_Form, DamagedFileIsToldAndReplacedOnlyOnOk)
     Load_Default_Texts();
     Scripted_Prompts prompts;
     Temp_Folder tmp;
-    State().File_ParGen = tmp.Write("ParGen.xml", "<Par_Gen><BACnet_PORT>1");
+    State().Set_File(Project_File::ParGen, tmp.Write("ParGen.xml", "<Par_Gen><BACnet_PORT>1"));
     const Comm_Params v = Load_For_Show(0);
     ASSERT_EQ(prompts.Errors.size(), 1);
-    EXPECT_TRUE(prompts.Errors[0].contains(State().File_ParGen));
+    EXPECT_TRUE(prompts.Errors[0].contains(State().File(Project_File::ParGen)));
     EXPECT_EQ(v, Default_Params());
     EXPECT_EQ(tmp.Read("ParGen.xml"), "<Par_Gen><BACnet_PORT>1");
     EXPECT_TRUE(Save_Comm_Params(0, v));
@@ -82,14 +83,14 @@ TEST(Comm_Form, FailedCheckOrSaveWritesNothing)
     Load_Default_Texts();
     Scripted_Prompts prompts;
     Temp_Folder tmp;
-    State().File_ParGen = tmp.Write("ParGen.xml", "old");
+    State().Set_File(Project_File::ParGen, tmp.Write("ParGen.xml", "old"));
     Comm_Params v = Default_Params();
     v.Set_Text("E_PORT", "10001");
     EXPECT_FALSE(Save_Comm_Params(0, v));
     EXPECT_EQ(prompts.Errors, QStringList{Lang_Text(218)});
     EXPECT_EQ(tmp.Read("ParGen.xml"), "old");
 
-    State().File_ParGen = tmp.Path("gone/ParGen.xml");
+    State().Set_File(Project_File::ParGen, tmp.Path("gone/ParGen.xml"));
     EXPECT_FALSE(Save_Comm_Params(0, Default_Params()));
-    EXPECT_TRUE(prompts.Errors.last().contains(State().File_ParGen));
+    EXPECT_TRUE(prompts.Errors.last().contains(State().File(Project_File::ParGen)));
 }

@@ -184,7 +184,7 @@ TEST(Modbus_Requests, RequiredAttributesAndEmptyBitOfRegisters)
         EXPECT_EQ(s->Section, c.Section);
         EXPECT_EQ(s->Row, c.Row);
         EXPECT_EQ(s->Attribute, c.Attribute);
-        EXPECT_EQ(s->File, State().File_ModbusM_SetAccess);
+        EXPECT_EQ(s->File, State().File(Project_File::ModbusM_SetAccess));
     }
 }
 

@@ -1,8 +1,8 @@
 #include "Compile_Fixtures.h"
 
-#include "compiler/bacnet/Bank_Object_Table.h"
 #include "compiler/Bank_Param_Block.h"
 #include "compiler/Bank_Param_Block_K64.h"
+#include "compiler/bacnet/Bank_Object_Table.h"
 #include "shell/Product_Types.h"
 
 #include <gtest/gtest.h>
@@ -160,7 +160,7 @@ TEST(Object_Table, RequiredAttributesAreValuesNamingTheCell)
         std::vector<BACnet_Object_Row> rows;
         const Compile_Status s = Read_BACnet_Access_Table(PT_BACnet_Modbus_Master, Object_Sections::Both, rows);
         ASSERT_TRUE(s) << c.Attribute;
-        EXPECT_EQ(s->File, State().File_BACnet_SetAccess);
+        EXPECT_EQ(s->File, State().File(Project_File::BACnet_SetAccess));
         EXPECT_EQ(s->Section, c.Section);
         EXPECT_EQ(s->Row, c.Row);
         EXPECT_EQ(s->Attribute, c.Attribute);
@@ -190,7 +190,7 @@ TEST(Object_Table, SwapOnlyForTheProductsThatHaveIt)
     for (const Case c : {Case{PT_BACnet_Modbus_Master, false, false}, Case{PT_BACnet_PROFINET, true, true},
                          Case{PT_BACnet_SNMP_Manager, true, false}, Case{PT_BACnet_KNX_Partner, false, false}}) {
         Test_Project p(c.Product);
-        p.Write(QFileInfo(State().File_BACnet_SetAccess).fileName(),
+        p.Write(QFileInfo(State().File(Project_File::BACnet_SetAccess)).fileName(),
                 Access_File(R"(<row Data_Type="Analog Input" Eng_Unit="1" Position="1" Length="4" Swap="Y"/>)"));
         const std::vector<BACnet_Object_Row> rows = Rows(c.Product);
         Object_Table classic, k64;

@@ -68,7 +68,7 @@ TEST(Param_Block, DamagedParGenStopsTheCompile)
     Blocks b;
     const Compile_Status s = Read_ParGen_Modbus_Master(b.Classic, b.K64, b.Long_Names);
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->File, State().File_ParGen);
+    EXPECT_EQ(s->File, State().File(Project_File::ParGen));
     EXPECT_TRUE(s->Message.contains("ParGen.xml"));
 }
 
@@ -221,7 +221,7 @@ TEST(Param_Block, AKeyOutsideTheDescriptionOrWithoutDefaultStopsTheCompile)
         EXPECT_EQ(f.Int(QLatin1String(c.Key)), c.Expected);  // a foreign key is never looked up
         const Compile_Status s = f.Status();
         ASSERT_TRUE(s);
-        EXPECT_EQ(s->File, State().File_ParGen);
+        EXPECT_EQ(s->File, State().File(Project_File::ParGen));
         EXPECT_EQ(s->Attribute, c.Key);
         EXPECT_TRUE(s->Message.contains(c.Key)) << s->Message.toStdString();
     }

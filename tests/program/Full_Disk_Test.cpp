@@ -61,7 +61,7 @@ TEST(Full_Disk, EveryWriterKeepsTheOldFileAndNamesTheFileAndTheReason)
     Modbus_Requests tcp(Modbus_Requests::TCP);
     BACnet_BDT bdt;
     // The TCP master's request table, beside the RTU master's files.
-    State().File_ModbusTCPM_SetAccess = State().Project_Dir + "/ModbusTCPM_SetAccess.xml";
+    State().Set_File(Project_File::ModbusTCPM_SetAccess, State().Project_Dir + "/ModbusTCPM_SetAccess.xml");
     for (Table_Editor* e : std::initializer_list<Table_Editor*>{&objects, &rtu, &tcp, &bdt})
         e->Prepare();
     const QString update_file = QDir(State().App_Dir).filePath(Ethernet_Update_File_Name);
@@ -70,11 +70,12 @@ TEST(Full_Disk, EveryWriterKeepsTheOldFileAndNamesTheFileAndTheReason)
         std::function<bool(QString*)> Save;
     } writers[] = {
         {Settings_File_Path(), [](QString* e) { return Save_Setting(e); }},
-        {State().File_ParGen, [](QString* e) { return Write_ParGen(State().File_ParGen, 0, Default_Params(), e); }},
-        {State().File_BACnet_SetAccess, [&](QString* e) { return objects.Save(e); }},
-        {State().File_ModbusM_SetAccess, [&](QString* e) { return rtu.Save(e); }},
-        {State().File_ModbusTCPM_SetAccess, [&](QString* e) { return tcp.Save(e); }},
-        {State().File_BACnet_BDT, [&](QString* e) { return bdt.Save(e); }},
+        {State().File(Project_File::ParGen),
+         [](QString* e) { return Write_ParGen(State().File(Project_File::ParGen), 0, Default_Params(), e); }},
+        {State().File(Project_File::BACnet_SetAccess), [&](QString* e) { return objects.Save(e); }},
+        {State().File(Project_File::ModbusM_SetAccess), [&](QString* e) { return rtu.Save(e); }},
+        {State().File(Project_File::ModbusTCPM_SetAccess), [&](QString* e) { return tcp.Save(e); }},
+        {State().File(Project_File::BACnet_BDT), [&](QString* e) { return bdt.Save(e); }},
         {update_file, [&](QString* e) { return Save_Ethernet_Update(Ethernet_Update_Params{}, update_file, e); }},
     };
     for (const auto& w : writers)

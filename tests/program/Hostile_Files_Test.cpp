@@ -116,17 +116,17 @@ const Reader Readers[] = {
          Load_Setting(&error);
          return error;
      }},
-    {"Set Communication", true, [] { return State().File_ParGen; },
+    {"Set Communication", true, [] { return State().File(Project_File::ParGen); },
      [] {
          Comm_Params v = Default_Params();
-         return Read_ParGen(State().File_ParGen, 0, v).Error;
+         return Read_ParGen(State().File(Project_File::ParGen), 0, v).Error;
      }},
-    {"compile", true, [] { return State().File_ParGen; },
+    {"compile", true, [] { return State().File(Project_File::ParGen); },
      [] {
          const Compile_Result r = Compile_Banks();
          return r.Error ? r.Error->Message : QString();
      }},
-    {"object table", true, [] { return State().File_BACnet_SetAccess; },
+    {"object table", true, [] { return State().File(Project_File::BACnet_SetAccess); },
      [] {
          BACnet_Access editor(BACnet_Access::Modbus_Master);
          editor.Prepare();
@@ -149,13 +149,13 @@ const Writer Writers[] = {
          Save_Setting(&error);
          return error;
      }},
-    {"Set Communication", [] { return State().File_ParGen; },
+    {"Set Communication", [] { return State().File(Project_File::ParGen); },
      [] {
          QString error;
-         Write_ParGen(State().File_ParGen, 0, Default_Params(), &error);
+         Write_ParGen(State().File(Project_File::ParGen), 0, Default_Params(), &error);
          return error;
      }},
-    {"object table", [] { return State().File_BACnet_SetAccess; },
+    {"object table", [] { return State().File(Project_File::BACnet_SetAccess); },
      [] {
          BACnet_Access editor(BACnet_Access::Modbus_Master);
          editor.Prepare();
@@ -226,12 +226,12 @@ TEST(Hostile_Files, LinkInsideTheFolderIsFollowed)
     const Hostile_Project p;
     const QString real =
         p.Tmp.Write("app/PROJECTS/p/ParGen_real.xml", "<Par_Gen><BACnet_PORT>47809</BACnet_PORT></Par_Gen>");
-    Link("ParGen_real.xml", State().File_ParGen);
-    const Xml_Load load = Load_Xml_File(State().File_ParGen);
+    Link("ParGen_real.xml", State().File(Project_File::ParGen));
+    const Xml_Load load = Load_Xml_File(State().File(Project_File::ParGen));
     ASSERT_TRUE(load.Ok()) << load.Error.toStdString();
     EXPECT_EQ(Key_Int(load.Root, "BACnet_PORT", 0), 47809);
     QString error;
-    ASSERT_TRUE(Write_ParGen(State().File_ParGen, 0, Default_Params(), &error)) << error.toStdString();
-    EXPECT_EQ(Kind_Of(State().File_ParGen), mode_t(S_IFLNK));
+    ASSERT_TRUE(Write_ParGen(State().File(Project_File::ParGen), 0, Default_Params(), &error)) << error.toStdString();
+    EXPECT_EQ(Kind_Of(State().File(Project_File::ParGen)), mode_t(S_IFLNK));
     EXPECT_TRUE(p.Tmp.Read("app/PROJECTS/p/ParGen_real.xml").startsWith("<Par_Gen>"));
 }

@@ -52,7 +52,7 @@ TEST(New_Project_Dialog, EnterCreatesTheProjectAndClosesWithOK)
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(QFileInfo(f.Folder.Path("PROJECTS/abc/bin")).isDir());
-    EXPECT_EQ(State().File_CAN_Rec_Info, f.Folder.Path("PROJECTS/abc/CAN_Rec_Info.xml"));
+    EXPECT_EQ(State().File(Project_File::CAN_Rec_Info), f.Folder.Path("PROJECTS/abc/CAN_Rec_Info.xml"));
     EXPECT_TRUE(f.Prompts.Errors.isEmpty());
 
     // Shown again, the edit is empty; a refused name keeps the dialog and the text.
@@ -133,7 +133,7 @@ TEST(Project_Steps, NewAndOpenThroughTheMainWindow)
     w.Btn_Click(Step_Button::Btn_New);
     EXPECT_EQ(Child<QLabel>(&w, "L_Name_Conf")->text(), "Opened Configuration of the Converter : ");
     EXPECT_EQ(Child<QLabel>(&w, "L_Name_Conf_L2")->text(), "abc");
-    EXPECT_EQ(State().File_KNX_SetAccess, folder.Path("PROJECTS/abc/KNX_SetAccess.xml"));
+    EXPECT_EQ(State().File(Project_File::KNX_SetAccess), folder.Path("PROJECTS/abc/KNX_SetAccess.xml"));
 
     // Cancel changes nothing.
     When_Shown<TFOpenConf>(

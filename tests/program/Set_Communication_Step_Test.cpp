@@ -29,7 +29,7 @@ TEST(Set_Communication_Step, OpensTheDialogAndOkWritesParGen)
         Other_Window::Closed);
     p.Program->Main_Window().Btn_Click(Step_Button::Btn_Prm_Gen);
     EXPECT_TRUE(seen);
-    QFile f(State().File_ParGen);
+    QFile f(State().File(Project_File::ParGen));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("<BACnet_Type>1</BACnet_Type>"));
     EXPECT_TRUE(p.Prompts.Errors.isEmpty()) << qPrintable(p.Prompts.Errors.join('\n'));

@@ -43,12 +43,12 @@ TEST(Table_Steps, Each_Table_Step_Opens_Its_Dialog_And_OK_Writes_Its_File)
         Program_Project p(0);
         TFArventoreFirmWare& w = p.Program->Main_Window();
         EXPECT_TRUE(Step_Opens<TFSetAccess>(w, Step_Button::Btn_ModM_SetAccess));
-        EXPECT_TRUE(QFile::exists(State().File_ModbusM_SetAccess));
+        EXPECT_TRUE(QFile::exists(State().File(Project_File::ModbusM_SetAccess)));
         EXPECT_TRUE(Step_Opens<TFBACnetSetAccess>(w, Step_Button::Btn_ModM_BACnet_SetAccess));
-        EXPECT_TRUE(State().File_BACnet_SetAccess.endsWith("ModbusM_BACnet_SetAccess.xml"));
-        EXPECT_TRUE(QFile::exists(State().File_BACnet_SetAccess));
+        EXPECT_TRUE(State().File(Project_File::BACnet_SetAccess).endsWith("ModbusM_BACnet_SetAccess.xml"));
+        EXPECT_TRUE(QFile::exists(State().File(Project_File::BACnet_SetAccess)));
         EXPECT_TRUE(Step_Opens<TFBACnet_BDT>(w, Step_Button::Btn_BACnet_BDT_Access));
-        EXPECT_TRUE(QFile::exists(State().File_BACnet_BDT));
+        EXPECT_TRUE(QFile::exists(State().File(Project_File::BACnet_BDT)));
         EXPECT_NE(FBACnet_Eng_Unit(), nullptr);
         EXPECT_TRUE(p.Prompts.Errors.isEmpty()) << qPrintable(p.Prompts.Errors.join('\n'));
     }
@@ -56,13 +56,13 @@ TEST(Table_Steps, Each_Table_Step_Opens_Its_Dialog_And_OK_Writes_Its_File)
         Program_Project p(3);
         TFArventoreFirmWare& w = p.Program->Main_Window();
         EXPECT_TRUE(Step_Opens<TFSetAccessTCP>(w, Step_Button::Btn_ModTCPM_SetAccess));
-        EXPECT_TRUE(QFile::exists(State().File_ModbusTCPM_SetAccess));
+        EXPECT_TRUE(QFile::exists(State().File(Project_File::ModbusTCPM_SetAccess)));
     }
     {
         Program_Project p(9);
         TFArventoreFirmWare& w = p.Program->Main_Window();
         EXPECT_TRUE(Step_Opens<TFBACnetSetAccess_ModSlave>(w, Step_Button::Btn_PROFINET_BACnet_SetAccess));
-        EXPECT_TRUE(QFile::exists(State().File_BACnet_SetAccess_ModSlave));
+        EXPECT_TRUE(QFile::exists(State().File(Project_File::BACnet_SetAccess_ModSlave)));
     }
 }
 

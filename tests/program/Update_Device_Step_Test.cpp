@@ -57,7 +57,7 @@ TEST(Update_Device_Step, NewProjectWithTablesGivesTheFiveBankFiles)
     When_Shown<TFParGen>([](TFParGen* d) { QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton); },
                          Other_Window::Closed);
     w.Btn_Click(Step_Button::Btn_Prm_Gen);
-    ASSERT_TRUE(QFile::exists(State().File_ParGen));
+    ASSERT_TRUE(QFile::exists(State().File(Project_File::ParGen)));
 
     When_Shown<TFBACnetSetAccess>(
         [](TFBACnetSetAccess* d) {
@@ -71,7 +71,7 @@ TEST(Update_Device_Step, NewProjectWithTablesGivesTheFiveBankFiles)
         },
         Other_Window::Closed);
     w.Btn_Click(Step_Button::Btn_ModM_BACnet_SetAccess);
-    ASSERT_TRUE(QFile::exists(State().File_BACnet_SetAccess));
+    ASSERT_TRUE(QFile::exists(State().File(Project_File::BACnet_SetAccess)));
 
     When_Shown<TFSetAccess>(
         [](TFSetAccess* d) {
@@ -88,7 +88,7 @@ TEST(Update_Device_Step, NewProjectWithTablesGivesTheFiveBankFiles)
         },
         Other_Window::Closed);
     w.Btn_Click(Step_Button::Btn_ModM_SetAccess);
-    ASSERT_TRUE(QFile::exists(State().File_ModbusM_SetAccess));
+    ASSERT_TRUE(QFile::exists(State().File(Project_File::ModbusM_SetAccess)));
     ASSERT_TRUE(prompts.Errors.isEmpty()) << qPrintable(prompts.Errors.join('\n'));
 
     When_Shown<QDialog>([](QDialog* d) { d->close(); }, Other_Window::Closed);  // the update dialog
@@ -133,7 +133,7 @@ struct Open_Project : Program_Project {
 TEST(Update_Device_Step, AFailedCompileShowsItsMessageAndOpensNoUpdateDialog)
 {
     Open_Project p(0);
-    QFile f(State().File_BACnet_SetAccess);
+    QFile f(State().File(Project_File::BACnet_SetAccess));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(
         R"(<BACnet_to_Modbus><BACnet_in_Read><row Data_Type="Analog Input" Eng_Unit="62" Position="ten" Length="4"/></BACnet_in_Read></BACnet_to_Modbus>)");
@@ -156,7 +156,7 @@ TEST(Update_Device_Step, AFailedCompileShowsItsMessageAndOpensNoUpdateDialog)
 TEST(Update_Device_Step, BDTButtonOfTheCANopenModelFollowsTheBACnetSide)
 {
     Open_Project p(8);
-    QFile f(State().File_ParGen);
+    QFile f(State().File(Project_File::ParGen));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("<Par_Gen><BACnet_Type>1</BACnet_Type></Par_Gen>");
     f.close();
@@ -166,7 +166,7 @@ TEST(Update_Device_Step, BDTButtonOfTheCANopenModelFollowsTheBACnetSide)
     QPushButton* bdt = w.Button(Step_Button::Btn_BACnet_BDT_Access);
     ASSERT_NE(bdt, nullptr);
     EXPECT_FALSE(bdt->isEnabled());
-    QFile::remove(State().File_ParGen);
+    QFile::remove(State().File(Project_File::ParGen));
     w.hide();
     w.show();
     QApplication::processEvents();

@@ -8,38 +8,10 @@ QString Name_Of(const QString& path) { return path.section(u'/', -1); }
 
 QStringList Set_Paths()
 {
-    const Program_State& s = State();
-    const QString* all[] = {
-        &s.File_ParGen,
-        &s.File_M_Bus,
-        &s.File_ModbusM_SetAccess,
-        &s.File_BACnet_SetAccess,
-        &s.File_BACnet_SetAccess_ModSlave,
-        &s.File_ModbusTCPM_SetAccess,
-        &s.File_CAN_Rec_Frames,
-        &s.File_CAN_Send_Frames,
-        &s.File_CAN_Rec_Info,
-        &s.File_CAN_Send_Info,
-        &s.File_SDO_Server_CANopen,
-        &s.File_SDO_Client_CANopen,
-        &s.File_PDO_CANopen,
-        &s.File_DNETM_Net,
-        &s.File_DNETM_DefOff,
-        &s.File_J1939_Rec_Frames,
-        &s.File_J1939_Send_Frames,
-        &s.File_NMEA_Rec_Frames,
-        &s.File_NMEA_Send_Frames,
-        &s.File_KNX_SetAccess,
-        &s.File_DMX_Default_Values,
-        &s.File_M_Bus_Custom_BR,
-        &s.File_SNMP_Manager,
-        &s.File_SNMP_Trap,
-        &s.File_BACnet_BDT,
-    };
     QStringList names;
-    for (const QString* p : all)
-        if (!p->isEmpty())
-            names.append(Name_Of(*p));
+    for (int i = 0; i < Project_File_Count; ++i)
+        if (const QString& p = State().File(Project_File(i)); !p.isEmpty())
+            names.append(Name_Of(p));
     return names;
 }
 
@@ -93,8 +65,8 @@ TEST(Project_Files, EveryTypeGetsItsOwnFiles)
         expected.sort();
         got.sort();
         EXPECT_EQ(got, expected);
-        EXPECT_EQ(State().File_ParGen, "/p/PROJECTS/Plant/ParGen.xml");
-        EXPECT_EQ(State().File_BACnet_SetAccess, State().File_BACnet_SetAccess_ModSlave);
+        EXPECT_EQ(State().File(Project_File::ParGen), "/p/PROJECTS/Plant/ParGen.xml");
+        EXPECT_EQ(State().File(Project_File::BACnet_SetAccess), State().File(Project_File::BACnet_SetAccess_ModSlave));
     }
 }
 

@@ -36,7 +36,7 @@ TEST(Projects, NewProjectCreatesItsFolderAndBinAndOpensIt)
     EXPECT_EQ(f.Entries("app/PROJECTS/abc"), QStringList{"bin"});  // no project file yet
     EXPECT_EQ(State().Project_Name, "abc");
     EXPECT_EQ(State().Project_Dir, f.Folder.Path("app/PROJECTS/abc"));
-    EXPECT_EQ(State().File_PDO_CANopen, f.Folder.Path("app/PROJECTS/abc/PDO_CANopen.xml"));
+    EXPECT_EQ(State().File(Project_File::PDO_CANopen), f.Folder.Path("app/PROJECTS/abc/PDO_CANopen.xml"));
 }
 
 TEST(Projects, NewProjectNamesThatAreRefused)
@@ -126,12 +126,12 @@ TEST(Projects, ListSearchAndOpen)
     EXPECT_EQ(Open_Project_Folder_Name(), "");
     Open_Project_Named("B10");
     EXPECT_EQ(State().Project_Dir, f.Folder.Path("app/PROJECTS/B10"));
-    EXPECT_EQ(State().File_SNMP_Manager, f.Folder.Path("app/PROJECTS/B10/SNMP_Manager.xml"));
+    EXPECT_EQ(State().File(Project_File::SNMP_Manager), f.Folder.Path("app/PROJECTS/B10/SNMP_Manager.xml"));
     EXPECT_EQ(Open_Project_Folder_Name(), "B10");
 
     Open_Project_Named("");
     EXPECT_TRUE(State().Project_Dir.isEmpty());
-    EXPECT_TRUE(State().File_ParGen.isEmpty());
+    EXPECT_TRUE(State().File(Project_File::ParGen).isEmpty());
     QDir().mkpath(f.Folder.Path("app/PROJECTS/by hand "));
     Open_Project_Named("by hand ");
     EXPECT_EQ(State().Project_Dir, f.Folder.Path("app/PROJECTS/by hand "));

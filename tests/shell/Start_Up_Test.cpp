@@ -69,7 +69,7 @@ TEST(Start_Up, LastProjectIsRestoredOnlyWhenItsFolderIsThere)
         EXPECT_EQ(State().Project_Name, c.Name);
         EXPECT_EQ(State().Project_Dir, c.Opens ? dir.Path(c.Folder) : QString());
         // The project's file paths follow the open project.
-        EXPECT_EQ(State().File_ParGen, c.Opens ? dir.Path(c.Folder) + "/ParGen.xml" : QString());
+        EXPECT_EQ(State().File(Project_File::ParGen), c.Opens ? dir.Path(c.Folder) + "/ParGen.xml" : QString());
 
         // A stale name goes back to the file at exit.
         ASSERT_TRUE(Save_Setting());

@@ -24,7 +24,7 @@ TEST_F(BACnet_Access_Test, Empty_Type_0_Table_Saves_Root_Both_Sections_And_Versi
     ASSERT_TRUE(Confirm_Table_Editor(e, true));
     EXPECT_EQ(QString::fromUtf8(Dir.Read("BACnet_SetAccess.xml")).simplified().toStdString(),
               "<BACnet_to_Modbus> <BACnet_in_Read/> <BACnet_in_Write/> </BACnet_to_Modbus> <!--SW_VERSION = 1.805-->");
-    EXPECT_TRUE(Xmllint_Accepts(State().File_BACnet_SetAccess));
+    EXPECT_TRUE(Xmllint_Accepts(State().File(Project_File::BACnet_SetAccess)));
 }
 
 TEST_F(BACnet_Access_Test, Rows_Are_Written_In_Column_Order_As_Typed_Up_To_The_First_Empty_Type)
@@ -192,7 +192,7 @@ TEST_F(BACnet_Access_Test, Capacities_And_Lists_Per_Model)
     EXPECT_EQ(e.Check().value_or(""), "Error!! Too many Requests. Max requests 1000");
 
     Use(12);
-    QFile::remove(State().File_ParGen);
+    QFile::remove(State().File(Project_File::ParGen));
     BACnet_Access eip(BACnet_Access::Other_Models);
     Open_Table_Editor(eip);
     EXPECT_EQ(eip.Read.Row_Count(), 2000);

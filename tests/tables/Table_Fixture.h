@@ -23,11 +23,12 @@ protected:
         Reset_State(product_type);
         Load_Default_Texts();
         Program_State& s = State();
-        s.File_ParGen = Dir.Path("ParGen.xml");
-        s.File_BACnet_SetAccess = s.File_BACnet_SetAccess_ModSlave = Dir.Path("BACnet_SetAccess.xml");
-        s.File_BACnet_BDT = Dir.Path("BACnet_BDT.xml");
-        s.File_ModbusM_SetAccess = Dir.Path("ModbusM_SetAccess.xml");
-        s.File_ModbusTCPM_SetAccess = Dir.Path("ModbusTCPM_SetAccess.xml");
+        s.Set_File(Project_File::ParGen, Dir.Path("ParGen.xml"));
+        s.Set_File(Project_File::BACnet_SetAccess, Dir.Path("BACnet_SetAccess.xml"));
+        s.Set_File(Project_File::BACnet_SetAccess_ModSlave, Dir.Path("BACnet_SetAccess.xml"));
+        s.Set_File(Project_File::BACnet_BDT, Dir.Path("BACnet_BDT.xml"));
+        s.Set_File(Project_File::ModbusM_SetAccess, Dir.Path("ModbusM_SetAccess.xml"));
+        s.Set_File(Project_File::ModbusTCPM_SetAccess, Dir.Path("ModbusTCPM_SetAccess.xml"));
     }
     void SetUp() override { Use(0); }
 

@@ -20,7 +20,7 @@ void Read_Address(const QDomElement& row, const QString& name, uint32_t& field)
 Compile_Status Read_BDT(BDT_Table& table)
 {
     table = BDT_Table{};
-    const QString& file = State().File_BACnet_BDT;
+    const QString& file = State().File(Project_File::BACnet_BDT);
     Xml_Load load;
     if (Compile_Status s = Load_Project_File(file, load))
         return s;

@@ -90,7 +90,7 @@ bool Reads_Swap(int product_type, Object_Table_Kind kind)
 Compile_Status Read_Section(const QDomElement& section, const QString& name, bool write, int first_row_number,
                             int product_type, std::vector<BACnet_Object_Row>& rows)
 {
-    Cell_Reader req(State().File_BACnet_SetAccess, name);
+    Cell_Reader req(State().File(Project_File::BACnet_SetAccess), name);
     int r = 0;
     for (QDomElement e = section.firstChildElement(); !e.isNull(); e = e.nextSiblingElement(), ++r) {
         const int type = Find_Type(Attr_Text(e, QStringLiteral("Data_Type"), {}));
@@ -123,7 +123,7 @@ Compile_Status Read_BACnet_Access_Table(int product_type, Object_Sections sectio
                                         std::vector<BACnet_Object_Row>& rows)
 {
     rows.clear();
-    const QString& file = State().File_BACnet_SetAccess;
+    const QString& file = State().File(Project_File::BACnet_SetAccess);
     Table_File t;
     if (Compile_Status s =
             Load_Table_File(file, QStringLiteral("BACnet_in_Read"), QStringLiteral("BACnet_in_Write"), t))
@@ -169,7 +169,7 @@ Compile_Status Build_Object_Table(const std::vector<BACnet_Object_Row>& rows, Ob
         std::count_if(rows.begin(), rows.end(), [&](const BACnet_Object_Row& r) { return r.Type < types; });
     if (taken > table.Capacity())
         return Table_Limit_Error(
-            State().File_BACnet_SetAccess, QStringLiteral("The BACnet object table"), table.Capacity(),
+            State().File(Project_File::BACnet_SetAccess), QStringLiteral("The BACnet object table"), table.Capacity(),
             long_names ? QStringLiteral("objects with 32-character names") : QStringLiteral("objects"), int(taken));
     table.Entries.reserve(size_t(taken));
 
@@ -195,9 +195,9 @@ Compile_Status Build_Object_Table(const std::vector<BACnet_Object_Row>& rows, Ob
                 e.Name_Address = table.Pool_Address();
             } else {
                 if (table.Pool.size() + name.size() + 1 > Object_Table::Pool_Size)
-                    return Table_Limit_Error(State().File_BACnet_SetAccess, QStringLiteral("The BACnet name pool"),
-                                             int(Object_Table::Pool_Size), QStringLiteral("bytes"),
-                                             int(table.Pool.size() + name.size() + 1));
+                    return Table_Limit_Error(State().File(Project_File::BACnet_SetAccess),
+                                             QStringLiteral("The BACnet name pool"), int(Object_Table::Pool_Size),
+                                             QStringLiteral("bytes"), int(table.Pool.size() + name.size() + 1));
                 e.Name_Address = table.Pool_Address() + uint32_t(table.Pool.size());
                 table.Pool += name;
                 table.Pool += '\0';

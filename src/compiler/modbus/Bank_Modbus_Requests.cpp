@@ -62,7 +62,7 @@ bool Is_Bit_Kind(const QString& type)
 Compile_Status Read_Section(const QDomElement& section, const QString& name, bool write,
                             std::vector<Modbus_Request>& requests)
 {
-    Cell_Reader req(State().File_ModbusM_SetAccess, name);
+    Cell_Reader req(State().File(Project_File::ModbusM_SetAccess), name);
     int r = 0;
     for (QDomElement e = section.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         ++r;
@@ -130,7 +130,7 @@ float Modbus_Operation_Code(const QString& operation)
 Compile_Status Read_Modbus_Requests(std::vector<Modbus_Request>& requests)
 {
     requests.clear();
-    const QString& file = State().File_ModbusM_SetAccess;
+    const QString& file = State().File(Project_File::ModbusM_SetAccess);
     Table_File t;
     if (Compile_Status s = Load_Table_File(file, QStringLiteral("Modbus_Read"), QStringLiteral("Modbus_Write"), t))
         return s;

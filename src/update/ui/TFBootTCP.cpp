@@ -197,8 +197,8 @@ void TFBootTCP::LbButton4Click()
     in.Steps = Page2.Steps();
     in.Master_Dir = s.Master_Dir;
     in.Project_Dir = s.Project_Dir;
-    in.File_ParGen = s.File_ParGen;
-    in.File_Device_List = s.File_M_Bus_Custom_BR;
+    in.File_ParGen = s.File(Project_File::ParGen);
+    in.File_Device_List = s.File(Project_File::M_Bus_Custom_BR);
     const Updater_Run run = Run_Ethernet_Update(in, s.App_Dir, Wait_Limit);
     if (run.Result == Updater_Run::Failed)
         Ask().Error(run.Message);

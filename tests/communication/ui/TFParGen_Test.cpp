@@ -34,8 +34,8 @@ struct Fixture {
         if (!language_file.isEmpty())
             Read_Lang_File(language_file);
         State().Project_Dir = Folder.Path();
-        State().File_ParGen = Folder.Path("ParGen.xml");
-        State().File_M_Bus_Custom_BR = Folder.Path("M_Bus_Custom_BR.xml");
+        State().Set_File(Project_File::ParGen, Folder.Path("ParGen.xml"));
+        State().Set_File(Project_File::M_Bus_Custom_BR, Folder.Path("M_Bus_Custom_BR.xml"));
         State().Template_Dir = Folder.Path("TEMPLATE");
         Dialog = std::make_unique<TFParGen>();
     }
@@ -152,7 +152,7 @@ TEST(TFParGen, NewProjectShowsTheDefaultsAndOkWritesThem)
     EXPECT_EQ(f.Dialog->result(), QDialog::Accepted);
     Comm_Params back = Default_Params();
     // The file holds the same values the golden file of type 0 holds.
-    QFile written(State().File_ParGen),
+    QFile written(State().File(Project_File::ParGen)),
         golden(QDir::cleanPath(ARVENTO_FIXTURE_DIR "/../../fixtures/golden/ParGen_0.xml"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
@@ -177,7 +177,7 @@ TEST(TFParGen, CancelAsksOnlyAfterAChange)
     f.Prompts.Answers = {true};
     QTest::mouseClick(Child<QPushButton>(f.Dialog.get(), "Btn_Cancel"), Qt::LeftButton);
     EXPECT_FALSE(f.Dialog->isVisible());
-    EXPECT_FALSE(QFile::exists(State().File_ParGen));
+    EXPECT_FALSE(QFile::exists(State().File(Project_File::ParGen)));
 }
 
 TEST(TFParGen, FailedCheckKeepsTheDialogOpenAndWritesNothing)
@@ -188,7 +188,7 @@ TEST(TFParGen, FailedCheckKeepsTheDialogOpenAndWritesNothing)
     QTest::mouseClick(Child<QPushButton>(f.Dialog.get(), "Btn_OK"), Qt::LeftButton);
     EXPECT_EQ(f.Prompts.Errors, QStringList{Lang_Text(1061)});
     EXPECT_TRUE(f.Dialog->isVisible());
-    EXPECT_FALSE(QFile::exists(State().File_ParGen));
+    EXPECT_FALSE(QFile::exists(State().File(Project_File::ParGen)));
 }
 
 TEST(TFParGen, DotKeyMovesThroughTheActiveAddressChains)
@@ -291,7 +291,7 @@ TEST(TFParGen, DamagedFileIsNamedAndReplacedOnlyOnOk)
     f.Folder.Write("ParGen.xml", "<Par_Gen><BACnet_PORT>47809");
     f.Show();
     ASSERT_EQ(f.Prompts.Errors.size(), 1);
-    EXPECT_TRUE(f.Prompts.Errors[0].contains(State().File_ParGen));
+    EXPECT_TRUE(f.Prompts.Errors[0].contains(State().File(Project_File::ParGen)));
     EXPECT_EQ(f.Edit("E_PORT")->text(), "47808");
     EXPECT_TRUE(f.Dialog->isVisible());
     EXPECT_EQ(f.Folder.Read("ParGen.xml"), "<Par_Gen><BACnet_PORT>47809");

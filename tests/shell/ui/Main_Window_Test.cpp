@@ -413,7 +413,7 @@ TEST(Main_Window, RestoredProjectAndScanDecodeQuestion)
         EXPECT_EQ(Child<QLabel>(&w, "L_Name_Conf_L2")->text(), "Plant");
 
         // No M-Bus network yet: nothing to ask.
-        State().File_M_Bus = folder.Path("PROJECTS/Plant/M_Bus.xml");
+        State().Set_File(Project_File::M_Bus, folder.Path("PROJECTS/Plant/M_Bus.xml"));
         EXPECT_TRUE(Confirm_Scan_Decode());
         EXPECT_TRUE(prompts.Questions.isEmpty());
 

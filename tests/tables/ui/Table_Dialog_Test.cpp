@@ -32,10 +32,11 @@ protected:
     {
         Reset_State(type);
         Load_Default_Texts();
-        State().File_ParGen = Dir.Path("ParGen.xml");
-        State().File_BACnet_SetAccess = State().File_BACnet_SetAccess_ModSlave = Dir.Path("BACnet.xml");
-        State().File_BACnet_BDT = Dir.Path("BACnet_BDT.xml");
-        State().File_ModbusM_SetAccess = Dir.Path("ModbusM.xml");
+        State().Set_File(Project_File::ParGen, Dir.Path("ParGen.xml"));
+        State().Set_File(Project_File::BACnet_SetAccess, Dir.Path("BACnet.xml"));
+        State().Set_File(Project_File::BACnet_SetAccess_ModSlave, Dir.Path("BACnet.xml"));
+        State().Set_File(Project_File::BACnet_BDT, Dir.Path("BACnet_BDT.xml"));
+        State().Set_File(Project_File::ModbusM_SetAccess, Dir.Path("ModbusM.xml"));
     }
     void SetUp() override { Use(0); }
 
@@ -75,7 +76,7 @@ TEST_F(Table_Dialog_Test, Enter_Never_Presses_OK)
     Press_Enter(grid);
     Press_Enter(&d);
     EXPECT_TRUE(d.isVisible());
-    EXPECT_FALSE(QFile::exists(State().File_BACnet_SetAccess));
+    EXPECT_FALSE(QFile::exists(State().File(Project_File::BACnet_SetAccess)));
     EXPECT_EQ(grid->currentIndex().column(), 1);  // this grid does not move on Enter
 }
 
@@ -200,14 +201,14 @@ TEST_F(Table_Dialog_Test, OK_Saves_And_Closes_Only_When_Every_Rule_Passes)
     Click(Child<QPushButton>(&d, "Btn_OK"));
     EXPECT_EQ(Prompts.Errors, QStringList{"Error row 1!! [BACnet in Read] Eng. Unit must be between 0 and 65535"});
     EXPECT_TRUE(d.isVisible());
-    EXPECT_FALSE(QFile::exists(State().File_BACnet_SetAccess));
+    EXPECT_FALSE(QFile::exists(State().File(Project_File::BACnet_SetAccess)));
     d.Edited().Read.Set_Cell(1, BACnet_Access::Eng_Unit, "95");
     d.Edited().Read.Set_Cell(1, BACnet_Access::Position, "0");
     d.Edited().Read.Set_Cell(1, BACnet_Access::Length, "4");
     Click(Child<QPushButton>(&d, "Btn_OK"));
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_TRUE(QFile::exists(State().File_BACnet_SetAccess));
+    EXPECT_TRUE(QFile::exists(State().File(Project_File::BACnet_SetAccess)));
 
     // Cancel after edits, then reopening, shows the file again.
     d.show();
@@ -317,7 +318,7 @@ TEST_F(Table_Dialog_Test, Enter_In_An_Open_Editor_Commits_And_Keeps_The_Dialog_O
     QCoreApplication::processEvents();  // the delegate commits through the event loop
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(d.Edited().Rows.Cell(1, BACnet_BDT::IP_Address), "10.0.0.12345678");
-    EXPECT_FALSE(QFile::exists(State().File_BACnet_BDT));
+    EXPECT_FALSE(QFile::exists(State().File(Project_File::BACnet_BDT)));
 }
 
 TEST_F(Table_Dialog_Test, A_Double_Click_On_A_Header_Fits_The_Column_When_The_Option_Says_So)

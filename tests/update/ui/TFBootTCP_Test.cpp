@@ -257,7 +257,7 @@ struct Execute_Fixture : ::testing::Test {
         State().App_Dir = App.Path();
         State().Master_Dir = App.Path(QStringLiteral("MASTER"));
         State().Project_Dir = App.Path(QStringLiteral("PROJECTS/Plant1"));
-        State().File_ParGen = State().Project_Dir + QStringLiteral("/ParGen.xml");
+        State().Set_File(Project_File::ParGen, State().Project_Dir + QStringLiteral("/ParGen.xml"));
     }
 };
 
