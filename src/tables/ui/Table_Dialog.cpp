@@ -212,7 +212,7 @@ Table_Dialog::Table_Dialog(std::unique_ptr<Table_Editor> editor, const QStringLi
     layout->addWidget(P_Button);
 
     connect(Btn_OK, &QPushButton::clicked, this, [this] { Btn_OK_Click(); });
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Btn_Cancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
     if (Btn_DelRow)
         connect(Btn_DelRow, &QPushButton::clicked, this, [this] { Btn_DelRow_Click(); });
     if (Btn_InsRow)
@@ -311,6 +311,25 @@ void Table_Dialog::FormShow()
     for (Table_Grid_View* g : Grids)
         g->Go_Home();
     Do_Copy = false;
+    Opened_Revisions.clear();
+    for (const Table_Model* t : std::as_const(Editor()).Tables())
+        Opened_Revisions << t->Revision();
+}
+
+bool Table_Dialog::Is_Changed() const
+{
+    const QList<const Table_Model*> tables = std::as_const(Editor()).Tables();
+    for (int i = 0; i < tables.size(); ++i)
+        if (tables[i]->Revision() != Opened_Revisions.value(i))
+            return true;
+    return false;
+}
+
+void Table_Dialog::reject()
+{
+    if (Is_Changed() && !Ask().Ask_Yes_No(Lang_Text(267)))  // "Do you want to exit without saving changes?"
+        return;
+    QDialog::reject();
 }
 
 int Table_Dialog::Active_Table() const { return PageControl1 ? qMax(0, PageControl1->currentIndex()) : 0; }

@@ -79,11 +79,18 @@ public:
     bool Do_Copy = false;
     bool Loaded_Whole = true;
 
+    // True when a table changed since the dialog was opened.
+    bool Is_Changed() const;
+    // Escape and the window's close box: after a change, only once the user
+    // agrees to lose it. Cancel closes without asking.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QList<quint64> Opened_Revisions;  // each table's revision as the opening left it
     QFrame* P_Title = nullptr;
     QLabel* L_SW_Code = nullptr;
     QLabel* L_SW_Desc = nullptr;

@@ -451,3 +451,55 @@ TEST_F(Table_Dialog_Test, Initial_Column_Widths_Show_Every_Header_Or_Scroll_To_W
     tcp.show();
     check(tcp, {true, false});  // seventeen columns to write: the scroll bar reaches the last
 }
+
+TEST_F(Table_Dialog_Test, Escape_And_The_Close_Box_Ask_Before_Losing_Edits_And_Cancel_Does_Not)
+{
+    Dir.Write("BACnet_BDT.xml", "<BDT><Row Enable=\"Y\" IP_Address=\"10.0.0.1\" SubNet_Mask=\"255.255.255.255\" "
+                                "Port=\"47808\" Mnemonic=\"a\"/></BDT>");
+    const QByteArray file = Dir.Read("BACnet_BDT.xml");
+    TFBACnet_BDT d;
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    Table_Grid_View* grid = d.Grid(0);
+    // Nothing changed: Escape closes at once.
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(Prompts.Questions.isEmpty());
+
+    // A cell typed and committed; then an editor opened again: its Escape
+    // closes only the editor, the next one asks; No keeps the dialog and the edit.
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, BACnet_BDT::Mnemonic));
+    for (char key : {'x', 'y'})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();  // the delegate commits through the event loop
+    QTest::keyClick(QApplication::focusWidget(), 'q');
+    ASSERT_NE(grid->indexWidget(grid->currentIndex()), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(Prompts.Questions.isEmpty());
+    EXPECT_TRUE(d.isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(Prompts.Questions, QStringList{"Do you want to exit without saving changes?"});
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.Edited().Rows.Cell(1, BACnet_BDT::Mnemonic), "xy");
+    // The close box asks too; Yes closes and the file stays as it was.
+    Prompts.Answers = {true};
+    d.close();
+    EXPECT_EQ(Prompts.Questions.size(), 2);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_EQ(Dir.Read("BACnet_BDT.xml"), file);
+
+    // Cancel closes without a question, as it always did.
+    d.show();
+    d.Grid_Model(0)->setData(d.Grid_Model(0)->index(0, BACnet_BDT::Mnemonic), "z", Qt::EditRole);
+    QTest::mouseClick(Child<QPushButton>(&d, "Btn_Cancel"), Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(Prompts.Questions.size(), 2);
+    EXPECT_EQ(Dir.Read("BACnet_BDT.xml"), file);
+}
