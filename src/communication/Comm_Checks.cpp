@@ -13,7 +13,13 @@
 namespace {
 
 // A text that is no integer counts as -1, which every range below refuses.
-int Number(const Check_Run& r, const QString& control) { return Parse_Int_Or(r.Values.Text(control), -1); }
+// The number reads past leading blanks: it is kept without them.
+int Number(Check_Run& r, const QString& control)
+{
+    const QString text = r.Values.Text(control);
+    r.Checked.Set_Text(control, Trim_Blanks(text).toString());
+    return Parse_Int_Or(text, -1);
+}
 
 std::optional<QString> Fail(int text) { return Lang_Text(text); }
 
@@ -287,6 +293,7 @@ void Protocol_Side(Rules& r, int pt)
     case PT_BACnet_KNX_Partner:
         r.Add([](Check_Run& run) -> std::optional<QString> {
             const QString id = run.Values.Text(QStringLiteral("E_ID_DEV_KNX")).trimmed();
+            run.Checked.Set_Text(QStringLiteral("E_ID_DEV_KNX"), id);
             return Check_KNX_Address(id, false, false) == 0 ? std::nullopt : Fail(1017);
         });
         r.Range(QStringLiteral("E_KNX_Delay_Packets"), 0, 1000, 2346);
@@ -323,19 +330,26 @@ std::vector<Comm_Rule> Comm_Rules(int product_type, const Comm_Params& values)
     return std::move(r.List);
 }
 
-std::optional<QString> First_Failure(int product_type, const Comm_Params& values)
+Check_Result Check_Comm_Params(int product_type, const Comm_Params& values)
 {
     Check_Run run{product_type, values};
     for (const Comm_Rule& rule : Comm_Rules(product_type, values))
         if (std::optional<QString> message = rule(run))
-            return message;
-    return std::nullopt;
+            return {message, run.Checked};
+    return {std::nullopt, run.Checked};
 }
 
-bool Controllo_Dati(int product_type, const Comm_Params& values)
+std::optional<QString> First_Failure(int product_type, const Comm_Params& values)
 {
-    const std::optional<QString> message = First_Failure(product_type, values);
-    if (message)
-        Ask().Error(*message);
-    return !message;
+    return Check_Comm_Params(product_type, values).Failure;
+}
+
+bool Controllo_Dati(int product_type, const Comm_Params& values, Comm_Params* checked)
+{
+    Check_Result result = Check_Comm_Params(product_type, values);
+    if (result.Failure)
+        Ask().Error(*result.Failure);
+    else if (checked)
+        *checked = std::move(result.Checked);
+    return !result.Failure;
 }

@@ -14,6 +14,9 @@ struct Check_Run {
     int Product_Type;
     const Comm_Params& Values;
     int BACnet_Port = 0;  // the BACnet/IP port once it has passed its own rule
+    // The values as the rules read them: a text a rule reads past its blanks
+    // (a number, the KNX address) stands here without them.
+    Comm_Params Checked = Values;
 };
 
 using Comm_Rule = std::function<std::optional<QString>(Check_Run&)>;
@@ -23,9 +26,19 @@ std::vector<Comm_Rule> Comm_Rules(int product_type, const Comm_Params& values);
 // The message of the first failing rule, or nothing when all pass.
 std::optional<QString> First_Failure(int product_type, const Comm_Params& values);
 
+// Every rule run over the values: the first failure, and the values in the
+// form the rules accepted them, which is the form to save so that the
+// compile reads what was checked.
+struct Check_Result {
+    std::optional<QString> Failure;
+    Comm_Params Checked;
+};
+Check_Result Check_Comm_Params(int product_type, const Comm_Params& values);
+
 // True when the text is NOT acceptable as a device name: it holds a character
 // other than a digit or a latin letter. The empty text is acceptable.
 bool Check_Device_Name(const QString& text);
 
 // Shows the first failure in an error box; true when every rule passed.
-bool Controllo_Dati(int product_type, const Comm_Params& values);
+// checked, when given, receives the values as the rules accepted them.
+bool Controllo_Dati(int product_type, const Comm_Params& values, Comm_Params* checked = nullptr);

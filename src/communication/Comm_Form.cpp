@@ -30,10 +30,12 @@ void Auto_Calc_Changed(Comm_Params& values, bool ticked)
 
 bool Save_Comm_Params(int product_type, const Comm_Params& values)
 {
-    if (!Controllo_Dati(product_type, values))
+    // Saved as checked: what the check read past its blanks is saved without them.
+    Comm_Params checked;
+    if (!Controllo_Dati(product_type, values, &checked))
         return false;
     QString error;
-    if (!Write_ParGen(State().File(Project_File::ParGen), product_type, values, &error)) {
+    if (!Write_ParGen(State().File(Project_File::ParGen), product_type, checked, &error)) {
         Ask().Error(error);
         return false;
     }

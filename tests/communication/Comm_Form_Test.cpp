@@ -94,3 +94,37 @@ TEST(Comm_Form, FailedCheckOrSaveWritesNothing)
     EXPECT_FALSE(Save_Comm_Params(0, Default_Params()));
     EXPECT_TRUE(prompts.Errors.last().contains(State().File(Project_File::ParGen)));
 }
+
+TEST(Comm_Form, ValuesAreSavedAsTheChecksReadThem)
+{
+    const struct {
+        int Pt;
+        const char* Control;
+        const char* Typed;
+        const char* Element;
+        const char* Saved;
+    } cases[] = {
+        {16, "E_ID_DEV_KNX", " 1.1.10 ", "KNX_ID_DEV", "1.1.10"},  // the address check trims both ends
+        {16, "E_KNX_Delay_Packets", "  50", "KNX_DELAY_BETWEEN_PACKETS", "50"},  // a number reads past blanks
+        {0, "E_PORT", "\t47809", "BACnet_PORT", "47809"},
+        {0, "E_TO_Modbus_Master", " $10", "ModbusM_TIMEOUT", "$10"},
+        // Not checked while its box is unticked: saved as typed.
+        {0, "E_Modbus_Master_Array_Pos", " 300", "ModbusM_Slaves_Present_Array_Position", " 300"},
+        {17, "E_SNMP_Contact", " Plant room ", "SNMP_Contact", " Plant room "},
+    };
+    Scripted_Prompts prompts;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Control);
+        Reset_State(c.Pt);
+        Load_Default_Texts();
+        Temp_Folder tmp;
+        State().Set_File(Project_File::ParGen, tmp.Path("ParGen.xml"));
+        Comm_Params v = Default_Params();
+        v.Set_Text(c.Control, c.Typed);
+        ASSERT_TRUE(Save_Comm_Params(c.Pt, v)) << prompts.Errors.join(" ").toStdString();
+        const QString saved = QString::fromUtf8(tmp.Read("ParGen.xml"));
+        EXPECT_TRUE(saved.contains(QStringLiteral("<%1>%2</%1>").arg(c.Element, c.Saved))) << saved.toStdString();
+        // Shown again as saved.
+        EXPECT_EQ(Load_For_Show(c.Pt).Text(c.Control), c.Saved);
+    }
+}
