@@ -76,7 +76,7 @@ struct Full_Project {
     }
 };
 
-Full_Project& Project()
+Full_Project& The_Project()
 {
     static Full_Project p;
     return p;
@@ -84,7 +84,7 @@ Full_Project& Project()
 
 void Parse_Project_Files(benchmark::State& state)
 {
-    Project();
+    The_Project();
     for (auto _ : state)
         for (const QString* f :
              {&State().File(Project_File::ParGen), &State().File(Project_File::BACnet_SetAccess),
@@ -95,10 +95,10 @@ BENCHMARK(Parse_Project_Files)->Unit(benchmark::kMillisecond);
 
 void Compile_And_Save_Banks(benchmark::State& state)
 {
-    Project();
+    The_Project();
     for (auto _ : state) {
-        const Compile_Result r = Compile_Banks();
-        if (r.Error || Save_Banks(r.Run)) {
+        const Compile_Result r = Compile_Banks(State());
+        if (r.Error || Save_Banks(State(), r.Run)) {
             state.SkipWithError("the compile failed");
             break;
         }
@@ -109,18 +109,18 @@ BENCHMARK(Compile_And_Save_Banks)->Unit(benchmark::kMillisecond);
 // The two halves apart: the compile in memory, and the writing of the files.
 void Compile_Only(benchmark::State& state)
 {
-    Project();
+    The_Project();
     for (auto _ : state)
-        benchmark::DoNotOptimize(Compile_Banks().Error.has_value());
+        benchmark::DoNotOptimize(Compile_Banks(State()).Error.has_value());
 }
 BENCHMARK(Compile_Only)->Unit(benchmark::kMillisecond);
 
 void Save_Only(benchmark::State& state)
 {
-    Project();
-    const Compile_Result r = Compile_Banks();
+    The_Project();
+    const Compile_Result r = Compile_Banks(State());
     for (auto _ : state)
-        benchmark::DoNotOptimize(Save_Banks(r.Run).has_value());
+        benchmark::DoNotOptimize(Save_Banks(State(), r.Run).has_value());
 }
 BENCHMARK(Save_Only)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,6 @@
 
 #include "compiler/ParGen_Reader.h"
 #include "platform/Safe_File.h"
-#include "shell/Program_State.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -20,7 +19,7 @@ Compile_Error Write_Error(const QString& path, const QString& reason)
 
 }  // namespace
 
-std::vector<Bank_File> Bank_Files_Of(const Compile_Run& run, Bank_Writer writer)
+std::vector<Bank_File> Bank_Files_Of(const Project& project, const Compile_Run& run, Bank_Writer writer)
 {
     const Bank_Images& i = run.Images;
     const auto file = [](const char* name, const Bank_Image& image) {
@@ -34,7 +33,7 @@ std::vector<Bank_File> Bank_Files_Of(const Compile_Run& run, Bank_Writer writer)
         return {file("bank1.bin", i.Bank1)};
     case Bank_Writer::MBus: {
         std::vector<Bank_File> files = {file("bank1.bin", i.Bank1)};
-        if (ParGen_BACnet_Type() == 0)  // bank2.bin serves BACnet/IP only; an older one stays
+        if (ParGen_BACnet_Type(project) == 0)  // bank2.bin serves BACnet/IP only; an older one stays
             files.push_back(file("bank2.bin", i.Bank2));
         files.push_back(file("bank3.bin", i.Bank3));
         files.push_back(file("bank1_ESP32.bin", i.ESP32_1));
@@ -79,9 +78,10 @@ Compile_Status Write_Bank_Files(const QString& project_dir, const std::vector<Ba
     return std::nullopt;
 }
 
-Compile_Status Save_Banks(const Compile_Run& run)
+Compile_Status Save_Banks(const Project& project, const Compile_Run& run)
 {
     if (!run.Compiled)
         return std::nullopt;
-    return Write_Bank_Files(State().Project_Dir, Bank_Files_Of(run, Find_Product_Compile(State().Product_Type).Writer));
+    return Write_Bank_Files(project.Project_Dir,
+                            Bank_Files_Of(project, run, Find_Product_Compile(project.Product_Type).Writer));
 }

@@ -11,14 +11,16 @@ struct Bank_File {
     QByteArray Bytes;
 };
 
-// The files a writer makes of a compile run, in the order they are written.
-std::vector<Bank_File> Bank_Files_Of(const Compile_Run& run, Bank_Writer writer);
+// The files a writer makes of a compile run of the project, in the order they
+// are written.
+std::vector<Bank_File> Bank_Files_Of(const Project& project, const Compile_Run& run, Bank_Writer writer);
 
 // Writes the files into Project_Dir/bin (created when missing). Every file is
 // written in full before any replaces its older version; a file that cannot be
 // written is reported by name and the files not yet replaced stay as they were.
 Compile_Status Write_Bank_Files(const QString& project_dir, const std::vector<Bank_File>& files);
 
-// The writer of the running product type over a finished compile. A product
-// without a driver, or a run that stopped, writes nothing.
-Compile_Status Save_Banks(const Compile_Run& run);
+// The writer of the project's product type over a finished compile, into the
+// project's bin folder. A product without a driver, or a run that stopped,
+// writes nothing.
+Compile_Status Save_Banks(const Project& project, const Compile_Run& run);

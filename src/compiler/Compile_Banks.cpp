@@ -2,7 +2,6 @@
 
 #include "compiler/modbus/Compile_Modbus_Master.h"
 #include "shell/Product_Types.h"
-#include "shell/Program_State.h"
 
 namespace {
 
@@ -55,14 +54,14 @@ Product_Compile Find_Product_Compile(int product_type)
     return {product_type, nullptr, Bank_Writer::None};
 }
 
-Compile_Result Compile_Banks()
+Compile_Result Compile_Banks(const Project& project)
 {
     Compile_Result result;
-    const Product_Compile p = Find_Product_Compile(State().Product_Type);
+    const Product_Compile p = Find_Product_Compile(project.Product_Type);
     result.Run.Long_Object_Names = false;
     if (!p.Driver)
         return result;
-    result.Error = p.Driver(result.Run);
+    result.Error = p.Driver(project, result.Run);
     if (!result.Error) {
         const QString overflowed = result.Run.Images.Overflowed_Image();
         if (!overflowed.isEmpty())

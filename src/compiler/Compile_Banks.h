@@ -29,5 +29,5 @@ struct Compile_Result {
     Compile_Status Error;  // set when the compile stopped
 };
 
-// Runs the driver of the running product type over the open project.
-Compile_Result Compile_Banks();
+// Runs the driver of the project's product type over the project.
+Compile_Result Compile_Banks(const Project& project);

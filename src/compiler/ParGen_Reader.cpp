@@ -3,7 +3,6 @@
 #include "compiler/Bank_Param_Block.h"
 #include "compiler/Bank_Param_Block_K64.h"
 #include "shell/Parse_Int.h"
-#include "shell/Program_State.h"
 
 #include <array>
 
@@ -84,9 +83,10 @@ const QHash<QString, QString>& ParGen_Compile_Defaults()
     return table;
 }
 
-Compile_Status Open_ParGen(ParGen_File& file)
+Compile_Status Open_ParGen(const Project& project, ParGen_File& file)
 {
-    const QString& path = State().File(Project_File::ParGen);
+    const QString& path = project.File(Project_File::ParGen);
+    file.Path = path;
     const Compile_Status s = Load_Project_File(path, file.Load);
     file.Keys = Formats::Key_Reader(path, &P::Holds, file.Load.Root);
     return s;
@@ -113,7 +113,7 @@ QString ParGen_File::Text(const QString& key) const { return Keys.Text(key).valu
 Compile_Status ParGen_File::Status() const
 {
     Compile_Error e;
-    e.File = State().File(Project_File::ParGen);
+    e.File = Path;
     if (const std::optional<Formats::Cell_Error>& c = Keys.Error()) {
         e.Attribute = c->Attribute;
         e.Message = QStringLiteral("The project cannot be compiled.\n%1").arg(c->Message());
@@ -193,9 +193,9 @@ int Read_ParGen_BACnet_Side(const ParGen_File& f, Image_Block& classic, Image_Bl
     return type;
 }
 
-int ParGen_BACnet_Type()
+int ParGen_BACnet_Type(const Project& project)
 {
     ParGen_File f;
-    Open_ParGen(f);  // a damaged file reads as a missing one here
+    Open_ParGen(project, f);  // a damaged file reads as a missing one here
     return f.Int(P::BACnet_Type);
 }

@@ -4,6 +4,7 @@
 #include "compiler/Image_Block.h"
 #include "formats/ParGen.h"
 #include "formats/Row_Reader.h"
+#include "shell/Project.h"
 #include "shell/Xml_Read.h"
 
 #include <QDomElement>
@@ -33,15 +34,16 @@ public:
     Compile_Status Status() const;
 
 private:
-    friend Compile_Status Open_ParGen(ParGen_File& file);
+    friend Compile_Status Open_ParGen(const Project& project, ParGen_File& file);
     QString Default_Of(const QString& key) const;
 
     Formats::Key_Reader Keys{{}, &Formats::ParGen::Holds, {}};
+    QString Path;  // the file it was read from, for the messages
     mutable QString Undefaulted;  // the first key asked for without a default
 };
 
-// Loads File_ParGen of the open project.
-Compile_Status Open_ParGen(ParGen_File& file);
+// Loads the project's ParGen.xml.
+Compile_Status Open_ParGen(const Project& project, ParGen_File& file);
 
 // What the compile takes for a key the file lacks, by key. Many differ from
 // what the Set Communication dialog shows for a missing key.
@@ -58,4 +60,4 @@ int Read_ParGen_BACnet_Side(const ParGen_File& file, Image_Block& classic, Image
 
 // BACnet_Type of the project's ParGen.xml as a number; 0 when the file, the
 // key or a number is missing.
-int ParGen_BACnet_Type();
+int ParGen_BACnet_Type(const Project& project);

@@ -1,6 +1,8 @@
 #include "program/Update_Device_Step.h"
 
 #include "program/Arvento_Program.h"
+#include "shell/Program_State.h"
+#include "shell/Prompts.h"
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "update/Update_Device.h"
 #include "update/ui/TFBootSer.h"
@@ -10,9 +12,12 @@
 
 void Update_Device_Step(Arvento_Program& program)
 {
-    const std::optional<Update_Plan> plan = Update_Device();
-    if (!plan)
-        return;  // the compile or the save has shown its message
+    const Update_Outcome outcome = Update_Device(State());
+    if (!outcome) {
+        Ask().Error(outcome.Error);
+        return;
+    }
+    const std::optional<Update_Plan>& plan = outcome.Plan;
     Form_Table& forms = program.Forms();
     if (plan->Dialog == Update_Dialog::Serial) {
         forms.Show<TFBootSer>();
@@ -27,7 +32,7 @@ void Update_Device_Step(Arvento_Program& program)
 
 void Apply_Enable_BDT_Table(TFArventoreFirmWare& main)
 {
-    const std::optional<bool> enabled = Enable_BDT_Table();
+    const std::optional<bool> enabled = Enable_BDT_Table(State());
     if (QPushButton* b = main.Button(Step_Button::Btn_BACnet_BDT_Access); b && enabled)
         b->setEnabled(*enabled);
 }

@@ -6,11 +6,9 @@
 #include "formats/ParGen.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
-#include "shell/Program_State.h"
-#include "shell/Prompts.h"
 #include "shell/Xml_Read.h"
 
-int Get_Type_BACnet() { return ParGen_BACnet_Type(); }
+int Get_Type_BACnet(const Project& project) { return ParGen_BACnet_Type(project); }
 
 std::optional<Update_Start> Update_Start_For(int product_type)
 {
@@ -49,17 +47,17 @@ std::optional<Update_Start> Update_Start_For(int product_type)
     }
 }
 
-Update_Plan Plan_Update_Dialog()
+Update_Plan Plan_Update_Dialog(const Project& project)
 {
     Update_Plan plan;
-    switch (Update_Start_For(State().Product_Type).value_or(Update_Start::Ethernet)) {
+    switch (Update_Start_For(project.Product_Type).value_or(Update_Start::Ethernet)) {
     case Update_Start::By_BACnet_Type: {
-        const int t = Get_Type_BACnet();
+        const int t = Get_Type_BACnet(project);
         plan.Dialog = t == 0 || t == 2 ? Update_Dialog::Ethernet : Update_Dialog::Serial;
         break;
     }
     case Update_Start::Ethernet_Given_BACnet_Type:
-        plan.BACnet_Type = Get_Type_BACnet();
+        plan.BACnet_Type = Get_Type_BACnet(project);
         break;
     case Update_Start::Ethernet:
         break;
@@ -67,29 +65,23 @@ Update_Plan Plan_Update_Dialog()
     return plan;
 }
 
-std::optional<Update_Plan> Update_Device()
+Update_Outcome Update_Device(const Project& project)
 {
-    if (State().Project_Dir.isEmpty()) {
-        Ask().Error(Lang_Text(18));  // "Error! Project not Valid"
-        return std::nullopt;
-    }
-    const Compile_Result compiled = Compile_Banks();
-    if (compiled.Error) {
-        Ask().Error(compiled.Error->Message);
-        return std::nullopt;
-    }
-    if (const Compile_Status saved = Save_Banks(compiled.Run)) {
-        Ask().Error(saved->Message);
-        return std::nullopt;
-    }
-    return Plan_Update_Dialog();
+    if (!project.Is_Open())
+        return {std::nullopt, Lang_Text(18)};  // "Error! Project not Valid"
+    const Compile_Result compiled = Compile_Banks(project);
+    if (compiled.Error)
+        return {std::nullopt, compiled.Error->Message};
+    if (const Compile_Status saved = Save_Banks(project, compiled.Run))
+        return {std::nullopt, saved->Message};
+    return {Plan_Update_Dialog(project), {}};
 }
 
-std::optional<bool> Enable_BDT_Table()
+std::optional<bool> Enable_BDT_Table(const Project& project)
 {
-    if (State().Product_Type != PT_BACnet_CANopen)
+    if (project.Product_Type != PT_BACnet_CANopen)
         return std::nullopt;
-    const Xml_Load load = Load_Xml_File(State().File(Project_File::ParGen));
+    const Xml_Load load = Load_Xml_File(project.File(Project_File::ParGen));
     if (!load.Ok())
         return true;
     const QDomElement e = Child(load.Root, QString::fromLatin1(Formats::ParGen::BACnet_Type));

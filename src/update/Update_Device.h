@@ -1,9 +1,13 @@
 #pragma once
 
+#include "shell/Project.h"
+
+#include <QString>
 #include <optional>
 
-// "Update Device" without its windows: compile the open project, write its
-// bank files, then tell which update dialog comes next.
+// "Update Device" without its windows: compile a project, write its bank
+// files, then tell which update dialog comes next. Nothing here shows a
+// message: the caller shows the error it is given.
 
 enum class Update_Dialog { Ethernet, Serial };
 
@@ -15,7 +19,7 @@ struct Update_Plan {
 };
 
 // BACnet_Type of the project's ParGen.xml; 0 when missing or not a number.
-int Get_Type_BACnet();
+int Get_Type_BACnet(const Project& project);
 
 // How a product type's update starts after the save.
 enum class Update_Start {
@@ -27,14 +31,22 @@ enum class Update_Start {
 // The row of a product type; empty for a type the program does not know.
 std::optional<Update_Start> Update_Start_For(int product_type);
 
-// The dialog that follows the save for the running product type.
-Update_Plan Plan_Update_Dialog();
+// The dialog that follows the save for the project's product type.
+Update_Plan Plan_Update_Dialog(const Project& project);
 
-// Compiles and saves. A compile or write failure, or no open project, is shown
-// as an error and gives no plan: no update dialog may open then.
-std::optional<Update_Plan> Update_Device();
+// What an update comes to: the plan of the dialog that follows, or the error
+// that stopped it. No update dialog may open without a plan.
+struct Update_Outcome {
+    std::optional<Update_Plan> Plan;
+    QString Error;  // set when there is no plan, to be shown as an error
+    explicit operator bool() const { return Plan.has_value(); }
+};
+
+// Compiles and saves. A compile or write failure, or no open project ("Error!
+// Project not Valid"), gives its message and no plan.
+Update_Outcome Update_Device(const Project& project);
 
 // The broadcast distribution table step of the CANopen model: enabled unless
 // ParGen.xml gives a BACnet_Type other than exactly "0". Empty for every other
 // product type, whose button this leaves alone.
-std::optional<bool> Enable_BDT_Table();
+std::optional<bool> Enable_BDT_Table(const Project& project);

@@ -10,7 +10,7 @@ TEST(BDT, EntriesFromTheFile)
     Test_Project p(PT_BACnet_Modbus_Master);
     p.Add({"bdt/BACnet_BDT.xml"});
     BDT_Table t;
-    ASSERT_FALSE(Read_BDT(t));
+    ASSERT_FALSE(Read_BDT(p.Value, t));
     Bank_Image image("Test", BDT_Section_Size);
     Write_BDT(t, image);
     EXPECT_EQ(Byte_Diff(image.Bytes(), Hex_Image("bdt/bdt_section.hex", BDT_Section_Size)), "");
@@ -21,7 +21,7 @@ TEST(BDT, MissingFileAndTooManyRows)
     Test_Project p(PT_BACnet_Modbus_Master);
     BDT_Table t;
     t[0].Enable = 1;
-    ASSERT_FALSE(Read_BDT(t));
+    ASSERT_FALSE(Read_BDT(p.Value, t));
     EXPECT_EQ(t[0].Enable, 0);
 
     for (const int rows : {10, 11}) {
@@ -29,7 +29,7 @@ TEST(BDT, MissingFileAndTooManyRows)
         for (int i = 0; i < rows; ++i)
             xml += "<row Enable=\"Y\" IP_Address=\"10.0.0.1\" SubNet_Mask=\"255.255.255.255\" Port=\"47808\"/>";
         p.Write("BACnet_BDT.xml", xml + "</BACnet_BDT>");
-        const Compile_Status s = Read_BDT(t);
+        const Compile_Status s = Read_BDT(p.Value, t);
         EXPECT_EQ(bool(s), rows > 10);
         if (s)
             EXPECT_TRUE(s->Message.contains("broadcast distribution table") && s->Message.contains("10"));

@@ -16,12 +16,12 @@ namespace {
 const QStringList Five_Files = {"bank1.bin", "bank1_K64.bin", "bank2_K64.bin", "bank1_ESP32.bin", "bank2_ESP32.bin"};
 
 // Compile and save as Update Device does; the error text, empty on success.
-QString Compile_And_Save()
+QString Compile_And_Save(const Project& project)
 {
-    const Compile_Result r = Compile_Banks();
+    const Compile_Result r = Compile_Banks(project);
     if (r.Error)
         return r.Error->Message;
-    const Compile_Status s = Save_Banks(r.Run);
+    const Compile_Status s = Save_Banks(project, r.Run);
     return s ? s->Message : QString();
 }
 
@@ -54,7 +54,7 @@ TEST(Compile_Banks, RootOnlyParGenGivesTheFiveFilesOfTheParts)
     for (const int product : {PT_BACnet_Modbus_Master, PT_BACnet_Modbus_Master_Partner}) {
         Test_Project p(product);
         p.Add({"root_only/ParGen.xml"});
-        ASSERT_EQ(Compile_And_Save(), "");
+        ASSERT_EQ(Compile_And_Save(p.Value), "");
         const QByteArray bank1 = p.Bank("bank1.bin");
         ASSERT_EQ(bank1.size(), 0x19078);
         EXPECT_EQ(bank1.left(0x10800), QByteArray(0x10800, '\0'));
@@ -77,7 +77,7 @@ TEST(Compile_Banks, FullProjectSectionsAndBlocks)
 {
     Test_Project p(PT_BACnet_Modbus_Master);
     Add_Full_Project(p);
-    ASSERT_EQ(Compile_And_Save(), "");
+    ASSERT_EQ(Compile_And_Save(p.Value), "");
     const QByteArray bank1 = p.Bank("bank1.bin");
     ASSERT_EQ(bank1.size(), 0x19078);
     EXPECT_EQ(Byte_Diff(bank1.left(0x10800), Hex_Image("objects/bank1_object_table.hex", 0x10800)), "");
@@ -109,7 +109,7 @@ TEST(Compile_Banks, K64AndESP32DifferOnlyWhereTheirAddressesDo)
 {
     Test_Project p(PT_BACnet_Modbus_Master);
     Add_Full_Project(p);
-    ASSERT_EQ(Compile_And_Save(), "");
+    ASSERT_EQ(Compile_And_Save(p.Value), "");
     const QByteArray k64 = p.Bank("bank1_K64.bin");
     const QByteArray esp = p.Bank("bank1_ESP32.bin");
     ASSERT_EQ(esp.size(), 2048);
@@ -146,24 +146,24 @@ TEST(Compile_Banks, RunsAreIndependent)
     a.Write(
         "ParGen.xml",
         "<Par_Gen><BACnet_EN_BBMD>1</BACnet_EN_BBMD><BACnet_Desc_Chars_Limit>1</BACnet_Desc_Chars_Limit></Par_Gen>");
-    ASSERT_EQ(Compile_And_Save(), "");
+    ASSERT_EQ(Compile_And_Save(a.Value), "");
     QList<QByteArray> first;
     for (const QString& f : Five_Files)
         first.append(a.Bank(f));
-    ASSERT_EQ(Compile_And_Save(), "");
+    ASSERT_EQ(Compile_And_Save(a.Value), "");
     for (int i = 0; i < Five_Files.size(); ++i)
         EXPECT_EQ(a.Bank(Five_Files[i]), first[i]) << Five_Files[i].toStdString();
 
     // Project A then project B gives B's files as a lone compile of B does.
     Test_Project b(PT_BACnet_Modbus_Master);
     b.Add({"root_only/ParGen.xml"});
-    ASSERT_EQ(Compile_And_Save(), "");
+    ASSERT_EQ(Compile_And_Save(b.Value), "");
     QList<QByteArray> after_a;
     for (const QString& f : Five_Files)
         after_a.append(b.Bank(f));
     Test_Project b_alone(PT_BACnet_Modbus_Master);
     b_alone.Add({"root_only/ParGen.xml"});
-    ASSERT_EQ(Compile_And_Save(), "");
+    ASSERT_EQ(Compile_And_Save(b_alone.Value), "");
     for (int i = 0; i < Five_Files.size(); ++i)
         EXPECT_EQ(after_a[i], b_alone.Bank(Five_Files[i])) << Five_Files[i].toStdString();
 }
@@ -174,7 +174,7 @@ TEST(Compile_Banks, ProductsWithoutCompileLeaveTheBinFolderAlone)
          {int(PT_BACnet_DeviceNet_Master), int(PT_BACnet_NMEA2000), int(PT_BACnet_Ethernet), 5, 999}) {
         Test_Project p(product);
         p.Write("bin/bank1.bin", "old");
-        ASSERT_EQ(Compile_And_Save(), "");
+        ASSERT_EQ(Compile_And_Save(p.Value), "");
         EXPECT_EQ(p.Bank("bank1.bin"), "old") << product;
         EXPECT_EQ(QDir(p.Folder.Path("bin")).entryList(QDir::Files), QStringList({"bank1.bin"})) << product;
     }
@@ -189,12 +189,13 @@ TEST(Compile_Banks, AFailedCompileChangesNoFile)
         "ModbusM_BACnet_SetAccess.xml",
         R"(<R><BACnet_in_Read><row Data_Type="Analog Input" Eng_Unit="" Position="0" Length="4"/></BACnet_in_Read></R>)");
     Scripted_Prompts prompts;
-    EXPECT_FALSE(Update_Device());
-    ASSERT_EQ(prompts.Errors.size(), 1);
-    EXPECT_TRUE(prompts.Errors[0].contains("ModbusM_BACnet_SetAccess.xml")) << prompts.Errors[0].toStdString();
-    EXPECT_TRUE(prompts.Errors[0].contains("BACnet_in_Read"));
-    EXPECT_TRUE(prompts.Errors[0].contains("row 1"));
-    EXPECT_TRUE(prompts.Errors[0].contains("Eng_Unit"));
+    const Update_Outcome u = Update_Device(p.Value);
+    EXPECT_FALSE(u);
+    EXPECT_TRUE(prompts.Errors.isEmpty());  // the message is the caller's to show
+    EXPECT_TRUE(u.Error.contains("ModbusM_BACnet_SetAccess.xml")) << u.Error.toStdString();
+    EXPECT_TRUE(u.Error.contains("BACnet_in_Read"));
+    EXPECT_TRUE(u.Error.contains("row 1"));
+    EXPECT_TRUE(u.Error.contains("Eng_Unit"));
     EXPECT_EQ(p.Bank("bank1.bin"), "old");
     EXPECT_FALSE(p.Has_Bank("bank1_K64.bin"));
 }
@@ -207,10 +208,9 @@ TEST(Compile_Banks, ADamagedTableFileStopsTheCompile)
         Add_Full_Project(p);  // BBMD on: the BDT is read
         p.Write("bin/bank1.bin", "old");
         p.Write(file, "<R><row Enable=\"Y\">");
-        Scripted_Prompts prompts;
-        EXPECT_FALSE(Update_Device());
-        ASSERT_EQ(prompts.Errors.size(), 1);
-        EXPECT_TRUE(prompts.Errors[0].contains(p.Folder.Path(file))) << prompts.Errors[0].toStdString();
+        const Update_Outcome u = Update_Device(p.Value);
+        EXPECT_FALSE(u);
+        EXPECT_TRUE(u.Error.contains(p.Folder.Path(file))) << u.Error.toStdString();
         EXPECT_EQ(p.Bank("bank1.bin"), "old");
         EXPECT_FALSE(p.Has_Bank("bank1_K64.bin"));
     }
@@ -221,7 +221,7 @@ TEST(Compile_Banks, BBMDOffLeavesTheBDTSectionsEmpty)
     Test_Project p(PT_BACnet_Modbus_Master);
     Add_Full_Project(p);
     p.Write("ParGen.xml", "<Par_Gen><BACnet_EN_BBMD>0</BACnet_EN_BBMD></Par_Gen>");
-    ASSERT_EQ(Compile_And_Save(), "");
+    ASSERT_EQ(Compile_And_Save(p.Value), "");
     const QByteArray bank1 = p.Bank("bank1.bin");
     ASSERT_EQ(bank1.size(), 0x19078);
     EXPECT_EQ(bank1.mid(0x19000), QByteArray(120, '\0'));
@@ -235,36 +235,36 @@ TEST(Compile_Banks, BBMDOffLeavesTheBDTSectionsEmpty)
 
     // The table is not even read then.
     p.Write("BACnet_BDT.xml", "<BACnet_BDT><row");
-    EXPECT_EQ(Compile_And_Save(), "");
+    EXPECT_EQ(Compile_And_Save(p.Value), "");
 }
 
 TEST(Compile_Banks, BinFolderIsCreatedAndFailedWritesAreNamed)
 {
     Test_Project p(PT_BACnet_Modbus_Master);
-    ASSERT_EQ(Compile_And_Save(), "");  // no project files at all: every default
+    ASSERT_EQ(Compile_And_Save(p.Value), "");  // no project files at all: every default
     for (const QString& f : Five_Files)
         EXPECT_TRUE(p.Has_Bank(f)) << f.toStdString();
 
     Test_Project blocked(PT_BACnet_Modbus_Master);
     blocked.Write("bin/bank2_K64.bin/in_the_way", "x");  // a folder where a file must go
     blocked.Write("bin/bank1.bin", "old");
-    Scripted_Prompts prompts;
-    EXPECT_FALSE(Update_Device());
-    ASSERT_EQ(prompts.Errors.size(), 1);
-    EXPECT_TRUE(prompts.Errors[0].contains("bank2_K64.bin")) << prompts.Errors[0].toStdString();
+    const Update_Outcome u = Update_Device(blocked.Value);
+    EXPECT_FALSE(u);
+    EXPECT_TRUE(u.Error.contains("bank2_K64.bin")) << u.Error.toStdString();
     EXPECT_EQ(blocked.Bank("bank1.bin"), "old");  // nothing was replaced
 }
 
 TEST(Compile_Banks, NoProjectIsRefusedBeforeAnythingIsWritten)
 {
-    Reset_State(PT_BACnet_Modbus_Master);
     Load_Default_Texts();
-    Scripted_Prompts prompts;
-    EXPECT_FALSE(Update_Device());
-    EXPECT_EQ(prompts.Errors, QStringList({"Error! Project not Valid"}));
+    Project none;  // no folder: no project is open
+    none.Product_Type = PT_BACnet_Modbus_Master;
+    const Update_Outcome u = Update_Device(none);
+    EXPECT_FALSE(u);
+    EXPECT_EQ(u.Error, "Error! Project not Valid");
     Compile_Run run;
     run.Compiled = true;
-    EXPECT_TRUE(Save_Banks(run));
+    EXPECT_TRUE(Save_Banks(none, run));
 }
 
 TEST(Bank_Files, WritersOfEveryKind)
@@ -278,7 +278,7 @@ TEST(Bank_Files, WritersOfEveryKind)
     run.Images.ESP32_2.Assign("e2");
     const auto names = [&](Bank_Writer w) {
         QStringList n;
-        for (const Bank_File& f : Bank_Files_Of(run, w))
+        for (const Bank_File& f : Bank_Files_Of(p.Value, run, w))
             n << f.Name + "=" + QString::fromLatin1(f.Bytes.toHex());
         return n;
     };

@@ -48,12 +48,17 @@ inline QByteArray Hex_Image(const QString& fixture, qsizetype size)
 struct Test_Project {
     Temp_Folder Folder;
 
+    Project Value;  // what the engines are given
+
     explicit Test_Project(int product_type)
     {
+        Value.Product_Type = product_type;
+        Value.Project_Name = QStringLiteral("Test");
+        Value.Project_Dir = Folder.Path();
+        Set_Files(Value);
+        // The program's own routines (texts, the steps) see the same project.
         Reset_State(product_type);
-        State().Project_Name = QStringLiteral("Test");
-        State().Project_Dir = Folder.Path();
-        Set_Files();
+        static_cast<Project&>(State()) = Value;
     }
     // Copies fixture files (paths under the fixture folder) into the project.
     void Add(const QStringList& fixtures) const

@@ -39,7 +39,7 @@ std::vector<Modbus_Request> Read(const Test_Project& p, const QString& read, con
             .arg(read, write)
             .toUtf8());
     std::vector<Modbus_Request> requests;
-    EXPECT_FALSE(Read_Modbus_Requests(requests));
+    EXPECT_FALSE(Read_Modbus_Requests(p.Value, requests));
     return requests;
 }
 
@@ -59,7 +59,7 @@ TEST(Modbus_Requests, RecordsOfBothTablesByteForByte)
     Test_Project p(PT_BACnet_Modbus_Master);
     p.Add({"requests/ModbusM_SetAccess.xml"});
     std::vector<Modbus_Request> requests;
-    ASSERT_FALSE(Read_Modbus_Requests(requests));
+    ASSERT_FALSE(Read_Modbus_Requests(p.Value, requests));
     EXPECT_EQ(requests.size(), 3u);
     EXPECT_EQ(Byte_Diff(Section(requests, Request_Layout::Bank1), With_Fixture("requests/bank1_requests.hex", 3)), "");
     EXPECT_EQ(Byte_Diff(Section(requests, Request_Layout::K64), With_Fixture("requests/bank2_K64_requests.hex", 3)),
@@ -179,7 +179,7 @@ TEST(Modbus_Requests, RequiredAttributesAndEmptyBitOfRegisters)
                     .arg(c.Read, c.Write)
                     .toUtf8());
         std::vector<Modbus_Request> requests;
-        const Compile_Status s = Read_Modbus_Requests(requests);
+        const Compile_Status s = Read_Modbus_Requests(p.Value, requests);
         ASSERT_TRUE(s) << c.Attribute;
         EXPECT_EQ(s->Section, c.Section);
         EXPECT_EQ(s->Row, c.Row);
@@ -200,7 +200,7 @@ TEST(Modbus_Requests, MoreRequestsThanTheTableHoldsAreRefused)
                     .arg(read, write)
                     .toUtf8());
         std::vector<Modbus_Request> requests;
-        const Compile_Status s = Read_Modbus_Requests(requests);
+        const Compile_Status s = Read_Modbus_Requests(p.Value, requests);
         EXPECT_EQ(bool(s), rows > 1024);
         if (s)
             EXPECT_TRUE(s->Message.contains("1024")) << s->Message.toStdString();

@@ -9,10 +9,10 @@
 
 namespace {
 
-std::vector<BACnet_Object_Row> Rows(int product = PT_BACnet_Modbus_Master)
+std::vector<BACnet_Object_Row> Rows(const Project& project)
 {
     std::vector<BACnet_Object_Row> rows;
-    EXPECT_FALSE(Read_BACnet_Access_Table(product, Object_Sections::Both, rows));
+    EXPECT_FALSE(Read_BACnet_Access_Table(project, Object_Sections::Both, rows));
     return rows;
 }
 
@@ -45,11 +45,10 @@ TEST(Object_Table, EntriesNamesAndCountsOfBothTables)
 {
     Test_Project p(PT_BACnet_Modbus_Master);
     p.Add({"objects/ModbusM_BACnet_SetAccess.xml"});
-    const std::vector<BACnet_Object_Row> rows = Rows();
+    const std::vector<BACnet_Object_Row> rows = Rows(p.Value);
 
     Object_Table classic;
-    ASSERT_FALSE(
-        Build_Object_Table(rows, Object_Table_Kind::Classic, PT_BACnet_Modbus_Master, 0x4F800, false, classic));
+    ASSERT_FALSE(Build_Object_Table(p.Value, rows, Object_Table_Kind::Classic, 0x4F800, false, classic));
     EXPECT_EQ(Byte_Diff(Section(classic), Hex_Image("objects/bank1_object_table.hex", 0x10800)), "");
     Image_Block block = Reset_Param_Block(PT_BACnet_Modbus_Master);
     Add_Object_Counts(classic, Object_Table_Kind::Classic, block);
@@ -58,7 +57,7 @@ TEST(Object_Table, EntriesNamesAndCountsOfBothTables)
     EXPECT_EQ(block.U32(640), 1u);  // BIT STRING VALUE
 
     Object_Table k64;
-    ASSERT_FALSE(Build_Object_Table(rows, Object_Table_Kind::K64, PT_BACnet_Modbus_Master, 0x80000, false, k64));
+    ASSERT_FALSE(Build_Object_Table(p.Value, rows, Object_Table_Kind::K64, 0x80000, false, k64));
     EXPECT_EQ(Byte_Diff(Section(k64), Hex_Image("objects/bank2_K64_object_table.hex", 0x10800)), "");
     Image_Block k64_block = Reset_Param_Block_K64();
     Add_Object_Counts(k64, Object_Table_Kind::K64, k64_block);
@@ -74,7 +73,7 @@ TEST(Object_Table, RowNumbersFollowTheFileWhateverTheTypes)
                             Row("Analog Input", "") + Row("Access Door", "e", "1"),
                         Row("Analog Out", "w1") + Row("Binary Out", "w2", "1") + Row("Binary Value", "w3", "1")));
     Object_Table t;
-    ASSERT_FALSE(Build_Object_Table(Rows(), Object_Table_Kind::Classic, PT_BACnet_Modbus_Master, 0x4F800, false, t));
+    ASSERT_FALSE(Build_Object_Table(p.Value, Rows(p.Value), Object_Table_Kind::Classic, 0x4F800, false, t));
     std::vector<std::pair<int, int>> got;  // row number, flags
     for (const Object_Entry& e : t.Entries)
         got.emplace_back(e.Row_Number, e.Flags);
@@ -90,7 +89,7 @@ TEST(Object_Table, LongNamesKeep32CharactersIn1023Entries)
     const QString name40 = QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyzABCD");
     p.Write("ModbusM_BACnet_SetAccess.xml", Access_File(Row("Analog Input", name40)));
     Object_Table t;
-    ASSERT_FALSE(Build_Object_Table(Rows(), Object_Table_Kind::Classic, PT_BACnet_Modbus_Master, 0x4F800, true, t));
+    ASSERT_FALSE(Build_Object_Table(p.Value, Rows(p.Value), Object_Table_Kind::Classic, 0x4F800, true, t));
     const QByteArray s = Section(t);
     ASSERT_EQ(s.size(), 0x10800);
     EXPECT_EQ(Get_U32(s, 8), 0x4F800u + 0x3FF0 + 1);
@@ -98,8 +97,7 @@ TEST(Object_Table, LongNamesKeep32CharactersIn1023Entries)
     EXPECT_EQ(s.mid(0x3FF0 + 0x8800), QByteArray(0x10800 - 0x3FF0 - 0x8800, '\0'));
 
     Object_Table short_names;
-    ASSERT_FALSE(
-        Build_Object_Table(Rows(), Object_Table_Kind::Classic, PT_BACnet_Modbus_Master, 0x4F800, false, short_names));
+    ASSERT_FALSE(Build_Object_Table(p.Value, Rows(p.Value), Object_Table_Kind::Classic, 0x4F800, false, short_names));
     EXPECT_EQ(Section(short_names).mid(0x7FF0, 18),
               QByteArray(1, '\0') + name40.left(16).toLatin1() + QByteArray(1, '\0'));
 }
@@ -118,10 +116,9 @@ TEST(Object_Table, MoreObjectsThanTheTableHoldsAreRefused)
         for (int i = 0; i < c.Rows; ++i)
             read += Row(i % 2 ? "Analog Input" : "Binary Input", QStringLiteral("Name number %1 which is long").arg(i));
         p.Write("ModbusM_BACnet_SetAccess.xml", Access_File(read, Row("Bit String Value", "x", "0")));
-        const std::vector<BACnet_Object_Row> rows = Rows();
+        const std::vector<BACnet_Object_Row> rows = Rows(p.Value);
         Object_Table k64;  // the BIT STRING VALUE row does not count here
-        const Compile_Status s =
-            Build_Object_Table(rows, Object_Table_Kind::K64, PT_BACnet_Modbus_Master, 0x80000, c.Long_Names, k64);
+        const Compile_Status s = Build_Object_Table(p.Value, rows, Object_Table_Kind::K64, 0x80000, c.Long_Names, k64);
         EXPECT_EQ(bool(s), c.Refused) << c.Rows;
         if (s) {
             EXPECT_TRUE(s->Message.contains(c.Long_Names ? "1023" : "2047")) << s->Message.toStdString();
@@ -131,8 +128,8 @@ TEST(Object_Table, MoreObjectsThanTheTableHoldsAreRefused)
             EXPECT_EQ(Section(k64).size(), 0x10800);
         }
         Object_Table classic;  // one object more: the BIT STRING VALUE
-        const Compile_Status classic_status = Build_Object_Table(
-            rows, Object_Table_Kind::Classic, PT_BACnet_Modbus_Master, 0x4F800, c.Long_Names, classic);
+        const Compile_Status classic_status =
+            Build_Object_Table(p.Value, rows, Object_Table_Kind::Classic, 0x4F800, c.Long_Names, classic);
         EXPECT_EQ(bool(classic_status), c.Rows + 1 > (c.Long_Names ? 1023 : 2047)) << c.Rows;
     }
 }
@@ -158,7 +155,7 @@ TEST(Object_Table, RequiredAttributesAreValuesNamingTheCell)
         Test_Project p(PT_BACnet_Modbus_Master);
         p.Write("ModbusM_BACnet_SetAccess.xml", Access_File(c.Read, c.Write));
         std::vector<BACnet_Object_Row> rows;
-        const Compile_Status s = Read_BACnet_Access_Table(PT_BACnet_Modbus_Master, Object_Sections::Both, rows);
+        const Compile_Status s = Read_BACnet_Access_Table(p.Value, Object_Sections::Both, rows);
         ASSERT_TRUE(s) << c.Attribute;
         EXPECT_EQ(s->File, State().File(Project_File::BACnet_SetAccess));
         EXPECT_EQ(s->Section, c.Section);
@@ -174,7 +171,7 @@ TEST(Object_Table, EmptyLengthCompilesAsZeroWhereTheEditorAcceptsIt)
     p.Write("ModbusM_BACnet_SetAccess.xml",
             Access_File(Row("Binary Input", "", "") + Row("Binary Value", "", " ") + Row("Integer Value", "", "") +
                         Row("Octet String", "", "") + Row("Bit String Value", "", "")));
-    const std::vector<BACnet_Object_Row> rows = Rows();
+    const std::vector<BACnet_Object_Row> rows = Rows(p.Value);
     ASSERT_EQ(rows.size(), 5u);
     for (const BACnet_Object_Row& r : rows)
         EXPECT_EQ(r.Length, 0);
@@ -192,10 +189,10 @@ TEST(Object_Table, SwapOnlyForTheProductsThatHaveIt)
         Test_Project p(c.Product);
         p.Write(QFileInfo(State().File(Project_File::BACnet_SetAccess)).fileName(),
                 Access_File(R"(<row Data_Type="Analog Input" Eng_Unit="1" Position="1" Length="4" Swap="Y"/>)"));
-        const std::vector<BACnet_Object_Row> rows = Rows(c.Product);
+        const std::vector<BACnet_Object_Row> rows = Rows(p.Value);
         Object_Table classic, k64;
-        ASSERT_FALSE(Build_Object_Table(rows, Object_Table_Kind::Classic, c.Product, 0x4F800, false, classic));
-        ASSERT_FALSE(Build_Object_Table(rows, Object_Table_Kind::K64, c.Product, 0x80000, false, k64));
+        ASSERT_FALSE(Build_Object_Table(p.Value, rows, Object_Table_Kind::Classic, 0x4F800, false, classic));
+        ASSERT_FALSE(Build_Object_Table(p.Value, rows, Object_Table_Kind::K64, 0x80000, false, k64));
         EXPECT_EQ(classic.Entries.at(0).Flags, c.Classic ? 2 : 0) << c.Product;
         EXPECT_EQ(k64.Entries.at(0).Flags, c.K64 ? 2 : 0) << c.Product;
     }
@@ -204,12 +201,12 @@ TEST(Object_Table, SwapOnlyForTheProductsThatHaveIt)
 TEST(Object_Table, MissingFileAndSections)
 {
     Test_Project p(PT_BACnet_Modbus_Master);
-    EXPECT_TRUE(Rows().empty());
+    EXPECT_TRUE(Rows(p.Value).empty());
     p.Write("ModbusM_BACnet_SetAccess.xml", "<BACnet_to_Modbus/>");
-    EXPECT_TRUE(Rows().empty());
+    EXPECT_TRUE(Rows(p.Value).empty());
     p.Write("ModbusM_BACnet_SetAccess.xml", "<BACnet_to_Modbus><BACnet_in_Read>");
     std::vector<BACnet_Object_Row> rows;
-    const Compile_Status s = Read_BACnet_Access_Table(PT_BACnet_Modbus_Master, Object_Sections::Both, rows);
+    const Compile_Status s = Read_BACnet_Access_Table(p.Value, Object_Sections::Both, rows);
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->Message.contains("ModbusM_BACnet_SetAccess.xml"));
 }
@@ -220,9 +217,9 @@ TEST(Object_Table, OneSectionOnly)
     p.Write("SNMP_BACnet_SetAccess.xml",
             Access_File(Row("Analog Input", "r") + Row("Analog Input", "r2"), Row("Analog Out", "w")));
     std::vector<BACnet_Object_Row> rows;
-    ASSERT_FALSE(Read_BACnet_Access_Table(PT_BACnet_DMX, Object_Sections::Read_Only, rows));
+    ASSERT_FALSE(Read_BACnet_Access_Table(p.Value, Object_Sections::Read_Only, rows));
     ASSERT_EQ(rows.size(), 2u);
-    ASSERT_FALSE(Read_BACnet_Access_Table(PT_BACnet_DMX, Object_Sections::Write_Only, rows));
+    ASSERT_FALSE(Read_BACnet_Access_Table(p.Value, Object_Sections::Write_Only, rows));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].Row_Number, 1);  // no read rows taken
 }

@@ -22,7 +22,7 @@ Blocks Read_ParGen(const Test_Project& p, const QByteArray& pargen)
 {
     p.Write("ParGen.xml", pargen);
     Blocks b;
-    EXPECT_FALSE(Read_ParGen_Modbus_Master(b.Classic, b.K64, b.Long_Names));
+    EXPECT_FALSE(Read_ParGen_Modbus_Master(p.Value, b.Classic, b.K64, b.Long_Names));
     return b;
 }
 
@@ -53,7 +53,7 @@ TEST(Param_Block, NoParGenKeepsTheResetValues)
 {
     Test_Project p(PT_BACnet_Modbus_Master);
     Blocks b;
-    EXPECT_FALSE(Read_ParGen_Modbus_Master(b.Classic, b.K64, b.Long_Names));
+    EXPECT_FALSE(Read_ParGen_Modbus_Master(p.Value, b.Classic, b.K64, b.Long_Names));
     EXPECT_FALSE(b.Long_Names);
     EXPECT_EQ(b.Classic.U32(Classic::BACnet_IP), 0u);
     EXPECT_EQ(b.Classic.U8(Classic::Hardware_Mode), 0x24);
@@ -66,7 +66,7 @@ TEST(Param_Block, DamagedParGenStopsTheCompile)
     Test_Project p(PT_BACnet_Modbus_Master);
     p.Write("ParGen.xml", "<Par_Gen><BACnet_Type>1</Par");
     Blocks b;
-    const Compile_Status s = Read_ParGen_Modbus_Master(b.Classic, b.K64, b.Long_Names);
+    const Compile_Status s = Read_ParGen_Modbus_Master(p.Value, b.Classic, b.K64, b.Long_Names);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->File, State().File(Project_File::ParGen));
     EXPECT_TRUE(s->Message.contains("ParGen.xml"));
@@ -217,7 +217,7 @@ TEST(Param_Block, AKeyOutsideTheDescriptionOrWithoutDefaultStopsTheCompile)
     for (const Case& c : {Case{"BACnet_Typ", 0}, Case{"KNX_TYPE", 1}}) {
         SCOPED_TRACE(c.Key);
         ParGen_File f;
-        ASSERT_FALSE(Open_ParGen(f));
+        ASSERT_FALSE(Open_ParGen(p.Value, f));
         EXPECT_EQ(f.Int(QLatin1String(c.Key)), c.Expected);  // a foreign key is never looked up
         const Compile_Status s = f.Status();
         ASSERT_TRUE(s);
@@ -226,7 +226,7 @@ TEST(Param_Block, AKeyOutsideTheDescriptionOrWithoutDefaultStopsTheCompile)
         EXPECT_TRUE(s->Message.contains(c.Key)) << s->Message.toStdString();
     }
     ParGen_File f;
-    ASSERT_FALSE(Open_ParGen(f));
+    ASSERT_FALSE(Open_ParGen(p.Value, f));
     f.Int(Formats::ParGen::BACnet_Type);
     f.Is_One(Formats::ParGen::KNX_TYPE);  // a flag needs no default
     EXPECT_FALSE(f.Status());

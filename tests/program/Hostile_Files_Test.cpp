@@ -123,7 +123,7 @@ const Reader Readers[] = {
      }},
     {"compile", true, [] { return State().File(Project_File::ParGen); },
      [] {
-         const Compile_Result r = Compile_Banks();
+         const Compile_Result r = Compile_Banks(State());
          return r.Error ? r.Error->Message : QString();
      }},
     {"object table", true, [] { return State().File(Project_File::BACnet_SetAccess); },

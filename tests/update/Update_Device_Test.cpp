@@ -1,8 +1,8 @@
 #include "compiler/Compile_Fixtures.h"
 
-#include "update/Update_Device.h"
 #include "shell/Product_Types.h"
 #include "support/Scripted_Prompts.h"
+#include "update/Update_Device.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ TEST(Update_Device, DialogAndBACnetTypeByProduct)
         Test_Project p(c.Product);
         if (c.BACnet_Type)
             p.Write("ParGen.xml", QByteArray("<Par_Gen><BACnet_Type>") + c.BACnet_Type + "</BACnet_Type></Par_Gen>");
-        const Update_Plan plan = Plan_Update_Dialog();
+        const Update_Plan plan = Plan_Update_Dialog(p.Value);
         EXPECT_EQ(plan.Dialog, c.Dialog) << c.Product;
         EXPECT_EQ(plan.BACnet_Type, c.Given) << c.Product;
     }
@@ -45,14 +45,14 @@ TEST(Update_Device, SavesThenPlansTheDialog)
     Test_Project p(PT_BACnet_Modbus_Master);
     p.Write("ParGen.xml", "<Par_Gen><BACnet_Type>1</BACnet_Type></Par_Gen>");
     Scripted_Prompts prompts;
-    const std::optional<Update_Plan> plan = Update_Device();
+    const std::optional<Update_Plan> plan = Update_Device(p.Value).Plan;
     ASSERT_TRUE(plan);
     EXPECT_EQ(plan->BACnet_Type, 1);
     EXPECT_TRUE(prompts.Errors.isEmpty());
     EXPECT_EQ(p.Bank("bank1.bin").size(), 0x19078);
 
     Test_Project devicenet(PT_BACnet_DeviceNet_Master);  // nothing compiled, the dialog opens all the same
-    EXPECT_TRUE(Update_Device());
+    EXPECT_TRUE(Update_Device(devicenet.Value));
     EXPECT_FALSE(QDir(devicenet.Folder.Path("bin")).exists());
 }
 
@@ -75,6 +75,6 @@ TEST(Update_Device, BDTStepOfTheCANopenModel)
         Test_Project p(c.Product);
         if (c.ParGen)
             p.Write("ParGen.xml", c.ParGen);
-        EXPECT_EQ(Enable_BDT_Table(), c.Enabled) << (c.ParGen ? c.ParGen : "no file");
+        EXPECT_EQ(Enable_BDT_Table(p.Value), c.Enabled) << (c.ParGen ? c.ParGen : "no file");
     }
 }

@@ -1,6 +1,5 @@
 #include "compiler/bacnet/Bank_BDT.h"
 
-#include "shell/Program_State.h"
 #include "shell/Value_Parsers.h"
 #include "shell/Xml_Read.h"
 
@@ -17,10 +16,10 @@ void Read_Address(const QDomElement& row, const QString& name, uint32_t& field)
 
 }  // namespace
 
-Compile_Status Read_BDT(BDT_Table& table)
+Compile_Status Read_BDT(const Project& project, BDT_Table& table)
 {
     table = BDT_Table{};
-    const QString& file = State().File(Project_File::BACnet_BDT);
+    const QString& file = project.File(Project_File::BACnet_BDT);
     Xml_Load load;
     if (Compile_Status s = Load_Project_File(file, load))
         return s;

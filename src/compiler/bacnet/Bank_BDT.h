@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Project.h"
+
 #include "compiler/Bank_Images.h"
 #include "compiler/Compile_Error.h"
 
@@ -18,9 +20,9 @@ inline constexpr int BDT_Capacity = 10;
 inline constexpr qsizetype BDT_Section_Size = BDT_Capacity * 12;
 using BDT_Table = std::array<BDT_Entry, BDT_Capacity>;
 
-// Fills the table from File_BACnet_BDT; a missing file leaves it cleared.
+// Fills the table from the project's BACnet_BDT file; a missing file leaves it cleared.
 // More rows than the table holds are refused.
-Compile_Status Read_BDT(BDT_Table& table);
+Compile_Status Read_BDT(const Project& project, BDT_Table& table);
 
 // Appends the 120-byte section.
 void Write_BDT(const BDT_Table& table, Bank_Image& image);

@@ -3,7 +3,6 @@
 #include "compiler/Image_Text.h"
 #include "shell/Parse_Int.h"
 #include "shell/Product_Types.h"
-#include "shell/Program_State.h"
 #include "shell/Xml_Read.h"
 
 #include <algorithm>
@@ -87,10 +86,11 @@ bool Reads_Swap(int product_type, Object_Table_Kind kind)
     }
 }
 
-Compile_Status Read_Section(const QDomElement& section, const QString& name, bool write, int first_row_number,
-                            int product_type, std::vector<BACnet_Object_Row>& rows)
+Compile_Status Read_Section(const Project& project, const QDomElement& section, const QString& name, bool write,
+                            int first_row_number, std::vector<BACnet_Object_Row>& rows)
 {
-    Cell_Reader req(State().File(Project_File::BACnet_SetAccess), name);
+    const int product_type = project.Product_Type;
+    Cell_Reader req(project.File(Project_File::BACnet_SetAccess), name);
     int r = 0;
     for (QDomElement e = section.firstChildElement(); !e.isNull(); e = e.nextSiblingElement(), ++r) {
         const int type = Find_Type(Attr_Text(e, QStringLiteral("Data_Type"), {}));
@@ -119,11 +119,11 @@ Compile_Status Read_Section(const QDomElement& section, const QString& name, boo
 
 }  // namespace
 
-Compile_Status Read_BACnet_Access_Table(int product_type, Object_Sections sections,
+Compile_Status Read_BACnet_Access_Table(const Project& project, Object_Sections sections,
                                         std::vector<BACnet_Object_Row>& rows)
 {
     rows.clear();
-    const QString& file = State().File(Project_File::BACnet_SetAccess);
+    const QString& file = project.File(Project_File::BACnet_SetAccess);
     Table_File t;
     if (Compile_Status s =
             Load_Table_File(file, QStringLiteral("BACnet_in_Read"), QStringLiteral("BACnet_in_Write"), t))
@@ -133,11 +133,11 @@ Compile_Status Read_BACnet_Access_Table(int product_type, Object_Sections sectio
     int read_rows = 0;
     if (sections != Object_Sections::Write_Only) {
         read_rows = int(Child_Elements(t.Read).size());
-        if (Compile_Status s = Read_Section(t.Read, QStringLiteral("BACnet_in_Read"), false, 1, product_type, rows))
+        if (Compile_Status s = Read_Section(project, t.Read, QStringLiteral("BACnet_in_Read"), false, 1, rows))
             return s;
     }
     if (sections != Object_Sections::Read_Only)
-        return Read_Section(t.Write, QStringLiteral("BACnet_in_Write"), true, read_rows + 1, product_type, rows);
+        return Read_Section(project, t.Write, QStringLiteral("BACnet_in_Write"), true, read_rows + 1, rows);
     return std::nullopt;
 }
 
@@ -155,9 +155,10 @@ uint32_t Object_Table_Base(int product_type)
     }
 }
 
-Compile_Status Build_Object_Table(const std::vector<BACnet_Object_Row>& rows, Object_Table_Kind kind, int product_type,
-                                  uint32_t base, bool long_names, Object_Table& table)
+Compile_Status Build_Object_Table(const Project& project, const std::vector<BACnet_Object_Row>& rows,
+                                  Object_Table_Kind kind, uint32_t base, bool long_names, Object_Table& table)
 {
+    const int product_type = project.Product_Type;
     table = Object_Table{};
     table.Base = base;
     table.Long_Names = long_names;
@@ -169,7 +170,7 @@ Compile_Status Build_Object_Table(const std::vector<BACnet_Object_Row>& rows, Ob
         std::count_if(rows.begin(), rows.end(), [&](const BACnet_Object_Row& r) { return r.Type < types; });
     if (taken > table.Capacity())
         return Table_Limit_Error(
-            State().File(Project_File::BACnet_SetAccess), QStringLiteral("The BACnet object table"), table.Capacity(),
+            project.File(Project_File::BACnet_SetAccess), QStringLiteral("The BACnet object table"), table.Capacity(),
             long_names ? QStringLiteral("objects with 32-character names") : QStringLiteral("objects"), int(taken));
     table.Entries.reserve(size_t(taken));
 
@@ -195,7 +196,7 @@ Compile_Status Build_Object_Table(const std::vector<BACnet_Object_Row>& rows, Ob
                 e.Name_Address = table.Pool_Address();
             } else {
                 if (table.Pool.size() + name.size() + 1 > Object_Table::Pool_Size)
-                    return Table_Limit_Error(State().File(Project_File::BACnet_SetAccess),
+                    return Table_Limit_Error(project.File(Project_File::BACnet_SetAccess),
                                              QStringLiteral("The BACnet name pool"), int(Object_Table::Pool_Size),
                                              QStringLiteral("bytes"), int(table.Pool.size() + name.size() + 1));
                 e.Name_Address = table.Pool_Address() + uint32_t(table.Pool.size());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Project.h"
+
 #include "compiler/Bank_Images.h"
 #include "compiler/Compile_Error.h"
 #include "compiler/Image_Block.h"
@@ -38,10 +40,10 @@ struct BACnet_Object_Row {
 
 enum class Object_Sections { Both, Read_Only, Write_Only };
 
-// The matching rows of File_BACnet_SetAccess in file order (read section
+// The matching rows of the project's BACnet_SetAccess file in file order (read section
 // first). A missing file gives no rows. Eng_Unit, Position and Length are
 // required; Length may be empty where the editor lets a type pass without one.
-Compile_Status Read_BACnet_Access_Table(int product_type, Object_Sections sections,
+Compile_Status Read_BACnet_Access_Table(const Project& project, Object_Sections sections,
                                         std::vector<BACnet_Object_Row>& rows);
 
 struct Object_Entry {
@@ -75,9 +77,10 @@ enum class Object_Table_Kind { Classic, K64 };
 uint32_t Object_Table_Base(int product_type);
 
 // Builds the table for a base from the rows. The K64 table leaves out BIT
-// STRING VALUE objects. More objects than the table holds are refused.
-Compile_Status Build_Object_Table(const std::vector<BACnet_Object_Row>& rows, Object_Table_Kind kind, int product_type,
-                                  uint32_t base, bool long_names, Object_Table& table);
+// STRING VALUE objects. More objects than the table holds are refused, naming
+// the project's access table.
+Compile_Status Build_Object_Table(const Project& project, const std::vector<BACnet_Object_Row>& rows,
+                                  Object_Table_Kind kind, uint32_t base, bool long_names, Object_Table& table);
 
 // Appends the 0x10800-byte section.
 void Write_Object_Table(const Object_Table& table, Bank_Image& image);

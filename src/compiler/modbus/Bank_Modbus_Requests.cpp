@@ -1,6 +1,5 @@
 #include "compiler/modbus/Bank_Modbus_Requests.h"
 
-#include "shell/Program_State.h"
 #include "shell/Xml_Read.h"
 
 #include <QStringList>
@@ -59,10 +58,10 @@ bool Is_Bit_Kind(const QString& type)
     return t == QLatin1String("COIL STATUS") || t == QLatin1String("INPUT STATUS");
 }
 
-Compile_Status Read_Section(const QDomElement& section, const QString& name, bool write,
+Compile_Status Read_Section(const QString& file, const QDomElement& section, const QString& name, bool write,
                             std::vector<Modbus_Request>& requests)
 {
-    Cell_Reader req(State().File(Project_File::ModbusM_SetAccess), name);
+    Cell_Reader req(file, name);
     int r = 0;
     for (QDomElement e = section.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         ++r;
@@ -127,10 +126,10 @@ float Modbus_Operation_Code(const QString& operation)
     return 0;
 }
 
-Compile_Status Read_Modbus_Requests(std::vector<Modbus_Request>& requests)
+Compile_Status Read_Modbus_Requests(const Project& project, std::vector<Modbus_Request>& requests)
 {
     requests.clear();
-    const QString& file = State().File(Project_File::ModbusM_SetAccess);
+    const QString& file = project.File(Project_File::ModbusM_SetAccess);
     Table_File t;
     if (Compile_Status s = Load_Table_File(file, QStringLiteral("Modbus_Read"), QStringLiteral("Modbus_Write"), t))
         return s;
@@ -142,9 +141,9 @@ Compile_Status Read_Modbus_Requests(std::vector<Modbus_Request>& requests)
         return Table_Limit_Error(file, QStringLiteral("The Modbus request table"), Modbus_Request_Capacity,
                                  QStringLiteral("requests"), rows);
     requests.reserve(size_t(rows));
-    if (Compile_Status s = Read_Section(t.Read, QStringLiteral("Modbus_Read"), false, requests))
+    if (Compile_Status s = Read_Section(file, t.Read, QStringLiteral("Modbus_Read"), false, requests))
         return s;
-    return Read_Section(t.Write, QStringLiteral("Modbus_Write"), true, requests);
+    return Read_Section(file, t.Write, QStringLiteral("Modbus_Write"), true, requests);
 }
 
 void Write_Modbus_Requests(const std::vector<Modbus_Request>& requests, Request_Layout layout, Bank_Image& image)

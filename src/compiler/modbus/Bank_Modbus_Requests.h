@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Project.h"
+
 #include "compiler/Bank_Images.h"
 #include "compiler/Compile_Error.h"
 
@@ -30,9 +32,9 @@ struct Modbus_Request {
 inline constexpr int Modbus_Request_Capacity = 1024;
 inline constexpr qsizetype Modbus_Request_Section_Size = Modbus_Request_Capacity * 32;
 
-// Reads the request file of the RTU master (File_ModbusM_SetAccess). A
+// Reads the request file of the RTU master (the project's ModbusM_SetAccess). A
 // missing file gives no requests; more than the table holds is refused.
-Compile_Status Read_Modbus_Requests(std::vector<Modbus_Request>& requests);
+Compile_Status Read_Modbus_Requests(const Project& project, std::vector<Modbus_Request>& requests);
 
 // Where the flags byte sits in a record: 29 in bank1.bin, 28 in the K64 and
 // ESP32 table images.

@@ -1,12 +1,11 @@
 #include "compiler/modbus/Compile_Modbus_Master.h"
 
-#include "compiler/bacnet/Bank_BDT.h"
-#include "compiler/modbus/Bank_Modbus_Requests.h"
-#include "compiler/bacnet/Bank_Object_Table.h"
 #include "compiler/Bank_Param_Block.h"
 #include "compiler/Bank_Param_Block_K64.h"
+#include "compiler/bacnet/Bank_BDT.h"
+#include "compiler/bacnet/Bank_Object_Table.h"
+#include "compiler/modbus/Bank_Modbus_Requests.h"
 #include "compiler/modbus/ParGen_Reader_Modbus_Master.h"
-#include "shell/Program_State.h"
 
 namespace {
 
@@ -52,38 +51,38 @@ void Compose_Bank1(const Object_Table& table, const std::vector<Modbus_Request>&
     Write_Param_Block(block, image);
 }
 
-Compile_Status Compile_Modbus_Master(Compile_Run& run)
+Compile_Status Compile_Modbus_Master(const Project& project, Compile_Run& run)
 {
-    const int product = State().Product_Type;
+    const int product = project.Product_Type;
     Image_Block classic = Reset_Param_Block(product);
     Image_Block k64 = Reset_Param_Block_K64();
 
-    if (Compile_Status s = Read_ParGen_Modbus_Master(classic, k64, run.Long_Object_Names))
+    if (Compile_Status s = Read_ParGen_Modbus_Master(project, classic, k64, run.Long_Object_Names))
         return s;
 
     std::vector<BACnet_Object_Row> rows;
-    if (Compile_Status s = Read_BACnet_Access_Table(product, Object_Sections::Both, rows))
+    if (Compile_Status s = Read_BACnet_Access_Table(project, Object_Sections::Both, rows))
         return s;
     Object_Table table;
-    if (Compile_Status s = Build_Object_Table(rows, Object_Table_Kind::Classic, product, Object_Table_Base(product),
+    if (Compile_Status s = Build_Object_Table(project, rows, Object_Table_Kind::Classic, Object_Table_Base(product),
                                               run.Long_Object_Names, table))
         return s;
     Add_Object_Counts(table, Object_Table_Kind::Classic, classic);
     Object_Table table_k64;
-    if (Compile_Status s = Build_Object_Table(rows, Object_Table_Kind::K64, product, K64_Tables.Object_Table,
+    if (Compile_Status s = Build_Object_Table(project, rows, Object_Table_Kind::K64, K64_Tables.Object_Table,
                                               run.Long_Object_Names, table_k64))
         return s;
     Add_Object_Counts(table_k64, Object_Table_Kind::K64, k64);
 
     std::vector<Modbus_Request> requests;
-    if (Compile_Status s = Read_Modbus_Requests(requests))
+    if (Compile_Status s = Read_Modbus_Requests(project, requests))
         return s;
     classic.Put_U32(Classic::Request_Count, uint32_t(requests.size()));
     k64.Put_U32(K64::Request_Count, uint32_t(requests.size()));
 
     BDT_Table bdt{};
     if (classic.U32(Classic::BACnet_IP_Flags) & 1)  // BBMD
-        if (Compile_Status s = Read_BDT(bdt))
+        if (Compile_Status s = Read_BDT(project, bdt))
             return s;
     classic.Put_U32(Classic::BDT_Address, Bank1_BDT_Address);
 
@@ -98,7 +97,7 @@ Compile_Status Compile_Modbus_Master(Compile_Run& run)
     // The ESP32 images: the same block and requests, the object table rebuilt
     // for its own base (its names move with it).
     Zero_K64_Counts(k64);
-    if (Compile_Status s = Build_Object_Table(rows, Object_Table_Kind::K64, product, ESP32_Tables.Object_Table,
+    if (Compile_Status s = Build_Object_Table(project, rows, Object_Table_Kind::K64, ESP32_Tables.Object_Table,
                                               run.Long_Object_Names, table_k64))
         return s;
     Add_Object_Counts(table_k64, Object_Table_Kind::K64, k64);

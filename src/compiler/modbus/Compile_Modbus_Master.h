@@ -7,7 +7,7 @@
 // The BACnet / Modbus RTU master converter (products 0 and 3000): bank1.bin
 // for the classic hardware and a parameter and a table image for each of the
 // K64 and ESP32 hardware.
-Compile_Status Compile_Modbus_Master(Compile_Run& run);
+Compile_Status Compile_Modbus_Master(const Project& project, Compile_Run& run);
 
 struct Object_Table;
 struct Modbus_Request;

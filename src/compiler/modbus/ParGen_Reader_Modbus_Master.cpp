@@ -41,7 +41,8 @@ void Put_Line_Setting(const Line_Setting& s, uint32_t v, bool bacnet_ip, Image_B
 }
 }  // namespace
 
-Compile_Status Read_ParGen_Modbus_Master(Image_Block& classic, Image_Block& k64, bool& long_names)
+Compile_Status Read_ParGen_Modbus_Master(const Project& project, Image_Block& classic, Image_Block& k64,
+                                         bool& long_names)
 {
     long_names = false;
     classic.Put_U8(Classic::Hardware_Mode, 0x24);
@@ -51,7 +52,7 @@ Compile_Status Read_ParGen_Modbus_Master(Image_Block& classic, Image_Block& k64,
     k64.Put_U8(K64::Mode_Byte, 0x10);
 
     ParGen_File f;
-    if (Compile_Status s = Open_ParGen(f))
+    if (Compile_Status s = Open_ParGen(project, f))
         return s;
     if (!f.Exists())
         return std::nullopt;

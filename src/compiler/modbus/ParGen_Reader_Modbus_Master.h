@@ -2,7 +2,9 @@
 
 #include "compiler/Compile_Error.h"
 #include "compiler/Image_Block.h"
+#include "shell/Project.h"
 
 // ParGen.xml of the Modbus RTU master (products 0 and 3000) into the classic
 // and the K64 parameter blocks. Sets long_names.
-Compile_Status Read_ParGen_Modbus_Master(Image_Block& classic, Image_Block& k64, bool& long_names);
+Compile_Status Read_ParGen_Modbus_Master(const Project& project, Image_Block& classic, Image_Block& k64,
+                                         bool& long_names);
