@@ -18,6 +18,8 @@ void Update_Device_Step(Arvento_Program& program)
         return;
     }
     const std::optional<Update_Plan>& plan = outcome.Plan;
+    if (!plan->Nothing_Compiled.isEmpty())
+        Ask().Information(plan->Nothing_Compiled);
     Form_Table& forms = program.Forms();
     if (plan->Dialog == Update_Dialog::Serial) {
         forms.Show<TFBootSer>();

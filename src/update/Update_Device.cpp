@@ -8,6 +8,8 @@
 #include "shell/Product_Types.h"
 #include "shell/Xml_Read.h"
 
+#include <QDir>
+
 int Get_Type_BACnet(const Project& project) { return ParGen_BACnet_Type(project); }
 
 std::optional<Update_Start> Update_Start_For(int product_type)
@@ -74,7 +76,24 @@ Update_Outcome Update_Device(const Project& project)
         return {std::nullopt, compiled.Error->Message};
     if (const Compile_Status saved = Save_Banks(project, compiled.Run))
         return {std::nullopt, saved->Message};
-    return {Plan_Update_Dialog(project), {}};
+    Update_Plan plan = Plan_Update_Dialog(project);
+    if (!compiled.Run.Compiled)
+        plan.Nothing_Compiled = Nothing_Compiled_Notice(project.Project_Dir);
+    return {plan, {}};
+}
+
+QString Nothing_Compiled_Notice(const QString& project_dir)
+{
+    const QDir bin(QDir(project_dir).filePath(QStringLiteral("bin")));
+    const QStringList banks = bin.entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name);
+    const QString head =
+        QStringLiteral("Nothing is compiled for this device: the project's tables make no bank files.\n");
+    if (banks.isEmpty())
+        return head + QStringLiteral("The folder %1 holds no bank file, so the update has no configuration to send.")
+                          .arg(QDir::toNativeSeparators(bin.path()));
+    return head +
+           QStringLiteral("The update sends the bank files already in %1, as an earlier compile or copy left them: %2.")
+               .arg(QDir::toNativeSeparators(bin.path()), banks.join(QStringLiteral(", ")));
 }
 
 std::optional<bool> Enable_BDT_Table(const Project& project)

@@ -16,7 +16,14 @@ struct Update_Plan {
     // Given for the products whose Ethernet dialog takes the project's BACnet
     // variant (its BACnetType); empty where the dialog keeps its own value.
     std::optional<int> BACnet_Type;
+    // Set when nothing was compiled for the product: what to tell the user
+    // before the dialog opens, as it sends the bank files already in bin.
+    QString Nothing_Compiled;
 };
+
+// The notice for a product whose compile makes no bank file: the update will
+// send whatever lies in the project's bin folder, named with its bank files.
+QString Nothing_Compiled_Notice(const QString& project_dir);
 
 // BACnet_Type of the project's ParGen.xml; 0 when missing or not a number.
 int Get_Type_BACnet(const Project& project);

@@ -16,6 +16,7 @@
 #include "support/When_Shown.h"
 #include "tables/ui/TFBACnetSetAccess.h"
 #include "tables/ui/TFSetAccess.h"
+#include "update/ui/TFBootTCP.h"
 
 #include <QApplication>
 #include <QDir>
@@ -151,6 +152,28 @@ TEST(Update_Device_Step, AFailedCompileShowsItsMessageAndOpensNoUpdateDialog)
     ASSERT_EQ(p.Prompts.Errors.size(), 1);
     EXPECT_TRUE(p.Prompts.Errors[0].contains("Position")) << qPrintable(p.Prompts.Errors[0]);
     EXPECT_FALSE(QFile::exists(State().Project_Dir + "/bin/bank1.bin"));
+}
+
+TEST(Update_Device_Step, NothingCompiledIsToldBeforeTheUpdateDialogOpens)
+{
+    Open_Project p(10);
+    QFile old_bank(State().Project_Dir + "/bin/bank1.bin");
+    ASSERT_TRUE(old_bank.open(QIODevice::WriteOnly));
+    old_bank.write("from an earlier project");
+    old_bank.close();
+    QStringList told_before_the_dialog;
+    bool dialog = false;
+    When_Shown<TFBootTCP>([&](TFBootTCP* d) {
+        dialog = true;
+        told_before_the_dialog = p.Prompts.Informations;
+        d->close();
+    });
+    p.Program->Main_Window().Btn_Click(Step_Button::Btn_CreateBin);
+    EXPECT_TRUE(dialog);
+    ASSERT_EQ(told_before_the_dialog.size(), 1);
+    EXPECT_TRUE(told_before_the_dialog[0].contains(QDir::toNativeSeparators(State().Project_Dir + "/bin")));
+    EXPECT_TRUE(told_before_the_dialog[0].contains("bank1.bin"));
+    EXPECT_TRUE(p.Prompts.Errors.isEmpty());
 }
 
 TEST(Update_Device_Step, BDTButtonOfTheCANopenModelFollowsTheBACnetSide)

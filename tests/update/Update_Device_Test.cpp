@@ -56,6 +56,34 @@ TEST(Update_Device, SavesThenPlansTheDialog)
     EXPECT_FALSE(QDir(devicenet.Folder.Path("bin")).exists());
 }
 
+TEST(Update_Device, AProductThatCompilesNothingIsToldWithTheBankFilesTheUpdateWouldSend)
+{
+    Scripted_Prompts prompts;
+    for (const int product : {PT_BACnet_DeviceNet_Master, PT_BACnet_NMEA2000, PT_BACnet_Ethernet, PT_BACnet_CAN}) {
+        SCOPED_TRACE(product);
+        Test_Project p(product);
+        const QString bin = QDir::toNativeSeparators(p.Folder.Path("bin"));
+        std::optional<Update_Plan> plan = Update_Device(p.Value).Plan;
+        ASSERT_TRUE(plan);
+        EXPECT_TRUE(plan->Nothing_Compiled.contains(bin + " holds no bank file"))
+            << plan->Nothing_Compiled.toStdString();
+        // What an earlier compile or copy left there is named.
+        p.Write("bin/bank1.bin", "old");
+        p.Write("bin/bank2.bin", "old");
+        plan = Update_Device(p.Value).Plan;
+        ASSERT_TRUE(plan);
+        EXPECT_TRUE(plan->Nothing_Compiled.contains(bin)) << plan->Nothing_Compiled.toStdString();
+        EXPECT_TRUE(plan->Nothing_Compiled.contains("bank1.bin, bank2.bin")) << plan->Nothing_Compiled.toStdString();
+        EXPECT_EQ(p.Bank("bank1.bin"), "old");
+    }
+    // A product whose driver ran has nothing to tell.
+    Test_Project compiled(PT_BACnet_Modbus_Master);
+    const std::optional<Update_Plan> plan = Update_Device(compiled.Value).Plan;
+    ASSERT_TRUE(plan);
+    EXPECT_TRUE(plan->Nothing_Compiled.isEmpty());
+    EXPECT_TRUE(prompts.Errors.isEmpty());
+}
+
 TEST(Update_Device, BDTStepOfTheCANopenModel)
 {
     struct Case {
