@@ -70,6 +70,26 @@ Compile_Error Damaged_File_Error(const QString& file, const QString& detail)
     return e;
 }
 
+Compile_Error Unholdable_Text_Error(const QString& file, const QString& section, int row, const QString& attribute,
+                                    const QString& text, qsizetype at)
+{
+    Compile_Error e;
+    e.File = file;
+    e.Section = section;
+    e.Row = row;
+    e.Attribute = attribute;
+    const QString where =
+        row > 0 ? QStringLiteral("%1: section %2, row %3: attribute %4").arg(file, section).arg(row).arg(attribute)
+                : QStringLiteral("%1: key %2").arg(file, attribute);
+    e.Message = QStringLiteral("The project cannot be compiled.\n%1 holds the character U+%2 (place %3 of \"%4\"), "
+                               "which the device's 8-bit text cannot hold.")
+                    .arg(where)
+                    .arg(uint(text[at].unicode()), 4, 16, QLatin1Char('0'))
+                    .arg(at + 1)
+                    .arg(text);
+    return e;
+}
+
 Compile_Error Table_Limit_Error(const QString& file, const QString& table, int limit, const QString& what, int rows)
 {
     Compile_Error e;

@@ -54,5 +54,10 @@ Compile_Error Damaged_File_Error(const QString& file, const QString& detail);
 // More rows than an image table holds: names the table and its limit.
 // table: "the BACnet object table"; what: "objects"; rows: how many the file asks for.
 Compile_Error Table_Limit_Error(const QString& file, const QString& table, int limit, const QString& what, int rows);
+// A text for an 8-bit field of the device holding a character the field
+// cannot hold (see Unholdable_Char); at is its place in the text. Without a
+// section and row it names a key of the file.
+Compile_Error Unholdable_Text_Error(const QString& file, const QString& section, int row, const QString& attribute,
+                                    const QString& text, qsizetype at);
 // A section that would not fit its image (a fault of the compiler itself).
 Compile_Error Image_Overflow_Error(const QString& image);

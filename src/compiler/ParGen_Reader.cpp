@@ -2,6 +2,7 @@
 
 #include "compiler/Bank_Param_Block.h"
 #include "compiler/Bank_Param_Block_K64.h"
+#include "compiler/Image_Text.h"
 #include "shell/Parse_Int.h"
 
 #include <array>
@@ -110,6 +111,14 @@ int ParGen_File::Int(const QString& key) const
 
 QString ParGen_File::Text(const QString& key) const { return Keys.Text(key).value_or(Default_Of(key)); }
 
+QString ParGen_File::Device_Text(const QString& key) const
+{
+    const QString text = Text(key);
+    if (const qsizetype at = Unholdable_Char(text); at >= 0 && !Unholdable)
+        Unholdable = Unholdable_Text_Error(Path, {}, 0, key, text, at);
+    return text;
+}
+
 Compile_Status ParGen_File::Status() const
 {
     Compile_Error e;
@@ -119,6 +128,8 @@ Compile_Status ParGen_File::Status() const
         e.Message = QStringLiteral("The project cannot be compiled.\n%1").arg(c->Message());
         return e;
     }
+    if (Unholdable)
+        return Unholdable;
     if (!Undefaulted.isEmpty()) {
         e.Attribute = Undefaulted;
         e.Message =
@@ -154,7 +165,7 @@ int Read_ParGen_BACnet_Side(const ParGen_File& f, Image_Block& classic, Image_Bl
                 flags |= 2;
         }
         classic.Put_U16(Classic::BACnet_Port, port);
-        Put_Device_Name(f.Text(P::BACnet_NAME_STA), classic, k64);
+        Put_Device_Name(f.Device_Text(P::BACnet_NAME_STA), classic, k64);
         classic.Put_U32(Classic::BACnet_Device_Instance, instance);
         classic.Put_U32(Classic::BACnet_IP_Flags, flags);
         if (k64) {
@@ -179,7 +190,7 @@ int Read_ParGen_BACnet_Side(const ParGen_File& f, Image_Block& classic, Image_Bl
         classic.Put_U8(Classic::MSTP_Max_Info_Frames, max_info);
         classic.Put_U32(Classic::MSTP_Device_Instance, instance);
         classic.Put_U16(Classic::MSTP_Network, network);
-        Put_Device_Name(f.Text(P::BACnet_Ser_NAME_STA), classic, k64);
+        Put_Device_Name(f.Device_Text(P::BACnet_Ser_NAME_STA), classic, k64);
         if (k64) {
             k64->Put_U32(K64::Line1_Baud, rate);
             k64->Put_U8(K64::Line1_Parity, parity);

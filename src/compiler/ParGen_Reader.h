@@ -28,6 +28,9 @@ public:
     // The key's text; its compile default only when the key is missing (a
     // present, empty key is empty).
     QString Text(const QString& key) const;
+    // Text for an 8-bit text field of the device: a character such a field
+    // cannot hold stops the compile (through Status).
+    QString Device_Text(const QString& key) const;
 
     // Stops the compile when a reader asked for a key that ParGen.xml does not
     // hold, or for one without a compile default.
@@ -40,6 +43,7 @@ private:
     Formats::Key_Reader Keys{{}, &Formats::ParGen::Holds, {}};
     QString Path;  // the file it was read from, for the messages
     mutable QString Undefaulted;  // the first key asked for without a default
+    mutable std::optional<Compile_Error> Unholdable;  // the first device text that cannot be held
 };
 
 // Loads the project's ParGen.xml.

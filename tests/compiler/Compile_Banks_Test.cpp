@@ -319,3 +319,45 @@ TEST(Bank_Files, AllFilesOfARunAreReplacedOrNone)
     for (const Bank_File& f : files)
         EXPECT_EQ(p.Bank(f.Name), f.Bytes);
 }
+
+// Each character of a device text is one byte: one above U+00FF would come out
+// as another character, or as the 0 that ends the text, so it stops the compile.
+TEST(Compile_Banks, TextsTheDeviceCannotHoldStopTheCompile)
+{
+    const QString objects =
+        R"(<R><BACnet_in_Read><row Data_Type="Analog Input" Eng_Unit="62" Position="0" Length="4" Mnemonic="%1"/></BACnet_in_Read></R>)";
+    const QString pargen = "<Par_Gen><BACnet_NAME_STA>%1</BACnet_NAME_STA></Par_Gen>";
+    const struct {
+        const char* Where;
+        QString Object_Name;
+        QString Device_Name;
+        QStringList Named;  // empty: compiles
+    } cases[] = {
+        {"Latin-1 names", QString::fromUtf8("Pumpe Kühlung"), QString::fromUtf8("Halle Süd"), {}},
+        {"object name",
+         QString::fromUtf8("Łódź 1"),
+         "Hall",
+         {"ModbusM_BACnet_SetAccess.xml", "BACnet_in_Read", "row 1", "Mnemonic", "U+0141"}},
+        {"object name, low byte 0", QString::fromUtf8("AĀ"), "Hall", {"Mnemonic", "U+0100"}},
+        {"device name outside the BMP",
+         "Pump",
+         QString::fromUtf8("Hall \xF0\x9F\x98\x80"),
+         {"ParGen.xml", "BACnet_NAME_STA", "U+d83d"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Where);
+        Test_Project p(PT_BACnet_Modbus_Master);
+        p.Write("ModbusM_BACnet_SetAccess.xml", objects.arg(c.Object_Name).toUtf8());
+        p.Write("ParGen.xml", pargen.arg(c.Device_Name).toUtf8());
+        p.Write("bin/bank1.bin", "old");
+        const QString error = Compile_And_Save(p.Value);
+        if (c.Named.isEmpty()) {
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(p.Bank("bank1.bin").mid(0x7FF1, c.Object_Name.size()), c.Object_Name.toLatin1());
+            continue;
+        }
+        for (const QString& part : c.Named)
+            EXPECT_TRUE(error.contains(part)) << part.toStdString() << " in " << error.toStdString();
+        EXPECT_EQ(p.Bank("bank1.bin"), "old");
+    }
+}

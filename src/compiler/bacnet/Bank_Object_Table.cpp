@@ -111,6 +111,9 @@ Compile_Status Read_Section(const Project& project, const QDomElement& section, 
         row.Length = uint8_t(*length);
         row.Bit = uint8_t(Attr_Int(e, QStringLiteral("Bit"), 0));
         row.Mnemonic = Attr_Text(e, QStringLiteral("Mnemonic"), {});
+        if (const qsizetype at = Unholdable_Char(row.Mnemonic); at >= 0)
+            return Unholdable_Text_Error(project.File(Project_File::BACnet_SetAccess), name, r + 1,
+                                         QStringLiteral("Mnemonic"), row.Mnemonic, at);
         row.Swap = Attr_Text(e, QStringLiteral("Swap"), {}) == QLatin1String("Y");
         rows.push_back(std::move(row));
     }
