@@ -77,6 +77,34 @@ TEST(Comm_Form, DamagedFileIsToldAndReplacedOnlyOnOk)
     EXPECT_TRUE(tmp.Read("ParGen.xml").startsWith("<Par_Gen>\n"));
 }
 
+// As the table dialogs do: a file that was shown with defaults in place of
+// its damaged content is replaced only after a Yes to text 21.
+TEST(Comm_Form, DamagedFileShownWithDefaultsAsksBeforeOkReplacesIt)
+{
+    Reset_State(0);
+    Load_Default_Texts();
+    Scripted_Prompts prompts;
+    Temp_Folder tmp;
+    State().Set_File(Project_File::ParGen, tmp.Write("ParGen.xml", "<Par_Gen><BACnet_PORT>1"));
+    bool whole = true;
+    const Comm_Params v = Load_For_Show(0, &whole);
+    EXPECT_FALSE(whole);
+    prompts.Answers = {false};
+    EXPECT_FALSE(Save_Comm_Params(0, v, whole));
+    EXPECT_EQ(prompts.Questions, QStringList{Lang_Text(21)});
+    EXPECT_EQ(tmp.Read("ParGen.xml"), "<Par_Gen><BACnet_PORT>1");
+    prompts.Answers = {true};
+    EXPECT_TRUE(Save_Comm_Params(0, v, whole));
+    EXPECT_TRUE(tmp.Read("ParGen.xml").startsWith("<Par_Gen>\n"));
+
+    // A sound file, or none, replaces without a question.
+    prompts.Questions.clear();
+    Load_For_Show(0, &whole);
+    EXPECT_TRUE(whole);
+    EXPECT_TRUE(Save_Comm_Params(0, v, whole));
+    EXPECT_TRUE(prompts.Questions.isEmpty());
+}
+
 TEST(Comm_Form, FailedCheckOrSaveWritesNothing)
 {
     Reset_State(0);

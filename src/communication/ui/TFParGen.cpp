@@ -559,7 +559,7 @@ void TFParGen::showEvent(QShowEvent* event)
 
 void TFParGen::Form_Show()
 {
-    Set_Values(Load_For_Show(Product_Type()));
+    Set_Values(Load_For_Show(Product_Type(), &Loaded_Whole));
     RePosition_Objects();
     Is_Change = false;
     Scroll->verticalScrollBar()->setValue(0);
@@ -567,7 +567,7 @@ void TFParGen::Form_Show()
 
 void TFParGen::Btn_OK_Click()
 {
-    if (Save_Comm_Params(Product_Type(), Values()))
+    if (Save_Comm_Params(Product_Type(), Values(), Loaded_Whole))
         accept();
 }
 

@@ -82,4 +82,5 @@ private:
     Comm_Layout Layout;
     std::optional<QRect> Screen_Area;
     bool Loading = false;
+    bool Loaded_Whole = true;  // false: the file shown was damaged, OK asks before replacing it
 };

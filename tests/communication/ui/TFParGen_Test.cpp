@@ -295,7 +295,10 @@ TEST(TFParGen, DamagedFileIsNamedAndReplacedOnlyOnOk)
     EXPECT_EQ(f.Edit("E_PORT")->text(), "47808");
     EXPECT_TRUE(f.Dialog->isVisible());
     EXPECT_EQ(f.Folder.Read("ParGen.xml"), "<Par_Gen><BACnet_PORT>47809");
+    // Replacing the damaged file is asked first, as the table dialogs ask.
+    f.Prompts.Answers = {true};
     QTest::mouseClick(Child<QPushButton>(f.Dialog.get(), "Btn_OK"), Qt::LeftButton);
+    EXPECT_EQ(f.Prompts.Questions, QStringList{Lang_Text(21)});
     EXPECT_TRUE(f.Folder.Read("ParGen.xml").contains("<BACnet_PORT>47808</BACnet_PORT>"));
 }
 
