@@ -1,5 +1,7 @@
 // Every file the program writes, on a disk with no room left: each save says
-// which file and why, and the old files stay as they were.
+// which file and why, and the old files stay as they were. The disk is a full
+// tmpfs where the test may mount one, and everywhere a folder whose files may
+// not grow (the write fails as the data goes to the file).
 
 #include "communication/ParGen_File.h"
 #include "communication/ParGen_Keys.h"
@@ -10,6 +12,7 @@
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "support/Full_Disk.h"
 #include "support/Scripted_Prompts.h"
+#include "support/Temp_Folder.h"
 #include "tables/BACnet_Access.h"
 #include "tables/BACnet_BDT.h"
 #include "tables/Modbus_Requests.h"
@@ -37,25 +40,56 @@ void Write(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
-// Project "p" on the disk, the program folder being the disk itself.
-void Open_Project_On(const Full_Disk& disk, int type)
-{
-    Reset_State(type);
-    State().App_Dir = disk.Path();
-    State().Project_Name = "p";
-    State().Project_Dir = disk.Path("PROJECTS/p");
-    QDir().mkpath(State().Project_Dir + "/bin");
-    Set_Files();
-}
+// A disk that has no room left once Fill() is called.
+class No_Room : public testing::TestWithParam<bool> {
+protected:
+    bool Tmpfs() const { return GetParam(); }
+    void SetUp() override
+    {
+        if (Tmpfs() && !Disk.Mounted())
+            GTEST_SKIP() << "no right to mount a file system";
+    }
+    QString Path(const QString& name = {}) const
+    {
+        const QString root = Tmpfs() ? Disk.Path() : Plain.Path();
+        return name.isEmpty() ? root : root + "/" + name;
+    }
+    void Fill()
+    {
+        if (Tmpfs())
+            Disk.Fill();
+        else
+            Limit = std::make_unique<File_Size_Limit>(0);
+    }
+    const char* Reason() const { return Tmpfs() ? "No space left on device" : "File too large"; }
+    QStringList Names(const QString& folder = {}) const
+    {
+        QStringList names = QDir(Path(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        names.removeAll(".filler");
+        return names;
+    }
+    // Project "p" on the disk, the program folder being the disk itself.
+    void Open_Project(int type) const
+    {
+        Reset_State(type);
+        State().App_Dir = Path();
+        State().Project_Name = "p";
+        State().Project_Dir = Path("PROJECTS/p");
+        QDir().mkpath(State().Project_Dir + "/bin");
+        Set_Files();
+    }
+
+private:
+    Full_Disk Disk{"size=512k"};
+    Temp_Folder Plain;
+    std::unique_ptr<File_Size_Limit> Limit;
+};
 
 }  // namespace
 
-TEST(Full_Disk, EveryWriterKeepsTheOldFileAndNamesTheFileAndTheReason)
+TEST_P(No_Room, EveryWriterKeepsTheOldFileAndNamesTheFileAndTheReason)
 {
-    Full_Disk disk;
-    if (!disk.Mounted())
-        GTEST_SKIP() << "no right to mount a file system";
-    Open_Project_On(disk, 0);
+    Open_Project(0);
     BACnet_Access objects(BACnet_Access::Modbus_Master);
     Modbus_Requests rtu(Modbus_Requests::RTU);
     Modbus_Requests tcp(Modbus_Requests::TCP);
@@ -80,35 +114,32 @@ TEST(Full_Disk, EveryWriterKeepsTheOldFileAndNamesTheFileAndTheReason)
     };
     for (const auto& w : writers)
         Write(w.File, "<Old>" + w.File.toUtf8() + "</Old>\n");
-    const QStringList app_names = disk.Names();
-    const QStringList project_names = disk.Names("PROJECTS/p");
-    disk.Fill();
+    const QStringList app_names = Names();
+    const QStringList project_names = Names("PROJECTS/p");
+    Fill();
 
     for (const auto& w : writers) {
         SCOPED_TRACE(w.File.toStdString());
         QString error;
         EXPECT_FALSE(w.Save(&error));
         EXPECT_TRUE(error.contains(w.File)) << error.toStdString();
-        EXPECT_TRUE(error.contains("No space left on device")) << error.toStdString();
+        EXPECT_TRUE(error.contains(Reason())) << error.toStdString();
         EXPECT_EQ(Read(w.File), "<Old>" + w.File.toUtf8() + "</Old>\n");
     }
-    EXPECT_EQ(disk.Names(), app_names);
-    EXPECT_EQ(disk.Names("PROJECTS/p"), project_names);
+    EXPECT_EQ(Names(), app_names);
+    EXPECT_EQ(Names("PROJECTS/p"), project_names);
 }
 
-TEST(Full_Disk, UpdateDeviceOpensNoUpdateDialogAndKeepsTheOldBankFiles)
+TEST_P(No_Room, UpdateDeviceOpensNoUpdateDialogAndKeepsTheOldBankFiles)
 {
-    Full_Disk disk("size=512k");
-    if (!disk.Mounted())
-        GTEST_SKIP() << "no right to mount a file system";
     Scripted_Prompts prompts;
     Reset_State(0);
-    Arvento_Program program(disk.Path());
-    Open_Project_On(disk, 0);
+    Arvento_Program program(Path());
+    Open_Project(0);
     const QStringList banks = {"bank1.bin", "bank1_K64.bin", "bank2_K64.bin", "bank1_ESP32.bin", "bank2_ESP32.bin"};
     for (const QString& b : banks)
         Write(State().Project_Dir + "/bin/" + b, "old " + b.toLatin1());
-    disk.Fill();
+    Fill();
 
     bool dialog_opened = false;
     QTimer::singleShot(0, [&] {
@@ -121,11 +152,14 @@ TEST(Full_Disk, UpdateDeviceOpensNoUpdateDialogAndKeepsTheOldBankFiles)
     QApplication::processEvents();
     EXPECT_FALSE(dialog_opened);
     ASSERT_EQ(prompts.Errors.size(), 1);
-    EXPECT_TRUE(prompts.Errors[0].contains("No space left on device")) << prompts.Errors[0].toStdString();
+    EXPECT_TRUE(prompts.Errors[0].contains(Reason())) << prompts.Errors[0].toStdString();
     EXPECT_TRUE(prompts.Errors[0].contains("bank")) << prompts.Errors[0].toStdString();
     for (const QString& b : banks)
         EXPECT_EQ(Read(State().Project_Dir + "/bin/" + b), "old " + b.toLatin1()) << b.toStdString();
     QStringList sorted = banks;
     sorted.sort();
-    EXPECT_EQ(disk.Names("PROJECTS/p/bin"), sorted);
+    EXPECT_EQ(Names("PROJECTS/p/bin"), sorted);
 }
+
+INSTANTIATE_TEST_SUITE_P(Full_Disk, No_Room, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "Tmpfs" : "Size_Limit"; });
