@@ -5,7 +5,9 @@
 #include "shell/Start_Up.h"
 #include "support/Temp_Folder.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 bool Is_Dir(const Temp_Folder& f, const char* name) { return QFileInfo(f.Path(name)).isDir(); }
@@ -98,6 +100,26 @@ TEST(Start_Up, LanguageTimerAndDamagedSettings)
     EXPECT_FALSE(r.Timer_Enabled);
     EXPECT_TRUE(r.Settings_Error.contains("Arvento.xml"));
     EXPECT_EQ(State().Language_Name, "English");
+    EXPECT_EQ(Lang_Text(0), "Begin");
+}
+
+// FIFOs in place of the settings and the language file: the start-up goes
+// on at once with the defaults and names both.
+TEST(Start_Up, FifosForTheSettingsAndTheLanguageFileDoNotBlock)
+{
+    Temp_Folder dir;
+    QDir().mkpath(dir.Path("LANGUAGE"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.Path("Arvento.xml")).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.Path("LANGUAGE/English.lng")).constData(), 0600), 0);
+    Reset_State(0);
+    QElapsedTimer clock;
+    clock.start();
+    const Start_Up_Result r = Start_Up(dir.Path());
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_TRUE(r.Settings_Error.contains("Arvento.xml") && r.Settings_Error.contains("FIFO"))
+        << r.Settings_Error.toStdString();
+    EXPECT_TRUE(r.Language_Error.contains("English.lng") && r.Language_Error.contains("FIFO"))
+        << r.Language_Error.toStdString();
     EXPECT_EQ(Lang_Text(0), "Begin");
 }
 
