@@ -1,11 +1,26 @@
 #include "update/Updater_Launch.h"
 
+#include "platform/Start_Program.h"
 #include "update/Updater_Command_Lines.h"
 #include "update/Updater_Products.h"
-#include "platform/Start_Program.h"
+
+#include <QFileInfo>
 
 namespace {
 Updater_Run Failed(const QString& message) { return {Updater_Run::Failed, message}; }
+
+const QString Not_Started = QStringLiteral("\nThe update program was not started.");
+
+// The firmware images of the parameter file's firmware steps.
+QStringList Images_Of(const Ethernet_Update_Params& params)
+{
+    QStringList images;
+    for (const QList<Update_Operation>* list : {&params.Operations, &params.ESP32_Operations})
+        for (const Update_Operation& op : *list)
+            if (op.Bank_Type == QLatin1String("1"))
+                images << op.File_Name;
+    return images;
+}
 
 Updater_Run Start(const QString& program, const QStringList& arguments, std::chrono::milliseconds wait_limit)
 {
@@ -31,6 +46,14 @@ Updater_Plan Plan_Ethernet_Update(const Ethernet_Update_Input& in, const QString
     return plan;
 }
 
+std::optional<QString> Missing_Firmware(const QStringList& images)
+{
+    for (const QString& image : images)
+        if (!QFileInfo(image).isFile())
+            return QStringLiteral("The firmware image %1 is missing.").arg(image) + Not_Started;
+    return std::nullopt;
+}
+
 Updater_Run Run_Ethernet_Update(const Ethernet_Update_Input& in, const QString& app_dir,
                                 std::chrono::milliseconds wait_limit)
 {
@@ -43,9 +66,18 @@ Updater_Run Run_Ethernet_Update(const Ethernet_Update_Input& in, const QString& 
     if (plan.Prepare == Updater_Plan::Parameter_File) {
         QString error;
         const std::optional<Ethernet_Update_Params> params = Compile_XML_Parameter(in, &error);
-        if (!params || !Save_Ethernet_Update(
-                           *params, Updater_Path(app_dir, QString::fromLatin1(Ethernet_Update_File_Name)), &error))
-            return Failed(error + QStringLiteral("\nThe update program was not started."));
+        if (!params)
+            return Failed(error + Not_Started);
+        if (const std::optional<QString> missing = Missing_Firmware(Images_Of(*params)))
+            return Failed(*missing);
+        if (!Save_Ethernet_Update(*params, Updater_Path(app_dir, QString::fromLatin1(Ethernet_Update_File_Name)),
+                                  &error))
+            return Failed(error + Not_Started);
+    } else if (in.Steps.Firmware) {
+        const Updater_Product* p = Find_Updater_Product(in.Product_Type);
+        if (const std::optional<QString> missing =
+                Missing_Firmware({Updater_Path(in.Master_Dir, QString::fromLatin1(p->Main_Firmware))}))
+            return Failed(*missing);
     }
     return Start(plan.Program, plan.Arguments, wait_limit);
 }
@@ -56,6 +88,10 @@ Updater_Run Run_Serial_Update(int product_type, const QString& port, const Updat
 {
     if (!Has_Serial_Update(product_type))
         return {};
+    if (steps.Firmware)
+        if (const std::optional<QString> missing =
+                Missing_Firmware({Updater_Path(master_dir, QString::fromLatin1(Serial_Updater_Firmware))}))
+            return Failed(*missing);
     return Start(Updater_Path(app_dir, QString::fromLatin1(Serial_Updater_Program)),
                  Serial_Updater_Arguments(port, steps, master_dir, project_dir), wait_limit);
 }

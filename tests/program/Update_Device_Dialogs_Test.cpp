@@ -5,6 +5,7 @@
 #include "shell/ui/TFNew_Project.h"
 #include "support/Child.h"
 #include "support/Icmp_Permission.h"
+#include "support/Master_Images.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Stand_In_Updater.h"
 #include "support/When_Shown.h"
@@ -49,6 +50,7 @@ TEST(Update_Device_Dialogs, Edition_0_Hands_The_Five_Bank_Files_To_The_Ethernet_
     Arvento_Program program(app.Path());
     TFArventoreFirmWare& w = program.Main_Window();
     const Stand_In_Updater updater(app, records, QStringLiteral("Ethernet_Update.exe"));
+    Write_Master_Images(State().Master_Dir);
 
     When_Shown<TFNew_Project>([](TFNew_Project* d) {
         QTest::keyClicks(Child<QLineEdit>(d, "E_New_Proj"), "Plant1");

@@ -1,6 +1,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "support/Child.h"
+#include "support/Master_Images.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Stand_In_Updater.h"
 #include "update/ui/TFBootSer.h"
@@ -56,6 +57,7 @@ TEST(TFBootSer, Execute_Starts_The_Serial_Updater_On_The_Chosen_Port)
     Load_Default_Texts();
     State().App_Dir = app.Path();
     State().Master_Dir = app.Path(QStringLiteral("MASTER"));
+    Write_Master_Images(State().Master_Dir);
     State().Project_Dir = app.Path(QStringLiteral("PROJECTS/Meters"));
     const Stand_In_Updater updater(app, records, QStringLiteral("Ser_94105_Update.exe"));
     Scripted_Prompts prompts;

@@ -4,6 +4,7 @@
 #include "support/Child.h"
 #include "support/Fake_Echo_Client.h"
 #include "support/Icmp_Permission.h"
+#include "support/Master_Images.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Stand_In_Updater.h"
 #include "update/ui/TFBootTCP.h"
@@ -256,6 +257,7 @@ struct Execute_Fixture : ::testing::Test {
         Start(type);
         State().App_Dir = App.Path();
         State().Master_Dir = App.Path(QStringLiteral("MASTER"));
+        Write_Master_Images(State().Master_Dir);
         State().Project_Dir = App.Path(QStringLiteral("PROJECTS/Plant1"));
         State().Set_File(Project_File::ParGen, State().Project_Dir + QStringLiteral("/ParGen.xml"));
     }
@@ -336,5 +338,20 @@ TEST_F(Execute_Fixture, Missing_Updater_And_Unused_Type)
     Child<QPushButton>(&unused, "Btn_Update")->click();
     EXPECT_TRUE(Prompts.Errors.isEmpty());
     EXPECT_FALSE(QFile::exists(App.Path(QStringLiteral("Ethernet_Update.xml"))));
+}
+TEST_F(Execute_Fixture, Execute_Names_A_Missing_Firmware_Image_And_Starts_No_Updater)
+{
+    Set_Up_State(0);
+    const QString image = State().Master_Dir + QStringLiteral("/sim94211.sim");
+    ASSERT_TRUE(QFile::remove(image));
+    const Stand_In_Updater updater(App, Records, QStringLiteral("Ethernet_Update.exe"));
+    TFBootTCP d(nullptr, &Echo);
+    d.show();
+    Pass_Page1(d, Echo);
+    ASSERT_TRUE(Child<QCheckBox>(&d, "CB_Firmware")->isChecked());
+    Child<QPushButton>(&d, "Btn_Update")->click();
+    ASSERT_EQ(Prompts.Errors.size(), 1);
+    EXPECT_TRUE(Prompts.Errors[0].contains(image)) << Prompts.Errors[0].toStdString();
+    EXPECT_FALSE(updater.Ran());
 }
 }  // namespace
