@@ -183,6 +183,7 @@ File_Bytes Read_File_In(const QString& path, qint64 max_bytes, const QString& fo
                      .arg(qint64(st.st_size))
                      .arg(max_bytes);
     if (ok && reason.isEmpty()) {
+        r.Bytes.reserve(qsizetype(st.st_size) + 1);
         ok = Read_Fd(fd, max_bytes, r.Bytes, error_number);
         if (ok && r.Bytes.size() > max_bytes)
             reason = QStringLiteral("it holds more than the %1 bytes a file of its kind may hold").arg(max_bytes);

@@ -123,6 +123,22 @@ TEST(Start_Up, FifosForTheSettingsAndTheLanguageFileDoNotBlock)
     EXPECT_EQ(Lang_Text(0), "Begin");
 }
 
+TEST(Start_Up, ALanguageNameInTheSettingsThatIsAPathLeavesEnglish)
+{
+    Temp_Folder dir;
+    dir.Write("x.lng", "STR0 = Outside");
+    for (const QString& name : {QString("../x"), dir.Path("x")}) {
+        SCOPED_TRACE(name.toStdString());
+        dir.Write("Arvento.xml",
+                  "<Conf_Settings><lastlang><language>" + name.toUtf8() + "</language></lastlang></Conf_Settings>");
+        Reset_State(0);
+        const Start_Up_Result r = Start_Up(dir.Path());
+        EXPECT_EQ(State().Language_Name, "English");
+        EXPECT_EQ(Lang_Text(0), "Begin");
+        EXPECT_EQ(r.Language_Error, "");
+    }
+}
+
 TEST(Scan_Choices, FromTheProductType)
 {
     const struct {
