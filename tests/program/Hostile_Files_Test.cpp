@@ -188,7 +188,9 @@ TEST(Hostile_Files, EveryReaderRefusesAtOnceAndNamesTheFile)
             const QString message = r.Read();
             EXPECT_LT(clock.elapsed(), 1000);
             EXPECT_TRUE(message.contains(QFileInfo(file).fileName())) << message.toStdString();
-            EXPECT_TRUE(message.contains(c.Message)) << message.toStdString();
+            // Without root the device is the system's, outside the folder.
+            const bool own_device = p.Device != "/dev/zero" || QByteArray(c.Name) != "link to a device";
+            EXPECT_TRUE(message.contains(own_device ? c.Message : "outside its folder")) << message.toStdString();
             EXPECT_EQ(Kind_Of(p.Device), device_kind);
             EXPECT_NE(State().Project_Name, "secret");
         }
