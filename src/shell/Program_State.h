@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Project.h"
+#include "shell/Web_Addresses.h"
 
 #include <QList>
 #include <QString>
@@ -31,6 +32,10 @@ struct Program_State : Project {
     uint8_t Opt_Enable_Update = 0;
     uint8_t Opt_Jump_Field_Tables = 0;
     uint8_t Opt_Double_Click_Auto_Size = 0;
+    // Where the new-version check asks and where its link leads; fixed for
+    // the program, set by tests to a server of their own.
+    QString Version_Query_URL = QString::fromLatin1(Web_Addresses::Version_Query);
+    QString Download_Page_URL = QString::fromLatin1(Web_Addresses::Download_Page);
 
     QStringList Copy_Row_List;  // row clipboard of the table grids
     QList<std::shared_ptr<TSlave_MBus>> Slave_MBus_List;

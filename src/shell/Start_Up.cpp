@@ -8,6 +8,7 @@
 #include "shell/Project_Files.h"
 #include "shell/Projects.h"
 #include "shell/Settings_File.h"
+#include "shell/Version_Check.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,7 +54,11 @@ bool Restore_Last_Project()
     return false;
 }
 
-bool Update_Timer_Enabled() { return State().Opt_Enable_Internet == 1 && State().Opt_Enable_Update == 1; }
+bool Update_Timer_Enabled()
+{
+    const Program_State& s = State();
+    return s.Opt_Enable_Internet == 1 && s.Opt_Enable_Update == 1 && *Version_Row_For(s.Product_Type).SW_Code;
+}
 
 Start_Up_Result Start_Up(const QString& app_dir)
 {

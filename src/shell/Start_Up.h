@@ -25,7 +25,8 @@ void Set_Edition_Strings();
 // exists; otherwise no project is open and Project_Name keeps the stale name.
 bool Restore_Last_Project();
 
-// New-version timer: on when the internet and the update check are allowed.
+// New-version timer: on when the internet and the update check are allowed
+// and the edition has a software code to ask with.
 bool Update_Timer_Enabled();
 
 // Steps 1, 3, 4, 5, 6, 7, 8, 9, 11 and 12 on the program state (the window
