@@ -21,6 +21,7 @@
 #include "shell/ui/TFBACnet_Eng_Unit.h"
 #include "shell/ui/TFNew_Project.h"
 #include "shell/ui/TFOpenConf.h"
+#include "shell/ui/TFSoftOptions.h"
 #include "tables/ui/TFBACnetSetAccess.h"
 #include "tables/ui/TFBACnet_BDT.h"
 #include "tables/ui/TFSetAccess.h"
@@ -79,7 +80,7 @@ std::vector<Form_Registration> Program_Forms()
         Planned_Row("TFDNet", 23, {B::Btn_DNet_Net}),  // tables/ui
         Form_Row<TFBootSer>("TFBootSer", 5),  // Update Device, a routine step
         Planned_Row("TFProfinetFileName", 21),  // exports/ui
-        Planned_Row("TFSoftOptions", 3, {B::Btn_Opz}, After_Options),  // shell/ui
+        Form_Row<TFSoftOptions>("TFSoftOptions", 3, {B::Btn_Opz}, After_Options),
         Planned_Row("TFKNXAccess", 28, {B::Btn_KNX_Access}),  // tables/ui
         Planned_Row("TFMBus_Custom", 0),  // mbus/ui; fixed texts
         Planned_Row("TFDMXDefVal", 33, {B::Btn_DMX_Default}),  // tables/ui

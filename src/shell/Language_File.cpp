@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 constexpr QChar Pilcrow(0x00B6);
@@ -113,13 +114,48 @@ QString Read_Lang_File(const QString& file_name)
     return {};
 }
 
+QStringList Language_File_Names(const QString& folder)
+{
+    const QDir dir(folder);
+    QStringList names;
+    const QFileInfoList entries =
+        dir.entryInfoList({QStringLiteral("*.lng")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& f : entries) {
+        const QString name = f.fileName();
+        if (!name.endsWith(QStringLiteral(".lng"), Qt::CaseInsensitive) || !Is_Project_Folder_Name(name.chopped(4)))
+            continue;
+        if (Check_File_Place(f.filePath(), folder).Result != File_Place::Usable || !f.isReadable())
+            continue;
+        names << name;
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
+}
+
+QString Language_File_Of(const QString& name)
+{
+    if (!Is_Project_Folder_Name(name))
+        return {};
+    const QString folder = State().Language_Dir;
+    const QString plain = QDir(folder).filePath(name + QStringLiteral(".lng"));
+    if (QFileInfo::exists(plain))
+        return plain;
+    for (const QString& file : Language_File_Names(folder))
+        if (file.chopped(4) == name)
+            return QDir(folder).filePath(file);
+    return {};
+}
+
 QString Load_Language()
 {
     Load_Default_Texts();
     Program_State& s = State();
     const QDir dir(s.Language_Dir);
-    const QString chosen = dir.filePath(s.Language_Name + QStringLiteral(".lng"));
-    if (Is_Project_Folder_Name(s.Language_Name) && QFileInfo::exists(chosen))
+    const QString chosen = Language_File_Of(s.Language_Name);
+    if (!chosen.isEmpty())
         return Read_Lang_File(chosen);
     s.Language_Name = QStringLiteral("English");
     return Read_Lang_File(dir.filePath(QStringLiteral("English.lng")));

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Language files LANGUAGE/<language>.lng: lines "STR<n> = <text>" that replace
 // entries of the text table. The program only reads them.
@@ -26,6 +27,17 @@ QString Read_Lang_File(const QString& file_name);
 // A language file holds some 2000 texts, under 300 KB in UTF-16; 8 MiB
 // leaves room for long texts many times over.
 inline constexpr qint64 Max_Lang_File_Bytes = qint64(8) * 1024 * 1024;
+
+// The language files of a folder, sorted without regard to case: the names
+// (with their extension, which may be in any case) of the readable regular
+// files "<name>.lng" whose name is a plain name. A link counts when it leads
+// to such a file in the same folder.
+QStringList Language_File_Names(const QString& folder);
+
+// The file of a language in Language_Dir: <name>.lng when it exists, else
+// the listed file whose name without its extension is name ("Deutsch.LNG");
+// empty when there is none or name is no plain name.
+QString Language_File_Of(const QString& name);
 
 // Builds the whole table for Language_Name: the built-in texts, then its
 // language file; when Language_Name is no plain file name (it would lead out

@@ -186,3 +186,38 @@ TEST(Language_File, ALanguageNameThatIsAPathLeavesTheEnglishTexts)
         EXPECT_EQ(Lang_Text(12), "Information");
     }
 }
+
+TEST(Language_File, TheListOfLanguageFiles)
+{
+    Temp_Folder dir;
+    for (const char* name : {"Italiano.lng", "english.lng", "Deutsch.LNG", "Readme.txt", ".lng", "lng"})
+        dir.Write(QStringLiteral("LANGUAGE/") + name, "STR0 = x");
+    // Installed files are read-only: still listed.
+    QFile::setPermissions(dir.Path("LANGUAGE/Italiano.lng"), QFileDevice::ReadOwner);
+    // Neither a folder, nor an unreadable file, nor a link out of the folder.
+    QDir().mkpath(dir.Path("LANGUAGE/Folder.lng"));
+    dir.Write("LANGUAGE/Locked.lng", "STR0 = x");
+    QFile::setPermissions(dir.Path("LANGUAGE/Locked.lng"), QFileDevice::WriteOwner);
+    dir.Write("Outside.lng", "STR0 = x");
+    QFile::link(dir.Path("Outside.lng"), dir.Path("LANGUAGE/Away.lng"));
+    QFile::link(dir.Path("LANGUAGE/english.lng"), dir.Path("LANGUAGE/Inglese.lng"));
+    QFile::link(dir.Path("LANGUAGE/Nothing.lng"), dir.Path("LANGUAGE/Dangling.lng"));
+
+    QStringList expected{"Deutsch.LNG", "english.lng", "Inglese.lng", "Italiano.lng"};
+    if (QFileInfo(dir.Path("LANGUAGE/Locked.lng")).isReadable())
+        expected.append("Locked.lng");  // running as root
+    EXPECT_EQ(Language_File_Names(dir.Path("LANGUAGE")), expected);
+    EXPECT_TRUE(Language_File_Names(dir.Path("NONE")).isEmpty());
+
+    // The name chosen from the list loads the file it came from.
+    Reset_State(0);
+    State().Language_Dir = dir.Path("LANGUAGE");
+    dir.Write("LANGUAGE/Deutsch.LNG", "STR0 = Beginn");
+    EXPECT_EQ(Language_File_Of("Deutsch"), dir.Path("LANGUAGE/Deutsch.LNG"));
+    State().Language_Name = "Deutsch";
+    Load_Language();
+    EXPECT_EQ(Lang_Text(0), "Beginn");
+    EXPECT_EQ(State().Language_Name, "Deutsch");
+    for (const char* none : {"deutsch", "", "../Outside"})
+        EXPECT_TRUE(Language_File_Of(none).isEmpty()) << none;
+}

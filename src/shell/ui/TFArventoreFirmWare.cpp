@@ -5,6 +5,7 @@
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
 #include "shell/Settings_File.h"
+#include "shell/Version_Check.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -47,6 +48,8 @@ TFArventoreFirmWare::TFArventoreFirmWare(const QString& app_dir, QWidget* parent
     Timer_Update = new QTimer(this);
     Timer_Update->setObjectName(QStringLiteral("Timer_Update"));
     Timer_Update->setInterval(60000);
+    connect(Timer_Update, &QTimer::timeout, this, &TFArventoreFirmWare::Timer_UpdateTimer);
+    HTTP1 = new Version_Check(this);
 
     // 2: header controls and the step buttons of the product type.
     Place_Header();
@@ -262,3 +265,20 @@ void TFArventoreFirmWare::L_VarnelClick()
 }
 
 void TFArventoreFirmWare::LL_UpdateLinkClick(const QString& link) { Open_Link(link); }
+
+void TFArventoreFirmWare::Timer_UpdateTimer()
+{
+    // Off while the query runs, so that two checks never overlap; then every
+    // two hours, as long as the options allow it.
+    Timer_Update->stop();
+    const int type = State().Product_Type;
+    HTTP1->Check(type, this, [this, type](bool newer) {
+        if (newer) {
+            LL_Update->setText(Update_Link_Text(type, Lang_Text(19)));
+            LL_Update->adjustSize();
+        }
+        LL_Update->setVisible(newer);
+        Timer_Update->setInterval(7200000);
+        Apply_Update_Timer();
+    });
+}

@@ -12,6 +12,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QTimer;
+class Version_Check;
 
 // The main window: the edition's header, the open project and the step
 // buttons of the running product type. Its creation is the program's
@@ -45,6 +46,9 @@ public:
     // Turns the new-version timer on or off from the options.
     void Apply_Update_Timer();
 
+    // The new-version check shared by the timer and the options dialog.
+    Version_Check& Version_Checker() { return *HTTP1; }
+
     QPushButton* Button(Step_Button b) const { return Buttons[static_cast<int>(b)]; }
     QLabel* Step_Label(int step) const { return L_Step[step - 1]; }
     const Main_Layout& Layout() const { return Step_Layout; }
@@ -66,6 +70,7 @@ private:
     void Place_Steps();
     void L_VarnelClick();
     void LL_UpdateLinkClick(const QString& link);
+    void Timer_UpdateTimer();
 
     QLabel* L_SW_Code = nullptr;
     QLabel* L_SW_Desc = nullptr;
@@ -83,4 +88,5 @@ private:
     std::array<QLabel*, 9> L_Step{};
     Main_Layout Step_Layout;
     Start_Up_Result Started;
+    Version_Check* HTTP1 = nullptr;
 };
