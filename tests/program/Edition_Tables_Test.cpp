@@ -8,6 +8,7 @@
 #include "shell/Main_Layout.h"
 #include "shell/Product_Types.h"
 #include "shell/Project_Files.h"
+#include "shell/Version_Check.h"
 #include "update/Update_Device.h"
 #include "update/Updater_Products.h"
 
@@ -53,6 +54,7 @@ TEST(Edition_Tables, EveryEditionHasARowInEveryTable)
         EXPECT_NE(Find_Updater_Product(pt), nullptr);
         // The partner Modbus master names no manual.
         EXPECT_EQ(Manual_Code(pt).isEmpty(), pt == PT_BACnet_Modbus_Master_Partner);
+        EXPECT_NE(Find_Version_Row(pt), nullptr);
     }
 }
 
@@ -68,5 +70,6 @@ TEST(Edition_Tables, ATypeThatDoesNotExistHasNoRow)
         EXPECT_FALSE(Update_Start_For(pt).has_value());
         EXPECT_EQ(Find_Updater_Product(pt), nullptr);
         EXPECT_TRUE(Manual_Code(pt).isEmpty());
+        EXPECT_EQ(Find_Version_Row(pt), nullptr);
     }
 }

@@ -1,7 +1,6 @@
 // The new-version check against a server of the test on 127.0.0.1 that
 // answers each connection with a canned reply.
 
-#include "shell/Editions.h"
 #include "shell/Program_State.h"
 #include "shell/Start_Up.h"
 #include "shell/Version_Check.h"
@@ -79,9 +78,7 @@ TEST(Version_Check_Reply, VersionNumbers)
 
 TEST(Version_Check_Reply, RowsQueryAndLink)
 {
-    for (const Edition& e : Edition_Table())
-        EXPECT_NE(Find_Version_Row(e.Product_Type), nullptr) << e.Constant;
-    EXPECT_EQ(Find_Version_Row(5), nullptr);
+    // A type not listed asks nothing.
     EXPECT_STREQ(Version_Row_For(5).SW_Code, "");
     EXPECT_STREQ(Version_Row_For(20).Version, "1.102");
 
