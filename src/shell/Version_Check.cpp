@@ -74,7 +74,11 @@ bool Reply_Is_Newer(const QByteArray& body, const QString& local)
 {
     const QString text = QString::fromLatin1(body).trimmed();
     const QString r = text.toUpper();
-    if (r.isEmpty() || r == QStringLiteral("VER. 0.000") || !r.startsWith(QStringLiteral("VER. ")))
+    if (r.isEmpty() || r == QStringLiteral("VER. 0.000"))
+        return false;
+    // "VER. d.ddd", or a bare version "d.ddd" (the whole text is the version
+    // then); nothing else counts.
+    if (!r.startsWith(QStringLiteral("VER. ")) && text.contains(u' '))
         return false;
     const int mine = Conv_Version(local);
     const int remote = Conv_Version(text);

@@ -40,23 +40,17 @@ TEST(Version_Check_Reply, OnlyAVersionTextNewerThanTheBuildCounts)
         const char* Body;
         bool Newer;
     } cases[] = {
-        {"VER. 1.806", true},
-        {"\r\n  VER. 1.900\r\n", true},
-        {"ver. 1.806", true},
-        {"VER. 1.805", false},
-        {"VER. 1.804", false},
-        {"VER. 0.000", false},
-        {"ver. 0.000", false},
-        {"", false},
-        {"   \r\n", false},
-        {"VER. 1.8", false},
-        {"VER. 1.8060", false},
-        {"VER. $.FFF", false},
-        {"VER. -.806", false},
-        {"VER. 1,806", false},
-        {"VER. 1.8 6", false},
-        {"1.900", false},  // a bare number is no reply of the site
-        {"<html><body>Not Found</body></html>", false},
+        {"VER. 1.806", true},     {"\r\n  VER. 1.900\r\n", true},
+        {"ver. 1.806", true},     {"VER. 1.805", false},
+        {"VER. 1.804", false},    {"VER. 0.000", false},
+        {"ver. 0.000", false},    {"", false},
+        {"   \r\n", false},       {"VER. 1.8", false},
+        {"VER. 1.8060", false},   {"VER. $.FFF", false},
+        {"VER. -.806", false},    {"VER. 1,806", false},
+        {"VER. 1.8 6", false},    {"1.900", true},  // a bare version is the whole text
+        {"\r\n1.900\r\n", true},  {"1.805", false},
+        {"V 1.900", false},  // only the prefix VER. may stand before it
+        {"1.9000", false},        {"<html><body>Not Found</body></html>", false},
         {"VER. \xd9.806", false},  // a digit elsewhere than in ASCII
     };
     for (const auto& c : cases) {
