@@ -2,42 +2,14 @@
 
 #include <QFileInfo>
 
-Cell_Reader::Cell_Reader(const QString& file, const QString& section)
-{
-    Reader.File = file;
-    Reader.Section = section;
-}
-
-std::optional<int> Cell_Reader::Int(const QDomElement& row, int row_number, const QString& name)
-{
-    const bool failed_before = Reader.Failed();
-    const std::optional<int> v = Reader.Int(row, row_number, name);
-    if (!failed_before && Reader.Failed()) {
-        Row = row_number;
-        Attribute = name;
-    }
-    return v;
-}
-
-std::optional<int> Cell_Reader::Int_Or_Blank(const QDomElement& row, int row_number, const QString& name,
-                                             bool blank_allowed)
-{
-    if (blank_allowed) {
-        const std::optional<QString> text = ::Attribute(row, name);
-        if (text && text->trimmed().isEmpty())
-            return 0;
-    }
-    return Int(row, row_number, name);
-}
-
-Compile_Error Cell_Reader::Error() const
+Compile_Error Cell_Compile_Error(const Formats::Cell_Error& cell)
 {
     Compile_Error e;
-    e.File = Reader.File;
-    e.Section = Reader.Section;
-    e.Row = Row;
-    e.Attribute = Attribute;
-    e.Message = QStringLiteral("The project cannot be compiled.\n%1").arg(Reader.Error);
+    e.File = cell.File;
+    e.Section = cell.Section;
+    e.Row = cell.Row;
+    e.Attribute = cell.Attribute;
+    e.Message = QStringLiteral("The project cannot be compiled.\n%1").arg(cell.Message());
     return e;
 }
 
@@ -49,15 +21,15 @@ Compile_Status Load_Project_File(const QString& path, Xml_Load& load)
     return std::nullopt;
 }
 
-Compile_Status Load_Table_File(const QString& path, const QString& read_section, const QString& write_section,
-                               Table_File& table)
+Compile_Status Compiler::Load_Table_File(const QString& path, const Formats::Section& read,
+                                         const Formats::Section& write, Table_File& table)
 {
     table = Table_File{};
     if (Compile_Status s = Load_Project_File(path, table.Load))
         return s;
     if (table.Load.Ok()) {
-        table.Read = Child(table.Load.Root, read_section);
-        table.Write = Child(table.Load.Root, write_section);
+        table.Read = Child(table.Load.Root, read.Element_Name());
+        table.Write = Child(table.Load.Root, write.Element_Name());
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/Row_Reader.h"
 #include "shell/Xml_Read.h"
 
 #include <QString>
@@ -23,32 +24,23 @@ using Compile_Status = std::optional<Compile_Error>;
 // load then is not Ok and the reader keeps its defaults); a damaged one is.
 Compile_Status Load_Project_File(const QString& path, Xml_Load& load);
 
-// An access table file: a read and a write section under the root. For a
-// missing file Load is not Ok and both sections are null.
+namespace Compiler {
+
+// An access table file: a read and a write section under the root, found by
+// their descriptions' elements. For a missing file Load is not Ok and both
+// sections are null.
 struct Table_File {
     Xml_Load Load;
     QDomElement Read;
     QDomElement Write;
 };
-Compile_Status Load_Table_File(const QString& path, const QString& read_section, const QString& write_section,
+Compile_Status Load_Table_File(const QString& path, const Formats::Section& read, const Formats::Section& write,
                                Table_File& table);
 
-// Required cells of one section of a table file; keeps the row and the
-// attribute of the first failure.
-class Cell_Reader {
-public:
-    Cell_Reader(const QString& file, const QString& section);
-    std::optional<int> Int(const QDomElement& row, int row_number, const QString& name);
-    // As Int, but where blank_allowed a cell that is there and blank reads as 0.
-    std::optional<int> Int_Or_Blank(const QDomElement& row, int row_number, const QString& name, bool blank_allowed);
-    bool Failed() const { return Reader.Failed(); }
-    Compile_Error Error() const;
+}  // namespace Compiler
 
-private:
-    Required_Reader Reader;
-    int Row = 0;
-    QString Attribute;
-};
+// A cell the row reader could not read, as the compile reports it.
+Compile_Error Cell_Compile_Error(const Formats::Cell_Error& cell);
 // A project file that exists but cannot be read as XML.
 Compile_Error Damaged_File_Error(const QString& file, const QString& detail);
 // More rows than an image table holds: names the table and its limit.

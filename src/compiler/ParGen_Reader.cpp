@@ -121,13 +121,10 @@ QString ParGen_File::Device_Text(const QString& key) const
 
 Compile_Status ParGen_File::Status() const
 {
+    if (const std::optional<Formats::Cell_Error>& c = Keys.Error())
+        return Cell_Compile_Error(*c);
     Compile_Error e;
     e.File = Path;
-    if (const std::optional<Formats::Cell_Error>& c = Keys.Error()) {
-        e.Attribute = c->Attribute;
-        e.Message = QStringLiteral("The project cannot be compiled.\n%1").arg(c->Message());
-        return e;
-    }
     if (Unholdable)
         return Unholdable;
     if (!Undefaulted.isEmpty()) {

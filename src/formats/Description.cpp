@@ -2,7 +2,7 @@
 
 namespace Formats {
 
-bool Holds(Names names, QStringView name)
+bool Holds(Names names, const QString& name)
 {
     for (Name n : names)
         if (name == QLatin1String(n))

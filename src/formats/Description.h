@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 #include <span>
 
 // The names of the project files, each spelt once. A file's description holds
@@ -16,7 +15,7 @@ using Name = const char*;
 using Names = std::span<const Name>;
 
 // Whether the list holds the name, spelt exactly (names are case-sensitive).
-bool Holds(Names names, QStringView name);
+bool Holds(Names names, const QString& name);
 
 // One section of a table file: the element under the root that holds the
 // rows, the attributes a row carries in the order the editor writes them,
@@ -33,7 +32,7 @@ struct Section {
     QString Element_Name() const { return Element ? QString::fromLatin1(Element) : QString(); }
     // The section as messages name it: its element, or "(root)".
     QString Label() const;
-    bool Holds(QStringView attribute) const
+    bool Holds(const QString& attribute) const
     {
         return Formats::Holds(Attributes, attribute) || Formats::Holds(Older_Attributes, attribute);
     }

@@ -134,10 +134,10 @@ const QStringList& Keys()
     return keys;
 }
 
-bool Holds(QStringView key)
+bool Holds(const QString& key)
 {
     static const QSet<QString> set(Keys().begin(), Keys().end());
-    return set.contains(key.toString());
+    return set.contains(key);
 }
 
 }  // namespace Formats::ParGen

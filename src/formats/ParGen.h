@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 
 // ParGen.xml, the communication parameters: one element per key under the
 // root, the value as its text. The Set Communication dialog writes the keys of
@@ -149,6 +148,6 @@ QString Octet_Key(const Address_Group& group, Address_Kind kind, int octet);
 
 // Every key of the file, the octets of the address groups spelt out.
 const QStringList& Keys();
-bool Holds(QStringView key);
+bool Holds(const QString& key);
 
 }  // namespace Formats::ParGen

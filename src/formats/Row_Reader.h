@@ -79,7 +79,7 @@ private:
 // gives the fallback and is kept as the reader's error.
 class Key_Reader {
 public:
-    using Holds_Key = bool (*)(QStringView key);
+    using Holds_Key = bool (*)(const QString& key);
     Key_Reader(QString file, Holds_Key described, const QDomElement& root);
 
     // Nothing when the key is missing.

@@ -45,22 +45,8 @@ QDomElement Child(const QDomElement& parent, const QString& name);
 // Child elements in document order, whatever their names (the rows of a section).
 QList<QDomElement> Child_Elements(const QDomElement& parent);
 
-// Guarded reads: a missing element, row or attribute, or a text that does not
-// convert, gives the default.
+// Guarded reads of a key under the root: a missing element, or a text that
+// does not convert, gives the default. The cells of table files are read by
+// the row reader of formats/, through the file's description.
 QString Key_Text(const QDomElement& root, const QString& key, const QString& fallback);
 int Key_Int(const QDomElement& root, const QString& key, int fallback);
-std::optional<QString> Attribute(const QDomElement& row, const QString& name);  // missing != empty
-QString Attr_Text(const QDomElement& row, const QString& name, const QString& fallback);
-int Attr_Int(const QDomElement& row, const QString& name, int fallback);
-
-// Required reads: a missing attribute, or one that is no integer, stops the
-// load. The error names the file, the section, the row (1-based) and the attribute.
-struct Required_Reader {
-    QString File;
-    QString Section;
-    QString Error;  // first failure; empty while all is well
-
-    std::optional<int> Int(const QDomElement& row, int row_number, const QString& name);
-    std::optional<QString> Text(const QDomElement& row, int row_number, const QString& name);
-    bool Failed() const { return !Error.isEmpty(); }
-};

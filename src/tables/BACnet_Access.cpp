@@ -55,7 +55,7 @@ QList<Column_Def> Columns(bool with_swap, int first_header)
     c.append(Col(A::Bit, h++).As(Column_Kind::Fixed_List).Items(bits));
     c.append(Col(A::Length, h++));
     if (with_swap)
-        c.append(Col(A::Swap, -1, "Swap").As(Column_Kind::Check).Default("N"));
+        c.append(Col(A::Swap, -1, A::Swap).As(Column_Kind::Check).Default("N"));  // headed by its name
     c.append(Col(A::Mnemonic, h++));
     return c;
 }

@@ -2,6 +2,9 @@
 #include "formats/ParGen.h"
 #include "formats/Row_Reader.h"
 
+#include "shell/Xml_Read.h"
+#include "support/Temp_Folder.h"
+
 #include <QDomDocument>
 #include <gtest/gtest.h>
 
@@ -14,6 +17,8 @@ namespace {
 constexpr Name Test_Attributes[] = {"A", "B", "C"};
 constexpr Section Test_Section{"S", Test_Attributes, 5};
 constexpr Section Root_Rows{nullptr, Test_Attributes, 5};
+constexpr Name Guarded_Attributes[] = {"A", "B", "C", "Q"};
+constexpr Section Guarded{"S", Guarded_Attributes, 1};
 
 QDomElement Root_Of(QDomDocument& doc, const char* xml)
 {
@@ -133,4 +138,26 @@ TEST(ParGen_Description, Address_Groups_Spell_Out_Their_Octets_And_Gateway_Flag)
         EXPECT_TRUE(ParGen::Holds(QString::fromLatin1(k))) << k;
     for (const char* k : {"BACnet_IP0", "BACnet_IP5", "bacnet_type", ""})
         EXPECT_FALSE(ParGen::Holds(QString::fromLatin1(k))) << k;
+}
+
+TEST(Row_Reader, Guarded_And_Required_Attributes_Of_A_Loaded_File)
+{
+    Temp_Folder tmp;
+    const Xml_Load load = Load_Xml_File(tmp.Write("t.xml", "<R><S><Row A=\"\" B=\"$10\" C=\"zz\"/></S></R>"));
+    Row_Reader guarded("t.xml", Guarded, Child(load.Root, "S"));
+    ASSERT_TRUE(guarded.Next());
+    EXPECT_EQ(guarded.Cell("A"), QString(""));
+    EXPECT_EQ(guarded.Cell("Q"), std::nullopt);
+    EXPECT_EQ(guarded.Int_Or("B", 0), 16);
+    EXPECT_EQ(guarded.Int_Or("C", 7), 7);
+    EXPECT_FALSE(guarded.Failed());
+
+    Row_Reader req("t.xml", Guarded, Child(load.Root, "S"));
+    ASSERT_TRUE(req.Next());
+    EXPECT_EQ(req.Int("B"), 16);
+    EXPECT_FALSE(req.Failed());
+    EXPECT_EQ(req.Int("C"), std::nullopt);
+    ASSERT_TRUE(req.Error());
+    const QString error = req.Error()->Message();
+    EXPECT_TRUE(error.contains("t.xml") && error.contains("row 1") && error.contains("C"));
 }

@@ -89,23 +89,6 @@ TEST(Xml_File, MissingAndDamagedFiles)
     EXPECT_TRUE(bad.Error.contains("bad.xml"));
 }
 
-TEST(Xml_File, GuardedAndRequiredAttributes)
-{
-    Temp_Folder tmp;
-    const Xml_Load load = Load_Xml_File(tmp.Write("t.xml", "<R><S><Row A=\"\" B=\"$10\" C=\"zz\"/></S></R>"));
-    const QDomElement row = Child_Elements(Child(load.Root, "S")).at(0);
-    EXPECT_EQ(Attribute(row, "A"), QString(""));
-    EXPECT_EQ(Attribute(row, "Q"), std::nullopt);
-    EXPECT_EQ(Attr_Int(row, "B", 0), 16);
-    EXPECT_EQ(Attr_Int(row, "C", 7), 7);
-
-    Required_Reader req{"t.xml", "S", {}};
-    EXPECT_EQ(req.Int(row, 1, "B"), 16);
-    EXPECT_FALSE(req.Failed());
-    EXPECT_EQ(req.Int(row, 1, "C"), std::nullopt);
-    EXPECT_TRUE(req.Error.contains("t.xml") && req.Error.contains("row 1") && req.Error.contains("C"));
-}
-
 TEST(Xml_File, ParGenLikeFileIsWellFormedStableAndCarriesTheTypesVersion)
 {
     // The converter firmware of each edition, the text of its project files' comment.
@@ -160,7 +143,7 @@ TEST(Xml_File, BlanksAndLineEndsSurviveASaveAndALoad)
     const QList<QDomElement> rows = Child_Elements(Child(load.Root, "S"));
     ASSERT_EQ(rows.size(), qsizetype(std::size(values)));
     for (int i = 0; i < int(std::size(values)); ++i) {
-        EXPECT_EQ(Attr_Text(rows[i], "A", "?"), values[i]) << i;
+        EXPECT_EQ(rows[i].attribute("A", "?"), values[i]) << i;
         EXPECT_EQ(Key_Text(load.Root, QStringLiteral("K%1").arg(i), "?"), values[i]) << i;
     }
 }

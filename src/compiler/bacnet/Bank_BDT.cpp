@@ -1,14 +1,17 @@
 #include "compiler/bacnet/Bank_BDT.h"
 
+#include "formats/BACnet_BDT.h"
 #include "shell/Value_Parsers.h"
 #include "shell/Xml_Read.h"
 
 namespace {
 
+namespace B = Formats::BACnet_BDT;
+
 // An address that does not convert leaves the entry's field as it was.
-void Read_Address(const QDomElement& row, const QString& name, uint32_t& field)
+void Read_Address(Formats::Row_Reader& row, Formats::Name name, uint32_t& field)
 {
-    const std::optional<QString> text = Attribute(row, name);
+    const std::optional<QString> text = row.Cell(name);
     uint8_t b[4] = {0, 0, 0, 0};
     if (text && !IP_To_Bytes(*text, b[0], b[1], b[2], b[3]))
         field = uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
@@ -25,17 +28,19 @@ Compile_Status Read_BDT(const Project& project, BDT_Table& table)
         return s;
     if (!load.Ok())
         return std::nullopt;
-    const QList<QDomElement> rows = Child_Elements(load.Root);
-    if (rows.size() > BDT_Capacity)
+    Formats::Row_Reader rows(file, B::Rows, load.Root);
+    if (rows.Count() > BDT_Capacity)
         return Table_Limit_Error(file, QStringLiteral("The broadcast distribution table"), BDT_Capacity,
-                                 QStringLiteral("rows"), int(rows.size()));
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        BDT_Entry& e = table[size_t(i)];
-        e.Enable = Attr_Text(rows[i], QStringLiteral("Enable"), {}).toUpper() == QLatin1String("Y") ? 1 : 0;
-        Read_Address(rows[i], QStringLiteral("IP_Address"), e.IP);
-        Read_Address(rows[i], QStringLiteral("SubNet_Mask"), e.Mask);
-        e.Port = uint16_t(Attr_Int(rows[i], QStringLiteral("Port"), 0));
+                                 QStringLiteral("rows"), rows.Count());
+    while (rows.Next()) {
+        BDT_Entry& e = table[size_t(rows.Number() - 1)];
+        e.Enable = rows.Text_Or(B::Enable, {}).toUpper() == QLatin1String("Y") ? 1 : 0;
+        Read_Address(rows, B::IP_Address, e.IP);
+        Read_Address(rows, B::SubNet_Mask, e.Mask);
+        e.Port = uint16_t(rows.Int_Or(B::Port, 0));
     }
+    if (const std::optional<Formats::Cell_Error>& e = rows.Error())
+        return Cell_Compile_Error(*e);
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include "compiler/Bank_Images.h"
 #include "compiler/Compile_Error.h"
+#include "formats/BACnet_BDT.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +17,7 @@ struct BDT_Entry {
     uint32_t Mask = 0;
 };
 
-inline constexpr int BDT_Capacity = 10;
+inline constexpr int BDT_Capacity = Formats::BACnet_BDT::Capacity;
 inline constexpr qsizetype BDT_Section_Size = BDT_Capacity * 12;
 using BDT_Table = std::array<BDT_Entry, BDT_Capacity>;
 

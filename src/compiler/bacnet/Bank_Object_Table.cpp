@@ -1,6 +1,7 @@
 #include "compiler/bacnet/Bank_Object_Table.h"
 
 #include "compiler/Image_Text.h"
+#include "formats/BACnet_Access.h"
 #include "shell/Parse_Int.h"
 #include "shell/Product_Types.h"
 #include "shell/Xml_Read.h"
@@ -31,6 +32,8 @@ const std::array<Object_Type_Info, Object_Type_Count> Object_Type_Names = {{
 }};
 
 namespace {
+
+namespace A = Formats::BACnet_Access;
 
 enum Type_Index {
     T_Binary_Input = 2,
@@ -86,37 +89,38 @@ bool Reads_Swap(int product_type, Object_Table_Kind kind)
     }
 }
 
-Compile_Status Read_Section(const Project& project, const QDomElement& section, const QString& name, bool write,
-                            int first_row_number, std::vector<BACnet_Object_Row>& rows)
+Compile_Status Read_Section(const Project& project, const QDomElement& section, const Formats::Section& desc,
+                            bool write, int first_row_number, std::vector<BACnet_Object_Row>& rows)
 {
     const int product_type = project.Product_Type;
-    Cell_Reader req(project.File(Project_File::BACnet_SetAccess), name);
-    int r = 0;
-    for (QDomElement e = section.firstChildElement(); !e.isNull(); e = e.nextSiblingElement(), ++r) {
-        const int type = Find_Type(Attr_Text(e, QStringLiteral("Data_Type"), {}));
+    Formats::Row_Reader req(project.File(Project_File::BACnet_SetAccess), desc, section);
+    while (req.Next()) {
+        const int type = Find_Type(req.Text_Or(A::Data_Type, {}));
         if (type < 0)
             continue;  // no object type: skipped, but it keeps its row number
         BACnet_Object_Row row;
         row.Type = type;
         row.Write = write;
-        row.Row_Number = first_row_number + r;
-        const std::optional<int> unit = req.Int(e, r + 1, QStringLiteral("Eng_Unit"));
-        const std::optional<int> position = req.Int(e, r + 1, QStringLiteral("Position"));
-        const std::optional<int> length =
-            req.Int_Or_Blank(e, r + 1, QStringLiteral("Length"), Length_May_Be_Empty(product_type, write, type));
+        row.Row_Number = first_row_number + req.Number() - 1;
+        const std::optional<int> unit = req.Int(A::Eng_Unit);
+        const std::optional<int> position = req.Int(A::Position);
+        const std::optional<int> length = req.Int_Or_Blank(A::Length, Length_May_Be_Empty(product_type, write, type));
         if (req.Failed())
-            return req.Error();
+            break;
         row.Eng_Unit = uint16_t(*unit);
         row.Position = uint32_t(*position);
         row.Length = uint8_t(*length);
-        row.Bit = uint8_t(Attr_Int(e, QStringLiteral("Bit"), 0));
-        row.Mnemonic = Attr_Text(e, QStringLiteral("Mnemonic"), {});
+        row.Bit = uint8_t(req.Int_Or(A::Bit, 0));
+        row.Mnemonic = req.Text_Or(A::Mnemonic, {});
         if (const qsizetype at = Unholdable_Char(row.Mnemonic); at >= 0)
-            return Unholdable_Text_Error(project.File(Project_File::BACnet_SetAccess), name, r + 1,
-                                         QStringLiteral("Mnemonic"), row.Mnemonic, at);
-        row.Swap = Attr_Text(e, QStringLiteral("Swap"), {}) == QLatin1String("Y");
+            return Unholdable_Text_Error(project.File(Project_File::BACnet_SetAccess), desc.Label(), req.Number(),
+                                         A::Mnemonic, row.Mnemonic, at);
+        // Only the variant with the Swap column writes it.
+        row.Swap = desc.Holds(A::Swap) && req.Text_Or(A::Swap, {}) == QLatin1String("Y");
         rows.push_back(std::move(row));
     }
+    if (const std::optional<Formats::Cell_Error>& e = req.Error())
+        return Cell_Compile_Error(*e);
     return std::nullopt;
 }
 
@@ -127,20 +131,20 @@ Compile_Status Read_BACnet_Access_Table(const Project& project, Object_Sections 
 {
     rows.clear();
     const QString& file = project.File(Project_File::BACnet_SetAccess);
-    Table_File t;
-    if (Compile_Status s =
-            Load_Table_File(file, QStringLiteral("BACnet_in_Read"), QStringLiteral("BACnet_in_Write"), t))
+    const A::Variant variant = A::Variant_For(project.Product_Type);
+    Compiler::Table_File t;
+    if (Compile_Status s = Compiler::Load_Table_File(file, A::Read(variant), A::Write(variant), t))
         return s;
     if (!t.Load.Ok())
         return std::nullopt;
     int read_rows = 0;
     if (sections != Object_Sections::Write_Only) {
         read_rows = int(Child_Elements(t.Read).size());
-        if (Compile_Status s = Read_Section(project, t.Read, QStringLiteral("BACnet_in_Read"), false, 1, rows))
+        if (Compile_Status s = Read_Section(project, t.Read, A::Read(variant), false, 1, rows))
             return s;
     }
     if (sections != Object_Sections::Read_Only)
-        return Read_Section(project, t.Write, QStringLiteral("BACnet_in_Write"), true, read_rows + 1, rows);
+        return Read_Section(project, t.Write, A::Write(variant), true, read_rows + 1, rows);
     return std::nullopt;
 }
 

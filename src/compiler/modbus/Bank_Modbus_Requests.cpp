@@ -1,11 +1,14 @@
 #include "compiler/modbus/Bank_Modbus_Requests.h"
 
+#include "formats/Modbus_Requests.h"
 #include "shell/Xml_Read.h"
 
 #include <QStringList>
 #include <array>
 
 namespace {
+
+namespace M = Formats::Modbus_Requests;
 
 struct Operation_Code {
     const char* Text;
@@ -31,11 +34,6 @@ constexpr std::array<Operation_Code, 17> Modbus_Operation_Codes = {{
     {"X 0.02", 16},
 }};
 
-bool Is_Y(const QDomElement& row, const QString& name)
-{
-    return Attr_Text(row, name, {}).toUpper() == QLatin1String("Y");
-}
-
 int Read_Function(const QString& type, bool write, int npoint)
 {
     const QString t = type.toUpper();
@@ -58,24 +56,23 @@ bool Is_Bit_Kind(const QString& type)
     return t == QLatin1String("COIL STATUS") || t == QLatin1String("INPUT STATUS");
 }
 
-Compile_Status Read_Section(const QString& file, const QDomElement& section, const QString& name, bool write,
+Compile_Status Read_Section(const QString& file, const QDomElement& section, const Formats::Section& desc, bool write,
                             std::vector<Modbus_Request>& requests)
 {
-    Cell_Reader req(file, name);
-    int r = 0;
-    for (QDomElement e = section.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        ++r;
+    Formats::Row_Reader req(file, desc, section);
+    const auto is_y = [&](Formats::Name name) { return req.Text_Or(name, {}).toUpper() == QLatin1String("Y"); };
+    while (req.Next()) {
         Modbus_Request q;
-        const QString type = Attr_Text(e, QStringLiteral("Type"), {});
-        const std::optional<int> slave = req.Int(e, r, QStringLiteral("Slave_ID"));
-        const std::optional<int> npoint = req.Int(e, r, QStringLiteral("NPoint"));
-        const std::optional<int> address = req.Int(e, r, QStringLiteral("Address"));
-        const std::optional<int> poll = req.Int(e, r, QStringLiteral("PollTime"));
-        const std::optional<int> max_error = req.Int(e, r, QStringLiteral("MaxError"));
-        const std::optional<int> position = req.Int(e, r, QStringLiteral("Position"));
-        const std::optional<int> bit = req.Int_Or_Blank(e, r, QStringLiteral("Bit"), !Is_Bit_Kind(type));
+        const QString type = req.Text_Or(M::Type, {});
+        const std::optional<int> slave = req.Int(M::Slave_ID);
+        const std::optional<int> npoint = req.Int(M::NPoint);
+        const std::optional<int> address = req.Int(M::Address);
+        const std::optional<int> poll = req.Int(M::PollTime);
+        const std::optional<int> max_error = req.Int(M::MaxError);
+        const std::optional<int> position = req.Int(M::Position);
+        const std::optional<int> bit = req.Int_Or_Blank(M::Bit, !Is_Bit_Kind(type));
         if (req.Failed())
-            return req.Error();
+            break;
         q.Slave_ID = uint8_t(*slave);
         q.Function = uint8_t(Read_Function(type, write, *npoint));
         q.NPoint = uint16_t(*npoint);
@@ -87,24 +84,23 @@ Compile_Status Read_Section(const QString& file, const QDomElement& section, con
         q.Position = uint16_t(*position);
         q.Bit = uint16_t(*bit);
 
-        if (Is_Y(e, QStringLiteral("Float_Conv"))) {
+        if (is_y(M::Float_Conv)) {
             q.Flags = 2;
-            q.Factor =
-                Modbus_Operation_Code(Attr_Text(e, QStringLiteral("Operation"), QStringLiteral("NONE")).toUpper());
-            const std::optional<QString> endian = Attribute(e, QStringLiteral("Endian"));
+            q.Factor = Modbus_Operation_Code(req.Text_Or(M::Operation, QStringLiteral("NONE")).toUpper());
+            const std::optional<QString> endian = req.Cell(M::Endian);
             if (!endian)
                 q.Flags = 0;  // the conversion settings are incomplete
             else if (endian->toUpper() == QLatin1String("LITTLE"))
                 q.Flags |= 1;
         }
-        if (Is_Y(e, QStringLiteral("Signed")))
+        if (is_y(M::Signed))
             q.Flags |= 4;
-        if (Is_Y(e, QStringLiteral("Swap_W")))
+        if (is_y(M::Swap_W))
             q.Options |= 8;
         if (write) {
-            if (Is_Y(e, QStringLiteral("OnChange")))
+            if (is_y(M::OnChange))
                 q.Options |= 1;
-            if (Is_Y(e, QStringLiteral("Force_F16"))) {
+            if (is_y(M::Force_F16)) {
                 if (q.Function == 5)
                     q.Function = 15;
                 else if (q.Function == 6)
@@ -113,6 +109,8 @@ Compile_Status Read_Section(const QString& file, const QDomElement& section, con
         }
         requests.push_back(q);
     }
+    if (const std::optional<Formats::Cell_Error>& e = req.Error())
+        return Cell_Compile_Error(*e);
     return std::nullopt;
 }
 
@@ -130,8 +128,8 @@ Compile_Status Read_Modbus_Requests(const Project& project, std::vector<Modbus_R
 {
     requests.clear();
     const QString& file = project.File(Project_File::ModbusM_SetAccess);
-    Table_File t;
-    if (Compile_Status s = Load_Table_File(file, QStringLiteral("Modbus_Read"), QStringLiteral("Modbus_Write"), t))
+    Compiler::Table_File t;
+    if (Compile_Status s = Compiler::Load_Table_File(file, M::RTU_Read, M::RTU_Write, t))
         return s;
     if (!t.Load.Ok())
         return std::nullopt;
@@ -141,9 +139,9 @@ Compile_Status Read_Modbus_Requests(const Project& project, std::vector<Modbus_R
         return Table_Limit_Error(file, QStringLiteral("The Modbus request table"), Modbus_Request_Capacity,
                                  QStringLiteral("requests"), rows);
     requests.reserve(size_t(rows));
-    if (Compile_Status s = Read_Section(file, t.Read, QStringLiteral("Modbus_Read"), false, requests))
+    if (Compile_Status s = Read_Section(file, t.Read, M::RTU_Read, false, requests))
         return s;
-    return Read_Section(file, t.Write, QStringLiteral("Modbus_Write"), true, requests);
+    return Read_Section(file, t.Write, M::RTU_Write, true, requests);
 }
 
 void Write_Modbus_Requests(const std::vector<Modbus_Request>& requests, Request_Layout layout, Bank_Image& image)
