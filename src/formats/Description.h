@@ -27,7 +27,6 @@ struct Section {
     int Capacity = 0;
     Names Older_Attributes = {};
 
-    bool Under_Root() const { return Element == nullptr; }
     // The element's name; empty for rows under the root.
     QString Element_Name() const { return Element ? QString::fromLatin1(Element) : QString(); }
     // The section as messages name it: its element, or "(root)".

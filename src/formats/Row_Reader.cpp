@@ -6,7 +6,7 @@ namespace Formats {
 
 QString Cell_Error::Message() const
 {
-    if (Row == 0)
+    if (Section.isEmpty())  // a key under the root
         return QStringLiteral("%1: key %2 is not in the description of the file").arg(File, Attribute);
     const QString where =
         QStringLiteral("%1: section %2, row %3: attribute %4").arg(File, Section).arg(Row).arg(Attribute);

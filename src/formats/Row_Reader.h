@@ -8,8 +8,8 @@
 
 namespace Formats {
 
-// Why a cell or a key could not be read: the file, the section (or key), the
-// row (from 1; 0 for a key) and the attribute.
+// Why a cell or a key could not be read: the file, the section (empty for a
+// key), the row (from 1; 0 for a key) and the attribute (or the key).
 struct Cell_Error {
     enum Kind {
         Missing,  // a required attribute is not there
