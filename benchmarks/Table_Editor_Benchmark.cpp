@@ -62,7 +62,7 @@ void Open_Editor(benchmark::State& state)
     Table();
     BACnet_Access e(BACnet_Access::Other_Models);
     for (auto _ : state)
-        if (!Open_Table_Editor(e) || e.Read.Rows_In_Use() != Rows) {
+        if (!Open_Table_Editor(e).Complete || e.Read.Rows_In_Use() != Rows) {
             state.SkipWithError("the table did not load whole");
             break;
         }

@@ -2,7 +2,6 @@
 
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
-#include "shell/Prompts.h"
 
 void Grid_Insert_Row(int n, Row_Grid& grid)
 {
@@ -40,28 +39,24 @@ void Grid_Copy_Row(const Row_Grid& grid, int n)
         list.append(grid.Cell(n, c));
 }
 
-bool Grid_Paste_Row(Row_Grid& grid, int n, bool copied)
+Outcome Grid_Paste_Row(Row_Grid& grid, int n, bool copied, bool agreed)
 {
-    if (!copied) {
-        Ask().Error(Lang_Text(1043));
-        return false;
-    }
+    if (!copied)
+        return Outcome::Error(Lang_Text(1043));
     const QStringList& list = State().Copy_Row_List;
     const int cols = grid.Column_Count();
-    if (list.size() != cols) {
-        Ask().Error(Lang_Text(1042));
-        return false;
-    }
+    if (list.size() != cols)
+        return Outcome::Error(Lang_Text(1042));
     if (n < 1 || n > grid.Row_Count())
-        return false;
+        return Outcome::Error({});
     bool used = false;
     for (int c = 1; c <= cols && !used; ++c)
         used = !grid.Is_Check_Column(c) && !grid.Cell(n, c).trimmed().isEmpty();
-    if (used && !Ask().Ask_Yes_No(Lang_Text(1041)))
-        return false;
+    if (used && !agreed)
+        return Outcome::Question(Lang_Text(1041));
     for (int c = 1; c <= cols; ++c)
         grid.Set_Cell(n, c, list.at(c - 1));
-    return true;
+    return Outcome::Done();
 }
 
 Grid_Cell Grid_Enter_Target(Grid_Cell at, int row_count, int column_count)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Outcome.h"
+
 #include <QString>
 
 // The data cells of a table grid as the row routines see them: rows 1 to
@@ -26,8 +28,9 @@ void Grid_Copy_Row(const Row_Grid& grid, int n);
 // Writes the row clipboard into row n. Refused with text 1043 when nothing was
 // copied in this dialog (copied false) and with text 1042 when the copied row
 // has another column count; asks text 1041 before overwriting a row in use
-// (one with a non-blank cell outside the check-box columns). True when pasted.
-bool Grid_Paste_Row(Row_Grid& grid, int n, bool copied);
+// (one with a non-blank cell outside the check-box columns) unless the user
+// agreed already. Done when pasted.
+Outcome Grid_Paste_Row(Row_Grid& grid, int n, bool copied, bool agreed);
 
 // Where Enter in cell (row, col) moves to when Opt_Jump_Field_Tables is on:
 // the next column, or column 1 of the next row (row 1 after the last). Rows and

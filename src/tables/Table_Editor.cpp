@@ -2,7 +2,6 @@
 
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
-#include "shell/Prompts.h"
 #include "shell/Value_Parsers.h"
 
 Table_Texts Texts_In_A_Row(int first)
@@ -51,29 +50,22 @@ void Table_Editor::List_Picked(int, int, int) { }
 
 int Table_Editor::Unit_Column(int) const { return -1; }
 
-bool Open_Table_Editor(Table_Editor& editor)
+Table_Load Open_Table_Editor(Table_Editor& editor)
 {
     editor.Prepare();
-    const Table_Load load = editor.Load();
-    if (!load.Complete)
-        Ask().Error(load.Error);
-    return load.Complete;
+    return editor.Load();
 }
 
-bool Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole)
+Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agreed)
 {
-    if (const std::optional<QString> failure = editor.Check()) {
-        Ask().Error(*failure);
-        return false;
-    }
-    if (!loaded_whole && !Ask().Ask_Yes_No(Lang_Text(21)))
-        return false;
+    if (const std::optional<QString> failure = editor.Check())
+        return Outcome::Error(*failure);
+    if (!loaded_whole && !agreed)
+        return Outcome::Question(Lang_Text(21));
     QString error;
-    if (!editor.Save(&error)) {
-        Ask().Error(error);
-        return false;
-    }
-    return true;
+    if (!editor.Save(&error))
+        return Outcome::Error(error);
+    return Outcome::Done();
 }
 
 QString Row_Message(int prefix_text, int row, int rule_text, std::optional<int> limit)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/Outcome.h"
 #include "tables/Table_File.h"
 #include "tables/Table_Model.h"
 
@@ -120,14 +121,15 @@ protected:
     static Table_Texts Two_Sheet_Texts(int first, int header_read, int header_write, int delete_question);
 };
 
-// The show event: prepare, read the file, and tell the user when the reading
-// stopped early. The result says whether the whole file was read.
-bool Open_Table_Editor(Table_Editor& editor);
+// The show event: prepare and read the file. The load says whether the whole
+// file was read, and why not; the dialog tells the user.
+Table_Load Open_Table_Editor(Table_Editor& editor);
 
-// The OK button: checks every rule (the first failure is shown and nothing is
-// saved); when the file was not read whole, asks before replacing it; saves.
-// True when the file was written and the dialog may close.
-bool Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole);
+// The OK button: checks every rule (the first failure is the error and nothing
+// is saved); when the file was not read whole, asks text 21 before replacing
+// it unless the user agreed already; saves (a failure is the error). Done when
+// the file was written and the dialog may close.
+Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agreed);
 
 // A rule message: the row prefix text, the row number, the rule's text and an
 // optional limit, joined without separators.

@@ -20,8 +20,8 @@ class BACnet_Access_Test : public Table_Test { };
 TEST_F(BACnet_Access_Test, Empty_Type_0_Table_Saves_Root_Both_Sections_And_Version)
 {
     BACnet_Access e(BACnet_Access::Variant_For(0));
-    ASSERT_TRUE(Open_Table_Editor(e));
-    ASSERT_TRUE(Confirm_Table_Editor(e, true));
+    ASSERT_TRUE(Open_Table_Editor(e).Complete);
+    ASSERT_TRUE(Confirm_Table_Editor(e, true, false).Ok());
     EXPECT_EQ(QString::fromUtf8(Dir.Read("BACnet_SetAccess.xml")).simplified().toStdString(),
               "<BACnet_to_Modbus> <BACnet_in_Read/> <BACnet_in_Write/> </BACnet_to_Modbus> <!--SW_VERSION = 1.805-->");
     EXPECT_TRUE(Xmllint_Accepts(State().File(Project_File::BACnet_SetAccess)));
@@ -35,7 +35,7 @@ TEST_F(BACnet_Access_Test, Rows_Are_Written_In_Column_Order_As_Typed_Up_To_The_F
     Fill(e.Read, 1, {"Analog Input", "62", "0", "", "4", "Y", " Temp & <1> "});
     Fill(e.Read, 3, {"Analog Input", "62", "4", "", "4", "N", "never saved"});
     Fill(e.Write, 1, {"Binary Out", "95", "0", "3", "1", "", ""});
-    ASSERT_TRUE(Confirm_Table_Editor(e, true));
+    ASSERT_TRUE(Confirm_Table_Editor(e, true, false).Ok());
     const QString text = QString::fromUtf8(Dir.Read("BACnet_SetAccess.xml"));
     EXPECT_TRUE(text.contains(
         R"(<row Data_Type="Analog Input" Eng_Unit="62" Position="0" Bit="" Length="4" Swap="Y" Mnemonic=" Temp &amp; &lt;1&gt; "/>)"))
@@ -44,7 +44,7 @@ TEST_F(BACnet_Access_Test, Rows_Are_Written_In_Column_Order_As_Typed_Up_To_The_F
     EXPECT_TRUE(text.endsWith("<!--SW_VERSION = 1.305-->\n"));
 
     BACnet_Access again(BACnet_Access::Variant_For(9));
-    ASSERT_TRUE(Open_Table_Editor(again));
+    ASSERT_TRUE(Open_Table_Editor(again).Complete);
     EXPECT_EQ(Row_Of(again.Read, 1), Row_Of(e.Read, 1));
     EXPECT_EQ(again.Read.Rows_In_Use(), 1);
     EXPECT_EQ(Row_Of(again.Write, 1), (QStringList{"Binary Out", "95", "0", "3", "1", "", ""}));
@@ -294,19 +294,17 @@ TEST_F(BACnet_Access_Test, Missing_Swap_Reads_As_N_And_A_Longer_File_Asks_Before
               "<BACnet_to_Modbus><BACnet_in_Read>" + rows + "</BACnet_in_Read></BACnet_to_Modbus>");
     Dir.Write("ParGen.xml", "<ParGen><BACnet_Desc_Chars_Limit>1</BACnet_Desc_Chars_Limit></ParGen>");
     BACnet_Access e(BACnet_Access::Other_Models);
-    EXPECT_FALSE(Open_Table_Editor(e));
-    ASSERT_EQ(Prompts.Errors.size(), 1);
-    EXPECT_TRUE(Prompts.Errors[0].contains("BACnet_in_Read")) << qPrintable(Prompts.Errors[0]);
+    const Table_Load load = Open_Table_Editor(e);
+    EXPECT_FALSE(load.Complete);
+    EXPECT_TRUE(load.Error.contains("BACnet_in_Read")) << qPrintable(load.Error);
     EXPECT_EQ(e.Read.Rows_In_Use(), 1000);
     EXPECT_EQ(e.Read.Cell(1000, BACnet_Access::Swap), "N");
 
     // The rows that did not fit are not lost without a question.
-    Prompts.Errors.clear();
-    Prompts.Answers = {false};
-    EXPECT_FALSE(Confirm_Table_Editor(e, false));
-    EXPECT_EQ(Prompts.Questions, QStringList{Lang_Text(21)});
+    const Outcome asked = Confirm_Table_Editor(e, false, false);
+    EXPECT_EQ(asked.Result, Outcome::Kind::Question);
+    EXPECT_EQ(asked.Text, Lang_Text(21));
     EXPECT_EQ(Dir.Read("BACnet_SetAccess.xml").count("<row"), 1001);
-    Prompts.Answers = {true};
-    EXPECT_TRUE(Confirm_Table_Editor(e, false));
+    EXPECT_TRUE(Confirm_Table_Editor(e, false, true).Ok());
     EXPECT_EQ(Dir.Read("BACnet_SetAccess.xml").count("<row"), 1000);
 }

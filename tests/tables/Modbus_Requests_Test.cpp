@@ -137,7 +137,7 @@ TEST_F(Modbus_Requests_Test, Old_Rows_Take_Their_Defaults_And_The_Tcp_Scale_Beco
         "ModbusM_SetAccess.xml",
         R"(<BACnet_to_Modbus><Modbus_Read><row Slave_ID="1" Type="Coil Status" Address="0" NPoint="1" PollTime="1" MaxError="0" Position="0" Bit="0" Mnemonic=""/></Modbus_Read></BACnet_to_Modbus>)");
     Modbus_Requests rtu(Modbus_Requests::RTU);
-    ASSERT_TRUE(Open_Table_Editor(rtu));
+    ASSERT_TRUE(Open_Table_Editor(rtu).Complete);
     for (const auto& [attr, value] : QList<std::pair<QString, QString>>{
              {"Float_Conv", "N"}, {"Endian", "Little"}, {"Operation", "None"}, {"Signed", "N"}, {"Swap_W", "N"}})
         EXPECT_EQ(rtu.Read.Cell(1, Modbus_Requests::Column_Of(rtu.Read, attr)), value) << qPrintable(attr);
@@ -150,13 +150,13 @@ TEST_F(Modbus_Requests_Test, Old_Rows_Take_Their_Defaults_And_The_Tcp_Scale_Beco
  <row IP_Address="10.0.0.1" Slave_ID="1" Type="Coil Status" Address="0" NPoint="1" PollTime="1" MaxError="0" Position="0" Bit="0" Mnemonic=""/>
 </Modbus_Read></BACnet_to_Modbus>)");
     Modbus_Requests tcp(Modbus_Requests::TCP);
-    ASSERT_TRUE(Open_Table_Editor(tcp));
+    ASSERT_TRUE(Open_Table_Editor(tcp).Complete);
     const int factor = Modbus_Requests::Column_Of(tcp.Read, "MultiplicationFactor");
     EXPECT_EQ(tcp.Read.Cell(1, factor), "0,01");
     EXPECT_EQ(tcp.Read.Cell(2, factor), "256");
     EXPECT_EQ(tcp.Read.Cell(3, factor), "1");
     EXPECT_EQ(tcp.Read.Cell(3, Modbus_Requests::Column_Of(tcp.Read, "Port")), "502");
-    ASSERT_TRUE(Confirm_Table_Editor(tcp, true));
+    ASSERT_TRUE(Confirm_Table_Editor(tcp, true, false).Ok());
     const QString text = QString::fromUtf8(Dir.Read("ModbusTCPM_SetAccess.xml"));
     EXPECT_FALSE(text.contains("Operation"));
     EXPECT_TRUE(text.contains(R"(Endian="Little" MultiplicationFactor="0,01" Signed="N")"));
@@ -172,18 +172,17 @@ TEST_F(Modbus_Requests_Test, A_Row_Without_A_Required_Attribute_Stops_The_Load)
 <row Slave_ID="3" Type="Coil Status" Address="0" NPoint="1" PollTime="1" MaxError="0" Position="0" Bit="0" Mnemonic="c"/>
 </Modbus_Read><Modbus_Write><row Slave_ID="9"/></Modbus_Write></BACnet_to_Modbus>)");
     Modbus_Requests e(Modbus_Requests::RTU);
-    EXPECT_FALSE(Open_Table_Editor(e));
-    ASSERT_EQ(Prompts.Errors.size(), 1);
-    EXPECT_TRUE(Prompts.Errors[0].contains("row 2")) << qPrintable(Prompts.Errors[0]);
-    EXPECT_TRUE(Prompts.Errors[0].contains("PollTime")) << qPrintable(Prompts.Errors[0]);
+    const Table_Load load = Open_Table_Editor(e);
+    EXPECT_FALSE(load.Complete);
+    EXPECT_TRUE(load.Error.contains("row 2")) << qPrintable(load.Error);
+    EXPECT_TRUE(load.Error.contains("PollTime")) << qPrintable(load.Error);
     EXPECT_EQ(e.Read.Cell(1, 1), "1");
     EXPECT_EQ(e.Read.Cell(2, 1), "2");  // read up to the missing attribute
     EXPECT_EQ(e.Read.Cell(3, 1), "");
     EXPECT_EQ(e.Write.Cell(1, 1), "");
 
     Dir.Write("ModbusM_SetAccess.xml", "<BACnet_to_Modbus><Modbus_Read>");
-    Prompts.Errors.clear();
-    EXPECT_FALSE(Open_Table_Editor(e));
-    ASSERT_EQ(Prompts.Errors.size(), 1);
-    EXPECT_TRUE(Prompts.Errors[0].contains("ModbusM_SetAccess.xml")) << qPrintable(Prompts.Errors[0]);
+    const Table_Load damaged = Open_Table_Editor(e);
+    EXPECT_FALSE(damaged.Complete);
+    EXPECT_TRUE(damaged.Error.contains("ModbusM_SetAccess.xml")) << qPrintable(damaged.Error);
 }

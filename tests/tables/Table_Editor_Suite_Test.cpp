@@ -148,25 +148,28 @@ TYPED_TEST(Table_Editor_Suite, A_Sample_Is_Saved_As_Read_And_Reads_Back_The_Same
     const QByteArray sample = this->Sample();
     this->Dir.Write(TypeParam::File, sample);
     auto e = TypeParam::Make();
-    ASSERT_TRUE(Open_Table_Editor(*e));
+    ASSERT_TRUE(Open_Table_Editor(*e).Complete);
     const QList<Cells> read = this->Contents(*e);
     for (const Cells& rows : read)
         ASSERT_GE(rows.size(), 2) << "the sample holds two rows in every table";
-    ASSERT_TRUE(Confirm_Table_Editor(*e, true)) << qPrintable(this->Prompts.Errors.join('\n'));
+    const Outcome saved = Confirm_Table_Editor(*e, true, false);
+    ASSERT_TRUE(saved.Ok()) << qPrintable(saved.Text);
     EXPECT_EQ(QString::fromUtf8(this->Dir.Read(TypeParam::File)), QString::fromUtf8(sample));
 
     auto again = TypeParam::Make();
-    ASSERT_TRUE(Open_Table_Editor(*again));
+    const Table_Load load = Open_Table_Editor(*again);
+    ASSERT_TRUE(load.Complete);
     EXPECT_EQ(this->Contents(*again), read);
-    EXPECT_TRUE(this->Prompts.Errors.isEmpty());
+    EXPECT_TRUE(load.Error.isEmpty());
 }
 
 TYPED_TEST(Table_Editor_Suite, A_Missing_File_Leaves_The_Reset_Rows_Without_A_Message)
 {
     auto e = TypeParam::Make();
-    ASSERT_TRUE(Open_Table_Editor(*e));
+    const Table_Load load = Open_Table_Editor(*e);
+    ASSERT_TRUE(load.Complete);
     EXPECT_FALSE(e->Load().Found);
-    EXPECT_TRUE(this->Prompts.Errors.isEmpty());
+    EXPECT_TRUE(load.Error.isEmpty());
     for (const Table_Model* t : std::as_const(*e).Tables())
         for (int r = 1; r <= t->Row_Count(); r += t->Row_Count() - 1)  // first and last rows
             for (int c = 1; c <= t->Column_Count(); ++c)
@@ -180,16 +183,15 @@ TYPED_TEST(Table_Editor_Suite, A_Damaged_File_Stops_The_Load_And_OK_Asks_Before_
     const QByteArray damaged = sample.left(sample.size() / 2);
     this->Dir.Write(TypeParam::File, damaged);
     auto e = TypeParam::Make();
-    EXPECT_FALSE(Open_Table_Editor(*e));
-    ASSERT_EQ(this->Prompts.Errors.size(), 1);
-    EXPECT_TRUE(this->Prompts.Errors[0].contains(TypeParam::File)) << qPrintable(this->Prompts.Errors[0]);
+    const Table_Load load = Open_Table_Editor(*e);
+    EXPECT_FALSE(load.Complete);
+    EXPECT_TRUE(load.Error.contains(TypeParam::File)) << qPrintable(load.Error);
 
-    this->Prompts.Answers = {false};
-    EXPECT_FALSE(Confirm_Table_Editor(*e, false));
-    EXPECT_EQ(this->Prompts.Questions, QStringList{Lang_Text(21)});
+    const Outcome asked = Confirm_Table_Editor(*e, false, false);
+    EXPECT_EQ(asked.Result, Outcome::Kind::Question);
+    EXPECT_EQ(asked.Text, Lang_Text(21));
     EXPECT_EQ(this->Dir.Read(TypeParam::File), damaged);
-    this->Prompts.Answers = {true};
-    EXPECT_TRUE(Confirm_Table_Editor(*e, false));
+    EXPECT_TRUE(Confirm_Table_Editor(*e, false, true).Ok());
     EXPECT_NE(this->Dir.Read(TypeParam::File), damaged);
 }
 
@@ -208,9 +210,9 @@ TYPED_TEST(Table_Editor_Suite, Rows_Past_A_Tables_Capacity_Are_Refused_And_Nothi
         for (int c = 1; c <= first.Column_Count(); ++c)
             last_row.append(last.attribute(first.Column(c).Attribute));
     }));
-    EXPECT_FALSE(Open_Table_Editor(*e));
-    ASSERT_EQ(this->Prompts.Errors.size(), 1);
-    const QString& error = this->Prompts.Errors[0];
+    const Table_Load load = Open_Table_Editor(*e);
+    EXPECT_FALSE(load.Complete);
+    const QString& error = load.Error;
     EXPECT_TRUE(error.contains(TypeParam::File)) << qPrintable(error);
     EXPECT_TRUE(error.contains(first.Section())) << qPrintable(error);
     EXPECT_EQ(first.Row_Count(), capacity);
@@ -219,7 +221,7 @@ TYPED_TEST(Table_Editor_Suite, Rows_Past_A_Tables_Capacity_Are_Refused_And_Nothi
 
     // OK keeps the file unless the user agrees to lose the rows that did not fit.
     const QByteArray longer = this->Dir.Read(TypeParam::File);
-    EXPECT_FALSE(Confirm_Table_Editor(*e, false));
+    EXPECT_EQ(Confirm_Table_Editor(*e, false, false).Result, Outcome::Kind::Question);
     EXPECT_EQ(this->Dir.Read(TypeParam::File), longer);
 }
 
@@ -235,9 +237,9 @@ TYPED_TEST(Table_Editor_Suite, A_Missing_Required_Attribute_Stops_The_Load_Namin
             this->Dir.Write(TypeParam::File, this->Edited_Sample(*t, [&](QDomElement& section) {
                 this->Row_Element(section, 1).removeAttribute(attribute);
             }));
-            EXPECT_FALSE(Open_Table_Editor(*e));
-            ASSERT_EQ(this->Prompts.Errors.size(), 1);
-            const QString& error = this->Prompts.Errors[0];
+            const Table_Load load = Open_Table_Editor(*e);
+            EXPECT_FALSE(load.Complete);
+            const QString& error = load.Error;
             for (const QString& part :
                  {QString::fromLatin1(TypeParam::File), t->Section(), QStringLiteral("row 2"), attribute})
                 EXPECT_TRUE(error.contains(part)) << qPrintable(part) << " in " << qPrintable(error);
@@ -261,7 +263,7 @@ TYPED_TEST(Table_Editor_Suite, Any_Other_Missing_Attribute_Gives_Its_Default_Or_
             this->Dir.Write(TypeParam::File, this->Edited_Sample(*tables[i], [&](QDomElement& section) {
                 this->Row_Element(section, 1).removeAttribute(def.Attribute);
             }));
-            ASSERT_TRUE(Open_Table_Editor(*e));
+            ASSERT_TRUE(Open_Table_Editor(*e).Complete);
             const Table_Model& t = *std::as_const(*e).Tables()[i];
             EXPECT_EQ(t.Cell(2, c), def.Missing == Missing_Attribute::Default ? def.Read_Default : def.Reset_Value);
         }
@@ -274,8 +276,8 @@ TYPED_TEST(Table_Editor_Suite, The_Version_Comment_Follows_The_Root_With_The_Mod
         SCOPED_TRACE(v.Product_Type);
         this->Use(v.Product_Type);
         auto e = TypeParam::Make();
-        ASSERT_TRUE(Open_Table_Editor(*e));
-        ASSERT_TRUE(Confirm_Table_Editor(*e, true));
+        ASSERT_TRUE(Open_Table_Editor(*e).Complete);
+        ASSERT_TRUE(Confirm_Table_Editor(*e, true, false).Ok());
         QDomDocument doc;
         ASSERT_TRUE(bool(doc.setContent(this->Dir.Read(TypeParam::File))));
         const QDomNode comment = doc.documentElement().nextSibling();

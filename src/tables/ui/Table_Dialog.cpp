@@ -3,6 +3,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
+#include "shell/ui/Show_Outcome.h"
 #include "shell/ui/TFBACnet_Eng_Unit.h"
 #include "tables/ui/Grid_Rows.h"
 #include "tables/ui/Table_Delegate.h"
@@ -297,7 +298,10 @@ void Table_Dialog::Refresh_Grids()
 void Table_Dialog::FormShow()
 {
     Lists->Clear();
-    Loaded_Whole = Open_Table_Editor(Editor());
+    const Table_Load load = Open_Table_Editor(Editor());
+    if (!load.Complete)
+        Ask().Error(load.Error);  // the reading stopped early
+    Loaded_Whole = load.Complete;
     Refresh_Grids();
     if (PageControl1) {
         bool all = true;
@@ -342,7 +346,7 @@ int Table_Dialog::Current_Row() const
 
 void Table_Dialog::Btn_OK_Click()
 {
-    if (Confirm_Table_Editor(Editor(), Loaded_Whole))
+    if (Run_Shown([this](bool agreed) { return Confirm_Table_Editor(Editor(), Loaded_Whole, agreed); }))
         accept();
 }
 
@@ -376,7 +380,8 @@ void Table_Dialog::Btn_PasteRowClick()
 {
     const int row = Current_Row();
     const int t = Active_Table();
-    if (Grid_Paste_Row(*Editor().Tables().at(t), row, Do_Copy)) {
+    Row_Grid& grid = *Editor().Tables().at(t);
+    if (Run_Shown([&](bool agreed) { return Grid_Paste_Row(grid, row, Do_Copy, agreed); })) {
         Models[t]->Refresh();
         Grids[t]->setCurrentIndex(Models[t]->index(row - 1, 1));
     }

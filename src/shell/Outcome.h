@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <utility>
+
+// What a step of an engine comes to, for the ui/ layer to show: done, refused
+// with an error, or stopped before a question that needs a Yes first. Engines
+// return it and never show anything themselves.
+struct Outcome {
+    enum class Kind { Done, Error, Question };
+    Kind Result = Kind::Done;
+    QString Text;  // the error (empty: refused without a message) or the question
+
+    static Outcome Done() { return {}; }
+    static Outcome Error(QString text) { return {Kind::Error, std::move(text)}; }
+    static Outcome Question(QString text) { return {Kind::Question, std::move(text)}; }
+    bool Ok() const { return Result == Kind::Done; }
+};

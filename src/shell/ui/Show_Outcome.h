@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/Outcome.h"
+
+#include <functional>
+
+// Shows an engine step's outcome through Ask(): its error, or its question;
+// on Yes the step runs once more, told that the user agreed. True when the
+// step is done.
+bool Run_Shown(const std::function<Outcome(bool agreed)>& step);
