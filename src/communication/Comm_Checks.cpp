@@ -4,7 +4,6 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
 #include "shell/Product_Types.h"
-#include "shell/Prompts.h"
 #include "shell/Value_Parsers.h"
 
 #include <cfenv>
@@ -344,12 +343,12 @@ std::optional<QString> First_Failure(int product_type, const Comm_Params& values
     return Check_Comm_Params(product_type, values).Failure;
 }
 
-bool Controllo_Dati(int product_type, const Comm_Params& values, Comm_Params* checked)
+Outcome Controllo_Dati(int product_type, const Comm_Params& values, Comm_Params* checked)
 {
     Check_Result result = Check_Comm_Params(product_type, values);
     if (result.Failure)
-        Ask().Error(*result.Failure);
-    else if (checked)
+        return Outcome::Error(*result.Failure);
+    if (checked)
         *checked = std::move(result.Checked);
-    return !result.Failure;
+    return Outcome::Done();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Outcome.h"
+
 #include "communication/Comm_Params.h"
 
 #include <QString>
@@ -39,6 +41,6 @@ Check_Result Check_Comm_Params(int product_type, const Comm_Params& values);
 // other than a digit or a latin letter. The empty text is acceptable.
 bool Check_Device_Name(const QString& text);
 
-// Shows the first failure in an error box; true when every rule passed.
-// checked, when given, receives the values as the rules accepted them.
-bool Controllo_Dati(int product_type, const Comm_Params& values, Comm_Params* checked = nullptr);
+// Done when every rule passed, else the first failure as the error. checked,
+// when given, receives the values as the rules accepted them.
+Outcome Controllo_Dati(int product_type, const Comm_Params& values, Comm_Params* checked = nullptr);

@@ -6,43 +6,41 @@
 #include "communication/Used_Bytes.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
-#include "shell/Program_State.h"
-#include "shell/Prompts.h"
 
-Comm_Params Load_For_Show(int product_type, bool* loaded_whole)
+Comm_Show Load_For_Show(const Project& project, const QString& template_dir)
 {
-    Comm_Params v = Default_Params();
-    const ParGen_Read r = Read_ParGen(State().File(Project_File::ParGen), product_type, v);
-    if (loaded_whole)
-        *loaded_whole = r.Result != Xml_Load::Damaged;
+    Comm_Show shown;
+    Comm_Params& v = shown.Values;
+    v = Default_Params();
+    const ParGen_Read r = Read_ParGen(project.File(Project_File::ParGen), project.Product_Type, v);
     if (r.Result == Xml_Load::Damaged) {
-        Ask().Error(r.Error);
+        shown.Loaded_Whole = false;
+        shown.Error = r.Error;
         v = Default_Params();
     }
-    if (product_type == PT_PROFINET_MBus_Master && v.Flag(QStringLiteral("CB_PROFINET_Auto_Calc_Bytes")))
-        Auto_Calc_Changed(v, true);
-    return v;
+    if (project.Product_Type == PT_PROFINET_MBus_Master && v.Flag(QStringLiteral("CB_PROFINET_Auto_Calc_Bytes")))
+        Auto_Calc_Changed(project, template_dir, v, true);
+    return shown;
 }
 
-void Auto_Calc_Changed(Comm_Params& values, bool ticked)
+void Auto_Calc_Changed(const Project& project, const QString& template_dir, Comm_Params& values, bool ticked)
 {
     values.Set_Flag(QStringLiteral("CB_PROFINET_Auto_Calc_Bytes"), ticked);
     if (ticked)
-        values.Set_Text(QStringLiteral("E_B_OUT_PROFINET"), QString::number(Used_Bytes_Configuration()));
+        values.Set_Text(QStringLiteral("E_B_OUT_PROFINET"),
+                        QString::number(Used_Bytes_Configuration(project, template_dir)));
 }
 
-bool Save_Comm_Params(int product_type, const Comm_Params& values, bool loaded_whole)
+Outcome Save_Comm_Params(const Project& project, const Comm_Params& values, bool loaded_whole, bool agreed)
 {
     // Saved as checked: what the check read past its blanks is saved without them.
     Comm_Params checked;
-    if (!Controllo_Dati(product_type, values, &checked))
-        return false;
-    if (!loaded_whole && !Ask().Ask_Yes_No(Lang_Text(21)))
-        return false;
+    if (Outcome check = Controllo_Dati(project.Product_Type, values, &checked); !check.Ok())
+        return check;
+    if (!loaded_whole && !agreed)
+        return Outcome::Question(Lang_Text(21));
     QString error;
-    if (!Write_ParGen(State().File(Project_File::ParGen), product_type, checked, &error)) {
-        Ask().Error(error);
-        return false;
-    }
-    return true;
+    if (!Write_ParGen(project.File(Project_File::ParGen), project.Product_Type, checked, &error))
+        return Outcome::Error(error);
+    return Outcome::Done();
 }

@@ -1,23 +1,30 @@
 #pragma once
 
 #include "communication/Comm_Params.h"
+#include "shell/Outcome.h"
+#include "shell/Project.h"
 #include "shell/Xml_Read.h"
 
 // What the Set Communication dialog does with its values, without widgets.
 
-// Showing: every control back to its default, then ParGen.xml (State().
-// File_ParGen) over it when it exists; with the automatic byte count of type
-// 1002 ticked, the output bytes are those the device list uses. A damaged
-// file is told in an error box naming it, and the defaults stay; then
-// *loaded_whole is false (true otherwise).
-Comm_Params Load_For_Show(int product_type, bool* loaded_whole = nullptr);
+// What the dialog shows: every control back to its default, then the
+// project's ParGen.xml over it when it exists; with the automatic byte count
+// of type 1002 ticked, the output bytes are those the device list uses
+// (templates in template_dir). A damaged file leaves the defaults, is not
+// loaded whole and gives the error naming it, for the dialog to show.
+struct Comm_Show {
+    Comm_Params Values;
+    bool Loaded_Whole = true;
+    QString Error;
+};
+Comm_Show Load_For_Show(const Project& project, const QString& template_dir);
 
 // The automatic byte count was ticked or unticked: ticked puts the bytes
 // used into the output byte field, unticked keeps the field's text.
-void Auto_Calc_Changed(Comm_Params& values, bool ticked);
+void Auto_Calc_Changed(const Project& project, const QString& template_dir, Comm_Params& values, bool ticked);
 
 // OK: the checks, then the file. When the file shown was damaged (not
-// loaded_whole) language text 21 asks before it is replaced. False (after a
-// message) when a check fails, the answer is No or the file cannot be
-// written; nothing is written then.
-bool Save_Comm_Params(int product_type, const Comm_Params& values, bool loaded_whole = true);
+// loaded_whole) language text 21 is the question before it is replaced,
+// unless the user agreed already. A failed check or a file that cannot be
+// written is the error; nothing is written then.
+Outcome Save_Comm_Params(const Project& project, const Comm_Params& values, bool loaded_whole, bool agreed);

@@ -1,7 +1,6 @@
 #include "communication/Used_Bytes.h"
 
 #include "shell/Parse_Int.h"
-#include "shell/Program_State.h"
 #include "shell/Xml_Read.h"
 
 #include <QDir>
@@ -28,12 +27,12 @@ int Variable_Bytes(const QDomElement& template_root)
     return bytes;
 }
 
-int Device_Bytes(const QDomElement& device)
+int Device_Bytes(const QDomElement& device, const QString& template_dir)
 {
     const QString name = Key_Text(device, QStringLiteral("Template"), QString());
     if (!Plain_File_Name(name))
         return 0;
-    const Xml_Load t = Load_Xml_File(QDir(State().Template_Dir).filePath(name));
+    const Xml_Load t = Load_Xml_File(QDir(template_dir).filePath(name));
     if (!t.Ok())
         return 0;
     int bytes = 0;
@@ -46,13 +45,13 @@ int Device_Bytes(const QDomElement& device)
 
 }  // namespace
 
-int Used_Bytes_Configuration()
+int Used_Bytes_Configuration(const Project& project, const QString& template_dir)
 {
-    const Xml_Load list = Load_Xml_File(State().File(Project_File::M_Bus_Custom_BR));
+    const Xml_Load list = Load_Xml_File(project.File(Project_File::M_Bus_Custom_BR));
     if (!list.Ok())
         return 0;
     int bytes = 0;
     for (const QDomElement& device : Child_Elements(Child(list.Root, QStringLiteral("List_Devices"))))
-        bytes += Device_Bytes(device);
+        bytes += Device_Bytes(device, template_dir);
     return bytes;
 }

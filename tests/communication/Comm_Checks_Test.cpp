@@ -237,9 +237,11 @@ TEST(Comm_Checks, ControlloDatiShowsOneMessage)
     Load_Default_Texts();
     Scripted_Prompts prompts;
     Comm_Params v = Default_Params();
-    EXPECT_TRUE(Controllo_Dati(0, v));
+    EXPECT_TRUE(Controllo_Dati(0, v).Ok());
     v.Set_Text("E_IP1", "");
     v.Set_Text("E_SM1", "");
-    EXPECT_FALSE(Controllo_Dati(0, v));
-    EXPECT_EQ(prompts.Errors, QStringList{Lang_Text(206)});
+    const Outcome o = Controllo_Dati(0, v);
+    EXPECT_EQ(o.Result, Outcome::Kind::Error);
+    EXPECT_EQ(o.Text, Lang_Text(206));  // the first failure only
+    EXPECT_TRUE(prompts.Errors.isEmpty());
 }

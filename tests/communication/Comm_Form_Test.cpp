@@ -24,7 +24,7 @@ TEST(Used_Bytes, CountsMappedStatesAndFourByteVariablesReadFromFrames)
 {
     Reset_State(1002);
     Use_Device_List("M_Bus_Custom_BR.xml");
-    EXPECT_EQ(Used_Bytes_Configuration(), 24);
+    EXPECT_EQ(Used_Bytes_Configuration(State(), State().Template_Dir), 24);
 }
 
 TEST(Used_Bytes, UnreadableEntriesCountNothing)
@@ -33,11 +33,11 @@ TEST(Used_Bytes, UnreadableEntriesCountNothing)
     // Missing, damaged and path-like template names, a device without a
     // template; node state "yes" is not mapped.
     Use_Device_List("M_Bus_Custom_BR_Odd.xml");
-    EXPECT_EQ(Used_Bytes_Configuration(), 16 + 12);
+    EXPECT_EQ(Used_Bytes_Configuration(State(), State().Template_Dir), 16 + 12);
     Use_Device_List("none.xml");
-    EXPECT_EQ(Used_Bytes_Configuration(), 0);
+    EXPECT_EQ(Used_Bytes_Configuration(State(), State().Template_Dir), 0);
     Use_Device_List("TEMPLATE/Damaged.xml");
-    EXPECT_EQ(Used_Bytes_Configuration(), 0);
+    EXPECT_EQ(Used_Bytes_Configuration(State(), State().Template_Dir), 0);
 }
 
 TEST(Comm_Form, AutoCalculationFillsTheOutputBytesOnShowAndOnTick)
@@ -49,15 +49,15 @@ TEST(Comm_Form, AutoCalculationFillsTheOutputBytesOnShowAndOnTick)
                                "<Par_Gen><PROFINET_NB_OUT>900</PROFINET_NB_OUT><PROFINET_AUTO_CALC_BYTE_USED>1</"
                                "PROFINET_AUTO_CALC_BYTE_USED></Par_Gen>"));
     Use_Device_List("M_Bus_Custom_BR.xml");
-    Comm_Params v = Load_For_Show(1002);
+    Comm_Params v = Load_For_Show(State(), State().Template_Dir).Values;
     EXPECT_EQ(v.Text("E_B_OUT_PROFINET"), "24");
 
-    Auto_Calc_Changed(v, false);
+    Auto_Calc_Changed(State(), State().Template_Dir, v, false);
     v.Set_Text("E_B_OUT_PROFINET", "100");
     Use_Device_List("none.xml");
-    Auto_Calc_Changed(v, true);
+    Auto_Calc_Changed(State(), State().Template_Dir, v, true);
     EXPECT_EQ(v.Text("E_B_OUT_PROFINET"), "0");
-    Auto_Calc_Changed(v, false);
+    Auto_Calc_Changed(State(), State().Template_Dir, v, false);
     EXPECT_EQ(v.Text("E_B_OUT_PROFINET"), "0");
 }
 
@@ -68,12 +68,14 @@ TEST(Comm_Form, DamagedFileIsToldAndReplacedOnlyOnOk)
     Scripted_Prompts prompts;
     Temp_Folder tmp;
     State().Set_File(Project_File::ParGen, tmp.Write("ParGen.xml", "<Par_Gen><BACnet_PORT>1"));
-    const Comm_Params v = Load_For_Show(0);
-    ASSERT_EQ(prompts.Errors.size(), 1);
-    EXPECT_TRUE(prompts.Errors[0].contains(State().File(Project_File::ParGen)));
+    const Comm_Show shown = Load_For_Show(State(), {});
+    const Comm_Params& v = shown.Values;
+    EXPECT_FALSE(shown.Loaded_Whole);
+    EXPECT_TRUE(shown.Error.contains(State().File(Project_File::ParGen)));
+    EXPECT_TRUE(prompts.Errors.isEmpty());  // the dialog shows it
     EXPECT_EQ(v, Default_Params());
     EXPECT_EQ(tmp.Read("ParGen.xml"), "<Par_Gen><BACnet_PORT>1");
-    EXPECT_TRUE(Save_Comm_Params(0, v));
+    EXPECT_TRUE(Save_Comm_Params(State(), v, true, false).Ok());
     EXPECT_TRUE(tmp.Read("ParGen.xml").startsWith("<Par_Gen>\n"));
 }
 
@@ -86,22 +88,20 @@ TEST(Comm_Form, DamagedFileShownWithDefaultsAsksBeforeOkReplacesIt)
     Scripted_Prompts prompts;
     Temp_Folder tmp;
     State().Set_File(Project_File::ParGen, tmp.Write("ParGen.xml", "<Par_Gen><BACnet_PORT>1"));
-    bool whole = true;
-    const Comm_Params v = Load_For_Show(0, &whole);
-    EXPECT_FALSE(whole);
-    prompts.Answers = {false};
-    EXPECT_FALSE(Save_Comm_Params(0, v, whole));
-    EXPECT_EQ(prompts.Questions, QStringList{Lang_Text(21)});
+    Comm_Show shown = Load_For_Show(State(), {});
+    const Comm_Params v = shown.Values;
+    EXPECT_FALSE(shown.Loaded_Whole);
+    const Outcome asked = Save_Comm_Params(State(), v, shown.Loaded_Whole, false);
+    EXPECT_EQ(asked.Result, Outcome::Kind::Question);
+    EXPECT_EQ(asked.Text, Lang_Text(21));
     EXPECT_EQ(tmp.Read("ParGen.xml"), "<Par_Gen><BACnet_PORT>1");
-    prompts.Answers = {true};
-    EXPECT_TRUE(Save_Comm_Params(0, v, whole));
+    EXPECT_TRUE(Save_Comm_Params(State(), v, shown.Loaded_Whole, true).Ok());
     EXPECT_TRUE(tmp.Read("ParGen.xml").startsWith("<Par_Gen>\n"));
 
     // A sound file, or none, replaces without a question.
-    prompts.Questions.clear();
-    Load_For_Show(0, &whole);
-    EXPECT_TRUE(whole);
-    EXPECT_TRUE(Save_Comm_Params(0, v, whole));
+    shown = Load_For_Show(State(), {});
+    EXPECT_TRUE(shown.Loaded_Whole);
+    EXPECT_TRUE(Save_Comm_Params(State(), v, shown.Loaded_Whole, false).Ok());
     EXPECT_TRUE(prompts.Questions.isEmpty());
 }
 
@@ -114,13 +114,15 @@ TEST(Comm_Form, FailedCheckOrSaveWritesNothing)
     State().Set_File(Project_File::ParGen, tmp.Write("ParGen.xml", "old"));
     Comm_Params v = Default_Params();
     v.Set_Text("E_PORT", "10001");
-    EXPECT_FALSE(Save_Comm_Params(0, v));
-    EXPECT_EQ(prompts.Errors, QStringList{Lang_Text(218)});
+    const Outcome refused = Save_Comm_Params(State(), v, true, false);
+    EXPECT_EQ(refused.Result, Outcome::Kind::Error);
+    EXPECT_EQ(refused.Text, Lang_Text(218));
     EXPECT_EQ(tmp.Read("ParGen.xml"), "old");
 
     State().Set_File(Project_File::ParGen, tmp.Path("gone/ParGen.xml"));
-    EXPECT_FALSE(Save_Comm_Params(0, Default_Params()));
-    EXPECT_TRUE(prompts.Errors.last().contains(State().File(Project_File::ParGen)));
+    const Outcome failed = Save_Comm_Params(State(), Default_Params(), true, false);
+    EXPECT_EQ(failed.Result, Outcome::Kind::Error);
+    EXPECT_TRUE(failed.Text.contains(State().File(Project_File::ParGen)));
 }
 
 TEST(Comm_Form, ValuesAreSavedAsTheChecksReadThem)
@@ -149,10 +151,11 @@ TEST(Comm_Form, ValuesAreSavedAsTheChecksReadThem)
         State().Set_File(Project_File::ParGen, tmp.Path("ParGen.xml"));
         Comm_Params v = Default_Params();
         v.Set_Text(c.Control, c.Typed);
-        ASSERT_TRUE(Save_Comm_Params(c.Pt, v)) << prompts.Errors.join(" ").toStdString();
+        const Outcome done = Save_Comm_Params(State(), v, true, false);
+        ASSERT_TRUE(done.Ok()) << done.Text.toStdString();
         const QString saved = QString::fromUtf8(tmp.Read("ParGen.xml"));
         EXPECT_TRUE(saved.contains(QStringLiteral("<%1>%2</%1>").arg(c.Element, c.Saved))) << saved.toStdString();
         // Shown again as saved.
-        EXPECT_EQ(Load_For_Show(c.Pt).Text(c.Control), c.Saved);
+        EXPECT_EQ(Load_For_Show(State(), {}).Values.Text(c.Control), c.Saved);
     }
 }

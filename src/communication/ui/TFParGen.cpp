@@ -7,6 +7,7 @@
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
 #include "shell/ui/Screen_Fit.h"
+#include "shell/ui/Show_Outcome.h"
 #include "shell/ui/Text_Fit.h"
 
 #include <QCheckBox>
@@ -441,7 +442,7 @@ void TFParGen::On_Click(QObject* sender, bool checked)
         return;
     if (sender->objectName() == QLatin1String("CB_PROFINET_Auto_Calc_Bytes")) {
         Comm_Params v = Values();
-        Auto_Calc_Changed(v, checked);
+        Auto_Calc_Changed(State(), State().Template_Dir, v, checked);
         static_cast<QLineEdit*>(Control(QStringLiteral("E_B_OUT_PROFINET")))
             ->setText(v.Text(QStringLiteral("E_B_OUT_PROFINET")));
         Control(QStringLiteral("E_B_OUT_PROFINET"))->setEnabled(!checked);
@@ -559,7 +560,11 @@ void TFParGen::showEvent(QShowEvent* event)
 
 void TFParGen::Form_Show()
 {
-    Set_Values(Load_For_Show(Product_Type(), &Loaded_Whole));
+    const Comm_Show shown = Load_For_Show(State(), State().Template_Dir);
+    if (!shown.Error.isEmpty())
+        Ask().Error(shown.Error);  // the damaged file; its defaults are shown
+    Loaded_Whole = shown.Loaded_Whole;
+    Set_Values(shown.Values);
     RePosition_Objects();
     Is_Change = false;
     Scroll->verticalScrollBar()->setValue(0);
@@ -567,7 +572,7 @@ void TFParGen::Form_Show()
 
 void TFParGen::Btn_OK_Click()
 {
-    if (Save_Comm_Params(Product_Type(), Values(), Loaded_Whole))
+    if (Run_Shown([this](bool agreed) { return Save_Comm_Params(State(), Values(), Loaded_Whole, agreed); }))
         accept();
 }
 
