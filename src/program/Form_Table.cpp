@@ -24,6 +24,9 @@
 #include "shell/ui/TFSoftOptions.h"
 #include "tables/ui/TFBACnetSetAccess.h"
 #include "tables/ui/TFBACnet_BDT.h"
+#include "tables/ui/TFCAN_Frames.h"
+#include "tables/ui/TFCANopen_Tables.h"
+#include "tables/ui/TFPGN_Tables.h"
 #include "tables/ui/TFSetAccess.h"
 #include "update/ui/TFBootSer.h"
 #include "update/ui/TFBootTCP.h"
@@ -71,11 +74,11 @@ std::vector<Form_Registration> Program_Forms()
         Form_Row<TFSetAccessTCP>("TFSetAccessTCP", 13, {B::Btn_ModTCPM_SetAccess}),
         Planned_Row("TF_Rec_Info", 16, {B::Btn_CAN_Rec_Info}),  // tables/ui
         Planned_Row("TF_Sen_Info", 17, {B::Btn_CAN_Send_Info}),  // tables/ui
-        Planned_Row("TFCAN_Rec_Frames", 14, {B::Btn_CAN_Rec_Frame}),  // tables/ui
-        Planned_Row("TFCAN_Send_Frame", 15, {B::Btn_CAN_Send_Frame}),  // tables/ui
-        Planned_Row("TFSet_PDO_Access", 18, {B::Btn_PDO_CANopen}),  // tables/ui
-        Planned_Row("TFSet_SDO_Client_Access", 19, {B::Btn_SDO_Client_CANopen}),  // tables/ui
-        Planned_Row("TFSet_SDO_Server_Access", 20, {B::Btn_SDO_Server_CANopen}),  // tables/ui
+        Form_Row<TFCAN_Rec_Frames>("TFCAN_Rec_Frames", 14, {B::Btn_CAN_Rec_Frame}),
+        Form_Row<TFCAN_Send_Frame>("TFCAN_Send_Frame", 15, {B::Btn_CAN_Send_Frame}),
+        Form_Row<TFSet_PDO_Access>("TFSet_PDO_Access", 18, {B::Btn_PDO_CANopen}),
+        Form_Row<TFSet_SDO_Client_Access>("TFSet_SDO_Client_Access", 19, {B::Btn_SDO_Client_CANopen}),
+        Form_Row<TFSet_SDO_Server_Access>("TFSet_SDO_Server_Access", 20, {B::Btn_SDO_Server_CANopen}),
         Planned_Row("TFDefOffset", 22, {B::Btn_DNet_Offset}),  // tables/ui
         Planned_Row("TFDNet", 23, {B::Btn_DNet_Net}),  // tables/ui
         Form_Row<TFBootSer>("TFBootSer", 5),  // Update Device, a routine step
@@ -93,10 +96,10 @@ std::vector<Form_Registration> Program_Forms()
         Planned_Row("TFSNMP_Trap_Access", 34, {B::Btn_SNMP_Trap}),  // tables/ui
         Form_Row<TFBACnet_BDT>("TFBACnet_BDT", 32, {B::Btn_BACnet_BDT_Access}),
         Planned_Row("TFModbusStartAdd_SD", 38),  // scan/ui
-        Planned_Row("TFReceiveJ1939", 24, {B::Btn_J1939_Rec_Frame}),  // tables/ui
-        Planned_Row("TFTransmitJ1939", 25, {B::Btn_J1939_Send_Frame}),  // tables/ui
-        Planned_Row("TFReceiveNMEA", 26, {B::Btn_NMEA_Rec_Frame}),  // tables/ui
-        Planned_Row("TFTransmitNMEA", 27, {B::Btn_NMEA_Send_Frame}),  // tables/ui
+        Form_Row<TFReceiveJ1939>("TFReceiveJ1939", 24, {B::Btn_J1939_Rec_Frame}),
+        Form_Row<TFTransmitJ1939>("TFTransmitJ1939", 25, {B::Btn_J1939_Send_Frame}),
+        Form_Row<TFReceiveNMEA>("TFReceiveNMEA", 26, {B::Btn_NMEA_Rec_Frame}),
+        Form_Row<TFTransmitNMEA>("TFTransmitNMEA", 27, {B::Btn_NMEA_Send_Frame}),
     };
     // Language places 1 to 31 are the original program's language change;
     // 32 to 38 are the dialogs it left in the language of the start, whose

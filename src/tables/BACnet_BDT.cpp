@@ -33,7 +33,8 @@ constexpr BDT_Version BDT_Versions[] = {
 
 }  // namespace
 
-BACnet_BDT::BACnet_BDT() : Table_Editor(QString::fromLatin1(B::Root)), Rows(B::Rows, BDT_Columns(), IP_Address)
+BACnet_BDT::BACnet_BDT()
+    : One_Table_Editor(QString::fromLatin1(B::Root), Table_Model(B::Rows, BDT_Columns(), IP_Address))
 {
     // Checked and saved as one: every row with an address, gaps skipped.
     Rows.Set_Walk(Row_Walk::Every_Keyed_Row);

@@ -4,16 +4,12 @@
 
 // The broadcast distribution table (BACnet_BDT.xml): up to ten peer BBMDs with
 // their address, mask and port, each with an enable flag and a description.
-class BACnet_BDT final : public Table_Editor {
+class BACnet_BDT final : public One_Table_Editor {
 public:
     BACnet_BDT();
 
     enum Column { Enable = 1, IP_Address, SubNet_Mask, Port, Mnemonic };
 
-    Table_Model Rows;
-
-    QList<Table_Model*> Tables() override { return {&Rows}; }
-    using Table_Editor::Tables;
     Table_Texts Texts() const override;
     Table_Features Features() const override;
     void Prepare() override;

@@ -14,6 +14,7 @@ void Grid_Insert_Row(int n, Row_Grid& grid)
             grid.Set_Cell(r + 1, c, grid.Cell(r, c));
     for (int c = 1; c <= cols; ++c)
         grid.Set_Cell(n, c, QString());
+    grid.Row_Inserted(n);
 }
 
 void Grid_Delete_Row(int n, Row_Grid& grid)
@@ -27,6 +28,7 @@ void Grid_Delete_Row(int n, Row_Grid& grid)
             grid.Set_Cell(r, c, grid.Cell(r + 1, c));
     for (int c = 1; c <= cols; ++c)
         grid.Set_Cell(rows, c, QString());
+    grid.Row_Deleted(n);
 }
 
 void Grid_Copy_Row(const Row_Grid& grid, int n)

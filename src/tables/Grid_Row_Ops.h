@@ -16,6 +16,10 @@ public:
     virtual QString Cell(int row, int col) const = 0;
     virtual void Set_Cell(int row, int col, const QString& text) = 0;
     virtual bool Is_Check_Column(int col) const = 0;
+    // Told after a row was opened at n or removed at n, for a grid that keeps
+    // something per row beside its cells.
+    virtual void Row_Inserted(int) { }
+    virtual void Row_Deleted(int) { }
 };
 
 // Opens an empty row at n; the rows from n on move down one, the last row's

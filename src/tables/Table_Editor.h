@@ -64,8 +64,9 @@ public:
     // of that column, the image rule's end where it stands; then the budgets.
     std::optional<QString> Check() const;
     // Writes the file with the version comment; on failure the error names the file.
-    bool Save(QString* error) const;
-    // The file's version comment for the running product type.
+    virtual bool Save(QString* error) const;
+    // The file's version comment for the running product type; a null text
+    // for a file without one.
     virtual QString Version() const = 0;
 
     // Whether a table is offered at all (some models use only one section).
@@ -95,6 +96,17 @@ protected:
 
 private:
     QString Root;
+};
+
+// An editor of one table.
+class One_Table_Editor : public Table_Editor {
+public:
+    One_Table_Editor(QString root, Table_Model rows) : Table_Editor(std::move(root)), Rows(std::move(rows)) { }
+
+    Table_Model Rows;
+
+    QList<Table_Model*> Tables() override { return {&Rows}; }
+    using Table_Editor::Tables;
 };
 
 // An editor of a read and a write table over the process image, each on its

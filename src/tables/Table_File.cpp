@@ -4,6 +4,7 @@
 #include "shell/Xml_Write.h"
 
 #include <QFileInfo>
+#include <memory>
 
 namespace Tables {
 
@@ -74,7 +75,10 @@ Table_Load Load_Table_File(const QString& path, const QList<Table_Model*>& table
 bool Save_Table_File(const QString& path, const QString& root, const QString& version,
                      const QList<const Table_Model*>& tables, QString* error)
 {
-    Xml_Writer w(path, root, version);
+    const std::unique_ptr<Xml_Writer> made =
+        version.isNull() ? std::make_unique<Xml_Writer>(path, root, Xml_Writer::No_Version_Comment)
+                         : std::make_unique<Xml_Writer>(path, root, version);
+    Xml_Writer& w = *made;
     for (const Table_Model* t : tables) {
         const bool section = !t->Section().isEmpty();
         if (section)

@@ -36,8 +36,8 @@ Table_Load Load_Table_File(const QString& path, const QList<Table_Model*>& table
 // Writes the tables: the root, the "SW_VERSION = " comment with the version
 // behind it, then per table its section (or its rows directly under the root)
 // with one "row" element per table row, every column as an attribute in
-// column order, the text exactly as the cell holds it. The old file is
-// replaced only when the whole file was written.
+// column order, the text exactly as the cell holds it. A null version writes
+// no comment. The old file is replaced only when the whole file was written.
 bool Save_Table_File(const QString& path, const QString& root, const QString& version,
                      const QList<const Table_Model*>& tables, QString* error);
 

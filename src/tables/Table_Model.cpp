@@ -53,7 +53,26 @@ void Table_Model::Reset()
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < cols; ++c)
             Cells[qsizetype(r) * cols + c] = Defs.at(c).Reset_Value;
+    Origins.resize(Rows);
+    for (int r = 0; r < Rows; ++r)
+        Origins[r] = r + 1;
     ++Changes;
+}
+
+void Table_Model::Row_Inserted(int n)
+{
+    if (n < 1 || n > Rows)
+        return;
+    Origins.insert(n - 1, 0);
+    Origins.removeLast();
+}
+
+void Table_Model::Row_Deleted(int n)
+{
+    if (n < 1 || n > Rows)
+        return;
+    Origins.remove(n - 1);
+    Origins.append(0);
 }
 
 void Table_Model::Set_Capacity(int rows)
@@ -62,7 +81,10 @@ void Table_Model::Set_Capacity(int rows)
     Reset();
 }
 
-bool Table_Model::Has_Key(int row) const { return !Cell(row, Key).trimmed().isEmpty(); }
+bool Table_Model::Has_Key(int row) const
+{
+    return Blank_Key ? !Cell(row, Key).isEmpty() : !Cell(row, Key).trimmed().isEmpty();
+}
 
 int Table_Model::Rows_In_Use() const
 {

@@ -153,13 +153,23 @@ public:
     QString Cell(int row, int col) const override;
     void Set_Cell(int row, int col, const QString& text) override;
     bool Is_Check_Column(int col) const override;
+    void Row_Inserted(int n) override;
+    void Row_Deleted(int n) override;
+
+    // The row of the file the grid row was read from (after a reset each row
+    // stands where the file has it), 0 for a row inserted since. Tables whose
+    // rows another file pairs with by position follow their rows so.
+    int Origin(int row) const { return row >= 1 && row <= Origins.size() ? Origins.at(row - 1) : 0; }
 
     // Every row back to its columns' reset values; a new capacity resets too.
     void Reset();
     void Set_Capacity(int rows);
 
-    // True when the key cell of the row, trimmed, is not empty.
+    // True when the key cell of the row, trimmed, is not empty (for a table
+    // whose key counts blanks, when it is not empty).
     bool Has_Key(int row) const;
+    // Blanks in the key cell make a row in use, which its rules then refuse.
+    void Set_Blank_Key_In_Use() { Blank_Key = true; }
     // The rows of the table: 1 up to, not including, the first row without key.
     int Rows_In_Use() const;
 
@@ -181,7 +191,9 @@ private:
     int Key;
     int Rows = 0;
     Row_Walk Walk = Row_Walk::To_First_Empty_Key;
+    bool Blank_Key = false;
     Table_Rules Row_Rules;
     QList<QString> Cells;  // row-major, Rows x Column_Count
+    QList<int> Origins;  // per row, its row in the file
     quint64 Changes = 0;
 };

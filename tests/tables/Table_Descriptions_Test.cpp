@@ -2,7 +2,10 @@
 
 #include "tables/BACnet_Access.h"
 #include "tables/BACnet_BDT.h"
+#include "tables/CAN_Frames.h"
+#include "tables/CANopen_Tables.h"
 #include "tables/Modbus_Requests.h"
+#include "tables/PGN_Tables.h"
 
 #include <memory>
 
@@ -21,6 +24,15 @@ const Editor_Case Editors[] = {
     {"Modbus RTU requests", [] { return std::make_unique<Modbus_Requests>(Modbus_Requests::RTU); }},
     {"Modbus TCP requests", [] { return std::make_unique<Modbus_Requests>(Modbus_Requests::TCP); }},
     {"BDT", [] { return std::make_unique<BACnet_BDT>(); }},
+    {"CAN receive frames", [] { return std::make_unique<CAN_Frames>(CAN_Frames::Receive); }},
+    {"CAN send frames", [] { return std::make_unique<CAN_Frames>(CAN_Frames::Send); }},
+    {"SDO server", [] { return std::make_unique<CANopen_Table>(CANopen_Table::SDO_Server); }},
+    {"SDO client", [] { return std::make_unique<CANopen_Table>(CANopen_Table::SDO_Client); }},
+    {"PDO", [] { return std::make_unique<CANopen_Table>(CANopen_Table::PDO); }},
+    {"J1939 receive", [] { return std::make_unique<PGN_Table>(PGN_Table::J1939_Receive); }},
+    {"J1939 transmit", [] { return std::make_unique<PGN_Table>(PGN_Table::J1939_Transmit); }},
+    {"NMEA receive", [] { return std::make_unique<PGN_Table>(PGN_Table::NMEA_Receive); }},
+    {"NMEA transmit", [] { return std::make_unique<PGN_Table>(PGN_Table::NMEA_Transmit); }},
 };
 
 QStringList Attributes_Of(const Table_Model& t)

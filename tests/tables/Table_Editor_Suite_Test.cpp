@@ -8,7 +8,10 @@
 
 #include "tables/BACnet_Access.h"
 #include "tables/BACnet_BDT.h"
+#include "tables/CAN_Frames.h"
+#include "tables/CANopen_Tables.h"
 #include "tables/Modbus_Requests.h"
+#include "tables/PGN_Tables.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -78,6 +81,81 @@ struct BDT {
     }
 };
 
+struct CAN_Rec {
+    static constexpr const char* Name = "CAN_Rec_Frames";
+    static constexpr int Product_Type = 7;
+    static constexpr const char* File = "CAN_Rec_Frames.xml";
+    static constexpr const char* Sample = "CAN_Rec_Frames.xml";
+    static std::unique_ptr<Table_Editor> Make() { return std::make_unique<CAN_Frames>(CAN_Frames::Receive); }
+    static QList<Version_Of> Versions() { return {{7, "1.201"}}; }
+};
+
+struct CAN_Send {
+    static constexpr const char* Name = "CAN_Send_Frames";
+    static constexpr int Product_Type = 7;
+    static constexpr const char* File = "CAN_Send_Frames.xml";
+    static constexpr const char* Sample = "CAN_Send_Frames.xml";
+    static std::unique_ptr<Table_Editor> Make() { return std::make_unique<CAN_Frames>(CAN_Frames::Send); }
+    static QList<Version_Of> Versions() { return {{7, "1.201"}}; }
+};
+
+// The CANopen files carry no version comment.
+template <CANopen_Table::Variant V>
+struct CANopen_Editor {
+    static constexpr int Product_Type = 8;
+    static std::unique_ptr<Table_Editor> Make() { return std::make_unique<CANopen_Table>(V); }
+    static QList<Version_Of> Versions() { return {}; }
+};
+
+struct SDO_Server : CANopen_Editor<CANopen_Table::SDO_Server> {
+    static constexpr const char* Name = "SDO_Server_CANopen";
+    static constexpr const char* File = "SDO_Server_CANopen.xml";
+    static constexpr const char* Sample = "SDO_Server_CANopen.xml";
+};
+
+struct SDO_Client : CANopen_Editor<CANopen_Table::SDO_Client> {
+    static constexpr const char* Name = "SDO_Client_CANopen";
+    static constexpr const char* File = "SDO_Client_CANopen.xml";
+    static constexpr const char* Sample = "SDO_Client_CANopen.xml";
+};
+
+struct PDO : CANopen_Editor<CANopen_Table::PDO> {
+    static constexpr const char* Name = "PDO_CANopen";
+    static constexpr const char* File = "PDO_CANopen.xml";
+    static constexpr const char* Sample = "PDO_CANopen.xml";
+};
+
+template <PGN_Table::Variant V, int Type>
+struct PGN_Editor {
+    static constexpr int Product_Type = Type;
+    static std::unique_ptr<Table_Editor> Make() { return std::make_unique<PGN_Table>(V); }
+    static QList<Version_Of> Versions() { return {{Type, "1.000"}}; }
+};
+
+struct J1939_Rec : PGN_Editor<PGN_Table::J1939_Receive, 15> {
+    static constexpr const char* Name = "J1939_Rec_Frames";
+    static constexpr const char* File = "J1939_Rec_Frames.xml";
+    static constexpr const char* Sample = "J1939_Rec_Frames.xml";
+};
+
+struct J1939_Send : PGN_Editor<PGN_Table::J1939_Transmit, 15> {
+    static constexpr const char* Name = "J1939_Send_Frames";
+    static constexpr const char* File = "J1939_Send_Frames.xml";
+    static constexpr const char* Sample = "J1939_Send_Frames.xml";
+};
+
+struct NMEA_Rec : PGN_Editor<PGN_Table::NMEA_Receive, 13> {
+    static constexpr const char* Name = "NMEA_Rec_Frames";
+    static constexpr const char* File = "NMEA_Rec_Frames.xml";
+    static constexpr const char* Sample = "NMEA_Rec_Frames.xml";
+};
+
+struct NMEA_Send : PGN_Editor<PGN_Table::NMEA_Transmit, 13> {
+    static constexpr const char* Name = "NMEA_Send_Frames";
+    static constexpr const char* File = "NMEA_Send_Frames.xml";
+    static constexpr const char* Sample = "NMEA_Send_Frames.xml";
+};
+
 QByteArray Sample_Of(const char* name)
 {
     QFile f(QStringLiteral(ARVENTO_FIXTURE_DIR "/") + QLatin1String(name));
@@ -138,7 +216,8 @@ struct Editor_Names {
     }
 };
 
-using Editors = ::testing::Types<BACnet_Access_Master, BACnet_Access_Other, Modbus_RTU, Modbus_TCP, BDT>;
+using Editors = ::testing::Types<BACnet_Access_Master, BACnet_Access_Other, Modbus_RTU, Modbus_TCP, BDT, CAN_Rec,
+                                 CAN_Send, SDO_Server, SDO_Client, PDO, J1939_Rec, J1939_Send, NMEA_Rec, NMEA_Send>;
 TYPED_TEST_SUITE(Table_Editor_Suite, Editors, Editor_Names);
 
 }  // namespace

@@ -29,6 +29,20 @@ protected:
         s.Set_File(Project_File::BACnet_BDT, Dir.Path("BACnet_BDT.xml"));
         s.Set_File(Project_File::ModbusM_SetAccess, Dir.Path("ModbusM_SetAccess.xml"));
         s.Set_File(Project_File::ModbusTCPM_SetAccess, Dir.Path("ModbusTCPM_SetAccess.xml"));
+        for (auto [file, name] : {std::pair{Project_File::CAN_Rec_Frames, "CAN_Rec_Frames.xml"},
+                                  {Project_File::CAN_Send_Frames, "CAN_Send_Frames.xml"},
+                                  {Project_File::CAN_Rec_Info, "CAN_Rec_Info.xml"},
+                                  {Project_File::CAN_Send_Info, "CAN_Send_Info.xml"},
+                                  {Project_File::SDO_Server_CANopen, "SDO_Server_CANopen.xml"},
+                                  {Project_File::SDO_Client_CANopen, "SDO_Client_CANopen.xml"},
+                                  {Project_File::PDO_CANopen, "PDO_CANopen.xml"},
+                                  {Project_File::DNETM_Net, "DNETM_Net.xml"},
+                                  {Project_File::DNETM_DefOff, "DNETM_DefOff.xml"},
+                                  {Project_File::J1939_Rec_Frames, "J1939_Rec_Frames.xml"},
+                                  {Project_File::J1939_Send_Frames, "J1939_Send_Frames.xml"},
+                                  {Project_File::NMEA_Rec_Frames, "NMEA_Rec_Frames.xml"},
+                                  {Project_File::NMEA_Send_Frames, "NMEA_Send_Frames.xml"}})
+            s.Set_File(file, Dir.Path(name));
     }
     void SetUp() override { Use(0); }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "tables/Table_Editor.h"
+
+// The frame lists of the CAN model: the frames it receives (CAN_Rec_Frames.xml)
+// and those it sends (CAN_Send_Frames.xml). Each frame's byte map stands in
+// the map file at the frame's place, so saving the list moves the stored maps
+// with the frames that were inserted or deleted.
+class CAN_Frames final : public One_Table_Editor {
+public:
+    enum Variant { Receive, Send };
+    explicit CAN_Frames(Variant variant);
+
+    enum Column { Cob_Id = 1, Type, Dimension };
+    int Time_Column() const { return Kind == Receive ? 4 : 5; }
+
+    Table_Texts Texts() const override;
+    Table_Features Features() const override;
+    void Prepare() override;
+    QString Version() const override;
+    // Saves the frames and, in the same save, the map file with its rows
+    // moved as the frames moved since the list was read.
+    bool Save(QString* error) const override;
+
+private:
+    Variant Kind;
+    int First_Text() const { return Kind == Receive ? 536 : 555; }
+    int Message_Text() const { return Kind == Receive ? 548 : 568; }
+    const QString& File() const override;
+    std::optional<QString> Cross_Column_Rules(int table, int row, int col) const override;
+};
+
+// The version comment of the CAN model's frame and map files: only the CAN
+// model writes one.
+QString CAN_Version();

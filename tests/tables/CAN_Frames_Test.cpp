@@ -1,0 +1,159 @@
+#include "Table_Fixture.h"
+
+#include "tables/CAN_Frames.h"
+
+#include <QDomDocument>
+
+namespace {
+
+class CAN_Frames_Test : public Table_Test {
+protected:
+    void SetUp() override { Use(7); }
+
+    // The B1 .. B8 texts of every row of a map file.
+    QList<QStringList> Map_Rows(const char* file)
+    {
+        QDomDocument doc;
+        EXPECT_TRUE(bool(doc.setContent(Dir.Read(file))));
+        QList<QStringList> rows;
+        for (QDomElement r = doc.documentElement().firstChildElement(); !r.isNull(); r = r.nextSiblingElement()) {
+            QStringList l;
+            for (int b = 1; b <= 8; ++b)
+                l << r.attribute(QStringLiteral("B%1").arg(b));
+            rows << l;
+        }
+        return rows;
+    }
+};
+
+const char* const A = "2.0A (11 bits)";
+const char* const B = "2.0B (29 bits)";
+
+}  // namespace
+
+TEST_F(CAN_Frames_Test, Each_Row_Rule_At_Its_Boundary_With_Its_Message)
+{
+    struct Case {
+        const char* Cob_Id;
+        const char* Type;
+        const char* Dimension;
+        const char* Time;
+        int Text;  // -1: passes
+    };
+    const Case cases[] = {
+        {"0x7FF", A, "8", "0", -1},
+        {"2047", A, "1", "10000000", -1},
+        {"0x800", A, "8", "0", 550},
+        {"2048", A, "8", "0", 550},
+        {"-1", A, "8", "0", 550},
+        {"abc", A, "8", "0", 550},
+        {"$1FFFFFFF", B, "8", "0", -1},
+        {"0x20000000", B, "8", "0", 551},
+        {"-5", B, "8", "0", 551},
+        {"0x7FF", " 2.0a (11 BITS) ", "8", "0", -1},  // the Type read trimmed, in any case
+        {"0x100", "", "8", "0", 549},
+        {"0x100", "2.0C", "8", "0", 549},  // no such format: refused, not read as 11 bits
+        {"0x100", A, "0", "0", 552},
+        {"0x100", A, "9", "0", 552},
+        {"0x100", A, "8", "10000001", 553},
+        {"0x100", A, "8", "-1", 553},
+        {"   ", A, "8", "0", 550},  // blanks count as a Cob-ID and fail its rule
+    };
+    for (const CAN_Frames::Variant v : {CAN_Frames::Receive, CAN_Frames::Send}) {
+        const int shift = v == CAN_Frames::Receive ? 0 : 20;  // the send dialog's texts
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.Cob_Id) + " " + c.Type + " " + c.Dimension);
+            CAN_Frames f(v);
+            f.Prepare();
+            Fill(f.Rows, 1, {QStringLiteral("1"), QString::fromLatin1(A), "1"});
+            f.Rows.Set_Cell(1, f.Time_Column(), "0");
+            Fill(f.Rows, 2, {c.Cob_Id, c.Type, c.Dimension});
+            f.Rows.Set_Cell(2, f.Time_Column(), c.Time);
+            const std::optional<QString> m = f.Check();
+            if (c.Text < 0)
+                EXPECT_EQ(m, std::nullopt);
+            else
+                EXPECT_EQ(m, Rule(548 + shift, 2, c.Text + shift));
+        }
+    }
+}
+
+TEST_F(CAN_Frames_Test, A_Cob_Id_Of_0_Is_Saved_With_The_Frames_After_It_And_Keeps_Its_Form)
+{
+    CAN_Frames f(CAN_Frames::Receive);
+    f.Prepare();
+    Fill(f.Rows, 1, {"0x100", A, "8", "0", "a"});
+    Fill(f.Rows, 2, {"0", A, "8", "0", "b"});
+    Fill(f.Rows, 3, {"256", A, "8", "0", "c"});
+    ASSERT_TRUE(Confirm_Table_Editor(f, true)) << qPrintable(Prompts.Errors.join('\n'));
+    CAN_Frames again(CAN_Frames::Receive);
+    ASSERT_TRUE(Open_Table_Editor(again));
+    EXPECT_EQ(again.Rows.Table_Rows().size(), 3);
+    EXPECT_EQ(again.Rows.Cell(1, 1), "0x100");
+    EXPECT_EQ(again.Rows.Cell(3, 1), "256");
+}
+
+// The maps pair with the frames by position: saving the list after a delete
+// or an insert moves the stored maps with their frames.
+TEST_F(CAN_Frames_Test, The_Maps_Follow_Their_Frames_When_Frames_Are_Deleted_Or_Inserted)
+{
+    for (const CAN_Frames::Variant v : {CAN_Frames::Receive, CAN_Frames::Send}) {
+        const bool rec = v == CAN_Frames::Receive;
+        const char* frames = rec ? "CAN_Rec_Frames.xml" : "CAN_Send_Frames.xml";
+        const char* maps = rec ? "CAN_Rec_Info.xml" : "CAN_Send_Info.xml";
+        const QByteArray root = rec ? "Receive_Frames_Info" : "Send_Frames_Info";
+        Dir.Write(maps, "<" + root + R"(>
+  <row B1="1" B2="65535" B3="65535" B4="65535" B5="65535" B6="65535" B7="65535" B8="65535"/>
+  <row B1="2" B2="65535" B3="65535" B4="65535" B5="65535" B6="65535" B7="65535" B8="65535"/>
+  <row B1="3" B2="30" B3="65535" B4="65535" B5="65535" B6="65535" B7="65535" B8="65535"/>
+</)" + root + ">");
+        CAN_Frames f(v);
+        f.Prepare();
+        for (int r = 1; r <= 3; ++r)
+            Fill(f.Rows, r, {QString::number(r), A, "2", "0", "0", "0"});
+        ASSERT_TRUE(Confirm_Table_Editor(f, true));  // a first save of three frames keeps the maps
+        ASSERT_EQ(Map_Rows(maps).size(), 3);
+
+        ASSERT_TRUE(Open_Table_Editor(f));
+        Grid_Delete_Row(2, f.Rows);
+        ASSERT_TRUE(Confirm_Table_Editor(f, true));
+        QList<QStringList> m = Map_Rows(maps);
+        ASSERT_EQ(m.size(), 2);
+        EXPECT_EQ(m[0][0], "1");
+        EXPECT_EQ(m[1][0], "3");  // frame 3's map is the second row now
+        EXPECT_EQ(m[1][1], "30");
+
+        ASSERT_TRUE(Open_Table_Editor(f));
+        Grid_Insert_Row(1, f.Rows);
+        Fill(f.Rows, 1, {"9", A, "2", "0", "0", "0"});
+        ASSERT_TRUE(Confirm_Table_Editor(f, true));
+        m = Map_Rows(maps);
+        ASSERT_EQ(m.size(), 3);
+        EXPECT_EQ(m[0], QStringList(8, "65535"));  // the new frame maps nothing
+        EXPECT_EQ(m[1][0], "1");
+        EXPECT_EQ(m[2][0], "3");
+        EXPECT_TRUE(Dir.Read(maps).contains("<!--SW_VERSION = 1.201-->"));
+        EXPECT_TRUE(Dir.Read(frames).contains("<!--SW_VERSION = 1.201-->"));
+    }
+}
+
+TEST_F(CAN_Frames_Test, A_Map_File_That_Cannot_Be_Read_Stops_The_Save_With_Its_Name)
+{
+    Dir.Write("CAN_Rec_Info.xml", "<Receive_Frames_Info><row B1=\"1\"/>");
+    CAN_Frames f(CAN_Frames::Receive);
+    f.Prepare();
+    Fill(f.Rows, 1, {"1", A, "2", "0", ""});
+    EXPECT_FALSE(Confirm_Table_Editor(f, true));
+    ASSERT_EQ(Prompts.Errors.size(), 1);
+    EXPECT_TRUE(Prompts.Errors[0].contains("CAN_Rec_Info.xml")) << qPrintable(Prompts.Errors[0]);
+    EXPECT_FALSE(QFile::exists(Dir.Path("CAN_Rec_Frames.xml")));
+}
+
+TEST_F(CAN_Frames_Test, Other_Models_Write_No_Version_Comment)
+{
+    Use(8);
+    CAN_Frames f(CAN_Frames::Receive);
+    f.Prepare();
+    ASSERT_TRUE(Confirm_Table_Editor(f, true));
+    EXPECT_FALSE(Dir.Read("CAN_Rec_Frames.xml").contains("SW_VERSION"));
+}
