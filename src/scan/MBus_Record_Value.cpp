@@ -139,8 +139,44 @@ void Put_Number(Value_Text& text, double value, QChar separator)
         text << (chars[k] == '.' ? separator.unicode() : char16_t(chars[k]));
 }
 
+// An integer divided by 10^k as its exact decimal text, where that is also
+// the general form of the nearest double: at most 15 significant digits (a
+// double carries 15 decimal digits through unchanged) and no exponent form
+// (the value is 0 or at least 1E-4). False where it is not.
+bool Put_Exact_Decimal(Value_Text& text, int64_t raw, int k, QChar separator)
+{
+    constexpr int64_t Fifteen_Digits = 1000000000000000;
+    if (k < 1 || k > 18 || raw <= -Fifteen_Digits || raw >= Fifteen_Digits)
+        return false;
+    const uint64_t magnitude = raw < 0 ? uint64_t(-raw) : uint64_t(raw);
+    if (magnitude != 0 && k >= 4 && magnitude < uint64_t(Power_Of_Ten(k - 4)))
+        return false;  // below 1E-4: exponent form
+    const uint64_t scale = uint64_t(Power_Of_Ten(k));
+    uint64_t fraction = magnitude % scale;
+    if (raw < 0)
+        text << u'-';
+    text.Number(static_cast<long long>(magnitude / scale));
+    if (fraction == 0)
+        return true;
+    int digits = k;
+    while (fraction % 10 == 0) {
+        fraction /= 10;
+        --digits;
+    }
+    char chars[20];
+    for (int d = digits - 1; d >= 0; --d) {
+        chars[d] = char('0' + fraction % 10);
+        fraction /= 10;
+    }
+    text << separator.unicode();
+    text.Latin1(chars, digits);
+    return true;
+}
+
 void Put_Scaled(Value_Text& text, const Raw_Number& raw, int e, QChar separator)
 {
+    if (!raw.Is_Real && e < 0 && Put_Exact_Decimal(text, raw.Integer, -e, separator))
+        return;
     double v = raw.Is_Real ? raw.Real : double(raw.Integer);
     // One multiplication or division by an exact power of ten: 12345 with
     // e = -3 gives the double nearest to 12.345.

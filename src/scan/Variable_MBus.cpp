@@ -52,7 +52,9 @@ TVariable_MBus& TVariable_MBus_List::Append()
     if (Current == Blocks.size())
         Reserve(1);
     Block& b = Blocks[Current];
-    TVariable_MBus* r = std::construct_at(b.Records + b.Used);
+    // Default-initialised: every member has its own initialiser, so no
+    // zero fill of the whole record comes first.
+    TVariable_MBus* r = ::new (static_cast<void*>(b.Records + b.Used)) TVariable_MBus;
     ++b.Used;
     Items.push_back(r);
     return *r;

@@ -203,6 +203,26 @@ TEST(Decode_Record_Value, Number_Texts_Match_The_General_Form)
             continue;
         ASSERT_EQ(S(Value_Number_Text(v, u',')), S(qt_form(v))) << v;
     }
+    // Scaled integers as records give them (64-bit data under a volume VIF,
+    // exponents -6 to +1): the same text as the general form of the double.
+    for (int k = 0; k < 20000; ++k) {
+        const int n = int(random() % 8);
+        const int64_t raw = int64_t(random()) >> (random() % 64);
+        QByteArray record = "07 " + QByteArray::number(0x10 + n, 16);
+        for (int b = 0; b < 8; ++b)
+            record += ' ' + QByteArray::number(uint8_t(uint64_t(raw) >> (8 * b)), 16).rightJustified(2, '0');
+        const int e = n - 6;
+        double v = double(raw);
+        if (e < 0)
+            v /= std::pow(10.0, -e);
+        else
+            v *= std::pow(10.0, e);
+        if (is_tie(v))
+            continue;
+        const Decoded d = Decode(record, mtWired, u',');
+        ASSERT_EQ(d.Records.size(), 1u);
+        ASSERT_EQ(S(d.Records[0]->ValueStr), S(qt_form(v))) << raw << " e" << e;
+    }
     EXPECT_EQ(S(Value_Number_Text(749926094405316.5, u'.')), "749926094405316");
     EXPECT_EQ(S(Value_Number_Text(749926094405317.5, u'.')), "749926094405318");
     EXPECT_EQ(S(Value_Number_Text(0.5, u'.')), "0.5");
