@@ -35,6 +35,13 @@ constexpr Compile_Default Compile_Defaults[] = {
     {P::ModbusM_TIMEOUT, "1000"},
     {P::ModbusM_CYCLIC, "100"},
     {P::ModbusM_Slaves_Present_Array_Position, "-1"},
+    {P::ModbusTCPM_PORT, "502"},
+    {P::ModbusTCPM_TIMEOUT, "1000"},
+    {P::ModbusTCPM_CYCLIC, "100"},
+    {P::MODBUS_SLAVE_BAUDRATE, "7"},
+    {P::MODBUS_SLAVE_PARITY, "0"},
+    {P::MODBUS_SLAVE_IDDEVICE, "10"},
+    {P::ModbusTCPS_PORT, "502"},
 };
 
 struct Address_Default {
@@ -47,6 +54,12 @@ const Address_Default Address_Defaults[] = {
     {P::BACnet, P::Address_Kind::IP, {192, 168, 0, 5}},
     {P::BACnet, P::Address_Kind::SM, {255, 255, 255, 0}},
     {P::BACnet, P::Address_Kind::GAT, {192, 168, 0, 1}},
+    {P::Modbus_TCP_Master, P::Address_Kind::IP, {192, 168, 0, 6}},
+    {P::Modbus_TCP_Master, P::Address_Kind::SM, {255, 255, 255, 0}},
+    {P::Modbus_TCP_Master, P::Address_Kind::GAT, {192, 168, 0, 1}},
+    {P::Modbus_TCP_Slave, P::Address_Kind::IP, {192, 168, 0, 5}},
+    {P::Modbus_TCP_Slave, P::Address_Kind::SM, {255, 255, 255, 0}},
+    {P::Modbus_TCP_Slave, P::Address_Kind::GAT, {192, 168, 0, 1}},
 };
 
 QHash<QString, QString> Build_Defaults()
@@ -63,12 +76,6 @@ QHash<QString, QString> Build_Defaults()
 // MS/TP rates by list index; any other index gives 9600.
 constexpr std::array<uint32_t, 6> MSTP_Rates = {9600, 19200, 38400, 57600, 76800, 115200};
 
-void Read_Octets(const ParGen_File& f, P::Address_Kind kind, Image_Block& block, qsizetype offset)
-{
-    for (int i = 0; i < 4; ++i)
-        block.Put_U8(offset + i, uint32_t(f.Int(P::Octet_Key(P::BACnet, kind, i + 1))));
-}
-
 void Put_Device_Name(const QString& name, Image_Block& classic, Image_Block* k64)
 {
     classic.Put_Text(Classic::Device_Name, Classic::Device_Name_Width, name);
@@ -77,6 +84,15 @@ void Put_Device_Name(const QString& name, Image_Block& classic, Image_Block* k64
 }
 
 }  // namespace
+
+void Read_Address_Group(const ParGen_File& f, const P::Address_Group& group, Image_Block& block, qsizetype offset)
+{
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 4; ++i)
+            block.Put_U8(offset + 4 * k + i, uint32_t(f.Int(P::Octet_Key(group, P::Address_Kind(k), i + 1))));
+    if (!f.Is_One(group.Gateway_Flag))
+        block.Put_Octets(offset + 8, {255, 255, 255, 255});
+}
 
 const QHash<QString, QString>& ParGen_Compile_Defaults()
 {
@@ -91,6 +107,12 @@ Compile_Status Open_ParGen(const Project& project, ParGen_File& file)
     const Compile_Status s = Load_Project_File(path, file.Load);
     file.Keys = Formats::Key_Reader(path, &P::Holds, file.Load.Root);
     return s;
+}
+
+bool Open_ParGen_To_Read(const Project& project, ParGen_File& file, Compile_Status& status)
+{
+    status = Open_ParGen(project, file);
+    return !status && file.Exists();
 }
 
 QString ParGen_File::Default_Of(const QString& key) const
@@ -142,11 +164,7 @@ int Read_ParGen_BACnet_Side(const ParGen_File& f, Image_Block& classic, Image_Bl
     const int type = f.Int(P::BACnet_Type);
     long_names = f.Is_One(P::BACnet_Desc_Chars_Limit);
 
-    Read_Octets(f, P::Address_Kind::IP, classic, Classic::BACnet_IP);
-    Read_Octets(f, P::Address_Kind::SM, classic, Classic::BACnet_Mask);
-    Read_Octets(f, P::Address_Kind::GAT, classic, Classic::BACnet_Gateway);
-    if (!f.Is_One(P::BACnet.Gateway_Flag))
-        classic.Put_Octets(Classic::BACnet_Gateway, {255, 255, 255, 255});
+    Read_Address_Group(f, P::BACnet, classic, Classic::BACnet_IP);
     if (k64)
         for (qsizetype i = 0; i < 12; ++i)
             k64->Put_U8(K64::BACnet_IP + i, classic.U8(Classic::BACnet_IP + i));

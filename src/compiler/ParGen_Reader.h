@@ -49,9 +49,19 @@ private:
 // Loads the project's ParGen.xml.
 Compile_Status Open_ParGen(const Project& project, ParGen_File& file);
 
+// Opens it for a reader whose presets are set: true when there is a file to
+// read on; false with status empty when there is none (the presets stand),
+// with status set when it is damaged.
+bool Open_ParGen_To_Read(const Project& project, ParGen_File& file, Compile_Status& status);
+
 // What the compile takes for a key the file lacks, by key. Many differ from
 // what the Set Communication dialog shows for a missing key.
 const QHash<QString, QString>& ParGen_Compile_Defaults();
+
+// An address group (IP address, subnet mask, gateway) into 12 bytes of a
+// block from offset; the gateway is 255.255.255.255 unless its flag is "1".
+void Read_Address_Group(const ParGen_File& file, const Formats::ParGen::Address_Group& group, Image_Block& block,
+                        qsizetype offset);
 
 // Which variant of the BACnet side reading a product uses.
 enum class BBMD_Keys { Read, Not_Read };

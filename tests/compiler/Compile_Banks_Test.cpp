@@ -15,16 +15,6 @@ namespace {
 
 const QStringList Five_Files = {"bank1.bin", "bank1_K64.bin", "bank2_K64.bin", "bank1_ESP32.bin", "bank2_ESP32.bin"};
 
-// Compile and save as Update Device does; the error text, empty on success.
-QString Compile_And_Save(const Project& project)
-{
-    const Compile_Result r = Compile_Banks(project);
-    if (r.Error)
-        return r.Error->Message;
-    const Compile_Status s = Save_Banks(project, r.Run);
-    return s ? s->Message : QString();
-}
-
 QByteArray Cleared_Requests()
 {
     QByteArray t(0x8000, '\0');

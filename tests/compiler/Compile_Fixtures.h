@@ -1,5 +1,7 @@
 #pragma once
 
+#include "compiler/Bank_Files.h"
+#include "compiler/Compile_Banks.h"
 #include "shell/Program_State.h"
 #include "shell/Project_Files.h"
 #include "support/Fixture_File.h"
@@ -87,4 +89,14 @@ inline std::string Byte_Diff(const QByteArray& got, const QByteArray& expected)
             ++shown;
         }
     return out.toStdString();
+}
+
+// Compile and save as Update Device does; the error text, empty on success.
+inline QString Compile_And_Save(const Project& project)
+{
+    const Compile_Result r = Compile_Banks(project);
+    if (r.Error)
+        return r.Error->Message;
+    const Compile_Status s = Save_Banks(project, r.Run);
+    return s ? s->Message : QString();
 }

@@ -44,6 +44,12 @@ Compile_Status Read_BDT(const Project& project, BDT_Table& table)
     return std::nullopt;
 }
 
+Compile_Status Read_BDT_Of_BBMD(const Project& project, uint32_t bacnet_ip_flags, BDT_Table& table)
+{
+    table = BDT_Table{};
+    return bacnet_ip_flags & 1 ? Read_BDT(project, table) : std::nullopt;
+}
+
 void Write_BDT(const BDT_Table& table, Bank_Image& image)
 {
     Image_Writer w = image.Append_Section(BDT_Section_Size);

@@ -25,5 +25,8 @@ using BDT_Table = std::array<BDT_Entry, BDT_Capacity>;
 // More rows than the table holds are refused.
 Compile_Status Read_BDT(const Project& project, BDT_Table& table);
 
+// Read_BDT when bit 0 (BBMD) of the BACnet/IP flags is set; else the table stays cleared.
+Compile_Status Read_BDT_Of_BBMD(const Project& project, uint32_t bacnet_ip_flags, BDT_Table& table);
+
 // Appends the 120-byte section.
 void Write_BDT(const BDT_Table& table, Bank_Image& image);

@@ -245,3 +245,16 @@ void Add_Object_Counts(const Object_Table& table, Object_Table_Kind kind, Image_
             block.Put_U32(offset, block.U32(offset) + table.Counts[size_t(t)]);
     }
 }
+
+Compile_Status Build_Classic_Object_Table(const Project& project, bool long_names, Image_Block& block,
+                                          Object_Table& table)
+{
+    std::vector<BACnet_Object_Row> rows;
+    if (Compile_Status s = Read_BACnet_Access_Table(project, Object_Sections::Both, rows))
+        return s;
+    if (Compile_Status s = Build_Object_Table(project, rows, Object_Table_Kind::Classic,
+                                              Object_Table_Base(project.Product_Type), long_names, table))
+        return s;
+    Add_Object_Counts(table, Object_Table_Kind::Classic, block);
+    return std::nullopt;
+}

@@ -87,3 +87,8 @@ void Write_Object_Table(const Object_Table& table, Bank_Image& image);
 
 // Adds the object counts to the counters of a parameter block.
 void Add_Object_Counts(const Object_Table& table, Object_Table_Kind kind, Image_Block& block);
+
+// The classic table of a product from both sections of its access table, its
+// counts added to the block: what every single-image product builds.
+Compile_Status Build_Classic_Object_Table(const Project& project, bool long_names, Image_Block& block,
+                                          Object_Table& table);

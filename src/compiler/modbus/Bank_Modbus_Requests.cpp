@@ -1,6 +1,7 @@
 #include "compiler/modbus/Bank_Modbus_Requests.h"
 
 #include "formats/Modbus_Requests.h"
+#include "shell/Value_Parsers.h"
 #include "shell/Xml_Read.h"
 
 #include <QStringList>
@@ -56,13 +57,58 @@ bool Is_Bit_Kind(const QString& type)
     return t == QLatin1String("COIL STATUS") || t == QLatin1String("INPUT STATUS");
 }
 
-Compile_Status Read_Section(const QString& file, const QDomElement& section, const Formats::Section& desc, bool write,
-                            std::vector<Modbus_Request>& requests)
+// The request file of one master: its sections and what its rows add.
+struct Request_File {
+    Project_File File;
+    const Formats::Section& Read;
+    const Formats::Section& Write;
+    bool TCP;  // server address and port, free multiplication factor
+};
+constexpr Request_File RTU_File{Project_File::ModbusM_SetAccess, M::RTU_Read, M::RTU_Write, false};
+constexpr Request_File TCP_File{Project_File::ModbusTCPM_SetAccess, M::TCP_Read, M::TCP_Write, true};
+
+Compile_Error Bad_IP_Error(const QString& file, const Formats::Section& section, int row, const QString& text)
 {
+    Compile_Error e;
+    e.File = file;
+    e.Section = section.Label();
+    e.Row = row;
+    e.Attribute = QString::fromLatin1(M::IP_Address);
+    e.Message = QStringLiteral("The project cannot be compiled.\n%1: section %2, row %3: attribute %4 is no IPv4 "
+                               "address of four numbers 0 to 255 (\"%5\")")
+                    .arg(file, e.Section)
+                    .arg(e.Row)
+                    .arg(e.Attribute, text);
+    return e;
+}
+
+// The factor of a TCP row: its old scale option when it has one, else its free factor.
+float TCP_Factor(Formats::Row_Reader& req, QChar decimal_mark)
+{
+    const std::optional<QString> operation = req.Cell(M::Operation);
+    const QString text =
+        operation ? Scale_To_Factor(*operation) : req.Text_Or(M::MultiplicationFactor, QStringLiteral("1"));
+    float factor = 1.0f;
+    Text_To_Float_Sep(text, decimal_mark, factor, decimal_mark);
+    return factor;
+}
+
+Compile_Status Read_Section(const QString& file, const QDomElement& section, const Request_File& kind, bool write,
+                            QChar decimal_mark, std::vector<Modbus_Request>& requests)
+{
+    const Formats::Section& desc = write ? kind.Write : kind.Read;
     Formats::Row_Reader req(file, desc, section);
     const auto is_y = [&](Formats::Name name) { return req.Text_Or(name, {}).toUpper() == QLatin1String("Y"); };
     while (req.Next()) {
         Modbus_Request q;
+        if (kind.TCP) {
+            const QString ip = req.Text_Or(M::IP_Address, {});
+            uint8_t b[4] = {0, 0, 0, 0};
+            if (IP_To_Bytes(ip, b[0], b[1], b[2], b[3]))
+                return Bad_IP_Error(file, desc, req.Number(), ip);
+            q.IP = uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
+            q.Port = uint16_t(req.Int_Or(M::Port, 502));
+        }
         const QString type = req.Text_Or(M::Type, {});
         const std::optional<int> slave = req.Int(M::Slave_ID);
         const std::optional<int> npoint = req.Int(M::NPoint);
@@ -86,7 +132,8 @@ Compile_Status Read_Section(const QString& file, const QDomElement& section, con
 
         if (is_y(M::Float_Conv)) {
             q.Flags = 2;
-            q.Factor = Modbus_Operation_Code(req.Text_Or(M::Operation, QStringLiteral("NONE")).toUpper());
+            q.Factor = kind.TCP ? TCP_Factor(req, decimal_mark)
+                                : Modbus_Operation_Code(req.Text_Or(M::Operation, QStringLiteral("NONE")).toUpper());
             const std::optional<QString> endian = req.Cell(M::Endian);
             if (!endian)
                 q.Flags = 0;  // the conversion settings are incomplete
@@ -124,12 +171,15 @@ float Modbus_Operation_Code(const QString& operation)
     return 0;
 }
 
-Compile_Status Read_Modbus_Requests(const Project& project, std::vector<Modbus_Request>& requests)
+namespace {
+
+Compile_Status Read_Request_File(const Project& project, const Request_File& kind, QChar decimal_mark,
+                                 std::vector<Modbus_Request>& requests)
 {
     requests.clear();
-    const QString& file = project.File(Project_File::ModbusM_SetAccess);
+    const QString& file = project.File(kind.File);
     Compiler::Table_File t;
-    if (Compile_Status s = Compiler::Load_Table_File(file, M::RTU_Read, M::RTU_Write, t))
+    if (Compile_Status s = Compiler::Load_Table_File(file, kind.Read, kind.Write, t))
         return s;
     if (!t.Load.Ok())
         return std::nullopt;
@@ -139,9 +189,22 @@ Compile_Status Read_Modbus_Requests(const Project& project, std::vector<Modbus_R
         return Table_Limit_Error(file, QStringLiteral("The Modbus request table"), Modbus_Request_Capacity,
                                  QStringLiteral("requests"), rows);
     requests.reserve(size_t(rows));
-    if (Compile_Status s = Read_Section(file, t.Read, M::RTU_Read, false, requests))
+    if (Compile_Status s = Read_Section(file, t.Read, kind, false, decimal_mark, requests))
         return s;
-    return Read_Section(file, t.Write, M::RTU_Write, true, requests);
+    return Read_Section(file, t.Write, kind, true, decimal_mark, requests);
+}
+
+}  // namespace
+
+Compile_Status Read_Modbus_Requests(const Project& project, std::vector<Modbus_Request>& requests)
+{
+    return Read_Request_File(project, RTU_File, u'.', requests);  // no decimal texts in the RTU file
+}
+
+Compile_Status Read_ModbusTCP_Requests(const Project& project, std::vector<Modbus_Request>& requests,
+                                       QChar decimal_mark)
+{
+    return Read_Request_File(project, TCP_File, decimal_mark, requests);
 }
 
 void Write_Modbus_Requests(const std::vector<Modbus_Request>& requests, Request_Layout layout, Bank_Image& image)

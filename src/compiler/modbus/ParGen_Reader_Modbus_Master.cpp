@@ -41,6 +41,17 @@ void Put_Line_Setting(const Line_Setting& s, uint32_t v, bool bacnet_ip, Image_B
 }
 }  // namespace
 
+void Read_Request_Timing(const ParGen_File& f, Formats::Name timeout_key, Formats::Name cyclic_key,
+                         Image_Block& classic, Image_Block& k64)
+{
+    const uint32_t timeout = uint32_t(f.Int(timeout_key));
+    classic.Put_U32(Classic::Request_Timeout, timeout);
+    k64.Put_U32(K64::Request_Timeout, timeout);
+    const uint32_t cyclic = uint32_t(f.Int(cyclic_key));
+    classic.Put_U32(Classic::Cyclic_Delay, cyclic);
+    k64.Put_U32(K64::Cyclic_Delay, cyclic);
+}
+
 Compile_Status Read_ParGen_Modbus_Master(const Project& project, Image_Block& classic, Image_Block& k64,
                                          bool& long_names)
 {
@@ -52,10 +63,8 @@ Compile_Status Read_ParGen_Modbus_Master(const Project& project, Image_Block& cl
     k64.Put_U8(K64::Mode_Byte, 0x10);
 
     ParGen_File f;
-    if (Compile_Status s = Open_ParGen(project, f))
+    if (Compile_Status s; !Open_ParGen_To_Read(project, f, s))
         return s;
-    if (!f.Exists())
-        return std::nullopt;
 
     const int bacnet_type = Read_ParGen_BACnet_Side(f, classic, &k64, BBMD_Keys::Read, long_names);
     const bool bacnet_ip = bacnet_type == 0;  // the serial line is then the Modbus line
@@ -76,12 +85,7 @@ Compile_Status Read_ParGen_Modbus_Master(const Project& project, Image_Block& cl
     const uint32_t stop = stop_index == 1 ? 2 : uint32_t(stop_index);  // the device's code for two stop bits
     Put_Line_Setting(Stop_Bits_Setting, stop, bacnet_ip, classic, k64);
 
-    const uint32_t timeout = uint32_t(f.Int(P::ModbusM_TIMEOUT));
-    classic.Put_U32(Classic::Request_Timeout, timeout);
-    k64.Put_U32(K64::Request_Timeout, timeout);
-    const uint32_t cyclic = uint32_t(f.Int(P::ModbusM_CYCLIC));
-    classic.Put_U32(Classic::Cyclic_Delay, cyclic);
-    k64.Put_U32(K64::Cyclic_Delay, cyclic);
+    Read_Request_Timing(f, P::ModbusM_TIMEOUT, P::ModbusM_CYCLIC, classic, k64);
 
     const int present = f.Is_One(P::ModbusM_Slaves_Present) ? f.Int(P::ModbusM_Slaves_Present_Array_Position) : -1;
     classic.Put_U32(Classic::Slaves_Present_Position, uint32_t(present));
