@@ -85,9 +85,9 @@ TEST_F(CAN_Frames_Test, A_Cob_Id_Of_0_Is_Saved_With_The_Frames_After_It_And_Keep
     Fill(f.Rows, 1, {"0x100", A, "8", "0", "a"});
     Fill(f.Rows, 2, {"0", A, "8", "0", "b"});
     Fill(f.Rows, 3, {"256", A, "8", "0", "c"});
-    ASSERT_TRUE(Confirm_Table_Editor(f, true)) << qPrintable(Prompts.Errors.join('\n'));
+    ASSERT_TRUE(Confirm_Table_Editor(f, true, false).Ok());
     CAN_Frames again(CAN_Frames::Receive);
-    ASSERT_TRUE(Open_Table_Editor(again));
+    ASSERT_TRUE(Open_Table_Editor(again).Complete);
     EXPECT_EQ(again.Rows.Table_Rows().size(), 3);
     EXPECT_EQ(again.Rows.Cell(1, 1), "0x100");
     EXPECT_EQ(again.Rows.Cell(3, 1), "256");
@@ -111,22 +111,22 @@ TEST_F(CAN_Frames_Test, The_Maps_Follow_Their_Frames_When_Frames_Are_Deleted_Or_
         f.Prepare();
         for (int r = 1; r <= 3; ++r)
             Fill(f.Rows, r, {QString::number(r), A, "2", "0", "0", "0"});
-        ASSERT_TRUE(Confirm_Table_Editor(f, true));  // a first save of three frames keeps the maps
+        ASSERT_TRUE(Confirm_Table_Editor(f, true, false).Ok());  // a first save of three frames keeps the maps
         ASSERT_EQ(Map_Rows(maps).size(), 3);
 
-        ASSERT_TRUE(Open_Table_Editor(f));
+        ASSERT_TRUE(Open_Table_Editor(f).Complete);
         Grid_Delete_Row(2, f.Rows);
-        ASSERT_TRUE(Confirm_Table_Editor(f, true));
+        ASSERT_TRUE(Confirm_Table_Editor(f, true, false).Ok());
         QList<QStringList> m = Map_Rows(maps);
         ASSERT_EQ(m.size(), 2);
         EXPECT_EQ(m[0][0], "1");
         EXPECT_EQ(m[1][0], "3");  // frame 3's map is the second row now
         EXPECT_EQ(m[1][1], "30");
 
-        ASSERT_TRUE(Open_Table_Editor(f));
+        ASSERT_TRUE(Open_Table_Editor(f).Complete);
         Grid_Insert_Row(1, f.Rows);
         Fill(f.Rows, 1, {"9", A, "2", "0", "0", "0"});
-        ASSERT_TRUE(Confirm_Table_Editor(f, true));
+        ASSERT_TRUE(Confirm_Table_Editor(f, true, false).Ok());
         m = Map_Rows(maps);
         ASSERT_EQ(m.size(), 3);
         EXPECT_EQ(m[0], QStringList(8, "65535"));  // the new frame maps nothing
@@ -143,9 +143,9 @@ TEST_F(CAN_Frames_Test, A_Map_File_That_Cannot_Be_Read_Stops_The_Save_With_Its_N
     CAN_Frames f(CAN_Frames::Receive);
     f.Prepare();
     Fill(f.Rows, 1, {"1", A, "2", "0", ""});
-    EXPECT_FALSE(Confirm_Table_Editor(f, true));
-    ASSERT_EQ(Prompts.Errors.size(), 1);
-    EXPECT_TRUE(Prompts.Errors[0].contains("CAN_Rec_Info.xml")) << qPrintable(Prompts.Errors[0]);
+    const Outcome saved = Confirm_Table_Editor(f, true, false);
+    EXPECT_EQ(saved.Result, Outcome::Kind::Error);
+    EXPECT_TRUE(saved.Text.contains("CAN_Rec_Info.xml")) << qPrintable(saved.Text);
     EXPECT_FALSE(QFile::exists(Dir.Path("CAN_Rec_Frames.xml")));
 }
 
@@ -154,6 +154,6 @@ TEST_F(CAN_Frames_Test, Other_Models_Write_No_Version_Comment)
     Use(8);
     CAN_Frames f(CAN_Frames::Receive);
     f.Prepare();
-    ASSERT_TRUE(Confirm_Table_Editor(f, true));
+    ASSERT_TRUE(Confirm_Table_Editor(f, true, false).Ok());
     EXPECT_FALSE(Dir.Read("CAN_Rec_Frames.xml").contains("SW_VERSION"));
 }

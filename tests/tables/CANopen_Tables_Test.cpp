@@ -147,8 +147,8 @@ TEST_F(CANopen_Tables_Test, An_Empty_Dialog_Saves_The_Root_And_Both_Sections_Wit
     };
     for (const auto& c : cases) {
         CANopen_Table e(c.V);
-        ASSERT_TRUE(Open_Table_Editor(e));
-        ASSERT_TRUE(Confirm_Table_Editor(e, true));
+        ASSERT_TRUE(Open_Table_Editor(e).Complete);
+        ASSERT_TRUE(Confirm_Table_Editor(e, true, false).Ok());
         EXPECT_EQ(QString::fromUtf8(Dir.Read(c.File)), QString::fromLatin1(c.Expected));
     }
 }
