@@ -108,6 +108,7 @@ struct CANopen_Editor {
 };
 
 struct SDO_Server : CANopen_Editor<CANopen_Table::SDO_Server> {
+    static constexpr bool Repeated_Rows_Refused = true;  // an object used twice
     static constexpr const char* Name = "SDO_Server_CANopen";
     static constexpr const char* File = "SDO_Server_CANopen.xml";
     static constexpr const char* Sample = "SDO_Server_CANopen.xml";
@@ -155,6 +156,17 @@ struct NMEA_Send : PGN_Editor<PGN_Table::NMEA_Transmit, 13> {
     static constexpr const char* File = "NMEA_Send_Frames.xml";
     static constexpr const char* Sample = "NMEA_Send_Frames.xml";
 };
+
+// Whether the editor refuses one row repeated over its table (an editor says
+// so with a member Repeated_Rows_Refused).
+template <class Editor>
+constexpr bool Refuses_Repeated_Rows()
+{
+    if constexpr (requires { Editor::Repeated_Rows_Refused; })
+        return Editor::Repeated_Rows_Refused;
+    else
+        return false;
+}
 
 QByteArray Sample_Of(const char* name)
 {
@@ -300,7 +312,10 @@ TYPED_TEST(Table_Editor_Suite, Rows_Past_A_Tables_Capacity_Are_Refused_And_Nothi
 
     // OK keeps the file unless the user agrees to lose the rows that did not fit.
     const QByteArray longer = this->Dir.Read(TypeParam::File);
-    EXPECT_EQ(Confirm_Table_Editor(*e, false, false).Result, Outcome::Kind::Question);
+    // A table that refuses a row repeated (an object of a dictionary) refuses
+    // the filled table before it asks.
+    EXPECT_EQ(Confirm_Table_Editor(*e, false, false).Result,
+              Refuses_Repeated_Rows<TypeParam>() ? Outcome::Kind::Error : Outcome::Kind::Question);
     EXPECT_EQ(this->Dir.Read(TypeParam::File), longer);
 }
 
