@@ -5,7 +5,6 @@
 #include "shell/Parse_Int.h"
 #include "shell/Program_State.h"
 #include "shell/Project_Files.h"
-#include "shell/Prompts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,11 +18,7 @@ constexpr int Text_Template_Exists = 1605;
 constexpr int Text_Template_Extension = 1606;
 constexpr int Text_Template_Invalid = 1607;
 
-QString Refuse(int text)
-{
-    Ask().Error(Lang_Text(text));
-    return {};
-}
+Outcome Refuse(int text) { return Outcome::Error(Lang_Text(text)); }
 
 bool Exists_In_Any_Case(const QString& root, const QString& name)
 {
@@ -54,54 +49,40 @@ bool Is_Project_Folder_Name(const QString& name)
            !name.contains(u'\\');
 }
 
-bool Create_Project(const QString& typed)
+Outcome Create_Project(const QString& typed)
 {
     Program_State& s = State();
-    if (typed.isEmpty()) {
-        Refuse(Text_Name_Empty);
-        return false;
-    }
-    if (!Is_Plain_Name(typed) || s.Projects_Root.isEmpty()) {
-        Refuse(Text_Create_Failed);
-        return false;
-    }
-    if (Exists_In_Any_Case(s.Projects_Root, typed)) {
-        Refuse(Text_Folder_Exists);
-        return false;
-    }
+    if (typed.isEmpty())
+        return Refuse(Text_Name_Empty);
+    if (!Is_Plain_Name(typed) || s.Projects_Root.isEmpty())
+        return Refuse(Text_Create_Failed);
+    if (Exists_In_Any_Case(s.Projects_Root, typed))
+        return Refuse(Text_Folder_Exists);
     QDir root(s.Projects_Root);
-    if (!root.mkdir(typed)) {
-        Refuse(Text_Create_Failed);
-        return false;
-    }
+    if (!root.mkdir(typed))
+        return Refuse(Text_Create_Failed);
     const QString dir = root.filePath(typed);
     QDir().mkpath(dir + QStringLiteral("/bin"));  // a failure here shows when the images are saved
     s.Project_Name = typed;
     s.Project_Dir = dir;
     Set_Files();
-    return true;
+    return Outcome::Done();
 }
 
-std::optional<QString> New_Template_Name(const QString& typed)
+Template_Name New_Template_Name(const QString& typed)
 {
     const QString name = Trim_Blanks(typed).toString();
     const QString& dir = State().Template_Dir;
-    if (!Is_Plain_Name(name) || dir.isEmpty()) {
-        Refuse(Text_Template_Invalid);
-        return std::nullopt;
-    }
+    if (!Is_Plain_Name(name) || dir.isEmpty())
+        return {{}, Lang_Text(Text_Template_Invalid)};
     const qsizetype dot = name.lastIndexOf(u'.');
     const QString extension = dot < 0 ? QString() : name.mid(dot).toUpper();
-    if (!extension.isEmpty() && extension != QLatin1String(".XML")) {
-        Refuse(Text_Template_Extension);
-        return std::nullopt;
-    }
+    if (!extension.isEmpty() && extension != QLatin1String(".XML"))
+        return {{}, Lang_Text(Text_Template_Extension)};
     const QString path = dir + u'/' + name + (extension.isEmpty() ? QStringLiteral(".xml") : QString());
-    if (QFileInfo::exists(path)) {
-        Refuse(Text_Template_Exists);
-        return std::nullopt;
-    }
-    return path;
+    if (QFileInfo::exists(path))
+        return {{}, Lang_Text(Text_Template_Exists)};
+    return {path, {}};
 }
 
 QStringList Load_Existing_Configuration()

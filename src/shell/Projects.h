@@ -1,6 +1,8 @@
 #pragma once
 
+#include "shell/Outcome.h"
 #include <QString>
+
 #include <QStringList>
 #include <optional>
 
@@ -17,18 +19,22 @@ bool Is_Plain_Name(const QString& name);
 // named by hand still opens.
 bool Is_Project_Folder_Name(const QString& name);
 
-// New project: the name as typed. Refuses with an error box (text 32 for an
-// empty name, 31 for a folder that exists, in any letter case, 30 for a name
-// that is no plain folder name or whose folder cannot be created); otherwise
-// creates the folder and its bin folder, opens the project (Project_Name,
-// Project_Dir, Set_Files) and returns true. No project file is written.
-bool Create_Project(const QString& typed);
+// New project: the name as typed. Refused with the error text 32 for an empty
+// name, 31 for a folder that exists, in any letter case, 30 for a name that is
+// no plain folder name or whose folder cannot be created; otherwise creates
+// the folder and its bin folder and opens the project (Project_Name,
+// Project_Dir, Set_Files). No project file is written.
+Outcome Create_Project(const QString& typed);
 
-// New template file name: the name typed, trimmed. Refuses with an error box
-// (1607 empty or no plain name, 1606 an extension other than .xml, 1605 the
-// file exists); otherwise the full path inside Template_Dir, ".xml" appended
-// when the name has no extension.
-std::optional<QString> New_Template_Name(const QString& typed);
+// New template file name: the name typed, trimmed. Refused with the error text
+// 1607 (empty or no plain name), 1606 (an extension other than .xml) or 1605
+// (the file exists); otherwise the full path inside Template_Dir, ".xml"
+// appended when the name has no extension.
+struct Template_Name {
+    QString Path;  // empty when refused
+    QString Error;
+};
+Template_Name New_Template_Name(const QString& typed);
 
 // The folder names under Projects_Root, sorted; empty when it cannot be read.
 QStringList Load_Existing_Configuration();

@@ -1,7 +1,6 @@
 #include "shell/Xml_Write.h"
 
 #include "shell/Program_State.h"
-#include "shell/Prompts.h"
 
 #include "platform/Safe_File.h"
 
@@ -128,15 +127,6 @@ bool Xml_Writer::Commit(QString* error)
         Xml.writeComment(QStringLiteral("SW_VERSION = ") + (Version.isEmpty() ? Firmware_Version() : Version));
     Xml.writeCharacters(QStringLiteral("\n"));
     return Finish(*File, Text, Bad_Value, Owner_Only_File, error);
-}
-
-bool Xml_Writer::Commit_Or_Report()
-{
-    QString error;
-    if (Commit(&error))
-        return true;
-    Ask().Error(error);
-    return false;
 }
 
 bool Save_Dom_Document(const QDomDocument& doc, QSaveFile& file, QString* error)

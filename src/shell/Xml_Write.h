@@ -36,8 +36,6 @@ public:
     // (the device fails, or a value holds a character XML cannot carry) the
     // error names the file and the reason, and the old file is untouched.
     bool Commit(QString* error);
-    // Commit, and on failure tell the user in an error box.
-    bool Commit_Or_Report();
 
     const QString& Path() const { return File_Path; }
 

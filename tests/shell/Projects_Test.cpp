@@ -30,8 +30,8 @@ struct Projects_Fixture {
 TEST(Projects, NewProjectCreatesItsFolderAndBinAndOpensIt)
 {
     Projects_Fixture f(8);
-    ASSERT_TRUE(Create_Project("abc"));
-    EXPECT_TRUE(f.Prompts.Errors.isEmpty());
+    const Outcome created = Create_Project("abc");
+    ASSERT_TRUE(created.Ok()) << created.Text.toStdString();
     EXPECT_TRUE(QFileInfo(f.Folder.Path("app/PROJECTS/abc/bin")).isDir());
     EXPECT_EQ(f.Entries("app/PROJECTS/abc"), QStringList{"bin"});  // no project file yet
     EXPECT_EQ(State().Project_Name, "abc");
@@ -52,8 +52,9 @@ TEST(Projects, NewProjectNamesThatAreRefused)
         QDir().mkpath(f.Folder.Path("app/PROJECTS/abc"));
         State().Project_Dir = f.Folder.Path("app/PROJECTS/abc");
         State().Project_Name = "abc";
-        EXPECT_FALSE(Create_Project(name));
-        EXPECT_EQ(f.Prompts.Errors, QStringList{Lang_Text(text)});
+        const Outcome refused = Create_Project(name);
+        EXPECT_FALSE(refused.Ok());
+        EXPECT_EQ(refused.Text, Lang_Text(text));
         EXPECT_EQ(f.Entries("app/PROJECTS"), QStringList{"abc"});
         EXPECT_EQ(f.Entries("app"), (QStringList{"PROJECTS", "TEMPLATE"}));
         EXPECT_EQ(f.Entries(""), QStringList{"app"});
@@ -68,8 +69,9 @@ TEST(Projects, NewProjectWithoutAProjectsFolder)
 {
     Projects_Fixture f;
     State().Projects_Root = f.Folder.Path("gone");
-    EXPECT_FALSE(Create_Project("abc"));
-    EXPECT_EQ(f.Prompts.Errors, QStringList{Lang_Text(30)});
+    const Outcome refused = Create_Project("abc");
+    EXPECT_FALSE(refused.Ok());
+    EXPECT_EQ(refused.Text, Lang_Text(30));
     EXPECT_FALSE(QFileInfo::exists(f.Folder.Path("gone")));
     EXPECT_TRUE(State().Project_Dir.isEmpty());
 }
@@ -99,13 +101,13 @@ TEST(Projects, TemplateNames)
         SCOPED_TRACE(c.Typed.toStdString());
         Projects_Fixture f(1002);
         f.Folder.Write("app/TEMPLATE/Old.xml", "<Template/>");
-        const std::optional<QString> path = New_Template_Name(c.Typed);
+        const Template_Name name = New_Template_Name(c.Typed);
         if (c.File.isEmpty()) {
-            EXPECT_FALSE(path);
-            EXPECT_EQ(f.Prompts.Errors, QStringList{Lang_Text(c.Text)});
+            EXPECT_TRUE(name.Path.isEmpty());
+            EXPECT_EQ(name.Error, Lang_Text(c.Text));
         } else {
-            EXPECT_EQ(path, f.Folder.Path("app/TEMPLATE/" + c.File));
-            EXPECT_TRUE(f.Prompts.Errors.isEmpty());
+            EXPECT_EQ(name.Path, f.Folder.Path("app/TEMPLATE/" + c.File));
+            EXPECT_TRUE(name.Error.isEmpty());
         }
         EXPECT_EQ(f.Entries("app/TEMPLATE"), QStringList{"Old.xml"});  // the name only: the editor writes the file
     }

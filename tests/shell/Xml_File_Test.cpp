@@ -156,14 +156,13 @@ TEST(Xml_File, FailingWriteKeepsTheOldFileAndTellsTheUser)
     const QByteArray old = tmp.Read("ParGen.xml");
     for (qint64 budget : {qint64(0), qint64(40)}) {
         SCOPED_TRACE(budget);
-        Scripted_Prompts prompts;
         Xml_Writer w(std::make_unique<Failing_Save_File>(path, budget), "Par_Gen", Xml_Writer::Version_Comment);
         for (int i = 0; i < 50; ++i)
             w.Text_Element(QStringLiteral("Key_%1").arg(i), "value");
-        EXPECT_FALSE(w.Commit_Or_Report());
-        ASSERT_EQ(prompts.Errors.size(), 1);
-        EXPECT_TRUE(prompts.Errors[0].contains(path));
-        EXPECT_TRUE(prompts.Errors[0].contains("No space left")) << prompts.Errors[0].toStdString();
+        QString error;
+        EXPECT_FALSE(w.Commit(&error));
+        EXPECT_TRUE(error.contains(path));
+        EXPECT_TRUE(error.contains("No space left")) << error.toStdString();
         EXPECT_EQ(tmp.Read("ParGen.xml"), old);
         EXPECT_EQ(QDir(tmp.Path()).entryList(QDir::Files), QStringList{"ParGen.xml"});
     }

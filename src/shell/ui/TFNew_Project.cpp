@@ -1,6 +1,7 @@
 #include "shell/ui/TFNew_Project.h"
 
 #include "shell/Projects.h"
+#include "shell/Prompts.h"
 #include "shell/ui/Dialog_Panels.h"
 
 #include <QLabel>
@@ -45,12 +46,18 @@ void TFNew_Project::showEvent(QShowEvent* event)
 void TFNew_Project::Btn_OKClick()
 {
     if (Type_Form == 1) {
-        if (const std::optional<QString> path = New_Template_Name(E_New_Proj->text())) {
-            Template_Name = *path;
-            accept();
+        const ::Template_Name name = New_Template_Name(E_New_Proj->text());
+        if (!name.Error.isEmpty()) {
+            Ask().Error(name.Error);
+            return;
         }
+        Template_Name = name.Path;
+        accept();
         return;
     }
-    if (Create_Project(E_New_Proj->text()))
-        accept();
+    if (const Outcome created = Create_Project(E_New_Proj->text()); !created.Ok()) {
+        Ask().Error(created.Text);
+        return;
+    }
+    accept();
 }
