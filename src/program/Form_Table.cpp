@@ -26,6 +26,7 @@
 #include "tables/ui/TFBACnet_BDT.h"
 #include "tables/ui/TFCAN_Frames.h"
 #include "tables/ui/TFCANopen_Tables.h"
+#include "tables/ui/TFDNet.h"
 #include "tables/ui/TFPGN_Tables.h"
 #include "tables/ui/TFSetAccess.h"
 #include "update/ui/TFBootSer.h"
@@ -80,7 +81,7 @@ std::vector<Form_Registration> Program_Forms()
         Form_Row<TFSet_SDO_Client_Access>("TFSet_SDO_Client_Access", 19, {B::Btn_SDO_Client_CANopen}),
         Form_Row<TFSet_SDO_Server_Access>("TFSet_SDO_Server_Access", 20, {B::Btn_SDO_Server_CANopen}),
         Planned_Row("TFDefOffset", 22, {B::Btn_DNet_Offset}),  // tables/ui
-        Planned_Row("TFDNet", 23, {B::Btn_DNet_Net}),  // tables/ui
+        Form_Row<TFDNet>("TFDNet", 23, {B::Btn_DNet_Net}),
         Form_Row<TFBootSer>("TFBootSer", 5),  // Update Device, a routine step
         Planned_Row("TFProfinetFileName", 21),  // exports/ui
         Form_Row<TFSoftOptions>("TFSoftOptions", 3, {B::Btn_Opz}, After_Options),

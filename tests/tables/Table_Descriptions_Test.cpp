@@ -4,6 +4,7 @@
 #include "tables/BACnet_BDT.h"
 #include "tables/CAN_Frames.h"
 #include "tables/CANopen_Tables.h"
+#include "tables/DeviceNet_Net.h"
 #include "tables/Modbus_Requests.h"
 #include "tables/PGN_Tables.h"
 
@@ -32,6 +33,7 @@ const Editor_Case Editors[] = {
     {"J1939 receive", [] { return std::make_unique<PGN_Table>(PGN_Table::J1939_Receive); }},
     {"J1939 transmit", [] { return std::make_unique<PGN_Table>(PGN_Table::J1939_Transmit); }},
     {"NMEA receive", [] { return std::make_unique<PGN_Table>(PGN_Table::NMEA_Receive); }},
+    {"DeviceNet network", [] { return std::make_unique<DeviceNet_Net>(); }},
     {"NMEA transmit", [] { return std::make_unique<PGN_Table>(PGN_Table::NMEA_Transmit); }},
 };
 

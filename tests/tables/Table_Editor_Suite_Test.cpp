@@ -10,6 +10,7 @@
 #include "tables/BACnet_BDT.h"
 #include "tables/CAN_Frames.h"
 #include "tables/CANopen_Tables.h"
+#include "tables/DeviceNet_Net.h"
 #include "tables/Modbus_Requests.h"
 #include "tables/PGN_Tables.h"
 
@@ -157,6 +158,15 @@ struct NMEA_Send : PGN_Editor<PGN_Table::NMEA_Transmit, 13> {
     static constexpr const char* Sample = "NMEA_Send_Frames.xml";
 };
 
+struct DNet {
+    static constexpr const char* Name = "DNETM_Net";
+    static constexpr int Product_Type = 10;
+    static constexpr const char* File = "DNETM_Net.xml";
+    static constexpr const char* Sample = "DNETM_Net.xml";
+    static std::unique_ptr<Table_Editor> Make() { return std::make_unique<DeviceNet_Net>(); }
+    static QList<Version_Of> Versions() { return {{10, "1.000"}}; }
+};
+
 // Whether the editor refuses one row repeated over its table (an editor says
 // so with a member Repeated_Rows_Refused).
 template <class Editor>
@@ -228,8 +238,9 @@ struct Editor_Names {
     }
 };
 
-using Editors = ::testing::Types<BACnet_Access_Master, BACnet_Access_Other, Modbus_RTU, Modbus_TCP, BDT, CAN_Rec,
-                                 CAN_Send, SDO_Server, SDO_Client, PDO, J1939_Rec, J1939_Send, NMEA_Rec, NMEA_Send>;
+using Editors =
+    ::testing::Types<BACnet_Access_Master, BACnet_Access_Other, Modbus_RTU, Modbus_TCP, BDT, CAN_Rec, CAN_Send,
+                     SDO_Server, SDO_Client, PDO, J1939_Rec, J1939_Send, NMEA_Rec, NMEA_Send, DNet>;
 TYPED_TEST_SUITE(Table_Editor_Suite, Editors, Editor_Names);
 
 }  // namespace

@@ -1,0 +1,119 @@
+#include "tables/DeviceNet_Net.h"
+
+#include "formats/DeviceNet.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Program_State.h"
+#include "shell/Xml_Read.h"
+#include "shell/Xml_Write.h"
+
+#include <QFileInfo>
+
+namespace {
+
+namespace N = Formats::DNETM_Net;
+namespace O = Formats::DNETM_DefOff;
+
+// The bytes of the whole network in each direction: each byte passed takes a
+// byte of the BACnet area, which holds this many.
+constexpr int Network_Bytes = O::Offsets;
+constexpr int Too_Many_Bytes = 2445;  // "Error!! Too many bytes of data, the max number is "
+
+QList<Column_Def> Net_Columns()
+{
+    return {
+        Col(N::ID, 822).Required().In_Range(0, N::Max_ID, 827),
+        Col(N::NB_IN, 823).Required().In_Range(0, N::Max_Bytes, 828),
+        Col(N::NB_OUT, 824).Required().In_Range(0, N::Max_Bytes, 829),
+        Col(N::Mnemonic, 825).Required(),
+    };
+}
+
+// Writes one direction of a slave's bytes: the stored rows first, as many as
+// the slave has bytes, then "None" for bytes the file did not hold.
+void Write_Bytes(Xml_Writer& w, const QString& element, const QDomElement& stored, int bytes)
+{
+    w.Start(element);
+    const QList<QDomElement> rows = stored.isNull() ? QList<QDomElement>() : Child_Elements(stored);
+    for (int j = 0; j < bytes; ++j) {
+        w.Start(QString::fromLatin1(Formats::Row));
+        const bool have = j < rows.size();
+        w.Attribute(QString::fromLatin1(O::Offset),
+                    have ? rows[j].attribute(QString::fromLatin1(O::Offset)) : QString::fromLatin1(O::None));
+        w.Attribute(QString::fromLatin1(O::Mnemonic), have ? rows[j].attribute(QString::fromLatin1(O::Mnemonic)) : "");
+        w.End();
+    }
+    w.End();
+}
+
+}  // namespace
+
+DeviceNet_Net::DeviceNet_Net() : One_Table_Editor(QString::fromLatin1(N::Root), Table_Model(N::Rows, Net_Columns(), ID))
+{
+    Rows.Rules().Row_Prefix = 826;
+    Rows.Set_Blank_Key_In_Use();
+}
+
+Table_Texts DeviceNet_Net::Texts() const
+{
+    Table_Texts t = Texts_In_A_Row(815);
+    t.Header_N = {821};
+    t.Delete_Question = 830;
+    return t;
+}
+
+Table_Features DeviceNet_Net::Features() const
+{
+    Table_Features f;
+    f.Client_Width = 609;
+    return f;
+}
+
+void DeviceNet_Net::Prepare() { Rows.Reset(); }
+
+QString DeviceNet_Net::Version() const { return QStringLiteral("1.000"); }
+
+const QString& DeviceNet_Net::File() const { return State().File(Project_File::DNETM_Net); }
+
+std::optional<QString> DeviceNet_Net::Budget_Rules() const
+{
+    qint64 in = 0, out = 0;
+    for (int r : Rows.Table_Rows()) {
+        in += Cell_Int(Rows, r, NB_IN, 0);
+        out += Cell_Int(Rows, r, NB_OUT, 0);
+    }
+    if (in > Network_Bytes || out > Network_Bytes)
+        return Lang_Text(Too_Many_Bytes) + QString::number(Network_Bytes);
+    return std::nullopt;
+}
+
+bool DeviceNet_Net::Save(QString* error) const
+{
+    const QString& offsets = State().File(Project_File::DNETM_DefOff);
+    Xml_Load old;
+    if (!offsets.isEmpty() && QFileInfo::exists(offsets)) {
+        old = Load_Xml_File(offsets);
+        if (!old.Ok()) {
+            // Left for the offsets dialog, which asks before replacing it.
+            if (error)
+                *error = old.Error.isEmpty() ? offsets : old.Error;
+            return false;
+        }
+    }
+    if (!Table_Editor::Save(error))
+        return false;
+    if (!old.Ok())
+        return true;
+    const QList<QDomElement> nodes = Child_Elements(old.Root);
+    Xml_Writer w(offsets, QString::fromLatin1(O::Root), Version());
+    for (int r : Rows.Table_Rows()) {
+        const int from = Rows.Origin(r);
+        const QDomElement node = from >= 1 && from <= nodes.size() ? nodes[from - 1] : QDomElement();
+        w.Start(QString::fromLatin1(O::Node));
+        for (const auto& [element, col] : {std::pair{O::Byte_In, NB_IN}, {O::Byte_Out, NB_OUT}}) {
+            const QString name = QString::fromLatin1(element);
+            Write_Bytes(w, name, node.isNull() ? QDomElement() : Child(node, name), Cell_Int(Rows, r, col, 0));
+        }
+        w.End();
+    }
+    return w.Commit(error);
+}
