@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-std::optional<int> Parse_Int(QStringView text)
+std::optional<int64_t> Parse_Int64(QStringView text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -38,15 +38,19 @@ std::optional<int> Parse_Int(QStringView text)
             digit = c - u'A' + 10;
         else
             return std::nullopt;
-        value = value * base + digit;
-        if (value > int64_t(INT32_MAX) + 1)
+        if (value > (INT64_MAX - digit) / base)
             return std::nullopt;
+        value = value * base + digit;
     }
-    if (negative)
-        value = -value;
-    if (value > INT32_MAX || value < INT32_MIN)
+    return negative ? -value : value;
+}
+
+std::optional<int> Parse_Int(QStringView text)
+{
+    const std::optional<int64_t> value = Parse_Int64(text);
+    if (!value || *value > INT32_MAX || *value < INT32_MIN)
         return std::nullopt;
-    return int(value);
+    return int(*value);
 }
 
 int Parse_Int_Or(QStringView text, int fallback) { return Parse_Int(text).value_or(fallback); }

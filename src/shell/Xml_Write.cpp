@@ -99,7 +99,11 @@ Xml_Writer::Xml_Writer(std::unique_ptr<QSaveFile> file, const QString& root, Com
 }
 
 Xml_Writer::Xml_Writer(const QString& path, const QString& root, const QString& version)
-    : Xml_Writer(path, root, Version_Comment)
+    : Xml_Writer(std::make_unique<QSaveFile>(path), root, version)
+{ }
+
+Xml_Writer::Xml_Writer(std::unique_ptr<QSaveFile> file, const QString& root, const QString& version)
+    : Xml_Writer(std::move(file), root, Version_Comment)
 {
     Version = version;
 }

@@ -22,6 +22,7 @@ public:
     Xml_Writer(std::unique_ptr<QSaveFile> file, const QString& root, Comment comment);
     // For files whose comment carries a fixed version, whatever the product type.
     Xml_Writer(const QString& path, const QString& root, const QString& version);
+    Xml_Writer(std::unique_ptr<QSaveFile> file, const QString& root, const QString& version);
 
     void Start(const QString& name) { Xml.writeStartElement(name); }
     void Attribute(const QString& name, const QString& value);

@@ -64,3 +64,14 @@ TEST(Parse_Int, FallbackOnlyWhenNoInteger)
     EXPECT_EQ(Parse_Int_Or(u"abc", -1), -1);
     EXPECT_EQ(Parse_Int_Or(u"0", -1), 0);
 }
+
+TEST(Parse_Int, Wide_Values_In_The_Same_Notation)
+{
+    EXPECT_EQ(Parse_Int64(u"4294967295"), 4294967295);
+    EXPECT_EQ(Parse_Int64(u"$FFFFFFFF"), 4294967295);
+    EXPECT_EQ(Parse_Int64(u" -0x10000"), -65536);
+    EXPECT_EQ(Parse_Int64(u"9223372036854775807"), INT64_MAX);
+    EXPECT_EQ(Parse_Int64(u"9223372036854775808"), std::nullopt);
+    EXPECT_EQ(Parse_Int64(u"$10000000000000000"), std::nullopt);
+    EXPECT_EQ(Parse_Int64(u"12 "), std::nullopt);
+}

@@ -1,6 +1,7 @@
 #include "shell/Program_State.h"
 #include "shell/Xml_Read.h"
 #include "shell/Xml_Write.h"
+#include "support/Failing_Save_File.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 #include "support/Xml_Lint.h"
@@ -9,26 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-// A save file that stops writing after a number of bytes, as a full disk would.
-class Failing_Save_File : public QSaveFile {
-public:
-    Failing_Save_File(const QString& path, qint64 budget) : QSaveFile(path), Budget(budget) { }
-
-protected:
-    qint64 writeData(const char* data, qint64 len) override
-    {
-        if (Budget < len) {
-            setErrorString(QStringLiteral("No space left on device"));
-            return -1;
-        }
-        Budget -= len;
-        return QSaveFile::writeData(data, len);
-    }
-
-private:
-    qint64 Budget;
-};
-
 void Write_ParGen_Like(const QString& path)
 {
     Xml_Writer w(path, "Par_Gen", Xml_Writer::Version_Comment);

@@ -1,0 +1,291 @@
+#include "mbus/MBus_Network.h"
+
+#include "formats/M_Bus.h"
+#include "shell/MBus_Unit_Proposal.h"
+#include "shell/Parse_Int.h"
+#include "shell/Product_Types.h"
+#include "shell/Xml_Read.h"
+#include "shell/Xml_Write.h"
+
+#include "platform/Safe_File.h"
+
+#include <QFileInfo>
+#include <limits>
+#include <optional>
+
+namespace M = Formats::M_Bus;
+
+bool Has_Wireless_MBus(int product_type) { return product_type == PT_wMBus_BACnet_Slave; }
+
+bool TNodo::Is_Wireless(int product_type) const
+{
+    return Has_Wireless_MBus(product_type) && MBus_Type == MBus_Type_Wireless;
+}
+
+int Found_BACnet_EngUnits(int tod, int vife) { return MBus_To_BACnet_Unit(tod, vife); }
+
+namespace {
+
+QString Str(Formats::Name n) { return QString::fromLatin1(n); }
+
+// The attribute as a whole number inside the range of its field, or nothing.
+template <typename T>
+std::optional<T> Number(const QDomElement& e, Formats::Name name)
+{
+    const std::optional<QString> text = Attribute(e, Str(name));
+    if (!text)
+        return std::nullopt;
+    const std::optional<int64_t> v = Parse_Int64(*text);
+    if (!v || *v < int64_t(std::numeric_limits<T>::min()) || *v > int64_t(std::numeric_limits<T>::max()))
+        return std::nullopt;
+    return T(*v);
+}
+
+template <typename T>
+T Number_Or(const QDomElement& e, Formats::Name name, T fallback)
+{
+    return Number<T>(e, name).value_or(fallback);
+}
+
+// Enable_Node: only "0" disables. Files of the scan carry Node_Enable instead,
+// "0" for a meter the user did not tick.
+bool Node_Enabled(const QDomElement& e)
+{
+    if (const std::optional<QString> t = Attribute(e, Str(M::Enable_Node)))
+        return *t != u"0";
+    if (const std::optional<QString> t = Attribute(e, Str(M::Node_Enable)))
+        return *t != u"0";
+    return true;
+}
+
+struct Reader {
+    QString File;
+    int Product_Type;
+    QString Error;
+
+    bool Fail(int node, int variable, Formats::Name attribute, bool numeric = false)
+    {
+        const QString where = variable > 0 ? QStringLiteral("node %1, variable %2").arg(node).arg(variable)
+                                           : QStringLiteral("node %1").arg(node);
+        Error = QStringLiteral("%1: %2: the attribute %3 is %4")
+                    .arg(File, where, Str(attribute),
+                         numeric ? QStringLiteral("missing or no whole number") : QStringLiteral("missing"));
+        return false;
+    }
+
+    bool Read_Node(const QDomElement& e, int node_number, MBus_Nodes& nodes)
+    {
+        TNodo n;
+        n.Enable = Node_Enabled(e);
+        const std::optional<QString> desc = Attribute(e, Str(M::Descrizione));
+        if (!desc)
+            return Fail(node_number, 0, M::Descrizione);
+        n.Description = *desc;
+        n.Node_ID_Type = Number_Or<uint8_t>(e, M::Node_ID_Type, Node_ID_Is_Primary);
+        if (const std::optional<int32_t> id = Number<int32_t>(e, M::Legacy_ID)) {
+            n.Node_ID_Primary = n.Node_ID_Type != Node_ID_Is_Primary ? 1 : *id;
+            n.Node_ID_Secondary = n.Node_ID_Type != Node_ID_Is_Primary ? *id : 1;
+        } else {
+            n.Node_ID_Primary = Number_Or<int32_t>(e, M::ID_Primary, 1);
+            n.Node_ID_Secondary = Number_Or<int32_t>(e, M::ID_Secondary, 1);
+        }
+        n.Send_SNK = Number_Or<uint8_t>(e, M::Send_SND_NKE, 0);
+        n.Reset_App = Number_Or<uint8_t>(e, M::Reset_App, 0);
+        n.Node_State = Number_Or<uint8_t>(e, M::Node_State, 0);
+        n.Ident_Num = Number_Or<uint8_t>(e, M::Ident_Num, 0);
+        n.BCDtoINT_IN = Number_Or<uint8_t>(e, M::BCDtoINT_IN, 0);
+        n.Swap_Ident = Number_Or<int32_t>(e, M::Swap_IN, 0);
+        n.Var_List_Type = Number_Or<uint8_t>(e, M::Var_List_Type, 0);
+        n.Cut_After = std::min<uint8_t>(Number_Or<uint8_t>(e, M::Cut_After, 0), Cut_After_Last);
+        n.NS_VarType = Number_Or<int32_t>(e, M::NS_VarType, 0);
+        if (Has_Wireless_MBus(Product_Type)) {
+            n.MBus_Type = Number_Or<uint8_t>(e, M::MBus_Type, MBus_Type_Wired);
+            n.wMBus_ManID = Attr_Text(e, Str(M::wMBus_ManID), {});
+            n.wMBus_Add = Attr_Text(e, Str(M::wMBus_Add), {});
+            n.wMBus_Ver = Attr_Text(e, Str(M::wMBus_Ver), {});
+            n.wMBus_DevType = Attr_Text(e, Str(M::wMBus_DevType), {});
+            n.wMBus_En_Key = Number_Or<uint8_t>(e, M::wMBus_En_Key, 0);
+            for (int k = 0; k < M::Key_Bytes; ++k)
+                n.wMBus_Key[k] = Attr_Text(e, Str(M::wMBus_Key[k]), {});
+        }
+        // The node stays with the variables read before a failing one.
+        nodes.append(n);
+        TNodo& kept = nodes.last();
+        const QList<QDomElement> vars = Child_Elements(e);
+        kept.Var_List.reserve(vars.size());
+        for (int i = 0; i < vars.size(); ++i) {
+            std::optional<TVariabile> v = Read_Variable(vars[i], node_number, i + 1);
+            if (!v)
+                return false;
+            kept.Var_List.append(*v);
+        }
+        return true;
+    }
+
+    std::optional<TVariabile> Read_Variable(const QDomElement& e, int node_number, int var_number)
+    {
+        TVariabile v;
+        const std::optional<QString> desc = Attribute(e, Str(M::Desc));
+        if (!desc)
+            return Fail(node_number, var_number, M::Desc), std::nullopt;
+        v.Description = *desc;
+        for (auto [name, field] : {std::pair{M::Type, &v.Type_Of_Data}, std::pair{M::Fun_Field, &v.Function_Field},
+                                   std::pair{M::Dim, &v.Dimension}}) {
+            const std::optional<int32_t> x = Number<int32_t>(e, name);
+            if (!x)
+                return Fail(node_number, var_number, name, true), std::nullopt;
+            *field = *x;
+        }
+        v.Enable = Attr_Text(e, Str(M::Enable), {}) == u"1";
+        v.Unita = Number_Or<int32_t>(e, M::Unit, 0);
+        v.Storage_Number = Number_Or<uint32_t>(e, M::StoNumber, 0);
+        v.Tariff = Number_Or<int32_t>(e, M::Tariff, 0);
+        v.VIFE = Number_Or<uint8_t>(e, M::VIFE, 0);
+        v.BCDtoINT = Attr_Text(e, Str(M::BCDtoINT), {}) == u"1";
+        v.VIF_ASCII = Attr_Text(e, Str(M::VIF_ASCII), {});
+        v.Length = Number_Or<int32_t>(e, M::Length, 0);
+        v.Position = Number_Or<uint8_t>(e, M::Position, 1);
+        v.BACnet_EngUnit =
+            Number_Or<uint16_t>(e, M::BACnet_EngUnits, uint16_t(Found_BACnet_EngUnits(v.Type_Of_Data, v.VIFE)));
+        v.BACnet_DataType = Number_Or<uint8_t>(e, M::BACnet_DataType, 0);
+        v.Post_Operation = Number_Or<uint8_t>(e, M::Post_Operation, 0);
+        return v;
+    }
+};
+
+QString Flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+}  // namespace
+
+MBus_Read Read_MBus_Network(const QString& path, int product_type)
+{
+    MBus_Read read;
+    if (!QFileInfo::exists(path))
+        return read;
+    const Xml_Load load = Load_Xml_File(path);
+    if (load.Result == Xml_Load::Missing)
+        return read;
+    if (!load.Ok()) {
+        read.Error = load.Error;
+        return read;
+    }
+    Reader reader{path, product_type, {}};
+    const QList<QDomElement> nodes = Child_Elements(load.Root);
+    read.Nodes.reserve(nodes.size());
+    for (int i = 0; i < nodes.size(); ++i)
+        if (!reader.Read_Node(nodes[i], i + 1, read.Nodes))
+            break;
+    read.Error = reader.Error;
+    return read;
+}
+
+bool Write_MBus_Network(std::unique_ptr<QSaveFile> file, int product_type, const MBus_Nodes& nodes, QString* error)
+{
+    const bool wireless = Has_Wireless_MBus(product_type);
+    Xml_Writer w(std::move(file), Str(M::Root), Str(wireless ? M::Version_Wireless : M::Version_Wired));
+    const auto num = [](auto v) { return QString::number(v); };
+    bool holds_key = false;
+    for (const TNodo& n : nodes) {
+        w.Start(Str(M::Node));
+        w.Attribute(Str(M::Enable_Node), Flag(n.Enable));
+        w.Attribute(Str(M::ID_Primary), num(n.Node_ID_Primary));
+        w.Attribute(Str(M::ID_Secondary), num(n.Node_ID_Secondary));
+        w.Attribute(Str(M::Descrizione), n.Description);
+        w.Attribute(Str(M::Send_SND_NKE), num(n.Send_SNK));
+        w.Attribute(Str(M::Reset_App), num(n.Reset_App));
+        w.Attribute(Str(M::Node_State), num(n.Node_State));
+        w.Attribute(Str(M::Ident_Num), num(n.Ident_Num));
+        w.Attribute(Str(M::BCDtoINT_IN), num(n.BCDtoINT_IN));
+        w.Attribute(Str(M::Swap_IN), num(n.Swap_Ident));
+        w.Attribute(Str(M::Node_ID_Type), num(n.Node_ID_Type));
+        w.Attribute(Str(M::Var_List_Type), num(n.Var_List_Type));
+        w.Attribute(Str(M::Cut_After), num(n.Cut_After));
+        w.Attribute(Str(M::NS_VarType), num(n.NS_VarType));
+        w.Attribute(Str(M::IN_VarType), QStringLiteral("0"));
+        if (wireless) {
+            w.Attribute(Str(M::MBus_Type), num(n.MBus_Type));
+            w.Attribute(Str(M::wMBus_ManID), n.wMBus_ManID);
+            w.Attribute(Str(M::wMBus_Add), n.wMBus_Add);
+            w.Attribute(Str(M::wMBus_Ver), n.wMBus_Ver);
+            w.Attribute(Str(M::wMBus_DevType), n.wMBus_DevType);
+            w.Attribute(Str(M::wMBus_En_Key), num(n.wMBus_En_Key));
+            for (int k = 0; k < M::Key_Bytes; ++k) {
+                w.Attribute(Str(M::wMBus_Key[k]), n.wMBus_Key[k]);
+                holds_key = holds_key || !n.wMBus_Key[k].isEmpty();
+            }
+        }
+        for (const TVariabile& v : n.Var_List) {
+            w.Start(Str(M::Variable));
+            w.Attribute(Str(M::Enable), Flag(v.Enable));
+            w.Attribute(Str(M::Desc), v.Description);
+            w.Attribute(Str(M::Type), num(v.Type_Of_Data));
+            w.Attribute(Str(M::Fun_Field), num(v.Function_Field));
+            w.Attribute(Str(M::Dim), num(v.Dimension));
+            w.Attribute(Str(M::Unit), num(v.Unita));
+            w.Attribute(Str(M::StoNumber), num(v.Storage_Number));
+            w.Attribute(Str(M::Tariff), num(v.Tariff));
+            w.Attribute(Str(M::VIFE), num(v.VIFE));
+            w.Attribute(Str(M::BCDtoINT), Flag(v.BCDtoINT));
+            w.Attribute(Str(M::VIF_ASCII), v.VIF_ASCII);
+            w.Attribute(Str(M::Length), num(v.Length));
+            w.Attribute(Str(M::Position), num(v.Position));
+            w.Attribute(Str(M::BACnet_EngUnits), num(v.BACnet_EngUnit));
+            w.Attribute(Str(M::BACnet_DataType), num(v.BACnet_DataType));
+            w.Attribute(Str(M::Post_Operation), num(v.Post_Operation));
+            w.End();
+        }
+        w.End();
+    }
+    if (holds_key)
+        w.Owner_Only();
+    return w.Commit(error);
+}
+
+bool Write_MBus_Network(const QString& path, int product_type, const MBus_Nodes& nodes, QString* error)
+{
+    return Write_MBus_Network(std::make_unique<QSaveFile>(path), product_type, nodes, error);
+}
+
+MBus_Import Import_MBus_Network(std::unique_ptr<QSaveFile> target, const QString& chosen, int product_type)
+{
+    MBus_Import import;
+    const QString own = QFileInfo(target->fileName()).canonicalFilePath();
+    if (!own.isEmpty() && own == QFileInfo(chosen).canonicalFilePath())
+        return import;
+    import.Result = MBus_Import::Failed;
+    if (!QFileInfo::exists(chosen)) {
+        import.Error = QStringLiteral("The file %1 does not exist.").arg(chosen);
+        return import;
+    }
+    const MBus_Read read = Read_MBus_Network(chosen, product_type);
+    if (!read.Ok()) {
+        import.Error = read.Error;
+        return import;
+    }
+    const File_Bytes bytes = Read_File_In(chosen, Max_Xml_Bytes);
+    if (bytes.Result != File_Bytes::Read) {
+        import.Error =
+            bytes.Error.isEmpty() ? QStringLiteral("The file %1 could not be read.").arg(chosen) : bytes.Error;
+        return import;
+    }
+    bool holds_key = false;
+    for (const TNodo& n : read.Nodes)
+        for (const QString& k : n.wMBus_Key)
+            holds_key = holds_key || !k.isEmpty();
+    QString reason;
+    if (Open_Save_File(*target, &reason)) {
+        if (holds_key)
+            target->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (Write_All(*target, bytes.Bytes, &reason) && Commit_Save_File(*target, &reason)) {
+            import.Result = MBus_Import::Replaced;
+            return import;
+        }
+    }
+    import.Error = QStringLiteral("The file %1 could not be written: %2").arg(target->fileName(), reason);
+    return import;
+}
+
+MBus_Import Import_MBus_Network(const QString& project_file, const QString& chosen, int product_type)
+{
+    return Import_MBus_Network(std::make_unique<QSaveFile>(project_file), chosen, product_type);
+}
