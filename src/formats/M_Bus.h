@@ -72,4 +72,25 @@ inline constexpr Name BACnet_EngUnits = "BACnet_EngUnits";
 inline constexpr Name BACnet_DataType = "BACnet_DataType";
 inline constexpr Name Post_Operation = "Post_Operation";
 
+inline constexpr Name Node_Attributes[] = {
+    Enable_Node,   ID_Primary,    ID_Secondary, Descrizione,   Send_SND_NKE,  Reset_App,     Node_State,
+    Ident_Num,     BCDtoINT_IN,   Swap_IN,      Node_ID_Type,  Var_List_Type, Cut_After,     NS_VarType,
+    IN_VarType,    MBus_Type,     wMBus_ManID,  wMBus_Add,     wMBus_Ver,     wMBus_DevType, wMBus_En_Key,
+    wMBus_Key[0],  wMBus_Key[1],  wMBus_Key[2], wMBus_Key[3],  wMBus_Key[4],  wMBus_Key[5],  wMBus_Key[6],
+    wMBus_Key[7],  wMBus_Key[8],  wMBus_Key[9], wMBus_Key[10], wMBus_Key[11], wMBus_Key[12], wMBus_Key[13],
+    wMBus_Key[14], wMBus_Key[15],
+};
+inline constexpr Name Older_Node_Attributes[] = {Legacy_ID, Node_Enable};
+inline constexpr Name Variable_Attributes[] = {
+    Enable,          Desc,           Type,     Fun_Field, Dim,    Unit,     StoNumber,
+    Tariff,          VIFE,           BCDtoINT, VIF_ASCII, Length, Position, BACnet_EngUnits,
+    BACnet_DataType, Post_Operation,
+};
+
+// The nodes stand under the root, the variables under their node. The file
+// itself sets no limit on their number; the device's areas are checked by the
+// compile.
+inline constexpr Section Nodes{nullptr, Node_Attributes, 0, Older_Node_Attributes};
+inline constexpr Section Variables{nullptr, Variable_Attributes, 0};
+
 }  // namespace Formats::M_Bus

@@ -1,6 +1,7 @@
 #include "mbus/MBus_Network.h"
 
 #include "formats/M_Bus.h"
+#include "formats/Row_Reader.h"
 #include "shell/MBus_Unit_Proposal.h"
 #include "shell/Parse_Int.h"
 #include "shell/Product_Types.h"
@@ -30,9 +31,9 @@ QString Str(Formats::Name n) { return QString::fromLatin1(n); }
 
 // The attribute as a whole number inside the range of its field, or nothing.
 template <typename T>
-std::optional<T> Number(const QDomElement& e, Formats::Name name)
+std::optional<T> Number(Formats::Row_Reader& r, Formats::Name name)
 {
-    const std::optional<QString> text = Attribute(e, Str(name));
+    const std::optional<QString> text = r.Cell(Str(name));
     if (!text)
         return std::nullopt;
     const std::optional<int64_t> v = Parse_Int64(*text);
@@ -42,18 +43,20 @@ std::optional<T> Number(const QDomElement& e, Formats::Name name)
 }
 
 template <typename T>
-T Number_Or(const QDomElement& e, Formats::Name name, T fallback)
+T Number_Or(Formats::Row_Reader& r, Formats::Name name, T fallback)
 {
-    return Number<T>(e, name).value_or(fallback);
+    return Number<T>(r, name).value_or(fallback);
 }
+
+QString Text_Or_Empty(Formats::Row_Reader& r, Formats::Name name) { return r.Cell(Str(name)).value_or(QString()); }
 
 // Enable_Node: only "0" disables. Files of the scan carry Node_Enable instead,
 // "0" for a meter the user did not tick.
-bool Node_Enabled(const QDomElement& e)
+bool Node_Enabled(Formats::Row_Reader& r)
 {
-    if (const std::optional<QString> t = Attribute(e, Str(M::Enable_Node)))
+    if (const std::optional<QString> t = r.Cell(Str(M::Enable_Node)))
         return *t != u"0";
-    if (const std::optional<QString> t = Attribute(e, Str(M::Node_Enable)))
+    if (const std::optional<QString> t = r.Cell(Str(M::Node_Enable)))
         return *t != u"0";
     return true;
 }
@@ -73,48 +76,49 @@ struct Reader {
         return false;
     }
 
-    bool Read_Node(const QDomElement& e, int node_number, MBus_Nodes& nodes)
+    bool Read_Node(Formats::Row_Reader& r, MBus_Nodes& nodes)
     {
+        const int node_number = r.Number();
         TNodo n;
-        n.Enable = Node_Enabled(e);
-        const std::optional<QString> desc = Attribute(e, Str(M::Descrizione));
+        n.Enable = Node_Enabled(r);
+        const std::optional<QString> desc = r.Cell(Str(M::Descrizione));
         if (!desc)
             return Fail(node_number, 0, M::Descrizione);
         n.Description = *desc;
-        n.Node_ID_Type = Number_Or<uint8_t>(e, M::Node_ID_Type, Node_ID_Is_Primary);
-        if (const std::optional<int32_t> id = Number<int32_t>(e, M::Legacy_ID)) {
+        n.Node_ID_Type = Number_Or<uint8_t>(r, M::Node_ID_Type, Node_ID_Is_Primary);
+        if (const std::optional<int32_t> id = Number<int32_t>(r, M::Legacy_ID)) {
             n.Node_ID_Primary = n.Node_ID_Type != Node_ID_Is_Primary ? 1 : *id;
             n.Node_ID_Secondary = n.Node_ID_Type != Node_ID_Is_Primary ? *id : 1;
         } else {
-            n.Node_ID_Primary = Number_Or<int32_t>(e, M::ID_Primary, 1);
-            n.Node_ID_Secondary = Number_Or<int32_t>(e, M::ID_Secondary, 1);
+            n.Node_ID_Primary = Number_Or<int32_t>(r, M::ID_Primary, 1);
+            n.Node_ID_Secondary = Number_Or<int32_t>(r, M::ID_Secondary, 1);
         }
-        n.Send_SNK = Number_Or<uint8_t>(e, M::Send_SND_NKE, 0);
-        n.Reset_App = Number_Or<uint8_t>(e, M::Reset_App, 0);
-        n.Node_State = Number_Or<uint8_t>(e, M::Node_State, 0);
-        n.Ident_Num = Number_Or<uint8_t>(e, M::Ident_Num, 0);
-        n.BCDtoINT_IN = Number_Or<uint8_t>(e, M::BCDtoINT_IN, 0);
-        n.Swap_Ident = Number_Or<int32_t>(e, M::Swap_IN, 0);
-        n.Var_List_Type = Number_Or<uint8_t>(e, M::Var_List_Type, 0);
-        n.Cut_After = std::min<uint8_t>(Number_Or<uint8_t>(e, M::Cut_After, 0), Cut_After_Last);
-        n.NS_VarType = Number_Or<int32_t>(e, M::NS_VarType, 0);
+        n.Send_SNK = Number_Or<uint8_t>(r, M::Send_SND_NKE, 0);
+        n.Reset_App = Number_Or<uint8_t>(r, M::Reset_App, 0);
+        n.Node_State = Number_Or<uint8_t>(r, M::Node_State, 0);
+        n.Ident_Num = Number_Or<uint8_t>(r, M::Ident_Num, 0);
+        n.BCDtoINT_IN = Number_Or<uint8_t>(r, M::BCDtoINT_IN, 0);
+        n.Swap_Ident = Number_Or<int32_t>(r, M::Swap_IN, 0);
+        n.Var_List_Type = Number_Or<uint8_t>(r, M::Var_List_Type, 0);
+        n.Cut_After = std::min<uint8_t>(Number_Or<uint8_t>(r, M::Cut_After, 0), Cut_After_Last);
+        n.NS_VarType = Number_Or<int32_t>(r, M::NS_VarType, 0);
         if (Has_Wireless_MBus(Product_Type)) {
-            n.MBus_Type = Number_Or<uint8_t>(e, M::MBus_Type, MBus_Type_Wired);
-            n.wMBus_ManID = Attr_Text(e, Str(M::wMBus_ManID), {});
-            n.wMBus_Add = Attr_Text(e, Str(M::wMBus_Add), {});
-            n.wMBus_Ver = Attr_Text(e, Str(M::wMBus_Ver), {});
-            n.wMBus_DevType = Attr_Text(e, Str(M::wMBus_DevType), {});
-            n.wMBus_En_Key = Number_Or<uint8_t>(e, M::wMBus_En_Key, 0);
+            n.MBus_Type = Number_Or<uint8_t>(r, M::MBus_Type, MBus_Type_Wired);
+            n.wMBus_ManID = Text_Or_Empty(r, M::wMBus_ManID);
+            n.wMBus_Add = Text_Or_Empty(r, M::wMBus_Add);
+            n.wMBus_Ver = Text_Or_Empty(r, M::wMBus_Ver);
+            n.wMBus_DevType = Text_Or_Empty(r, M::wMBus_DevType);
+            n.wMBus_En_Key = Number_Or<uint8_t>(r, M::wMBus_En_Key, 0);
             for (int k = 0; k < M::Key_Bytes; ++k)
-                n.wMBus_Key[k] = Attr_Text(e, Str(M::wMBus_Key[k]), {});
+                n.wMBus_Key[std::size_t(k)] = Text_Or_Empty(r, M::wMBus_Key[k]);
         }
         // The node stays with the variables read before a failing one.
         nodes.append(n);
         TNodo& kept = nodes.last();
-        const QList<QDomElement> vars = Child_Elements(e);
-        kept.Var_List.reserve(vars.size());
-        for (int i = 0; i < vars.size(); ++i) {
-            std::optional<TVariabile> v = Read_Variable(vars[i], node_number, i + 1);
+        Formats::Row_Reader vars(File, M::Variables, r.Element());
+        kept.Var_List.reserve(vars.Count());
+        while (vars.Next()) {
+            std::optional<TVariabile> v = Read_Variable(vars, node_number);
             if (!v)
                 return false;
             kept.Var_List.append(*v);
@@ -122,33 +126,33 @@ struct Reader {
         return true;
     }
 
-    std::optional<TVariabile> Read_Variable(const QDomElement& e, int node_number, int var_number)
+    std::optional<TVariabile> Read_Variable(Formats::Row_Reader& r, int node_number)
     {
         TVariabile v;
-        const std::optional<QString> desc = Attribute(e, Str(M::Desc));
+        const std::optional<QString> desc = r.Cell(Str(M::Desc));
         if (!desc)
-            return Fail(node_number, var_number, M::Desc), std::nullopt;
+            return Fail(node_number, r.Number(), M::Desc), std::nullopt;
         v.Description = *desc;
         for (auto [name, field] : {std::pair{M::Type, &v.Type_Of_Data}, std::pair{M::Fun_Field, &v.Function_Field},
                                    std::pair{M::Dim, &v.Dimension}}) {
-            const std::optional<int32_t> x = Number<int32_t>(e, name);
+            const std::optional<int32_t> x = Number<int32_t>(r, name);
             if (!x)
-                return Fail(node_number, var_number, name, true), std::nullopt;
+                return Fail(node_number, r.Number(), name, true), std::nullopt;
             *field = *x;
         }
-        v.Enable = Attr_Text(e, Str(M::Enable), {}) == u"1";
-        v.Unita = Number_Or<int32_t>(e, M::Unit, 0);
-        v.Storage_Number = Number_Or<uint32_t>(e, M::StoNumber, 0);
-        v.Tariff = Number_Or<int32_t>(e, M::Tariff, 0);
-        v.VIFE = Number_Or<uint8_t>(e, M::VIFE, 0);
-        v.BCDtoINT = Attr_Text(e, Str(M::BCDtoINT), {}) == u"1";
-        v.VIF_ASCII = Attr_Text(e, Str(M::VIF_ASCII), {});
-        v.Length = Number_Or<int32_t>(e, M::Length, 0);
-        v.Position = Number_Or<uint8_t>(e, M::Position, 1);
+        v.Enable = Text_Or_Empty(r, M::Enable) == u"1";
+        v.Unita = Number_Or<int32_t>(r, M::Unit, 0);
+        v.Storage_Number = Number_Or<uint32_t>(r, M::StoNumber, 0);
+        v.Tariff = Number_Or<int32_t>(r, M::Tariff, 0);
+        v.VIFE = Number_Or<uint8_t>(r, M::VIFE, 0);
+        v.BCDtoINT = Text_Or_Empty(r, M::BCDtoINT) == u"1";
+        v.VIF_ASCII = Text_Or_Empty(r, M::VIF_ASCII);
+        v.Length = Number_Or<int32_t>(r, M::Length, 0);
+        v.Position = Number_Or<uint8_t>(r, M::Position, 1);
         v.BACnet_EngUnit =
-            Number_Or<uint16_t>(e, M::BACnet_EngUnits, uint16_t(Found_BACnet_EngUnits(v.Type_Of_Data, v.VIFE)));
-        v.BACnet_DataType = Number_Or<uint8_t>(e, M::BACnet_DataType, 0);
-        v.Post_Operation = Number_Or<uint8_t>(e, M::Post_Operation, 0);
+            Number_Or<uint16_t>(r, M::BACnet_EngUnits, uint16_t(Found_BACnet_EngUnits(v.Type_Of_Data, v.VIFE)));
+        v.BACnet_DataType = Number_Or<uint8_t>(r, M::BACnet_DataType, 0);
+        v.Post_Operation = Number_Or<uint8_t>(r, M::Post_Operation, 0);
         return v;
     }
 };
@@ -170,10 +174,10 @@ MBus_Read Read_MBus_Network(const QString& path, int product_type)
         return read;
     }
     Reader reader{path, product_type, {}};
-    const QList<QDomElement> nodes = Child_Elements(load.Root);
-    read.Nodes.reserve(nodes.size());
-    for (int i = 0; i < nodes.size(); ++i)
-        if (!reader.Read_Node(nodes[i], i + 1, read.Nodes))
+    Formats::Row_Reader nodes(path, M::Nodes, load.Root);
+    read.Nodes.reserve(nodes.Count());
+    while (nodes.Next())
+        if (!reader.Read_Node(nodes, read.Nodes))
             break;
     read.Error = reader.Error;
     return read;
