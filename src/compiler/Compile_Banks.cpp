@@ -1,5 +1,6 @@
 #include "compiler/Compile_Banks.h"
 
+#include "compiler/knx/Compile_KNX.h"
 #include "compiler/modbus/Compile_Modbus_Master.h"
 #include "shell/Product_Types.h"
 
@@ -22,8 +23,8 @@ constexpr Product_Compile Product_Compiles[] = {
     {PT_BACnet_DeviceNet_Slave, nullptr, Bank_Writer::Bank1_Only},
     {PT_BACnet_EtherNetIP, nullptr, Bank_Writer::Bank1_Only},
     {PT_BACnet_J1939, nullptr, Bank_Writer::Bank1_Only},
-    {PT_BACnet_KNX, nullptr, Bank_Writer::Bank1_Only},
-    {PT_BACnet_KNX_Partner, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_KNX, Compile_KNX, Bank_Writer::Bank1_Only},
+    {PT_BACnet_KNX_Partner, Compile_KNX, Bank_Writer::Bank1_Only},
     {PT_BACnet_SNMP, nullptr, Bank_Writer::Bank1_Only},
     {PT_BACnet_DMX, nullptr, Bank_Writer::Bank1_Only},
     {PT_BACnet_SNMP_Manager, nullptr, Bank_Writer::Bank1_Only},

@@ -25,9 +25,16 @@ public:
     bool Is_One(const QString& key) const { return Is(key, QStringLiteral("1")); }
     // The key's number; its compile default when the key is missing or no number.
     int Int(const QString& key) const;
+    // The key's number; the given fallback when the key is missing or no number
+    // (for readers whose defaults differ from the compile's usual ones).
+    int Int_Or(const QString& key, int fallback) const { return Keys.Int_Or(key, fallback); }
     // The key's text; its compile default only when the key is missing (a
     // present, empty key is empty).
     QString Text(const QString& key) const;
+    // The key's text; the fallback only when the key is missing.
+    QString Text_Or(const QString& key, const QString& fallback) const { return Keys.Text_Or(key, fallback); }
+    // The key's text; nothing when the key is missing.
+    std::optional<QString> Find(const QString& key) const { return Keys.Text(key); }
     // Text for an 8-bit text field of the device: a character such a field
     // cannot hold stops the compile (through Status).
     QString Device_Text(const QString& key) const;

@@ -20,6 +20,9 @@ void Update_Device_Step(Arvento_Program& program)
     const std::optional<Update_Plan>& plan = outcome.Plan;
     if (!plan->Nothing_Compiled.isEmpty())
         Ask().Information(plan->Nothing_Compiled);
+    if (!plan->Warnings.isEmpty())
+        Ask().Information(QStringLiteral("The bank files were written, but:\n\n") +
+                          plan->Warnings.join(QStringLiteral("\n\n")));
     Form_Table& forms = program.Forms();
     if (plan->Dialog == Update_Dialog::Serial) {
         forms.Show<TFBootSer>();

@@ -79,6 +79,8 @@ Update_Outcome Update_Device(const Project& project)
     Update_Plan plan = Plan_Update_Dialog(project);
     if (!compiled.Run.Compiled)
         plan.Nothing_Compiled = Nothing_Compiled_Notice(project.Project_Dir);
+    for (const Compile_Warning& w : compiled.Run.Warnings)
+        plan.Warnings << w.Message;
     return {plan, {}};
 }
 

@@ -3,6 +3,7 @@
 #include "shell/Project.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // "Update Device" without its windows: compile a project, write its bank
@@ -19,6 +20,9 @@ struct Update_Plan {
     // Set when nothing was compiled for the product: what to tell the user
     // before the dialog opens, as it sends the bank files already in bin.
     QString Nothing_Compiled;
+    // What the compile let pass but the user should know, one text each, to
+    // be shown before the dialog opens.
+    QStringList Warnings;
 };
 
 // The notice for a product whose compile makes no bank file: the update will

@@ -5,6 +5,7 @@
 #include "compiler/Image_Writer.h"
 #include "program/Arvento_Program.h"
 #include "shell/Lang_Texts.h"
+#include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 #include "shell/Project_Files.h"
 #include "shell/ui/TFArventoreFirmWare.h"
@@ -129,6 +130,22 @@ struct Open_Project : Program_Project {
     explicit Open_Project(int type) : Program_Project(type) { QDir().mkpath(State().Project_Dir + "/bin"); }
 };
 
+// Runs the update step; what was told before the Ethernet update dialog
+// opened (which it must).
+QStringList Told_Before_The_Update_Dialog(Open_Project& p)
+{
+    QStringList told;
+    bool dialog = false;
+    When_Shown<TFBootTCP>([&](TFBootTCP* d) {
+        dialog = true;
+        told = p.Prompts.Informations;
+        d->close();
+    });
+    p.Program->Main_Window().Btn_Click(Step_Button::Btn_CreateBin);
+    EXPECT_TRUE(dialog);
+    return told;
+}
+
 }  // namespace
 
 TEST(Update_Device_Step, AFailedCompileShowsItsMessageAndOpensNoUpdateDialog)
@@ -161,15 +178,7 @@ TEST(Update_Device_Step, NothingCompiledIsToldBeforeTheUpdateDialogOpens)
     ASSERT_TRUE(old_bank.open(QIODevice::WriteOnly));
     old_bank.write("from an earlier project");
     old_bank.close();
-    QStringList told_before_the_dialog;
-    bool dialog = false;
-    When_Shown<TFBootTCP>([&](TFBootTCP* d) {
-        dialog = true;
-        told_before_the_dialog = p.Prompts.Informations;
-        d->close();
-    });
-    p.Program->Main_Window().Btn_Click(Step_Button::Btn_CreateBin);
-    EXPECT_TRUE(dialog);
+    const QStringList told_before_the_dialog = Told_Before_The_Update_Dialog(p);
     ASSERT_EQ(told_before_the_dialog.size(), 1);
     EXPECT_TRUE(told_before_the_dialog[0].contains(QDir::toNativeSeparators(State().Project_Dir + "/bin")));
     EXPECT_TRUE(told_before_the_dialog[0].contains("bank1.bin"));
@@ -194,4 +203,21 @@ TEST(Update_Device_Step, BDTButtonOfTheCANopenModelFollowsTheBACnetSide)
     w.show();
     QApplication::processEvents();
     EXPECT_TRUE(bdt->isEnabled());
+}
+
+TEST(Update_Device_Step, CompileWarningsAreToldAndTheUpdateGoesOn)
+{
+    Open_Project p(PT_BACnet_KNX);
+    QFile objects(State().File(Project_File::BACnet_SetAccess));
+    ASSERT_TRUE(objects.open(QIODevice::WriteOnly));
+    objects.write(R"(<BACnet_to_Modbus><BACnet_in_Read/><BACnet_in_Write>)"
+                  R"(<row Data_Type="Bit String Value" Eng_Unit="95" Position="0" Length="8" Mnemonic="bits"/>)"
+                  R"(</BACnet_in_Write></BACnet_to_Modbus>)");
+    objects.close();
+    const QStringList told_before_the_dialog = Told_Before_The_Update_Dialog(p);
+    ASSERT_EQ(told_before_the_dialog.size(), 1);
+    EXPECT_TRUE(told_before_the_dialog[0].contains("BACnet_in_Write, row 1")) << qPrintable(told_before_the_dialog[0]);
+    EXPECT_TRUE(told_before_the_dialog[0].contains("Bit String Value"));
+    EXPECT_TRUE(QFile::exists(State().Project_Dir + "/bin/bank1.bin"));
+    EXPECT_TRUE(p.Prompts.Errors.isEmpty());
 }

@@ -102,6 +102,7 @@ Compile_Status Read_Section(const Project& project, const QDomElement& section, 
         row.Type = type;
         row.Write = write;
         row.Row_Number = first_row_number + req.Number() - 1;
+        row.Section_Row = req.Number();
         const std::optional<int> unit = req.Int(A::Eng_Unit);
         const std::optional<int> position = req.Int(A::Position);
         const std::optional<int> length = req.Int_Or_Blank(A::Length, Length_May_Be_Empty(product_type, write, type));

@@ -30,6 +30,7 @@ struct BACnet_Object_Row {
     int Type = 0;  // index into Object_Type_Names
     bool Write = false;  // from BACnet_in_Write
     int Row_Number = 0;  // 1-based over both sections
+    int Section_Row = 0;  // 1-based in its own section
     uint32_t Position = 0;
     uint16_t Eng_Unit = 0;
     uint8_t Length = 0;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "formats/Description.h"
+
+// The DMX channel defaults (DMX_Default_Values.xml): one element per channel,
+// in channel order, directly under the root.
+namespace Formats::DMX_Default_Values {
+
+inline constexpr Name Root = "DMX_Default_Values";
+
+inline constexpr Name Default_Value = "Default_Value";  // a level 0 to 255
+inline constexpr Name Mnemonic = "Mnemonic";
+
+inline constexpr Name Attributes[] = {Default_Value, Mnemonic};
+
+// A DMX universe has 512 channels; the project uses the first
+// DMX_Num_Channels of them (ParGen.xml).
+inline constexpr int Channels = 512;
+
+inline constexpr Section Rows{nullptr, Attributes, Channels};
+
+}  // namespace Formats::DMX_Default_Values
