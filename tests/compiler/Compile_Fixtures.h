@@ -92,11 +92,14 @@ inline std::string Byte_Diff(const QByteArray& got, const QByteArray& expected)
 }
 
 // Compile and save as Update Device does; the error text, empty on success.
-inline QString Compile_And_Save(const Project& project)
+// The compile's warnings go to warnings when given.
+inline QString Compile_And_Save(const Project& project, std::vector<Compile_Warning>* warnings = nullptr)
 {
     const Compile_Result r = Compile_Banks(project);
     if (r.Error)
         return r.Error->Message;
+    if (warnings)
+        *warnings = r.Run.Warnings;
     const Compile_Status s = Save_Banks(project, r.Run);
     return s ? s->Message : QString();
 }

@@ -12,17 +12,6 @@
 
 namespace {
 
-QString Compile_And_Save(const Project& project, std::vector<Compile_Warning>* warnings = nullptr)
-{
-    const Compile_Result r = Compile_Banks(project);
-    if (r.Error)
-        return r.Error->Message;
-    if (warnings)
-        *warnings = r.Run.Warnings;
-    const Compile_Status s = Save_Banks(project, r.Run);
-    return s ? s->Message : QString();
-}
-
 Image_Block Read_Side(const Test_Project& p, Gen2_Reader reader, const QByteArray& pargen)
 {
     p.Write("ParGen.xml", pargen);

@@ -57,9 +57,8 @@ Compile_Status Compile_KNX(const Project& project, Compile_Run& run)
     block.Put_U32(Gen2::KNX_Entry_Count, uint32_t(entries.size()));
 
     BDT_Table bdt{};
-    if (block.U32(Gen2::BACnet_IP_Flags) & 1)  // BBMD
-        if (Compile_Status s = Read_BDT(project, bdt))
-            return s;
+    if (Compile_Status s = Read_BDT_Of_BBMD(project, block.U32(Gen2::BACnet_IP_Flags), bdt))
+        return s;
     block.Put_U32(Gen2::BDT_Address, BDT_Address);
 
     Bank_Image& bank1 = run.Images.Bank1;
