@@ -29,9 +29,13 @@ inline constexpr qsizetype Other_Stop_Bits = 68;
 inline constexpr qsizetype Request_Count = 72;
 inline constexpr qsizetype Device_Name = 80;
 inline constexpr qsizetype Device_Name_Width = 16;
-inline constexpr qsizetype Hardware_Mode = 96;
+inline constexpr qsizetype Hardware_Mode = 96;  // 1 byte
 inline constexpr qsizetype Serial_Mode = 97;
+inline constexpr qsizetype Application_Variant = 99;
 inline constexpr qsizetype BACnet_Port = 104;
+inline constexpr qsizetype CAN_Frame_Count = 112;
+inline constexpr qsizetype Fieldbus_In_Bytes = 116;
+inline constexpr qsizetype Fieldbus_Out_Bytes = 120;
 inline constexpr qsizetype BACnet_Device_Instance = 168;
 inline constexpr qsizetype MSTP_Device_Instance = 328;
 inline constexpr qsizetype MSTP_MAC = 332;
@@ -39,9 +43,12 @@ inline constexpr qsizetype MSTP_Max_Master = 333;
 inline constexpr qsizetype MSTP_Max_Info_Frames = 334;
 inline constexpr qsizetype MSTP_Network = 336;
 inline constexpr qsizetype Other_Address = 372;  // IP address, mask, gateway
+inline constexpr qsizetype Station_Name = 588;
+inline constexpr qsizetype Station_Name_Width = 16;
 inline constexpr qsizetype BACnet_IP_Flags = 604;
 inline constexpr qsizetype BDT_Address = 608;
 inline constexpr qsizetype Slaves_Present_Position = 616;
+inline constexpr qsizetype PROFIBUS_Station_Address = 620;
 }  // namespace Classic
 
 // A fresh block with the defaults of the product type (every other byte 0).

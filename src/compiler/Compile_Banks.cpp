@@ -1,5 +1,6 @@
 #include "compiler/Compile_Banks.h"
 
+#include "compiler/fieldbus/Compile_Cyclic_Slaves.h"
 #include "compiler/knx/Compile_KNX.h"
 #include "compiler/modbus/Compile_Modbus_Master.h"
 #include "shell/Product_Types.h"
@@ -16,12 +17,12 @@ constexpr Product_Compile Product_Compiles[] = {
     {PT_BACnet_Modbus_Slave, Compile_Modbus_Slave, Bank_Writer::Bank1_Only},
     {PT_BACnet_ModbusTCP_Master, Compile_ModbusTCP_Master, Bank_Writer::K64_ESP32},
     {PT_BACnet_ModbusTCP_Slave, Compile_ModbusTCP_Slave, Bank_Writer::Bank1_Only},
-    {PT_BACnet_PROFIBUS_Slave, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_PROFIBUS_Slave, Compile_PROFIBUS, Bank_Writer::Bank1_Only},
     {PT_BACnet_CAN, nullptr, Bank_Writer::Bank1_Only},
     {PT_BACnet_CANopen, nullptr, Bank_Writer::Bank1_Only},
-    {PT_BACnet_PROFINET, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_PROFINET, Compile_PROFINET, Bank_Writer::Bank1_Only},
     {PT_BACnet_DeviceNet_Slave, nullptr, Bank_Writer::Bank1_Only},
-    {PT_BACnet_EtherNetIP, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_EtherNetIP, Compile_EtherNetIP, Bank_Writer::Bank1_Only},
     {PT_BACnet_J1939, nullptr, Bank_Writer::Bank1_Only},
     {PT_BACnet_KNX, Compile_KNX, Bank_Writer::Bank1_Only},
     {PT_BACnet_KNX_Partner, Compile_KNX, Bank_Writer::Bank1_Only},

@@ -42,6 +42,14 @@ constexpr Compile_Default Compile_Defaults[] = {
     {P::MODBUS_SLAVE_PARITY, "0"},
     {P::MODBUS_SLAVE_IDDEVICE, "10"},
     {P::ModbusTCPS_PORT, "502"},
+    {P::PROFIBUS_SLAVE_ID_DEV, "10"},
+    {P::PROFIBUS_SLAVE_NB_IN, "244"},
+    {P::PROFIBUS_SLAVE_NB_OUT, "244"},
+    {P::PROFINET_NB_IN, "1439"},
+    {P::PROFINET_NB_OUT, "1439"},
+    {P::PROFINET_NAME_STA, "devicename2"},
+    {P::EtherNetIP_NB_IN, "496"},
+    {P::EtherNetIP_NB_OUT, "500"},
 };
 
 struct Address_Default {
@@ -60,6 +68,12 @@ const Address_Default Address_Defaults[] = {
     {P::Modbus_TCP_Slave, P::Address_Kind::IP, {192, 168, 0, 5}},
     {P::Modbus_TCP_Slave, P::Address_Kind::SM, {255, 255, 255, 0}},
     {P::Modbus_TCP_Slave, P::Address_Kind::GAT, {192, 168, 0, 1}},
+    {P::PROFINET, P::Address_Kind::IP, {192, 168, 0, 10}},
+    {P::PROFINET, P::Address_Kind::SM, {255, 255, 255, 0}},
+    {P::PROFINET, P::Address_Kind::GAT, {192, 168, 0, 1}},
+    {P::EtherNetIP, P::Address_Kind::IP, {192, 168, 0, 11}},
+    {P::EtherNetIP, P::Address_Kind::SM, {255, 255, 255, 0}},
+    {P::EtherNetIP, P::Address_Kind::GAT, {192, 168, 0, 1}},
 };
 
 QHash<QString, QString> Build_Defaults()
@@ -93,6 +107,13 @@ void Read_Address_Group(const ParGen_File& f, const P::Address_Group& group, Ima
     if (!f.Is_One(group.Gateway_Flag))
         block.Put_Octets(offset + 8, {255, 255, 255, 255});
 }
+
+uint32_t MSTP_Rate(int index)
+{
+    return index >= 0 && index < int(MSTP_Rates.size()) ? MSTP_Rates[size_t(index)] : 9600;
+}
+
+uint32_t MSTP_Parity(int index) { return index == 1 ? 2 : uint32_t(index); }  // the device's code for odd
 
 const QHash<QString, QString>& ParGen_Compile_Defaults()
 {
@@ -189,10 +210,8 @@ int Read_ParGen_BACnet_Side(const ParGen_File& f, Image_Block& classic, Image_Bl
             k64->Put_U32(K64::BACnet_IP_Flags, flags);
         }
     } else if (type == 1) {
-        const int index = f.Int(P::BACnet_Ser_Baudrate);
-        const uint32_t rate = index >= 0 && index < int(MSTP_Rates.size()) ? MSTP_Rates[size_t(index)] : 9600;
-        const int parity_index = f.Int(P::BACnet_Ser_Parity);
-        const uint32_t parity = parity_index == 1 ? 2 : uint32_t(parity_index);  // the device's code for odd
+        const uint32_t rate = MSTP_Rate(f.Int(P::BACnet_Ser_Baudrate));
+        const uint32_t parity = MSTP_Parity(f.Int(P::BACnet_Ser_Parity));
         const uint32_t mac = uint32_t(f.Int(P::BACnet_Ser_ID));
         const uint32_t max_master = uint32_t(f.Int(P::BACnet_Ser_Max_Master));
         const uint32_t max_info = uint32_t(f.Int(P::BACnet_Ser_Max_Info_Frames));

@@ -23,6 +23,8 @@ public:
     // The key's text is exactly that text ("1" for check boxes and flags).
     bool Is(const QString& key, const QString& text) const { return Keys.Text(key) == text; }
     bool Is_One(const QString& key) const { return Is(key, QStringLiteral("1")); }
+    // The file holds the key (whatever its text).
+    bool Has(const QString& key) const { return Keys.Text(key).has_value(); }
     // The key's number; its compile default when the key is missing or no number.
     int Int(const QString& key) const;
     // The key's number; the given fallback when the key is missing or no number
@@ -69,6 +71,11 @@ const QHash<QString, QString>& ParGen_Compile_Defaults();
 // block from offset; the gateway is 255.255.255.255 unless its flag is "1".
 void Read_Address_Group(const ParGen_File& file, const Formats::ParGen::Address_Group& group, Image_Block& block,
                         qsizetype offset);
+
+// The MS/TP rate of a BACnet_Ser_Baudrate index (9600 for an index off the
+// list) and the device's parity code of a BACnet_Ser_Parity index (odd is 2).
+uint32_t MSTP_Rate(int index);
+uint32_t MSTP_Parity(int index);
 
 // Which variant of the BACnet side reading a product uses.
 enum class BBMD_Keys { Read, Not_Read };

@@ -2,6 +2,7 @@
 
 #include "compiler/Bank_Files.h"
 #include "compiler/Compile_Banks.h"
+#include "compiler/Image_Block.h"
 #include "shell/Program_State.h"
 #include "shell/Project_Files.h"
 #include "support/Fixture_File.h"
@@ -102,4 +103,21 @@ inline QString Compile_And_Save(const Project& project, std::vector<Compile_Warn
         *warnings = r.Run.Warnings;
     const Compile_Status s = Save_Banks(project, r.Run);
     return s ? s->Message : QString();
+}
+
+// One analog input named "T" at position 0 in the product's BACnet access table.
+inline void Add_One_Object(const Test_Project& p)
+{
+    p.Write(Project_File_Name(Project_File::BACnet_SetAccess, p.Value.Product_Type),
+            R"(<BACnet_to_X><BACnet_in_Read><row Data_Type="ANALOG INPUT" Eng_Unit="62" Position="0" Bit="" )"
+            R"(Length="4" Mnemonic="T"/></BACnet_in_Read><BACnet_in_Write/></BACnet_to_X>)");
+}
+
+// The parameter block of bank1.bin of the classic products, its byte sum checked.
+inline QByteArray Sealed_Block_Of(const QByteArray& bank1)
+{
+    const QByteArray block = bank1.mid(0x18800, 2048);
+    if (block.size() != 2048 || Get_U32(block, 2044) != Byte_Sum(QByteArrayView(block).first(2044)))
+        return "block missing or its byte sum wrong";
+    return block;
 }

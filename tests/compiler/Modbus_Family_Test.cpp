@@ -11,14 +11,6 @@
 
 namespace {
 
-// One analog input named "T" at position 0 in the product's BACnet access table.
-void Add_One_Object(const Test_Project& p)
-{
-    p.Write(Project_File_Name(Project_File::BACnet_SetAccess, p.Value.Product_Type),
-            R"(<BACnet_to_X><BACnet_in_Read><row Data_Type="ANALOG INPUT" Eng_Unit="62" Position="0" Bit="" )"
-            R"(Length="4" Mnemonic="T"/></BACnet_in_Read><BACnet_in_Write/></BACnet_to_X>)");
-}
-
 QByteArray TCP_Requests(const QString& read_rows)
 {
     return "<BACnet_to_Modbus><Modbus_Read>" + read_rows.toUtf8() + "</Modbus_Read><Modbus_Write/></BACnet_to_Modbus>";

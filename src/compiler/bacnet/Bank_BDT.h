@@ -20,6 +20,8 @@ struct BDT_Entry {
 inline constexpr int BDT_Capacity = Formats::BACnet_BDT::Capacity;
 inline constexpr qsizetype BDT_Section_Size = BDT_Capacity * 12;
 using BDT_Table = std::array<BDT_Entry, BDT_Capacity>;
+// Device address of the table behind the parameter block of bank1.bin.
+inline constexpr uint32_t Bank1_BDT_Address = 0x68800;
 
 // Fills the table from the project's BACnet_BDT file; a missing file leaves it cleared.
 // More rows than the table holds are refused.

@@ -2,6 +2,7 @@
 
 #include "compiler/Bank_Param_Block.h"
 #include "compiler/Bank_Param_Block_K64.h"
+#include "compiler/Classic_Bank1.h"
 #include "compiler/bacnet/Bank_BDT.h"
 #include "compiler/bacnet/Bank_Object_Table.h"
 #include "compiler/modbus/Bank_Modbus_Requests.h"
@@ -16,7 +17,6 @@ struct Table_Image_Addresses {
     uint32_t Request_Table;
     uint32_t BDT;  // 0: no broadcast distribution table
 };
-constexpr uint32_t Bank1_BDT_Address = 0x68800;
 
 // What the masters differ in: their ParGen reader and request file, whether
 // they keep a broadcast distribution table, and where the tables of the K64
@@ -136,21 +136,13 @@ constexpr Slave_Variant TCP_Slave = {Read_ParGen_ModbusTCP_Slave, false};
 
 Compile_Status Compile_Slave(const Slave_Variant& v, const Project& project, Compile_Run& run)
 {
-    Image_Block classic = Reset_Param_Block(project.Product_Type);
-    if (Compile_Status s = v.Read_ParGen(project, classic, run.Long_Object_Names))
+    Classic_Bank1 bank;
+    const auto reader = [&](Image_Block& block, bool& long_names) { return v.Read_ParGen(project, block, long_names); };
+    if (Compile_Status s = Start_Classic_Bank1(project, run, reader, v.Keeps_BDT, bank))
         return s;
-    Object_Table table;
-    if (Compile_Status s = Build_Classic_Object_Table(project, run.Long_Object_Names, classic, table))
-        return s;
-    BDT_Table bdt{};
-    if (v.Keeps_BDT) {
-        if (Compile_Status s = Read_BDT_Of_BBMD(project, classic.U32(Classic::BACnet_IP_Flags), bdt))
-            return s;
-        classic.Put_U32(Classic::BDT_Address, Bank1_BDT_Address);
-    }
-    Compose_Bank1(table, {}, classic, run.Images.Bank1);
+    Compose_Bank1(bank.Table, {}, bank.Block, run.Images.Bank1);
     if (v.Keeps_BDT)
-        Write_BDT(bdt, run.Images.Bank1);
+        Write_BDT(bank.BDT, run.Images.Bank1);
     return std::nullopt;
 }
 
