@@ -108,12 +108,12 @@ void Read_Address_Group(const ParGen_File& f, const P::Address_Group& group, Ima
         block.Put_Octets(offset + 8, {255, 255, 255, 255});
 }
 
-uint32_t MSTP_Rate(int index)
+uint32_t MSTP_Rate_Of(int index)
 {
     return index >= 0 && index < int(MSTP_Rates.size()) ? MSTP_Rates[size_t(index)] : 9600;
 }
 
-uint32_t MSTP_Parity(int index) { return index == 1 ? 2 : uint32_t(index); }  // the device's code for odd
+uint32_t MSTP_Parity_Code(int index) { return index == 1 ? 2 : uint32_t(index); }  // the device's code for odd
 
 const QHash<QString, QString>& ParGen_Compile_Defaults()
 {
@@ -210,8 +210,8 @@ int Read_ParGen_BACnet_Side(const ParGen_File& f, Image_Block& classic, Image_Bl
             k64->Put_U32(K64::BACnet_IP_Flags, flags);
         }
     } else if (type == 1) {
-        const uint32_t rate = MSTP_Rate(f.Int(P::BACnet_Ser_Baudrate));
-        const uint32_t parity = MSTP_Parity(f.Int(P::BACnet_Ser_Parity));
+        const uint32_t rate = MSTP_Rate_Of(f.Int(P::BACnet_Ser_Baudrate));
+        const uint32_t parity = MSTP_Parity_Code(f.Int(P::BACnet_Ser_Parity));
         const uint32_t mac = uint32_t(f.Int(P::BACnet_Ser_ID));
         const uint32_t max_master = uint32_t(f.Int(P::BACnet_Ser_Max_Master));
         const uint32_t max_info = uint32_t(f.Int(P::BACnet_Ser_Max_Info_Frames));

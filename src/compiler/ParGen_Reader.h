@@ -74,8 +74,8 @@ void Read_Address_Group(const ParGen_File& file, const Formats::ParGen::Address_
 
 // The MS/TP rate of a BACnet_Ser_Baudrate index (9600 for an index off the
 // list) and the device's parity code of a BACnet_Ser_Parity index (odd is 2).
-uint32_t MSTP_Rate(int index);
-uint32_t MSTP_Parity(int index);
+uint32_t MSTP_Rate_Of(int index);
+uint32_t MSTP_Parity_Code(int index);
 
 // Which variant of the BACnet side reading a product uses.
 enum class BBMD_Keys { Read, Not_Read };

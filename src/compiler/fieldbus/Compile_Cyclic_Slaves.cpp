@@ -82,8 +82,8 @@ void Put_Counts(const Cyclic_Slave& v, const ParGen_File& f, Image_Block& block)
 // BACnet type 2 of the EtherNet/IP adapter: MS/TP on its other serial line.
 void Read_Second_Serial_Line(const ParGen_File& f, Image_Block& block)
 {
-    block.Put_U32(Classic::Other_Baud, MSTP_Rate(f.Int(P::BACnet_Ser_Baudrate)));
-    block.Put_U16(Classic::Other_Parity, MSTP_Parity(f.Int(P::BACnet_Ser_Parity)));
+    block.Put_U32(Classic::Other_Baud, MSTP_Rate_Of(f.Int(P::BACnet_Ser_Baudrate)));
+    block.Put_U16(Classic::Other_Parity, MSTP_Parity_Code(f.Int(P::BACnet_Ser_Parity)));
     block.Put_U32(Classic::BACnet_Device_Instance, uint32_t(f.Int(P::BACnet_Ser_ID)));
     block.Put_Text(Classic::Device_Name, Classic::Device_Name_Width, f.Device_Text(P::BACnet_Ser_NAME_STA));
 }

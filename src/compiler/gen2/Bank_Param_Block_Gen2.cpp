@@ -32,9 +32,6 @@ constexpr Reader_Targets Targets_Of(Gen2_Reader reader)
 
 constexpr std::array<int, 4> Mask_Default = {255, 255, 255, 0};
 
-// MS/TP rates by list index; any other index gives 9600.
-constexpr std::array<uint32_t, 6> MSTP_Rates = {9600, 19200, 38400, 57600, 76800, 115200};
-
 void Read_Octets(const ParGen_File& f, P::Address_Kind kind, const std::array<int, 4>& fallback, Image_Block& block,
                  qsizetype offset)
 {
@@ -88,10 +85,8 @@ int Read_ParGen_Gen2_BACnet_Side(const ParGen_File& f, Gen2_Reader reader, Image
             b.Put_U32(BACnet_IP_Flags,
                       (f.Is_One(P::BACnet_EN_BBMD) ? 1u : 0u) | (f.Is_One(P::BACnet_EN_FDR) ? 2u : 0u));
     } else if (type == 1) {
-        const int index = f.Int(P::BACnet_Ser_Baudrate);
-        const uint32_t rate = index >= 0 && index < int(MSTP_Rates.size()) ? MSTP_Rates[size_t(index)] : 9600;
-        const int parity_index = f.Int(P::BACnet_Ser_Parity);
-        const uint32_t parity = parity_index == 1 ? 2 : uint32_t(parity_index);  // the device's code for odd
+        const uint32_t rate = MSTP_Rate_Of(f.Int(P::BACnet_Ser_Baudrate));
+        const uint32_t parity = MSTP_Parity_Code(f.Int(P::BACnet_Ser_Parity));
         if (t.First_Serial_Fields) {
             b.Put_U32(MSTP_Baud_Rate, rate);
             b.Put_U16(MSTP_Parity, parity);
