@@ -24,6 +24,7 @@
 #include "shell/ui/TFSoftOptions.h"
 #include "tables/ui/TFBACnetSetAccess.h"
 #include "tables/ui/TFBACnet_BDT.h"
+#include "tables/ui/TFCAN_Byte_Maps.h"
 #include "tables/ui/TFCAN_Frames.h"
 #include "tables/ui/TFCANopen_Tables.h"
 #include "tables/ui/TFDNet.h"
@@ -73,8 +74,8 @@ std::vector<Form_Registration> Program_Forms()
              B::Btn_J1939_BACnet_SetAccess, B::Btn_NMEA_BACnet_SetAccess, B::Btn_Ethernet_BACnet_SetAccess,
              B::Btn_KNX_BACnet_SetAccess, B::Btn_DMX_BACnet_SetAccess, B::Btn_SNMP_Manager_BACnet_SetAccess}),
         Form_Row<TFSetAccessTCP>("TFSetAccessTCP", 13, {B::Btn_ModTCPM_SetAccess}),
-        Planned_Row("TF_Rec_Info", 16, {B::Btn_CAN_Rec_Info}),  // tables/ui
-        Planned_Row("TF_Sen_Info", 17, {B::Btn_CAN_Send_Info}),  // tables/ui
+        Form_Row<TF_Rec_Info>("TF_Rec_Info", 16, {B::Btn_CAN_Rec_Info}),
+        Form_Row<TF_Sen_Info>("TF_Sen_Info", 17, {B::Btn_CAN_Send_Info}),
         Form_Row<TFCAN_Rec_Frames>("TFCAN_Rec_Frames", 14, {B::Btn_CAN_Rec_Frame}),
         Form_Row<TFCAN_Send_Frame>("TFCAN_Send_Frame", 15, {B::Btn_CAN_Send_Frame}),
         Form_Row<TFSet_PDO_Access>("TFSet_PDO_Access", 18, {B::Btn_PDO_CANopen}),

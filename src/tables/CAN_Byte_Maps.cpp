@@ -1,0 +1,144 @@
+#include "tables/CAN_Byte_Maps.h"
+
+#include "formats/CAN_Frames.h"
+#include "formats/Row_Reader.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Parse_Int.h"
+#include "shell/Program_State.h"
+
+#include <vector>
+
+namespace {
+
+namespace I = Formats::CAN_Info;
+
+const QString None_Text = QString::number(I::None);
+
+QList<Column_Def> Map_Columns()
+{
+    QList<Column_Def> c;
+    for (Formats::Name b : I::Attributes)
+        c << Col(b, -1).Required();
+    return c;
+}
+
+}  // namespace
+
+CAN_Byte_Maps::CAN_Byte_Maps(CAN_Frames::Variant variant)
+    : One_Table_Editor(QString::fromLatin1(variant == CAN_Frames::Receive ? I::Rec_Root : I::Send_Root),
+                       Table_Model(I::Rows, Map_Columns(), 1)),
+      Kind(variant)
+{ }
+
+Table_Texts CAN_Byte_Maps::Texts() const
+{
+    Table_Texts t;
+    const int first = Kind == CAN_Frames::Receive ? 575 : 605;
+    t.Caption = first;
+    t.Desc = first + 1;
+    t.OK = first + 2;
+    t.Cancel = first + 3;
+    return t;
+}
+
+Table_Features CAN_Byte_Maps::Features() const
+{
+    Table_Features f;
+    f.Client_Width = 654;
+    return f;
+}
+
+void CAN_Byte_Maps::Prepare()
+{
+    Frame_List.clear();
+    CAN_Frames frames(Kind);
+    frames.Prepare();
+    frames.Load();  // a frame list read in part gives the frames it read
+    for (int r : frames.Rows.Table_Rows())
+        Frame_List.append({frames.Rows.Cell(r, CAN_Frames::Cob_Id),
+                           qBound(0, Cell_Int(frames.Rows, r, CAN_Frames::Dimension, 0), 8)});
+    Rows.Reset();
+    for (int f = 0; f < Frame_List.size(); ++f)
+        for (int b = 1; b <= Rows.Column_Count(); ++b)
+            Rows.Set_Cell(f + 1, b, None_Text);
+}
+
+QString CAN_Byte_Maps::Version() const { return CAN_Version(); }
+
+const QString& CAN_Byte_Maps::File() const
+{
+    return State().File(Kind == CAN_Frames::Receive ? Project_File::CAN_Rec_Info : Project_File::CAN_Send_Info);
+}
+
+Tables::Row_Hook CAN_Byte_Maps::Row_Conversion() const
+{
+    return [this](Table_Model& t, Formats::Row_Reader& row) {
+        const int r = row.Number();
+        for (int b = 1; b <= t.Column_Count(); ++b) {
+            if (r > Frame_List.size()) {
+                t.Set_Cell(r, b, QString());  // a map without its frame is dropped
+                continue;
+            }
+            const std::optional<int> v = row.Int(t.Column(b).Attribute);
+            if (!v)
+                return;  // no number: the reading stops here
+            // Kept in 16 bits, as the device keeps it: -1 and 65535 are none.
+            t.Set_Cell(r, b, In_Use(r - 1, b) ? QString::number(quint16(*v)) : None_Text);
+        }
+    };
+}
+
+QString CAN_Byte_Maps::Shown(int frame, int byte) const
+{
+    const QString cell = Rows.Cell(frame + 1, byte);
+    return !In_Use(frame, byte) || cell == None_Text ? QStringLiteral("none") : cell;
+}
+
+QString CAN_Byte_Maps::Byte_Message(int byte) const
+{
+    return Lang_Text(Text_Base() + byte) + QString::number(I::Positions - 1) + Lang_Text(Text_Base());
+}
+
+std::optional<QString> CAN_Byte_Maps::Take(int frame, int byte, const QString& text)
+{
+    if (frame < 0 || frame >= Frame_List.size() || !In_Use(frame, byte))
+        return std::nullopt;
+    const QStringView t = Trim_Blanks(text);
+    if (t.isEmpty() || t.compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0) {
+        Rows.Set_Cell(frame + 1, byte, None_Text);
+        return std::nullopt;
+    }
+    const int v = Parse_Int_Or(t, -1);
+    if (v < 0 || v >= I::Positions)
+        return Byte_Message(byte);
+    Rows.Set_Cell(frame + 1, byte, QString::number(v));
+    return std::nullopt;
+}
+
+std::optional<QString> CAN_Byte_Maps::Budget_Rules() const
+{
+    struct User {
+        int Frame = -1;
+        int Byte = 0;
+    };
+    std::vector<User> used(I::Positions);
+    for (int f = 0; f < Frame_List.size(); ++f)
+        for (int b = 1; b <= Rows.Column_Count(); ++b) {
+            const int pos = Cell_Int(Rows, f + 1, b, I::None);
+            if (pos == I::None || !In_Use(f, b))
+                continue;
+            if (pos < 0 || pos >= I::Positions)  // a file's position past the area
+                return Byte_Message(b) + QStringLiteral(" (COB ID %1)").arg(Frame_List[f].Cob_Id);
+            if (Kind != CAN_Frames::Receive)
+                continue;  // a BACnet byte may feed several sent bytes
+            User& u = used[pos];
+            if (u.Frame < 0) {
+                u = {f, b};
+                continue;
+            }
+            return Lang_Text(600) + QString::number(pos) + Lang_Text(601) + Frame_List[f].Cob_Id + Lang_Text(602) +
+                   QString::number(b) + Lang_Text(603) + Frame_List[u.Frame].Cob_Id + Lang_Text(604) +
+                   QString::number(u.Byte);
+        }
+    return std::nullopt;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "tables/CAN_Frames.h"
+#include "tables/Table_Editor.h"
+
+// The byte maps of the CAN model's frames (CAN_Rec_Info.xml, CAN_Send_Info.xml):
+// for each frame of the saved frame list, the BACnet byte each of its bytes
+// goes to (receive) or is taken from (send), or none. Row n of the map table
+// belongs to frame n; a byte past the frame's Dimension is always none.
+class CAN_Byte_Maps final : public One_Table_Editor {
+public:
+    explicit CAN_Byte_Maps(CAN_Frames::Variant variant);
+
+    struct Frame {
+        QString Cob_Id;  // as the frame list holds it
+        int Dim = 0;  // its Dimension, 0 to 8
+    };
+    // The frames of the saved frame list, read by Prepare.
+    const QList<Frame>& Frames() const { return Frame_List; }
+
+    Table_Texts Texts() const override;
+    Table_Features Features() const override;
+    // Reads the frame list and gives each frame a map of none.
+    void Prepare() override;
+    QString Version() const override;
+
+    // What the edit of frame byte n (1 to 8) of the frame shows: "none" or the
+    // position.
+    QString Shown(int frame, int byte) const;
+    // Whether frame byte n is in use (n up to the frame's Dimension).
+    bool In_Use(int frame, int byte) const { return byte >= 1 && byte <= Frame_List.value(frame).Dim; }
+    // Takes an edit's text for byte n of the frame (0-based frame): empty or
+    // none (any case) for none, else a position 0 to 5999. A text outside is
+    // refused with the byte's message and the byte keeps its position.
+    std::optional<QString> Take(int frame, int byte, const QString& text);
+
+private:
+    CAN_Frames::Variant Kind;
+    QList<Frame> Frame_List;
+    int Text_Base() const { return Kind == CAN_Frames::Receive ? 591 : 621; }
+    QString Byte_Message(int byte) const;
+    const QString& File() const override;
+    Tables::Row_Hook Row_Conversion() const override;
+    // Receive maps: no BACnet byte is fed by two frame bytes.
+    std::optional<QString> Budget_Rules() const override;
+};

@@ -1,0 +1,172 @@
+#include "tables/ui/TFCAN_Byte_Maps.h"
+
+#include "shell/Lang_Texts.h"
+#include "shell/Program_State.h"
+#include "shell/Prompts.h"
+#include "shell/ui/Dialog_Panels.h"
+#include "shell/ui/Show_Outcome.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+CAN_Byte_Map_Dialog::CAN_Byte_Map_Dialog(CAN_Frames::Variant variant, const char* form_name, QWidget* parent)
+    : QDialog(parent), Kind(variant), Maps(std::make_unique<CAN_Byte_Maps>(variant))
+{
+    setObjectName(QString::fromLatin1(form_name));
+    setModal(true);
+    resize(654, 508);
+    const Title_Panel title = Make_Title_Panel(this);
+    P_Title = title.P_Title;
+    L_SW_Code = title.L_SW_Code;
+    L_SW_Desc = title.L_SW_Desc;
+    const Button_Panel buttons = Make_Button_Panel(this);
+    P_Button = buttons.P_Button;
+    Btn_OK = buttons.Btn_OK;
+    Btn_Cancel = buttons.Btn_Cancel;
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(P_Title);
+    auto* body = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    StaticText1 = new QLabel(this);
+    StaticText1->setObjectName("StaticText1");
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName("ListBox1");
+    left->addWidget(StaticText1);
+    left->addWidget(ListBox1, 1);
+    body->addLayout(left, 1);
+    auto* right = new QVBoxLayout;
+    StaticText2 = new QLabel(this);
+    StaticText2->setObjectName("StaticText2");
+    right->addWidget(StaticText2);
+    for (int n = 1; n <= 8; ++n) {
+        Byte_Panel& p = Bytes[n - 1];
+        p.Panel = new QFrame(this);
+        p.Panel->setObjectName(QStringLiteral("Panel%1").arg(n));
+        p.Panel->setFixedHeight(44);
+        auto* row = new QHBoxLayout(p.Panel);
+        p.Before = new QLabel(p.Panel);
+        p.Before->setObjectName(QStringLiteral("StaticText%1").arg(n + 2));
+        p.Edit = new QLineEdit(QStringLiteral("none"), p.Panel);
+        p.Edit->setObjectName(QStringLiteral("Edit%1").arg(n));
+        p.Edit->setFixedWidth(70);
+        p.After = new QLabel(p.Panel);
+        p.After->setObjectName(QStringLiteral("StaticText%1").arg(n + 10));
+        p.Not_In_Use = new QLabel(p.Panel);
+        p.Not_In_Use->setObjectName(QStringLiteral("Label%1").arg(n + 18));
+        p.Not_In_Use->hide();
+        row->addWidget(p.Before);
+        row->addWidget(p.Edit);
+        row->addWidget(p.After);
+        row->addWidget(p.Not_In_Use);
+        row->addStretch(1);
+        right->addWidget(p.Panel);
+        // The receive dialog takes an edit when it loses the focus, the send
+        // dialog at every change the user makes.
+        if (Kind == CAN_Frames::Receive)
+            connect(p.Edit, &QLineEdit::editingFinished, this, [this, n] { Take_Edit(n); });
+        else
+            connect(p.Edit, &QLineEdit::textEdited, this, [this, n] { Take_Edit(n); });
+    }
+    right->addStretch(1);
+    body->addLayout(right, 2);
+    layout->addLayout(body, 1);
+    layout->addWidget(P_Button);
+
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+    connect(Btn_OK, &QPushButton::clicked, this, [this] { bitbtn1Click(); });
+    connect(Btn_Cancel, &QPushButton::clicked, this, [this] { reject(); });
+    Set_Lang();
+}
+
+void CAN_Byte_Map_Dialog::Set_Lang()
+{
+    const bool rec = Kind == CAN_Frames::Receive;
+    const int first = rec ? 575 : 605;
+    setWindowTitle(Lang_Text(first));
+    L_SW_Desc->setText(Lang_Text(first + 1));
+    Btn_OK->setText(Lang_Text(first + 2));
+    Btn_Cancel->setText(Lang_Text(first + 3));
+    StaticText1->setText(Lang_Text(first + 4));
+    StaticText2->setText(Lang_Text(first + 5));
+    for (int n = 1; n <= 8; ++n) {
+        Bytes[n - 1].Before->setText(Lang_Text(first + 5 + n));
+        Bytes[n - 1].After->setText(Lang_Text(first + 14));
+        Bytes[n - 1].Not_In_Use->setText(Lang_Text(first + 15));
+    }
+}
+
+void CAN_Byte_Map_Dialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void CAN_Byte_Map_Dialog::FormShow()
+{
+    L_SW_Code->setText(State().SW_Code);
+    const Table_Load load = Open_Table_Editor(*Maps);
+    if (!load.Complete)
+        Ask().Error(load.Error);
+    Loaded_Whole = load.Complete;
+    const QSignalBlocker block(ListBox1);
+    ListBox1->clear();
+    for (const CAN_Byte_Maps::Frame& f : Maps->Frames())
+        ListBox1->addItem(f.Cob_Id);
+    if (Maps->Frames().isEmpty()) {
+        for (Byte_Panel& p : Bytes)
+            p.Panel->setEnabled(false);
+        return;
+    }
+    ListBox1->setCurrentRow(0);
+    ListBox1Click();
+}
+
+int CAN_Byte_Map_Dialog::Selected() const { return ListBox1->currentRow(); }
+
+void CAN_Byte_Map_Dialog::ListBox1Click()
+{
+    const int f = Selected();
+    Filling = true;
+    for (int n = 1; n <= 8; ++n) {
+        Byte_Panel& p = Bytes[n - 1];
+        const bool used = f >= 0 && Maps->In_Use(f, n);
+        p.Panel->setEnabled(used);
+        p.Not_In_Use->setVisible(!used);
+        p.Edit->setText(f >= 0 ? Maps->Shown(f, n) : QStringLiteral("none"));
+    }
+    Filling = false;
+}
+
+void CAN_Byte_Map_Dialog::Take_Edit(int byte)
+{
+    if (Filling)
+        return;
+    QLineEdit* edit = Bytes[byte - 1].Edit;
+    if (const std::optional<QString> refused = Maps->Take(Selected(), byte, edit->text())) {
+        Ask().Error(*refused);
+        edit->setFocus();
+    }
+}
+
+void CAN_Byte_Map_Dialog::bitbtn1Click()
+{
+    // An edit still open is taken first, as leaving it would.
+    for (int n = 1; n <= 8; ++n)
+        if (Bytes[n - 1].Edit->hasFocus() && Kind == CAN_Frames::Receive)
+            Take_Edit(n);
+    if (Run_Shown([this](bool agreed) { return Confirm_Table_Editor(*Maps, Loaded_Whole, agreed); }))
+        accept();
+}
+
+TF_Rec_Info::TF_Rec_Info(QWidget* parent) : CAN_Byte_Map_Dialog(CAN_Frames::Receive, "F_Rec_Info", parent) { }
+
+TF_Sen_Info::TF_Sen_Info(QWidget* parent) : CAN_Byte_Map_Dialog(CAN_Frames::Send, "F_Sen_Info", parent) { }
