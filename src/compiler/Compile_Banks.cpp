@@ -1,5 +1,7 @@
 #include "compiler/Compile_Banks.h"
 
+#include "compiler/devicenet/Compile_DNet_Slave.h"
+#include "compiler/dmx/Compile_DMX.h"
 #include "compiler/fieldbus/Compile_Cyclic_Slaves.h"
 #include "compiler/knx/Compile_KNX.h"
 #include "compiler/modbus/Compile_Modbus_Master.h"
@@ -21,13 +23,13 @@ constexpr Product_Compile Product_Compiles[] = {
     {PT_BACnet_CAN, nullptr, Bank_Writer::Bank1_Only},
     {PT_BACnet_CANopen, nullptr, Bank_Writer::Bank1_Only},
     {PT_BACnet_PROFINET, Compile_PROFINET, Bank_Writer::Bank1_Only},
-    {PT_BACnet_DeviceNet_Slave, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_DeviceNet_Slave, Compile_DNet_Slave, Bank_Writer::Bank1_Only},
     {PT_BACnet_EtherNetIP, Compile_EtherNetIP, Bank_Writer::Bank1_Only},
     {PT_BACnet_J1939, nullptr, Bank_Writer::Bank1_Only},
     {PT_BACnet_KNX, Compile_KNX, Bank_Writer::Bank1_Only},
     {PT_BACnet_KNX_Partner, Compile_KNX, Bank_Writer::Bank1_Only},
     {PT_BACnet_SNMP, nullptr, Bank_Writer::Bank1_Only},
-    {PT_BACnet_DMX, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_DMX, Compile_DMX, Bank_Writer::Bank1_Only},
     {PT_BACnet_SNMP_Manager, nullptr, Bank_Writer::Bank1_Only},
     {PT_wMBus_BACnet_Slave, nullptr, Bank_Writer::wMBus},
     {PT_BACnetIP_Slave_MBus_Master, nullptr, Bank_Writer::Template},

@@ -65,3 +65,17 @@ void Put_Object_Counts(const Project& project, const Object_Table& table, const 
             Warn_Uncounted(project, t, rows, warnings);
     }
 }
+
+Compile_Status Build_Counted_Object_Table(const Project& project, Object_Sections sections, bool long_names,
+                                          const Count_Layout& layout, Image_Block& block, Object_Table& table,
+                                          std::vector<Compile_Warning>& warnings)
+{
+    std::vector<BACnet_Object_Row> rows;
+    if (Compile_Status s = Read_BACnet_Access_Table(project, sections, rows))
+        return s;
+    if (Compile_Status s = Build_Object_Table(project, rows, Object_Table_Kind::Classic,
+                                              Object_Table_Base(project.Product_Type), long_names, table))
+        return s;
+    Put_Object_Counts(project, table, rows, layout, block, warnings);
+    return std::nullopt;
+}

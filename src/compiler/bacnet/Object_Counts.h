@@ -20,3 +20,9 @@ Count_Layout K64_Count_Layout();
 // objects stay in the table, the device does not learn of them.
 void Put_Object_Counts(const Project& project, const Object_Table& table, const std::vector<BACnet_Object_Row>& rows,
                        const Count_Layout& layout, Image_Block& block, std::vector<Compile_Warning>& warnings);
+
+// What the single-image products build: the product's object table from the
+// given sections of its access table, the counts put into the block.
+Compile_Status Build_Counted_Object_Table(const Project& project, Object_Sections sections, bool long_names,
+                                          const Count_Layout& layout, Image_Block& block, Object_Table& table,
+                                          std::vector<Compile_Warning>& warnings);

@@ -41,14 +41,10 @@ Compile_Status Compile_KNX(const Project& project, Compile_Run& run)
     if (Compile_Status s = Read_ParGen_KNX(project, block, run.Long_Object_Names))
         return s;
 
-    std::vector<BACnet_Object_Row> rows;
-    if (Compile_Status s = Read_BACnet_Access_Table(project, Object_Sections::Both, rows))
-        return s;
     Object_Table table;
-    if (Compile_Status s = Build_Object_Table(project, rows, Object_Table_Kind::Classic,
-                                              Object_Table_Base(project.Product_Type), run.Long_Object_Names, table))
+    if (Compile_Status s = Build_Counted_Object_Table(project, Object_Sections::Both, run.Long_Object_Names,
+                                                      K64_Count_Layout(), block, table, run.Warnings))
         return s;
-    Put_Object_Counts(project, table, rows, K64_Count_Layout(), block, run.Warnings);
 
     std::vector<KNX_Entry> entries;
     if (Compile_Status s = Read_KNX_Access_Table(project, entries))
