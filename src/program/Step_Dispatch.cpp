@@ -7,6 +7,7 @@
 #include "program/Step_Dispatch.h"
 
 #include "program/Arvento_Program.h"
+#include "program/Export_Steps.h"
 #include "program/Update_Device_Step.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
@@ -33,12 +34,12 @@ const Step_Routine Step_Routines[] = {
     {Step_Button::Btn_CreateBin, Update_Device_Step},
     {Step_Button::Btn_ScanDecode, Scan_Decode},
     // Btn_MBus                  types 1, 20, 21: TFMeter_Bus; every other type: TFConf_BAC_MBus_Brisanti
-    // Btn_BACnet_Objects_Map    BACnet_Objects_Map()
-    // Btn_BACnet_EDE_File       BACnet_EDE_File()
+    {Step_Button::Btn_BACnet_Objects_Map, BACnet_Objects_Map},
+    {Step_Button::Btn_BACnet_EDE_File, BACnet_EDE_File},
+    {Step_Button::Btn_PROFIBUS_GSD, Export_PROFIBUS_GSD},
     // Btn_PROFINET_Map          PROFINET_Map_236()
     // Btn_CANopen_EDS           Build_EDS_File()
     // Btn_PROFINET_XML          PROFINET_XML()
-    // Btn_PROFIBUS_GSD          Export_PROFIBUS_GSD()
     // Btn_SNMP_MIB              Export_SNMP_MIB()
 };
 }  // namespace

@@ -47,6 +47,25 @@ QChar Windows_1252_Char(unsigned char byte)
     return QChar(byte);
 }
 
+QByteArray Windows_1252_Bytes(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        char b = '?';
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            b = char(u);
+        } else {
+            for (int i = 0; i < 32; ++i)
+                if (High_1252[i] == u)
+                    b = char(0x80 + i);
+        }
+        bytes.append(b);
+    }
+    return bytes;
+}
+
 QString Decode_Lang_File(const QByteArray& bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))

@@ -13,6 +13,9 @@ QString Decode_Lang_File(const QByteArray& bytes);
 
 // One byte in Windows-1252 (the five unassigned bytes keep their value).
 QChar Windows_1252_Char(unsigned char byte);
+// The text in Windows-1252, the code page of the files the program writes as
+// ANSI; a character the code page has no byte for becomes '?'.
+QByteArray Windows_1252_Bytes(QStringView text);
 
 // Applies one line of a language file to the text table; lines that are no
 // entry, or whose index or value does not hold, change nothing.

@@ -55,7 +55,7 @@ public:
     constexpr const int* end() const { return Types.data() + Count; }
 
 private:
-    std::array<int, 6> Types{};
+    std::array<int, 12> Types{};
     std::size_t Count = 0;
 };
 
@@ -104,3 +104,24 @@ constexpr bool Has_Modbus_TCP_Slave_Side(int pt) { return Modbus_TCP_Slave_Model
 // The models with a PROFINET side.
 inline constexpr Product_Set PROFINET_Models{PT_BACnet_PROFINET, PT_PROFINET_MBus_Master};
 constexpr bool Has_PROFINET_Side(int pt) { return PROFINET_Models.Has(pt); }
+
+// The models whose BACnet objects come from the M-Bus network file: their EDE
+// file lists the network's objects.
+inline constexpr Product_Set EDE_MBus_Network_Models{PT_MBus_BACnet, PT_wMBus_BACnet_Slave};
+constexpr bool EDE_From_MBus_Network(int pt) { return EDE_MBus_Network_Models.Has(pt); }
+
+// The objects map of the access table: with ParGen.xml's name length (and,
+// for DMX, its direction), or without ParGen.xml for the Modbus slaves.
+inline constexpr Product_Set Objects_Map_Access_Models{PT_BACnet_Modbus_Master,  PT_BACnet_ModbusTCP_Master,
+                                                       PT_BACnet_PROFIBUS_Slave, PT_BACnet_CAN,
+                                                       PT_BACnet_CANopen,        PT_BACnet_PROFINET,
+                                                       PT_BACnet_EtherNetIP,     PT_BACnet_KNX,
+                                                       PT_BACnet_SNMP,           PT_BACnet_DMX,
+                                                       PT_BACnet_SNMP_Manager,   PT_BACnet_KNX_Partner};
+constexpr bool Objects_Map_From_Access(int pt) { return Objects_Map_Access_Models.Has(pt); }
+inline constexpr Product_Set Objects_Map_Slave_Models{PT_BACnet_Modbus_Slave, PT_BACnet_ModbusTCP_Slave};
+constexpr bool Objects_Map_From_Slave_Access(int pt) { return Objects_Map_Slave_Models.Has(pt); }
+// Models with an Objects Map step but no layout of the map.
+inline constexpr Product_Set Objects_Map_Unlaid_Models{PT_BACnet_DeviceNet_Master, PT_BACnet_NMEA2000,
+                                                       PT_BACnet_Ethernet, PT_BACnet_J1939};
+constexpr bool Objects_Map_Unlaid(int pt) { return Objects_Map_Unlaid_Models.Has(pt); }

@@ -11,6 +11,8 @@ public:
     virtual void Information(const QString& text) = 0;
     // Yes/No confirmation; anything but Yes is false.
     virtual bool Ask_Yes_No(const QString& text) = 0;
+    // The same question with Yes, No and Cancel; only Yes is true.
+    virtual bool Ask_Yes_No_Cancel(const QString& text) { return Ask_Yes_No(text); }
     // Empty when the user cancels.
     virtual QString Save_File_Name(const QString& caption, const QString& folder, const QString& filter,
                                    const QString& suggested) = 0;

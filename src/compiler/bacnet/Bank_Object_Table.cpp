@@ -9,26 +9,26 @@
 #include <algorithm>
 
 const std::array<Object_Type_Info, Object_Type_Count> Object_Type_Names = {{
-    {"ANALOG INPUT", 132, 312},
-    {"ANALOG OUT", 136, 316},
-    {"BINARY INPUT", 140, 324},
-    {"BINARY OUT", 144, 328},
-    {"LARGE ANALOG VALUE", 148, 336},
-    {"DATETIME VALUE", 152, 340},
-    {"POSITIVE INTEGER VALUE", 156, 344},
-    {"CHARACTERSTRING VALUE", 160, 348},
-    {"INTEGER VALUE", 164, 352},
-    {"MULTI STATE INPUT", 288, 356},
-    {"MULTI STATE OUTPUT", 292, 360},
-    {"MULTI STATE VALUE", 296, 364},
-    {"ANALOG VALUE", 300, 320},
-    {"BINARY VALUE", 304, 332},
-    {"LIFE SAFETY POINT", 308, 368},
-    {"LIFE SAFETY ZONE", 312, 372},
-    {"ACCESS DOOR", 316, 376},
-    {"ACCUMULATOR", 320, 380},
-    {"OCTET STRING", 612, 1792},
-    {"BIT STRING VALUE", 640, -1},
+    {"ANALOG INPUT", 0, 132, 312},
+    {"ANALOG OUT", 1, 136, 316},
+    {"BINARY INPUT", 3, 140, 324},
+    {"BINARY OUT", 4, 144, 328},
+    {"LARGE ANALOG VALUE", 46, 148, 336},
+    {"DATETIME VALUE", 44, 152, 340},
+    {"POSITIVE INTEGER VALUE", 48, 156, 344},
+    {"CHARACTERSTRING VALUE", 40, 160, 348},
+    {"INTEGER VALUE", 45, 164, 352},
+    {"MULTI STATE INPUT", 13, 288, 356},
+    {"MULTI STATE OUTPUT", 14, 292, 360},
+    {"MULTI STATE VALUE", 19, 296, 364},
+    {"ANALOG VALUE", 2, 300, 320},
+    {"BINARY VALUE", 5, 304, 332},
+    {"LIFE SAFETY POINT", 21, 308, 368},
+    {"LIFE SAFETY ZONE", 22, 312, 372},
+    {"ACCESS DOOR", 30, 316, 376},
+    {"ACCUMULATOR", 23, 320, 380},
+    {"OCTET STRING", 47, 612, 1792},
+    {"BIT STRING VALUE", 39, 640, -1},
 }};
 
 namespace {
@@ -100,6 +100,7 @@ Compile_Status Read_Section(const Project& project, const QDomElement& section, 
             continue;  // no object type: skipped, but it keeps its row number
         BACnet_Object_Row row;
         row.Type = type;
+        row.Data_Type = req.Text_Or(A::Data_Type, {});
         row.Write = write;
         row.Row_Number = first_row_number + req.Number() - 1;
         row.Section_Row = req.Number();

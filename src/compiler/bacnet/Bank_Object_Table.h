@@ -18,6 +18,7 @@
 
 struct Object_Type_Info {
     const char* Name;  // Data_Type, upper case
+    int BACnet_Type;  // the object type number of the BACnet standard
     qsizetype Classic_Count;  // offset of its counter in the classic block
     qsizetype K64_Count;  // in the K64 block; -1: not in the K64 table
 };
@@ -28,6 +29,7 @@ inline constexpr int Bit_String_Value_Type = 19;
 // One row of the BACnet access table whose Data_Type names an object type.
 struct BACnet_Object_Row {
     int Type = 0;  // index into Object_Type_Names
+    QString Data_Type;  // as the file holds it
     bool Write = false;  // from BACnet_in_Write
     int Row_Number = 0;  // 1-based over both sections
     int Section_Row = 0;  // 1-based in its own section

@@ -21,6 +21,13 @@ bool Widget_Prompts::Ask_Yes_No(const QString& text)
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool Widget_Prompts::Ask_Yes_No_Cancel(const QString& text)
+{
+    return QMessageBox::question(QApplication::activeWindow(), QApplication::applicationName(), text,
+                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                 QMessageBox::Cancel) == QMessageBox::Yes;
+}
+
 QString Widget_Prompts::Save_File_Name(const QString& caption, const QString& folder, const QString& filter,
                                        const QString& suggested)
 {

@@ -1,0 +1,54 @@
+#include "exports/Export_File.h"
+
+#include "platform/Safe_File.h"
+#include "shell/Language_File.h"
+
+void Export_Text::Line(const QString& line)
+{
+    All += line;
+    All += QLatin1String("\r\n");
+}
+
+QString Export_Text::Field(const QString& text)
+{
+    QString f = text;
+    for (QChar& c : f) {
+        if (c == QLatin1Char(';') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            c = QLatin1Char('_');
+            Changed = true;
+        }
+    }
+    return f;
+}
+
+QByteArray Export_Text::Ansi() const { return Windows_1252_Bytes(All); }
+
+QString Changed_Fields_Notice(const QString& file)
+{
+    return QStringLiteral("Some texts written to %1 held a semicolon or a line break; each was written as '_' so "
+                          "that the columns stay in place.")
+        .arg(file);
+}
+
+Export_Result Save_Export(const QString& file, const QByteArray& bytes)
+{
+    QString error;
+    if (!Save_File(file, bytes, &error))
+        return Export_Error(error);
+    return {};
+}
+
+Export_Result Save_Export_Text(const QString& file, const Export_Text& text)
+{
+    Export_Result r = Save_Export(file, text.Ansi());
+    if (r.Ok() && text.Fields_Changed())
+        r.Notice = Changed_Fields_Notice(file);
+    return r;
+}
+
+QString With_CSV_Extension(const QString& chosen)
+{
+    if (chosen.right(4).toUpper() == QLatin1String(".CSV"))
+        return chosen;
+    return chosen + QLatin1String(".csv");
+}

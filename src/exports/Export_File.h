@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What an export run ends with: an error stops it before anything is
+// written; a notice tells the user something about a file that was written.
+struct Export_Result {
+    QString Error;
+    QString Notice;
+    bool Ok() const { return Error.isEmpty(); }
+};
+
+inline Export_Result Export_Error(const QString& text) { return {text, {}}; }
+
+// The text of an export file built line by line. Every line ends with CR LF;
+// the file is written in Windows-1252 without a byte-order mark.
+class Export_Text {
+public:
+    void Line(const QString& line = {});
+    // A field of a semicolon-separated line: ';', CR and LF inside it would
+    // shift every later column for the importer, so each becomes '_'.
+    QString Field(const QString& text);
+    // Set when Field changed a text.
+    bool Fields_Changed() const { return Changed; }
+    const QString& Text() const { return All; }
+    QByteArray Ansi() const;
+
+private:
+    QString All;
+    bool Changed = false;
+};
+
+// The notice of an export whose fields Field changed.
+QString Changed_Fields_Notice(const QString& file);
+
+// Writes the file through the checked save path; an existing file is
+// replaced only when the whole new one is on the disk.
+Export_Result Save_Export(const QString& file, const QByteArray& bytes);
+Export_Result Save_Export_Text(const QString& file, const Export_Text& text);
+
+// The name a CSV save dialog's answer stands for: ".csv" is appended unless
+// the name already ends with it in any letter case.
+QString With_CSV_Extension(const QString& chosen);

@@ -1,0 +1,64 @@
+#include "exports/Objects_Map.h"
+
+#include "exports/BACnet_Objects.h"
+#include "formats/ParGen.h"
+#include "shell/Eng_Units.h"
+#include "shell/Product_Types.h"
+
+namespace P = Formats::ParGen;
+
+namespace {
+QString Unit_Text(int code)
+{
+    const QString unit = Desc_Unit(code);
+    if (unit == QLatin1String("unknown"))
+        return unit + QStringLiteral(" (%1)").arg(code);
+    return unit;
+}
+}  // namespace
+
+Export_Result Objects_Map_Access_Text(const Project& project, Export_Text& text)
+{
+    const int product_type = project.Product_Type;
+    int name_length = 16;
+    Object_Sections sections = Object_Sections::Both;
+    if (!Objects_Map_From_Slave_Access(product_type)) {
+        Xml_Load pargen;
+        if (Export_Result r = Load_Export_ParGen(project, pargen); !r.Ok())
+            return r;
+        if (pargen.Ok() && Key_Text(pargen.Root, P::BACnet_Desc_Chars_Limit, {}) == QLatin1String("1"))
+            name_length = 32;
+        if (product_type == PT_BACnet_DMX) {
+            const int dmx = pargen.Ok() ? Key_Int(pargen.Root, P::DMX_DMX, 1) : 1;
+            sections = dmx == 0 ? Object_Sections::Read_Only : Object_Sections::Write_Only;
+        }
+    }
+    Served_Objects served;
+    if (Export_Result r = Read_Served_Objects(project, sections, served); !r.Ok())
+        return r;
+    text.Line(QStringLiteral("Var Description; Istance; BACnet Data Type; BACnet Eng. Unit; Read/Write"));
+    for (const Served_Object& o : served.Objects) {
+        const BACnet_Object_Row& r = *o.Row;
+        text.Line(text.Field(r.Mnemonic.left(name_length)) + QLatin1String("; ") + QString::number(o.Instance) +
+                  QLatin1String("; ") + text.Field(r.Data_Type) + QLatin1String("; ") + Unit_Text(r.Eng_Unit) + ';' +
+                  (r.Write ? QLatin1String("Write") : QLatin1String("Read")) + ';');
+    }
+    return {};
+}
+
+Export_Result Write_Objects_Map_CSV(const Project& project, const QString& file)
+{
+    const int product_type = project.Product_Type;
+    if (Is_MBus_Family(product_type))
+        return Export_Error(QStringLiteral("The objects map of the M-Bus network cannot be written by this version "
+                                           "of the program: nothing was written."));
+    if (Objects_Map_Unlaid(product_type))
+        return Export_Error(
+            QStringLiteral("This converter has no objects map layout: nothing was written to %1.").arg(file));
+    if (!Objects_Map_From_Access(product_type) && !Objects_Map_From_Slave_Access(product_type))
+        return {};
+    Export_Text text;
+    if (Export_Result r = Objects_Map_Access_Text(project, text); !r.Ok())
+        return r;
+    return Save_Export_Text(file, text);
+}

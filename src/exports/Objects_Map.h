@@ -1,0 +1,18 @@
+#pragma once
+
+#include "exports/Export_File.h"
+#include "shell/Project.h"
+
+#include <QString>
+
+// The BACnet objects map: one semicolon-separated row per object the
+// converter serves, with its name, instance, type, unit and direction.
+
+// The map's text for the access-table layouts; an error when the project
+// cannot be read as the compile reads it.
+Export_Result Objects_Map_Access_Text(const Project& project, Export_Text& text);
+
+// The whole export for the project's product type, written to file (a full
+// path, used as given). Types without a map write nothing; those with an
+// Objects Map step but no layout of it say so in the error.
+Export_Result Write_Objects_Map_CSV(const Project& project, const QString& file);

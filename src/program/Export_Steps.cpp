@@ -1,0 +1,62 @@
+#include "program/Export_Steps.h"
+
+#include "exports/BACnet_EDE.h"
+#include "exports/Objects_Map.h"
+#include "exports/PROFIBUS_GSD.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Program_State.h"
+#include "shell/Prompts.h"
+
+#include <QFileInfo>
+
+namespace {
+void Show(const Export_Result& r)
+{
+    if (!r.Ok())
+        Ask().Error(r.Error);
+    else if (!r.Notice.isEmpty())
+        Ask().Information(r.Notice);
+}
+
+// The CSV save dialog of the main window: the full name to write, empty when
+// the user cancels or does not want the file replaced.
+QString Ask_CSV_File_Name()
+{
+    const QString chosen = Ask().Save_File_Name({}, State().Project_Dir, QStringLiteral("CSV (MS-DOS) (*.csv)"), {});
+    if (chosen.isEmpty())
+        return {};
+    const QString file = With_CSV_Extension(chosen);
+    if (QFileInfo::exists(file) && !Ask().Ask_Yes_No_Cancel(Lang_Text(21)))
+        return {};
+    return file;
+}
+}  // namespace
+
+void BACnet_Objects_Map(Arvento_Program&)
+{
+    if (const QString file = Ask_CSV_File_Name(); !file.isEmpty())
+        Show(Write_Objects_Map_CSV(State(), file));
+}
+
+void BACnet_EDE_File(Arvento_Program&)
+{
+    if (const QString file = Ask_CSV_File_Name(); !file.isEmpty())
+        Show(Write_EDE_File(State(), file));
+}
+
+void Export_PROFIBUS_GSD(Arvento_Program&)
+{
+    GSD_Sizes sizes;
+    if (const Export_Result r = Read_GSD_Sizes(State(), sizes); !r.Ok()) {
+        Show(r);
+        return;
+    }
+    const QString chosen =
+        Ask().Save_File_Name({}, State().Project_Dir, QStringLiteral("Generic Station Description (*.gsd)"), {});
+    if (chosen.isEmpty())
+        return;
+    const QString file = With_GSD_Extension(chosen);
+    if (QFileInfo::exists(file) && !Ask().Ask_Yes_No(Lang_Text(534)))
+        return;
+    Show(Write_GSD_File(file, sizes, Build_Export_Settings()));
+}

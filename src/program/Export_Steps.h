@@ -1,0 +1,9 @@
+#pragma once
+
+class Arvento_Program;
+
+// The export steps of the main window: each asks for the file, asks before
+// replacing one, runs its writer and shows what the writer returns.
+void BACnet_Objects_Map(Arvento_Program& program);
+void BACnet_EDE_File(Arvento_Program& program);
+void Export_PROFIBUS_GSD(Arvento_Program& program);

@@ -1,0 +1,77 @@
+#include "program/Arvento_Program.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Product_Types.h"
+#include "shell/Program_State.h"
+#include "shell/ui/TFArventoreFirmWare.h"
+#include "support/Program_Project.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+void Put(Project_File f, const QByteArray& text)
+{
+    QFile out(State().File(f));
+    out.open(QIODevice::WriteOnly);
+    out.write(text);
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QByteArray Table = "<T><BACnet_in_Read><row Data_Type=\"ANALOG INPUT\" Eng_Unit=\"62\" Position=\"1\" Bit=\"\" "
+                         "Length=\"4\" Mnemonic=\"Temp\"/></BACnet_in_Read><BACnet_in_Write/></T>";
+}  // namespace
+
+TEST(Export_Steps, EDE_And_Objects_Map_From_The_Main_Window_Write_Their_Files)
+{
+    for (const int type : {PT_BACnet_Modbus_Master, PT_BACnet_CANopen, PT_BACnet_PROFINET, PT_BACnet_SNMP}) {
+        Program_Project p(type);
+        Put(Project_File::ParGen, "<Par_Gen><BACnet_DEV_IDE>7</BACnet_DEV_IDE></Par_Gen>");
+        Put(Project_File::BACnet_SetAccess, Table);
+        const QString dir = State().Project_Dir;
+        p.Prompts.File_Names = {dir + "/ede", dir + "/map.CSV"};
+        p.Program->Main_Window().Btn_Click(Step_Button::Btn_BACnet_EDE_File);
+        p.Program->Main_Window().Btn_Click(Step_Button::Btn_BACnet_Objects_Map);
+        EXPECT_TRUE(p.Prompts.Errors.isEmpty()) << type << p.Prompts.Errors.join('\n').toStdString();
+        EXPECT_TRUE(Read(dir + "/ede.csv").endsWith("7_Temp_0;7;Temp;0;0;Temp;62;\r\n")) << type;
+        EXPECT_TRUE(Read(dir + "/map.CSV").endsWith("Temp; 0; ANALOG INPUT; degrees-Celsius;Read;\r\n")) << type;
+        EXPECT_TRUE(p.Prompts.Questions.isEmpty());
+    }
+}
+
+TEST(Export_Steps, An_Existing_File_Is_Replaced_Only_On_Yes)
+{
+    Program_Project p(PT_BACnet_Modbus_Master);
+    Put(Project_File::BACnet_SetAccess, Table);
+    const QString file = State().Project_Dir + "/ede.csv";
+    QFile old(file);
+    old.open(QIODevice::WriteOnly);
+    old.write("old");
+    old.close();
+    p.Prompts.File_Names = {file, file};
+    p.Prompts.Answers = {false, true};
+    p.Program->Main_Window().Btn_Click(Step_Button::Btn_BACnet_EDE_File);
+    EXPECT_EQ(Read(file), "old");
+    p.Program->Main_Window().Btn_Click(Step_Button::Btn_BACnet_EDE_File);
+    EXPECT_TRUE(Read(file).startsWith("PROJECT_NAME; "));
+    EXPECT_EQ(p.Prompts.Questions, QStringList({Lang_Text(21), Lang_Text(21)}));
+}
+
+TEST(Export_Steps, PROFIBUS_GSD_Step)
+{
+    Program_Project p(PT_BACnet_PROFIBUS_Slave);
+    const QString dir = State().Project_Dir;
+    p.Prompts.File_Names = {dir + "/slave"};
+    p.Program->Main_Window().Btn_Click(Step_Button::Btn_PROFIBUS_GSD);
+    EXPECT_EQ(p.Prompts.Errors, QStringList(Lang_Text(535)));
+    EXPECT_EQ(p.Prompts.File_Names.size(), 1u);  // no file was asked for
+
+    Put(Project_File::ParGen, "<Par_Gen><PROFIBUS_SLAVE_NB_IN>64</PROFIBUS_SLAVE_NB_IN>"
+                              "<PROFIBUS_SLAVE_NB_OUT>100</PROFIBUS_SLAVE_NB_OUT></Par_Gen>");
+    p.Program->Main_Window().Btn_Click(Step_Button::Btn_PROFIBUS_GSD);
+    EXPECT_TRUE(Read(dir + "/slave.gsd").contains("\r\nMax_Module=3\r\n"));
+}
