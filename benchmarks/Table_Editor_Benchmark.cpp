@@ -61,6 +61,7 @@ void Open_Editor(benchmark::State& state)
 {
     Table();
     BACnet_Access e(BACnet_Access::Other_Models);
+    e.Use_Project(State());
     for (auto _ : state)
         if (!Open_Table_Editor(e).Complete || e.Read.Rows_In_Use() != Rows) {
             state.SkipWithError("the table did not load whole");
@@ -73,6 +74,7 @@ void Check_And_Save(benchmark::State& state)
 {
     Table();
     BACnet_Access e(BACnet_Access::Other_Models);
+    e.Use_Project(State());
     Open_Table_Editor(e);
     for (auto _ : state) {
         QString error;
@@ -89,6 +91,7 @@ void Check_Only(benchmark::State& state)
 {
     Table();
     BACnet_Access e(BACnet_Access::Other_Models);
+    e.Use_Project(State());
     Open_Table_Editor(e);
     for (auto _ : state)
         benchmark::DoNotOptimize(e.Check().has_value());

@@ -89,6 +89,7 @@ void Full_Object_Table(benchmark::State& state)
     const double before = Peak_MB();
     for (auto _ : state) {
         BACnet_Access editor(BACnet_Access::Modbus_Master);
+        editor.Use_Project(State());
         editor.Prepare();
         const Table_Load load = editor.Load();
         if (!load.Complete) {

@@ -4,7 +4,6 @@
 #include "formats/ParGen.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
-#include "shell/Program_State.h"
 #include "shell/Xml_Read.h"
 
 namespace {
@@ -202,7 +201,7 @@ Table_Features BACnet_Access::Features() const
 
 bool BACnet_Access::Swap_Shown() const
 {
-    const int t = State().Product_Type;
+    const int t = Editor_Project().Product_Type;
     constexpr Product_Set swap_models{PT_BACnet_PROFIBUS_Slave, PT_BACnet_PROFINET, PT_BACnet_KNX, PT_BACnet_DMX,
                                       PT_BACnet_SNMP_Manager};
     return Kind == Other_Models && swap_models.Has(t);
@@ -210,13 +209,13 @@ bool BACnet_Access::Swap_Shown() const
 
 bool BACnet_Access::Write_Length_Editable() const
 {
-    const int t = State().Product_Type;
+    const int t = Editor_Project().Product_Type;
     return Kind == Modbus_Master || Is_KNX(t) || Write_Length_Ranged(t);
 }
 
 QString BACnet_Access::Version() const
 {
-    const int t = State().Product_Type;
+    const int t = Editor_Project().Product_Type;
     if (Kind == Modbus_Master)
         return t == PT_BACnet_ModbusTCP_Master ? QStringLiteral("1.703") : QStringLiteral("1.805");
     for (const Other_Version& v : Other_Versions)
@@ -227,8 +226,8 @@ QString BACnet_Access::Version() const
 
 void BACnet_Access::Prepare()
 {
-    const int t = State().Product_Type;
-    const Xml_Load par = Load_Xml_File(State().File(Project_File::ParGen));
+    const int t = Editor_Project().Product_Type;
+    const Xml_Load par = Load_Xml_File(Editor_Project().File(Project_File::ParGen));
     NByte_IN = NByte_OUT = 1439;
     DMX_DMX = 1;
     if (Kind == Other_Models) {
@@ -277,13 +276,13 @@ void BACnet_Access::Prepare()
 
 const QString& BACnet_Access::File() const
 {
-    return Kind == Modbus_Master ? State().File(Project_File::BACnet_SetAccess)
-                                 : State().File(Project_File::BACnet_SetAccess_ModSlave);
+    return Kind == Modbus_Master ? Editor_Project().File(Project_File::BACnet_SetAccess)
+                                 : Editor_Project().File(Project_File::BACnet_SetAccess_ModSlave);
 }
 
 bool BACnet_Access::Table_Shown(int table) const
 {
-    if (Kind != Other_Models || State().Product_Type != PT_BACnet_DMX)
+    if (Kind != Other_Models || Editor_Project().Product_Type != PT_BACnet_DMX)
         return true;
     return (table == 1) == (DMX_DMX != 0);
 }
@@ -334,7 +333,7 @@ std::optional<BACnet_Access::Length_Range> BACnet_Access::Length_Rule(const QStr
         }
         return std::nullopt;
     }
-    const int t = State().Product_Type;
+    const int t = Editor_Project().Product_Type;
     if (Kind != Other_Models || !Write_Length_Ranged(t))
         return std::nullopt;
     for (const Write_Length_Rule& rule : Write_Length_Rules)

@@ -44,7 +44,7 @@ BACnet_BDT::BACnet_BDT()
 QString BACnet_BDT::Version() const
 {
     for (const BDT_Version& v : BDT_Versions)
-        if (v.Type == State().Product_Type)
+        if (v.Type == Editor_Project().Product_Type)
             return QString::fromLatin1(v.Version);
     return Firmware_Version();
 }
@@ -70,4 +70,4 @@ Table_Features BACnet_BDT::Features() const
 
 void BACnet_BDT::Prepare() { Rows.Reset(); }
 
-const QString& BACnet_BDT::File() const { return State().File(Project_File::BACnet_BDT); }
+const QString& BACnet_BDT::File() const { return Editor_Project().File(Project_File::BACnet_BDT); }

@@ -4,7 +4,6 @@
 #include "formats/Row_Reader.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
-#include "shell/Program_State.h"
 
 #include <vector>
 
@@ -52,6 +51,7 @@ void CAN_Byte_Maps::Prepare()
 {
     Frame_List.clear();
     CAN_Frames frames(Kind);
+    frames.Use_Project(Editor_Project());
     frames.Prepare();
     frames.Load();  // a frame list read in part gives the frames it read
     for (int r : frames.Rows.Table_Rows())
@@ -63,11 +63,12 @@ void CAN_Byte_Maps::Prepare()
             Rows.Set_Cell(f + 1, b, None_Text);
 }
 
-QString CAN_Byte_Maps::Version() const { return CAN_Version(); }
+QString CAN_Byte_Maps::Version() const { return CAN_Version(Editor_Project().Product_Type); }
 
 const QString& CAN_Byte_Maps::File() const
 {
-    return State().File(Kind == CAN_Frames::Receive ? Project_File::CAN_Rec_Info : Project_File::CAN_Send_Info);
+    return Editor_Project().File(Kind == CAN_Frames::Receive ? Project_File::CAN_Rec_Info
+                                                             : Project_File::CAN_Send_Info);
 }
 
 Tables::Row_Hook CAN_Byte_Maps::Row_Conversion() const

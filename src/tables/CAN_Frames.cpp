@@ -3,7 +3,6 @@
 #include "formats/CAN_Frames.h"
 #include "shell/Parse_Int.h"
 #include "shell/Product_Types.h"
-#include "shell/Program_State.h"
 
 #include <QFileInfo>
 
@@ -47,7 +46,7 @@ Table_Model Map_Table()
 
 }  // namespace
 
-QString CAN_Version() { return State().Product_Type == PT_BACnet_CAN ? QStringLiteral("1.201") : QString(); }
+QString CAN_Version(int product_type) { return product_type == PT_BACnet_CAN ? QStringLiteral("1.201") : QString(); }
 
 CAN_Frames::CAN_Frames(Variant variant)
     : One_Table_Editor(
@@ -77,11 +76,11 @@ Table_Features CAN_Frames::Features() const
 
 void CAN_Frames::Prepare() { Rows.Reset(); }
 
-QString CAN_Frames::Version() const { return CAN_Version(); }
+QString CAN_Frames::Version() const { return CAN_Version(Editor_Project().Product_Type); }
 
 const QString& CAN_Frames::File() const
 {
-    return State().File(Kind == Receive ? Project_File::CAN_Rec_Frames : Project_File::CAN_Send_Frames);
+    return Editor_Project().File(Kind == Receive ? Project_File::CAN_Rec_Frames : Project_File::CAN_Send_Frames);
 }
 
 std::optional<QString> CAN_Frames::Cross_Column_Rules(int, int row, int col) const
@@ -102,7 +101,8 @@ std::optional<QString> CAN_Frames::Cross_Column_Rules(int, int row, int col) con
 
 bool CAN_Frames::Save(QString* error) const
 {
-    const QString& map_path = State().File(Kind == Receive ? Project_File::CAN_Rec_Info : Project_File::CAN_Send_Info);
+    const QString& map_path =
+        Editor_Project().File(Kind == Receive ? Project_File::CAN_Rec_Info : Project_File::CAN_Send_Info);
     const QString map_root = QString::fromLatin1(Kind == Receive ? I::Rec_Root : I::Send_Root);
     Table_Model old_maps = Map_Table();
     const bool move_maps = !map_path.isEmpty() && QFileInfo::exists(map_path);
@@ -128,5 +128,5 @@ bool CAN_Frames::Save(QString* error) const
         for (int b = 1; b <= maps.Column_Count(); ++b)
             maps.Set_Cell(i + 1, b, from >= 1 && from <= stored ? old_maps.Cell(from, b) : QString::number(I::None));
     }
-    return Tables::Save_Table_File(map_path, map_root, CAN_Version(), {&maps}, error);
+    return Tables::Save_Table_File(map_path, map_root, CAN_Version(Editor_Project().Product_Type), {&maps}, error);
 }

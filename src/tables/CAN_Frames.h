@@ -32,4 +32,4 @@ private:
 
 // The version comment of the CAN model's frame and map files: only the CAN
 // model writes one.
-QString CAN_Version();
+QString CAN_Version(int product_type);

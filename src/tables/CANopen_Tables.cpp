@@ -3,7 +3,6 @@
 #include "formats/CANopen.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
-#include "shell/Program_State.h"
 
 namespace {
 
@@ -136,13 +135,13 @@ const QString& CANopen_Table::File() const
 {
     switch (Which) {
     case SDO_Server:
-        return State().File(Project_File::SDO_Server_CANopen);
+        return Editor_Project().File(Project_File::SDO_Server_CANopen);
     case SDO_Client:
-        return State().File(Project_File::SDO_Client_CANopen);
+        return Editor_Project().File(Project_File::SDO_Client_CANopen);
     case PDO:
         break;
     }
-    return State().File(Project_File::PDO_CANopen);
+    return Editor_Project().File(Project_File::PDO_CANopen);
 }
 
 int CANopen_Table::Col_Of(int table, const char* attribute) const

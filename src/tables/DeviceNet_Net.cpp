@@ -2,7 +2,6 @@
 
 #include "formats/DeviceNet.h"
 #include "shell/Lang_Texts.h"
-#include "shell/Program_State.h"
 #include "shell/Xml_Read.h"
 #include "shell/Xml_Write.h"
 
@@ -72,7 +71,7 @@ void DeviceNet_Net::Prepare() { Rows.Reset(); }
 
 QString DeviceNet_Net::Version() const { return QStringLiteral("1.000"); }
 
-const QString& DeviceNet_Net::File() const { return State().File(Project_File::DNETM_Net); }
+const QString& DeviceNet_Net::File() const { return Editor_Project().File(Project_File::DNETM_Net); }
 
 std::optional<QString> DeviceNet_Net::Budget_Rules() const
 {
@@ -88,7 +87,7 @@ std::optional<QString> DeviceNet_Net::Budget_Rules() const
 
 bool DeviceNet_Net::Save(QString* error) const
 {
-    const QString& offsets = State().File(Project_File::DNETM_DefOff);
+    const QString& offsets = Editor_Project().File(Project_File::DNETM_DefOff);
     Xml_Load old;
     if (!offsets.isEmpty() && QFileInfo::exists(offsets)) {
         old = Load_Xml_File(offsets);

@@ -1,7 +1,6 @@
 #include "tables/Modbus_Requests.h"
 
 #include "formats/Modbus_Requests.h"
-#include "shell/Program_State.h"
 #include "shell/Value_Parsers.h"
 
 namespace {
@@ -234,8 +233,8 @@ Table_Features Modbus_Requests::Features() const
 
 const QString& Modbus_Requests::File() const
 {
-    return Kind == RTU ? State().File(Project_File::ModbusM_SetAccess)
-                       : State().File(Project_File::ModbusTCPM_SetAccess);
+    return Kind == RTU ? Editor_Project().File(Project_File::ModbusM_SetAccess)
+                       : Editor_Project().File(Project_File::ModbusTCPM_SetAccess);
 }
 
 void Modbus_Requests::Prepare()

@@ -4,7 +4,6 @@
 #include "formats/Row_Reader.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
-#include "shell/Program_State.h"
 
 namespace {
 
@@ -151,15 +150,15 @@ const QString& PGN_Table::File() const
 {
     switch (Kind) {
     case J1939_Receive:
-        return State().File(Project_File::J1939_Rec_Frames);
+        return Editor_Project().File(Project_File::J1939_Rec_Frames);
     case J1939_Transmit:
-        return State().File(Project_File::J1939_Send_Frames);
+        return Editor_Project().File(Project_File::J1939_Send_Frames);
     case NMEA_Receive:
-        return State().File(Project_File::NMEA_Rec_Frames);
+        return Editor_Project().File(Project_File::NMEA_Rec_Frames);
     case NMEA_Transmit:
         break;
     }
-    return State().File(Project_File::NMEA_Send_Frames);
+    return Editor_Project().File(Project_File::NMEA_Send_Frames);
 }
 
 int PGN_Table::Col_Of(const char* attribute) const

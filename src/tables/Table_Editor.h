@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Outcome.h"
+#include "shell/Project.h"
 #include "tables/Table_File.h"
 #include "tables/Table_Model.h"
 
@@ -47,6 +48,12 @@ public:
     explicit Table_Editor(QString root) : Root(std::move(root)) { }
     virtual ~Table_Editor() = default;
 
+    // The project whose table file the editor reads and writes, and whose
+    // product type its rules follow; the dialog gives the program's current
+    // one before each showing.
+    void Use_Project(const Project& project) { Proj = project; }
+    const Project& Editor_Project() const { return Proj; }
+
     virtual QList<Table_Model*> Tables() = 0;
     QList<const Table_Model*> Tables() const;
     virtual Table_Texts Texts() const = 0;
@@ -79,7 +86,7 @@ public:
     virtual int Unit_Column(int table) const;
 
 protected:
-    // The table file of the running product type.
+    // The project's table file.
     virtual const QString& File() const = 0;
     // What a row of the file needs beyond its columns' rules (none as a rule).
     virtual Tables::Row_Hook Row_Conversion() const;
@@ -96,6 +103,7 @@ protected:
 
 private:
     QString Root;
+    Project Proj;
 };
 
 // An editor of one table.

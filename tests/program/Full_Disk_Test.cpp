@@ -90,12 +90,16 @@ private:
 TEST_P(No_Room, EveryWriterKeepsTheOldFileAndNamesTheFileAndTheReason)
 {
     Open_Project(0);
-    BACnet_Access objects(BACnet_Access::Modbus_Master);
-    Modbus_Requests rtu(Modbus_Requests::RTU);
-    Modbus_Requests tcp(Modbus_Requests::TCP);
-    BACnet_BDT bdt;
     // The TCP master's request table, beside the RTU master's files.
     State().Set_File(Project_File::ModbusTCPM_SetAccess, State().Project_Dir + "/ModbusTCPM_SetAccess.xml");
+    BACnet_Access objects(BACnet_Access::Modbus_Master);
+    objects.Use_Project(State());
+    Modbus_Requests rtu(Modbus_Requests::RTU);
+    rtu.Use_Project(State());
+    Modbus_Requests tcp(Modbus_Requests::TCP);
+    tcp.Use_Project(State());
+    BACnet_BDT bdt;
+    bdt.Use_Project(State());
     for (Table_Editor* e : std::initializer_list<Table_Editor*>{&objects, &rtu, &tcp, &bdt})
         e->Prepare();
     const QString update_file = QDir(State().App_Dir).filePath(Ethernet_Update_File_Name);

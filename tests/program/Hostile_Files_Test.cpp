@@ -129,6 +129,7 @@ const Reader Readers[] = {
     {"object table", true, [] { return State().File(Project_File::BACnet_SetAccess); },
      [] {
          BACnet_Access editor(BACnet_Access::Modbus_Master);
+         editor.Use_Project(State());
          editor.Prepare();
          return editor.Load().Error;
      }},
@@ -158,6 +159,7 @@ const Writer Writers[] = {
     {"object table", [] { return State().File(Project_File::BACnet_SetAccess); },
      [] {
          BACnet_Access editor(BACnet_Access::Modbus_Master);
+         editor.Use_Project(State());
          editor.Prepare();
          QString error;
          editor.Save(&error);

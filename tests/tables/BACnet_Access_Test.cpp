@@ -20,6 +20,7 @@ class BACnet_Access_Test : public Table_Test { };
 TEST_F(BACnet_Access_Test, Empty_Type_0_Table_Saves_Root_Both_Sections_And_Version)
 {
     BACnet_Access e(BACnet_Access::Variant_For(0));
+    e.Use_Project(State());
     ASSERT_TRUE(Open_Table_Editor(e).Complete);
     ASSERT_TRUE(Confirm_Table_Editor(e, true, false).Ok());
     EXPECT_EQ(QString::fromUtf8(Dir.Read("BACnet_SetAccess.xml")).simplified().toStdString(),
@@ -31,6 +32,7 @@ TEST_F(BACnet_Access_Test, Rows_Are_Written_In_Column_Order_As_Typed_Up_To_The_F
 {
     Use(9);  // Swap column shown, version 1.305
     BACnet_Access e(BACnet_Access::Variant_For(9));
+    e.Use_Project(State());
     Open_Table_Editor(e);
     Fill(e.Read, 1, {"Analog Input", "62", "0", "", "4", "Y", " Temp & <1> "});
     Fill(e.Read, 3, {"Analog Input", "62", "4", "", "4", "N", "never saved"});
@@ -44,6 +46,8 @@ TEST_F(BACnet_Access_Test, Rows_Are_Written_In_Column_Order_As_Typed_Up_To_The_F
     EXPECT_TRUE(text.endsWith("<!--SW_VERSION = 1.305-->\n"));
 
     BACnet_Access again(BACnet_Access::Variant_For(9));
+
+    again.Use_Project(State());
     ASSERT_TRUE(Open_Table_Editor(again).Complete);
     EXPECT_EQ(Row_Of(again.Read, 1), Row_Of(e.Read, 1));
     EXPECT_EQ(again.Read.Rows_In_Use(), 1);
@@ -135,6 +139,7 @@ TEST_F(BACnet_Access_Test, Rules_At_Their_Boundaries)
     for (const Case& c : cases) {
         Use(c.Type);
         BACnet_Access e(BACnet_Access::Variant_For(c.Type));
+        e.Use_Project(State());
         Open_Table_Editor(e);
         Fill(c.Table == 0 ? e.Read : e.Write, 1, c.Cells);
         const std::optional<QString> failure = e.Check();
@@ -151,6 +156,7 @@ TEST_F(BACnet_Access_Test, Rules_At_Their_Boundaries)
 TEST_F(BACnet_Access_Test, Exact_Message_Of_A_Read_Analog_Input_At_The_End_Of_The_Image)
 {
     BACnet_Access e(BACnet_Access::Modbus_Master);
+    e.Use_Project(State());
     Open_Table_Editor(e);
     Fill(e.Read, 1, {"Analog Input", "95", "1", "", "1", "ok"});
     Fill(e.Read, 2, {"Analog Input", "95", "1438", "", "2", "too long"});
@@ -169,6 +175,7 @@ TEST_F(BACnet_Access_Test, Exact_Message_Of_A_Read_Analog_Input_At_The_End_Of_Th
 TEST_F(BACnet_Access_Test, Row_Budget_Over_Both_Tables)
 {
     BACnet_Access e(BACnet_Access::Modbus_Master);
+    e.Use_Project(State());
     Open_Table_Editor(e);
     for (int r = 1; r <= 1200; ++r)
         Fill(e.Read, r, {"Analog Value", "95", "0", "", "4", ""});
@@ -182,6 +189,7 @@ TEST_F(BACnet_Access_Test, Capacities_And_Lists_Per_Model)
     // 32-character names: 1000 rows per grid, budget 1000.
     Dir.Write("ParGen.xml", "<ParGen><BACnet_Desc_Chars_Limit>1</BACnet_Desc_Chars_Limit></ParGen>");
     BACnet_Access e(BACnet_Access::Modbus_Master);
+    e.Use_Project(State());
     Open_Table_Editor(e);
     EXPECT_EQ(e.Read.Row_Count(), 1000);
     EXPECT_EQ(e.Write.Row_Count(), 1000);
@@ -194,6 +202,7 @@ TEST_F(BACnet_Access_Test, Capacities_And_Lists_Per_Model)
     Use(12);
     QFile::remove(State().File(Project_File::ParGen));
     BACnet_Access eip(BACnet_Access::Other_Models);
+    eip.Use_Project(State());
     Open_Table_Editor(eip);
     EXPECT_EQ(eip.Read.Row_Count(), 2000);
     EXPECT_EQ(eip.Read.Column(BACnet_Access::Position).List->last(), "495");
@@ -204,6 +213,7 @@ TEST_F(BACnet_Access_Test, Capacities_And_Lists_Per_Model)
     Use(6);
     Dir.Write("ParGen.xml", "<ParGen><PROFIBUS_SLAVE_NB_IN>32</PROFIBUS_SLAVE_NB_IN></ParGen>");
     BACnet_Access pb(BACnet_Access::Other_Models);
+    pb.Use_Project(State());
     Open_Table_Editor(pb);
     EXPECT_EQ(pb.Read.Column(BACnet_Access::Position).List->size(), 32);
     EXPECT_EQ(pb.Write.Column(BACnet_Access::Position).List->size(), 244);
@@ -212,6 +222,7 @@ TEST_F(BACnet_Access_Test, Capacities_And_Lists_Per_Model)
     Use(18);
     Dir.Write("ParGen.xml", "<ParGen><DMX_DMX>1</DMX_DMX><DMX_Num_Channels>100</DMX_Num_Channels></ParGen>");
     BACnet_Access dmx(BACnet_Access::Other_Models);
+    dmx.Use_Project(State());
     Open_Table_Editor(dmx);
     EXPECT_FALSE(dmx.Table_Shown(0));
     EXPECT_TRUE(dmx.Table_Shown(1));
@@ -224,10 +235,12 @@ TEST_F(BACnet_Access_Test, Capacities_And_Lists_Per_Model)
 
     Use(16);
     BACnet_Access knx(BACnet_Access::Other_Models);
+    knx.Use_Project(State());
     Open_Table_Editor(knx);
     EXPECT_TRUE(knx.Read.Column(BACnet_Access::Data_Type).List->contains("CharacterString Value"));
     EXPECT_TRUE(knx.Write.Column(BACnet_Access::Data_Type).List->contains("CharacterString Value"));
     Use(2016);
+    knx.Use_Project(State());  // as the dialog does at each showing
     Open_Table_Editor(knx);
     EXPECT_FALSE(knx.Read.Column(BACnet_Access::Data_Type).List->contains("CharacterString Value"));
     EXPECT_TRUE(knx.Read.Column(BACnet_Access::Swap).Hidden);
@@ -254,6 +267,7 @@ TEST_F(BACnet_Access_Test, An_Image_Size_Beyond_The_Device_Counts_As_Missing)
         Use(c.Type);
         Dir.Write("ParGen.xml", QStringLiteral("<ParGen><%1>%2</%1></ParGen>").arg(c.Key, c.Value).toUtf8());
         BACnet_Access e(BACnet_Access::Other_Models);
+        e.Use_Project(State());
         Open_Table_Editor(e);
         EXPECT_EQ(e.Read.Column(BACnet_Access::Position).List->size(), c.Last_Read + 1);
         EXPECT_EQ(e.Write.Column(BACnet_Access::Position).List->size(), c.Last_Write + 1);
@@ -276,6 +290,7 @@ TEST_F(BACnet_Access_Test, Picking_A_Write_Type_Fills_Length)
     for (const Pick& p : picks) {
         Use(p.Type);
         BACnet_Access e(BACnet_Access::Variant_For(p.Type));
+        e.Use_Project(State());
         Open_Table_Editor(e);
         e.Write.Set_Cell(4, BACnet_Access::Length, "keep");
         e.Write.Set_Cell(4, BACnet_Access::Data_Type, p.Data_Type);
@@ -294,6 +309,7 @@ TEST_F(BACnet_Access_Test, Missing_Swap_Reads_As_N_And_A_Longer_File_Asks_Before
               "<BACnet_to_Modbus><BACnet_in_Read>" + rows + "</BACnet_in_Read></BACnet_to_Modbus>");
     Dir.Write("ParGen.xml", "<ParGen><BACnet_Desc_Chars_Limit>1</BACnet_Desc_Chars_Limit></ParGen>");
     BACnet_Access e(BACnet_Access::Other_Models);
+    e.Use_Project(State());
     const Table_Load load = Open_Table_Editor(e);
     EXPECT_FALSE(load.Complete);
     EXPECT_TRUE(load.Error.contains("BACnet_in_Read")) << qPrintable(load.Error);

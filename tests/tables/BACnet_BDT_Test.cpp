@@ -23,6 +23,7 @@ TEST_F(BACnet_BDT_Test, Rules_At_Their_Boundaries)
     };
     for (const auto& c : cases) {
         BACnet_BDT b;
+        b.Use_Project(State());
         Open_Table_Editor(b);
         Fill(b.Rows, 2, c.Cells);
         Fill(b.Rows, 1, {"Y", "10.0.0.1", "255.0.0.0", "47808"});
@@ -37,6 +38,7 @@ TEST_F(BACnet_BDT_Test, Rules_At_Their_Boundaries)
 TEST_F(BACnet_BDT_Test, Every_Row_With_An_Address_Is_Checked_And_Saved)
 {
     BACnet_BDT b;
+    b.Use_Project(State());
     Open_Table_Editor(b);
     Fill(b.Rows, 1, {"Y", "10.0.0.1", "255.0.0.0", "47808", "one"});
     Fill(b.Rows, 3, {"N", "300.1.1.1", "", "", "three"});
@@ -50,6 +52,8 @@ TEST_F(BACnet_BDT_Test, Every_Row_With_An_Address_Is_Checked_And_Saved)
     EXPECT_TRUE(text.endsWith("<!--SW_VERSION = 1.805-->\n"));
 
     BACnet_BDT again;
+
+    again.Use_Project(State());
     Open_Table_Editor(again);
     EXPECT_EQ(again.Rows.Cell(1, BACnet_BDT::Mnemonic), "one");
     EXPECT_EQ(again.Rows.Cell(2, BACnet_BDT::Mnemonic), "three");
@@ -61,6 +65,7 @@ TEST_F(BACnet_BDT_Test, A_Missing_File_Gives_Ten_Enabled_Rows_And_A_Row_Without_
 {
     Use(1001);
     BACnet_BDT b;
+    b.Use_Project(State());
     ASSERT_TRUE(Open_Table_Editor(b).Complete);
     EXPECT_EQ(b.Rows.Row_Count(), 10);
     for (int r = 1; r <= 10; ++r)

@@ -30,6 +30,7 @@ TEST_F(CAN_Byte_Maps_Test, Bytes_Past_The_Dimension_Are_None_And_Saved_As_65535)
     Dir.Write("CAN_Rec_Info.xml", "<Receive_Frames_Info><row" + All("7").toUtf8() + "/><row" + All("-1").toUtf8() +
                                       "/><row" + All("9").toUtf8() + "/></Receive_Frames_Info>");
     CAN_Byte_Maps m(CAN_Frames::Receive);
+    m.Use_Project(State());
     ASSERT_TRUE(Open_Table_Editor(m).Complete);
     ASSERT_EQ(m.Frames().size(), 2);
     EXPECT_TRUE(m.In_Use(0, 3));
@@ -52,6 +53,7 @@ TEST_F(CAN_Byte_Maps_Test, Bytes_Past_The_Dimension_Are_None_And_Saved_As_65535)
 TEST_F(CAN_Byte_Maps_Test, A_Typed_Position_Outside_0_To_5999_Is_Refused_And_The_Byte_Keeps_Its_Own)
 {
     CAN_Byte_Maps m(CAN_Frames::Receive);
+    m.Use_Project(State());
     ASSERT_TRUE(Open_Table_Editor(m).Complete);
     ASSERT_EQ(m.Take(0, 1, "$10"), std::nullopt);
     EXPECT_EQ(m.Shown(0, 1), "16");  // kept in decimal
@@ -68,6 +70,7 @@ TEST_F(CAN_Byte_Maps_Test, A_Typed_Position_Outside_0_To_5999_Is_Refused_And_The
 TEST_F(CAN_Byte_Maps_Test, A_BACnet_Byte_Fed_Twice_Fails_The_Receive_Maps_Naming_Both_And_Passes_The_Send_Maps)
 {
     CAN_Byte_Maps m(CAN_Frames::Receive);
+    m.Use_Project(State());
     ASSERT_TRUE(Open_Table_Editor(m).Complete);
     m.Take(0, 2, "10");
     m.Take(1, 5, "10");
@@ -83,6 +86,7 @@ TEST_F(CAN_Byte_Maps_Test, A_BACnet_Byte_Fed_Twice_Fails_The_Receive_Maps_Naming
   <row Cob_Id="2" Type="2.0A (11 bits)" Dimension="2" Send_Type="" Timer_Send="0" Mnemonic=""/>
 </Send_Frames></PROFINET_to_Send_CAN>)x");
     CAN_Byte_Maps s(CAN_Frames::Send);
+    s.Use_Project(State());
     ASSERT_TRUE(Open_Table_Editor(s).Complete);
     s.Take(0, 1, "10");
     s.Take(1, 2, "10");
@@ -95,6 +99,7 @@ TEST_F(CAN_Byte_Maps_Test, A_Position_Past_The_Area_In_A_File_Is_Refused_Naming_
               "<Receive_Frames_Info><row B1=\"7000\" B2=\"1\" B3=\"2\" B4=\"3\" B5=\"4\" B6=\"5\" B7=\"6\" "
               "B8=\"7\"/></Receive_Frames_Info>");
     CAN_Byte_Maps m(CAN_Frames::Receive);
+    m.Use_Project(State());
     ASSERT_TRUE(Open_Table_Editor(m).Complete);
     EXPECT_EQ(m.Check(), Lang_Text(592) + "5999" + Lang_Text(591) + " (COB ID 0x100)");
 }
@@ -104,6 +109,7 @@ TEST_F(CAN_Byte_Maps_Test, Without_Frames_OK_Writes_A_Map_File_Without_Rows)
     Dir.Write("CAN_Rec_Frames.xml", "<PROFINET_to_Receive_CAN/>");
     Dir.Write("CAN_Rec_Info.xml", "<Receive_Frames_Info><row" + All("1").toUtf8() + "/></Receive_Frames_Info>");
     CAN_Byte_Maps m(CAN_Frames::Receive);
+    m.Use_Project(State());
     ASSERT_TRUE(Open_Table_Editor(m).Complete);
     EXPECT_TRUE(m.Frames().isEmpty());
     ASSERT_TRUE(Confirm_Table_Editor(m, true, false).Ok());

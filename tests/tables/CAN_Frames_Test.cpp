@@ -64,6 +64,7 @@ TEST_F(CAN_Frames_Test, Each_Row_Rule_At_Its_Boundary_With_Its_Message)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.Cob_Id) + " " + c.Type + " " + c.Dimension);
             CAN_Frames f(v);
+            f.Use_Project(State());
             f.Prepare();
             Fill(f.Rows, 1, {QStringLiteral("1"), QString::fromLatin1(A), "1"});
             f.Rows.Set_Cell(1, f.Time_Column(), "0");
@@ -81,12 +82,14 @@ TEST_F(CAN_Frames_Test, Each_Row_Rule_At_Its_Boundary_With_Its_Message)
 TEST_F(CAN_Frames_Test, A_Cob_Id_Of_0_Is_Saved_With_The_Frames_After_It_And_Keeps_Its_Form)
 {
     CAN_Frames f(CAN_Frames::Receive);
+    f.Use_Project(State());
     f.Prepare();
     Fill(f.Rows, 1, {"0x100", A, "8", "0", "a"});
     Fill(f.Rows, 2, {"0", A, "8", "0", "b"});
     Fill(f.Rows, 3, {"256", A, "8", "0", "c"});
     ASSERT_TRUE(Confirm_Table_Editor(f, true, false).Ok());
     CAN_Frames again(CAN_Frames::Receive);
+    again.Use_Project(State());
     ASSERT_TRUE(Open_Table_Editor(again).Complete);
     EXPECT_EQ(again.Rows.Table_Rows().size(), 3);
     EXPECT_EQ(again.Rows.Cell(1, 1), "0x100");
@@ -108,6 +111,7 @@ TEST_F(CAN_Frames_Test, The_Maps_Follow_Their_Frames_When_Frames_Are_Deleted_Or_
   <row B1="3" B2="30" B3="65535" B4="65535" B5="65535" B6="65535" B7="65535" B8="65535"/>
 </)" + root + ">");
         CAN_Frames f(v);
+        f.Use_Project(State());
         f.Prepare();
         for (int r = 1; r <= 3; ++r)
             Fill(f.Rows, r, {QString::number(r), A, "2", "0", "0", "0"});
@@ -141,6 +145,7 @@ TEST_F(CAN_Frames_Test, A_Map_File_That_Cannot_Be_Read_Stops_The_Save_With_Its_N
 {
     Dir.Write("CAN_Rec_Info.xml", "<Receive_Frames_Info><row B1=\"1\"/>");
     CAN_Frames f(CAN_Frames::Receive);
+    f.Use_Project(State());
     f.Prepare();
     Fill(f.Rows, 1, {"1", A, "2", "0", ""});
     const Outcome saved = Confirm_Table_Editor(f, true, false);
@@ -153,6 +158,7 @@ TEST_F(CAN_Frames_Test, Other_Models_Write_No_Version_Comment)
 {
     Use(8);
     CAN_Frames f(CAN_Frames::Receive);
+    f.Use_Project(State());
     f.Prepare();
     ASSERT_TRUE(Confirm_Table_Editor(f, true, false).Ok());
     EXPECT_FALSE(Dir.Read("CAN_Rec_Frames.xml").contains("SW_VERSION"));

@@ -22,6 +22,7 @@ protected:
         for (const Row_Case& c : cases) {
             SCOPED_TRACE(c.Cells.join(',').toStdString());
             CANopen_Table e(v);
+            e.Use_Project(State());
             e.Prepare();
             Fill(e.Read, 1, good_read);
             Table_Model& t = c.Table == 0 ? e.Read : e.Write;
@@ -62,6 +63,7 @@ TEST_F(CANopen_Tables_Test, SDO_Server_Rules_At_Their_Boundaries)
 TEST_F(CANopen_Tables_Test, An_SDO_Object_Used_Twice_Is_Refused_Naming_Both_Rows)
 {
     CANopen_Table e(CANopen_Table::SDO_Server);
+    e.Use_Project(State());
     e.Prepare();
     Fill(e.Read, 1, {"0x2000", "1", "1", "0"});
     Fill(e.Read, 2, {"0x2001", "1", "1", "1"});
@@ -122,6 +124,7 @@ TEST_F(CANopen_Tables_Test, PDO_Rules_At_Their_Boundaries)
 TEST_F(CANopen_Tables_Test, An_Error_In_The_Transmit_Grid_Comes_After_Every_Receive_Row_And_Rows_Stop_At_30)
 {
     CANopen_Table e(CANopen_Table::PDO);
+    e.Use_Project(State());
     e.Prepare();
     ASSERT_EQ(e.Read.Row_Count(), 30);
     for (int r = 1; r <= 30; ++r)
@@ -147,6 +150,7 @@ TEST_F(CANopen_Tables_Test, An_Empty_Dialog_Saves_The_Root_And_Both_Sections_Wit
     };
     for (const auto& c : cases) {
         CANopen_Table e(c.V);
+        e.Use_Project(State());
         ASSERT_TRUE(Open_Table_Editor(e).Complete);
         ASSERT_TRUE(Confirm_Table_Editor(e, true, false).Ok());
         EXPECT_EQ(QString::fromUtf8(Dir.Read(c.File)), QString::fromLatin1(c.Expected));

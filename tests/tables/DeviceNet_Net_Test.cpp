@@ -30,6 +30,7 @@ TEST_F(DeviceNet_Net_Test, Each_Rule_At_Its_Boundary_With_Its_Message)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Cells.join(',').toStdString());
         DeviceNet_Net n;
+        n.Use_Project(State());
         n.Prepare();
         Fill(n.Rows, 1, {"1", "0", "1"});
         Fill(n.Rows, 2, c.Cells);
@@ -47,6 +48,7 @@ TEST_F(DeviceNet_Net_Test, The_Offsets_Follow_Their_Slaves_When_Slaves_Are_Delet
   <Nodo_DNET><ByteIN><row Offset="3" Mnemonic="c"/></ByteIN><ByteOUT><row Offset="30" Mnemonic="d"/></ByteOUT></Nodo_DNET>
 </Define_Offset>)");
     DeviceNet_Net n;
+    n.Use_Project(State());
     n.Prepare();
     Fill(n.Rows, 1, {"1", "1", "0", ""});
     Fill(n.Rows, 2, {"2", "1", "0", ""});

@@ -21,6 +21,7 @@ QStringList Row(int n)
 TEST_F(Grid_Rows_Test, Insert_And_Delete_Move_Every_Column_Hidden_Ones_Too)
 {
     BACnet_Access e(BACnet_Access::Other_Models);
+    e.Use_Project(State());
     Open_Table_Editor(e);
     ASSERT_TRUE(e.Read.Column(BACnet_Access::Swap).Hidden);
     for (int r = 1; r <= 5; ++r)
@@ -40,6 +41,7 @@ TEST_F(Grid_Rows_Test, Insert_And_Delete_Move_Every_Column_Hidden_Ones_Too)
 TEST_F(Grid_Rows_Test, A_Full_Table_Loses_Its_Last_Row_On_Insert_And_The_Last_Row_Only_Empties)
 {
     BACnet_BDT b;
+    b.Use_Project(State());
     Open_Table_Editor(b);
     for (int r = 1; r <= 10; ++r)
         Fill(b.Rows, r, {"Y", QString("10.0.0.%1").arg(r), "255.0.0.0", "47808", ""});
@@ -57,6 +59,7 @@ TEST_F(Grid_Rows_Test, A_Full_Table_Loses_Its_Last_Row_On_Insert_And_The_Last_Ro
 TEST_F(Grid_Rows_Test, Copy_And_Paste)
 {
     BACnet_BDT b;
+    b.Use_Project(State());
     Open_Table_Editor(b);
     Fill(b.Rows, 1, {"N", " 10.0.0.1 ", "255.0.0.0", "47808", "peer"});
     Grid_Copy_Row(b.Rows, 1);
@@ -83,6 +86,7 @@ TEST_F(Grid_Rows_Test, Copy_And_Paste)
 
     // A row of a grid with another column count.
     BACnet_Access other(BACnet_Access::Other_Models);
+    other.Use_Project(State());
     Open_Table_Editor(other);
     const Outcome other_columns = Grid_Paste_Row(other.Read, 1, true, false);
     EXPECT_EQ(other_columns.Result, Outcome::Kind::Error);

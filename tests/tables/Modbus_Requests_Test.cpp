@@ -112,6 +112,7 @@ TEST_F(Modbus_Requests_Test, Rules_At_Their_Boundaries)
     };
     for (const Case& c : cases) {
         Modbus_Requests e(c.Kind);
+        e.Use_Project(State());
         Open_Table_Editor(e);
         Table_Model& t = c.Write ? e.Write : e.Read;
         Set(t, 1, Good_Read);
@@ -137,6 +138,7 @@ TEST_F(Modbus_Requests_Test, Old_Rows_Take_Their_Defaults_And_The_Tcp_Scale_Beco
         "ModbusM_SetAccess.xml",
         R"(<BACnet_to_Modbus><Modbus_Read><row Slave_ID="1" Type="Coil Status" Address="0" NPoint="1" PollTime="1" MaxError="0" Position="0" Bit="0" Mnemonic=""/></Modbus_Read></BACnet_to_Modbus>)");
     Modbus_Requests rtu(Modbus_Requests::RTU);
+    rtu.Use_Project(State());
     ASSERT_TRUE(Open_Table_Editor(rtu).Complete);
     for (const auto& [attr, value] : QList<std::pair<QString, QString>>{
              {"Float_Conv", "N"}, {"Endian", "Little"}, {"Operation", "None"}, {"Signed", "N"}, {"Swap_W", "N"}})
@@ -150,6 +152,7 @@ TEST_F(Modbus_Requests_Test, Old_Rows_Take_Their_Defaults_And_The_Tcp_Scale_Beco
  <row IP_Address="10.0.0.1" Slave_ID="1" Type="Coil Status" Address="0" NPoint="1" PollTime="1" MaxError="0" Position="0" Bit="0" Mnemonic=""/>
 </Modbus_Read></BACnet_to_Modbus>)");
     Modbus_Requests tcp(Modbus_Requests::TCP);
+    tcp.Use_Project(State());
     ASSERT_TRUE(Open_Table_Editor(tcp).Complete);
     const int factor = Modbus_Requests::Column_Of(tcp.Read, "MultiplicationFactor");
     EXPECT_EQ(tcp.Read.Cell(1, factor), "0,01");
@@ -172,6 +175,7 @@ TEST_F(Modbus_Requests_Test, A_Row_Without_A_Required_Attribute_Stops_The_Load)
 <row Slave_ID="3" Type="Coil Status" Address="0" NPoint="1" PollTime="1" MaxError="0" Position="0" Bit="0" Mnemonic="c"/>
 </Modbus_Read><Modbus_Write><row Slave_ID="9"/></Modbus_Write></BACnet_to_Modbus>)");
     Modbus_Requests e(Modbus_Requests::RTU);
+    e.Use_Project(State());
     const Table_Load load = Open_Table_Editor(e);
     EXPECT_FALSE(load.Complete);
     EXPECT_TRUE(load.Error.contains("row 2")) << qPrintable(load.Error);

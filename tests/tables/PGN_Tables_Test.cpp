@@ -19,6 +19,7 @@ protected:
         for (const Case& c : cases) {
             SCOPED_TRACE(c.Cells.join(',').toStdString());
             PGN_Table t(v);
+            t.Use_Project(State());
             Fill(t.Rows, 1, good);
             Fill(t.Rows, 2, c.Cells);
             EXPECT_EQ(t.Check().value_or(QString()), c.Expected);
@@ -61,6 +62,7 @@ TEST_F(PGN_Tables_Test, J1939_Receive_Rules_At_Their_Boundaries)
 TEST_F(PGN_Tables_Test, J1939_Whole_Frame_Rows_Fill_The_Budget_At_180)
 {
     PGN_Table t(PGN_Table::J1939_Receive);
+    t.Use_Project(State());
     for (int r = 1; r <= 181; ++r)
         Fill(t.Rows, r, {"0", QString::number(r), "0", "N", " ", "", "N", "N", "1000"});
     t.Rows.Set_Cell(181, 2, "");
@@ -98,6 +100,7 @@ TEST_F(PGN_Tables_Test, An_Older_Transmit_Row_Reads_Its_Type_As_The_Flags_And_Sa
   <row Priority="6" DP="0" PGN="2" SA="0" TP_NByte="" T_Type="on data change" On_Timer="Y" SendTimer="" Mnemonic=""/>
 </Transmit_J1939>)");
     PGN_Table t(PGN_Table::J1939_Transmit);
+    t.Use_Project(State());
     ASSERT_TRUE(Open_Table_Editor(t).Complete);
     EXPECT_EQ(Row_Of(t.Rows, 1), (QStringList{"6", "0", "1", "0", "8", "N", "N", "Y", "100", ""}));
     EXPECT_EQ(Row_Of(t.Rows, 2), (QStringList{"6", "0", "2", "0", "8", "N", "Y", "N", "", ""}));
@@ -156,10 +159,12 @@ TEST_F(PGN_Tables_Test, Both_NMEA_Files_Carry_The_Receive_Root_And_Each_Dialog_R
 {
     Use(13);
     PGN_Table send(PGN_Table::NMEA_Transmit);
+    send.Use_Project(State());
     Fill(send.Rows, 1, {"3", "1", "0", "N", "N", "", "On Data Change", "", "out"});
     ASSERT_TRUE(Confirm_Table_Editor(send, true, false).Ok());
     EXPECT_TRUE(Dir.Read("NMEA_Send_Frames.xml").startsWith("<Receive_NMEA_2000>"));
     PGN_Table rec(PGN_Table::NMEA_Receive);
+    rec.Use_Project(State());
     ASSERT_TRUE(Open_Table_Editor(rec).Complete);
     EXPECT_EQ(rec.Rows.Table_Rows().size(), 0);
 }

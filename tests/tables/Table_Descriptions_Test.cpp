@@ -20,21 +20,23 @@ struct Editor_Case {
 };
 
 const Editor_Case Editors[] = {
-    {"BACnet access, Modbus masters", [] { return std::make_unique<BACnet_Access>(BACnet_Access::Modbus_Master); }},
-    {"BACnet access, other models", [] { return std::make_unique<BACnet_Access>(BACnet_Access::Other_Models); }},
-    {"Modbus RTU requests", [] { return std::make_unique<Modbus_Requests>(Modbus_Requests::RTU); }},
-    {"Modbus TCP requests", [] { return std::make_unique<Modbus_Requests>(Modbus_Requests::TCP); }},
-    {"BDT", [] { return std::make_unique<BACnet_BDT>(); }},
-    {"CAN receive frames", [] { return std::make_unique<CAN_Frames>(CAN_Frames::Receive); }},
-    {"CAN send frames", [] { return std::make_unique<CAN_Frames>(CAN_Frames::Send); }},
-    {"SDO server", [] { return std::make_unique<CANopen_Table>(CANopen_Table::SDO_Server); }},
-    {"SDO client", [] { return std::make_unique<CANopen_Table>(CANopen_Table::SDO_Client); }},
-    {"PDO", [] { return std::make_unique<CANopen_Table>(CANopen_Table::PDO); }},
-    {"J1939 receive", [] { return std::make_unique<PGN_Table>(PGN_Table::J1939_Receive); }},
-    {"J1939 transmit", [] { return std::make_unique<PGN_Table>(PGN_Table::J1939_Transmit); }},
-    {"NMEA receive", [] { return std::make_unique<PGN_Table>(PGN_Table::NMEA_Receive); }},
-    {"DeviceNet network", [] { return std::make_unique<DeviceNet_Net>(); }},
-    {"NMEA transmit", [] { return std::make_unique<PGN_Table>(PGN_Table::NMEA_Transmit); }},
+    {"BACnet access, Modbus masters",
+     [] { return With_Project(std::make_unique<BACnet_Access>(BACnet_Access::Modbus_Master)); }},
+    {"BACnet access, other models",
+     [] { return With_Project(std::make_unique<BACnet_Access>(BACnet_Access::Other_Models)); }},
+    {"Modbus RTU requests", [] { return With_Project(std::make_unique<Modbus_Requests>(Modbus_Requests::RTU)); }},
+    {"Modbus TCP requests", [] { return With_Project(std::make_unique<Modbus_Requests>(Modbus_Requests::TCP)); }},
+    {"BDT", [] { return With_Project(std::make_unique<BACnet_BDT>()); }},
+    {"CAN receive frames", [] { return With_Project(std::make_unique<CAN_Frames>(CAN_Frames::Receive)); }},
+    {"CAN send frames", [] { return With_Project(std::make_unique<CAN_Frames>(CAN_Frames::Send)); }},
+    {"SDO server", [] { return With_Project(std::make_unique<CANopen_Table>(CANopen_Table::SDO_Server)); }},
+    {"SDO client", [] { return With_Project(std::make_unique<CANopen_Table>(CANopen_Table::SDO_Client)); }},
+    {"PDO", [] { return With_Project(std::make_unique<CANopen_Table>(CANopen_Table::PDO)); }},
+    {"J1939 receive", [] { return With_Project(std::make_unique<PGN_Table>(PGN_Table::J1939_Receive)); }},
+    {"J1939 transmit", [] { return With_Project(std::make_unique<PGN_Table>(PGN_Table::J1939_Transmit)); }},
+    {"NMEA receive", [] { return With_Project(std::make_unique<PGN_Table>(PGN_Table::NMEA_Receive)); }},
+    {"DeviceNet network", [] { return With_Project(std::make_unique<DeviceNet_Net>()); }},
+    {"NMEA transmit", [] { return With_Project(std::make_unique<PGN_Table>(PGN_Table::NMEA_Transmit)); }},
 };
 
 QStringList Attributes_Of(const Table_Model& t)
@@ -75,6 +77,7 @@ TEST_F(Table_Descriptions_Test, Every_Editor_Writes_The_Columns_Its_Description_
 TEST_F(Table_Descriptions_Test, A_Column_Outside_The_Description_Stops_The_Reading)
 {
     BACnet_BDT b;
+    b.Use_Project(State());
     b.Rows.Column(BACnet_BDT::Port).Attribute = "Prot";
     Dir.Write("BACnet_BDT.xml", R"(<BACnet_BDT><row Enable="Y" IP_Address="10.0.0.1" Prot="1"/></BACnet_BDT>)");
     b.Prepare();

@@ -32,7 +32,7 @@ struct BACnet_Access_Master {
     static constexpr const char* Sample = "BACnet_Access_Master.xml";
     static std::unique_ptr<Table_Editor> Make()
     {
-        return std::make_unique<BACnet_Access>(BACnet_Access::Modbus_Master);
+        return With_Project(std::make_unique<BACnet_Access>(BACnet_Access::Modbus_Master));
     }
     static QList<Version_Of> Versions() { return {{0, "1.805"}, {3, "1.703"}}; }
 };
@@ -42,7 +42,10 @@ struct BACnet_Access_Other {
     static constexpr int Product_Type = 9;
     static constexpr const char* File = "BACnet_SetAccess.xml";
     static constexpr const char* Sample = "BACnet_Access_Other.xml";
-    static std::unique_ptr<Table_Editor> Make() { return std::make_unique<BACnet_Access>(BACnet_Access::Other_Models); }
+    static std::unique_ptr<Table_Editor> Make()
+    {
+        return With_Project(std::make_unique<BACnet_Access>(BACnet_Access::Other_Models));
+    }
     static QList<Version_Of> Versions()
     {
         return {{2, "1.301"},  {4, "1.104"},  {6, "1.204"},    {7, "1.201"},  {8, "1.002"},  {9, "1.305"},
@@ -56,7 +59,10 @@ struct Modbus_RTU {
     static constexpr int Product_Type = 0;
     static constexpr const char* File = "ModbusM_SetAccess.xml";
     static constexpr const char* Sample = "ModbusM_SetAccess.xml";
-    static std::unique_ptr<Table_Editor> Make() { return std::make_unique<Modbus_Requests>(Modbus_Requests::RTU); }
+    static std::unique_ptr<Table_Editor> Make()
+    {
+        return With_Project(std::make_unique<Modbus_Requests>(Modbus_Requests::RTU));
+    }
     static QList<Version_Of> Versions() { return {{0, "1.805"}, {3, "1.805"}}; }
 };
 
@@ -65,7 +71,10 @@ struct Modbus_TCP {
     static constexpr int Product_Type = 3;
     static constexpr const char* File = "ModbusTCPM_SetAccess.xml";
     static constexpr const char* Sample = "ModbusTCPM_SetAccess.xml";
-    static std::unique_ptr<Table_Editor> Make() { return std::make_unique<Modbus_Requests>(Modbus_Requests::TCP); }
+    static std::unique_ptr<Table_Editor> Make()
+    {
+        return With_Project(std::make_unique<Modbus_Requests>(Modbus_Requests::TCP));
+    }
     static QList<Version_Of> Versions() { return {{3, "1.703"}, {0, "1.703"}}; }
 };
 
@@ -74,7 +83,7 @@ struct BDT {
     static constexpr int Product_Type = 0;
     static constexpr const char* File = "BACnet_BDT.xml";
     static constexpr const char* Sample = "BACnet_BDT.xml";
-    static std::unique_ptr<Table_Editor> Make() { return std::make_unique<BACnet_BDT>(); }
+    static std::unique_ptr<Table_Editor> Make() { return With_Project(std::make_unique<BACnet_BDT>()); }
     static QList<Version_Of> Versions()
     {
         return {{0, "1.805"}, {1, "1.614"},  {2, "1.301"},    {7, "1.201"},   {8, "1.002"},
@@ -87,7 +96,10 @@ struct CAN_Rec {
     static constexpr int Product_Type = 7;
     static constexpr const char* File = "CAN_Rec_Frames.xml";
     static constexpr const char* Sample = "CAN_Rec_Frames.xml";
-    static std::unique_ptr<Table_Editor> Make() { return std::make_unique<CAN_Frames>(CAN_Frames::Receive); }
+    static std::unique_ptr<Table_Editor> Make()
+    {
+        return With_Project(std::make_unique<CAN_Frames>(CAN_Frames::Receive));
+    }
     static QList<Version_Of> Versions() { return {{7, "1.201"}}; }
 };
 
@@ -96,7 +108,7 @@ struct CAN_Send {
     static constexpr int Product_Type = 7;
     static constexpr const char* File = "CAN_Send_Frames.xml";
     static constexpr const char* Sample = "CAN_Send_Frames.xml";
-    static std::unique_ptr<Table_Editor> Make() { return std::make_unique<CAN_Frames>(CAN_Frames::Send); }
+    static std::unique_ptr<Table_Editor> Make() { return With_Project(std::make_unique<CAN_Frames>(CAN_Frames::Send)); }
     static QList<Version_Of> Versions() { return {{7, "1.201"}}; }
 };
 
@@ -104,7 +116,7 @@ struct CAN_Send {
 template <CANopen_Table::Variant V>
 struct CANopen_Editor {
     static constexpr int Product_Type = 8;
-    static std::unique_ptr<Table_Editor> Make() { return std::make_unique<CANopen_Table>(V); }
+    static std::unique_ptr<Table_Editor> Make() { return With_Project(std::make_unique<CANopen_Table>(V)); }
     static QList<Version_Of> Versions() { return {}; }
 };
 
@@ -130,7 +142,7 @@ struct PDO : CANopen_Editor<CANopen_Table::PDO> {
 template <PGN_Table::Variant V, int Type>
 struct PGN_Editor {
     static constexpr int Product_Type = Type;
-    static std::unique_ptr<Table_Editor> Make() { return std::make_unique<PGN_Table>(V); }
+    static std::unique_ptr<Table_Editor> Make() { return With_Project(std::make_unique<PGN_Table>(V)); }
     static QList<Version_Of> Versions() { return {{Type, "1.000"}}; }
 };
 
@@ -163,7 +175,7 @@ struct DNet {
     static constexpr int Product_Type = 10;
     static constexpr const char* File = "DNETM_Net.xml";
     static constexpr const char* Sample = "DNETM_Net.xml";
-    static std::unique_ptr<Table_Editor> Make() { return std::make_unique<DeviceNet_Net>(); }
+    static std::unique_ptr<Table_Editor> Make() { return With_Project(std::make_unique<DeviceNet_Net>()); }
     static QList<Version_Of> Versions() { return {{10, "1.000"}}; }
 };
 

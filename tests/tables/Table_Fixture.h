@@ -4,9 +4,19 @@
 #include "shell/Program_State.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
+#include "tables/Table_Editor.h"
 #include "tables/Table_Model.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+
+// An editor over the project the test set up as the program's current one.
+template <class Editor>
+std::unique_ptr<Editor> With_Project(std::unique_ptr<Editor> editor)
+{
+    editor->Use_Project(State());
+    return editor;
+}
 
 // Readable failures.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

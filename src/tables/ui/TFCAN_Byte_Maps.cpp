@@ -18,6 +18,7 @@
 CAN_Byte_Map_Dialog::CAN_Byte_Map_Dialog(CAN_Frames::Variant variant, const char* form_name, QWidget* parent)
     : QDialog(parent), Kind(variant), Maps(std::make_unique<CAN_Byte_Maps>(variant))
 {
+    Maps->Use_Project(State());
     setObjectName(QString::fromLatin1(form_name));
     setModal(true);
     resize(654, 508);
@@ -113,6 +114,7 @@ void CAN_Byte_Map_Dialog::showEvent(QShowEvent* event)
 void CAN_Byte_Map_Dialog::FormShow()
 {
     L_SW_Code->setText(State().SW_Code);
+    Maps->Use_Project(State());  // the project open now
     const Table_Load load = Open_Table_Editor(*Maps);
     if (!load.Complete)
         Ask().Error(load.Error);

@@ -134,6 +134,7 @@ Table_Dialog::Table_Dialog(std::unique_ptr<Table_Editor> editor, const QStringLi
                            const QStringList& sheet_names, QWidget* parent)
     : QDialog(parent), Owned_Editor(std::move(editor))
 {
+    Owned_Editor->Use_Project(State());
     const Table_Texts texts = Editor().Texts();
     const Table_Features features = Editor().Features();
     resize(features.Client_Width, 337);
@@ -298,6 +299,7 @@ void Table_Dialog::Refresh_Grids()
 void Table_Dialog::FormShow()
 {
     Lists->Clear();
+    Editor().Use_Project(State());  // the project open now
     const Table_Load load = Open_Table_Editor(Editor());
     if (!load.Complete)
         Ask().Error(load.Error);  // the reading stopped early

@@ -269,6 +269,7 @@ TEST_F(Table_Dialog_Test, A_Full_2000_Row_Table_Passes_And_Is_Saved_Whole)
     Use(9);
     Dir.Write("BACnet.xml", BACnet_File(2000));
     BACnet_Access e(BACnet_Access::Other_Models);
+    e.Use_Project(State());
     ASSERT_TRUE(Open_Table_Editor(e).Complete);
     EXPECT_EQ(e.Read.Rows_In_Use(), 2000);
     EXPECT_FALSE(e.Check());
