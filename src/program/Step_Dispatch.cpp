@@ -77,9 +77,9 @@ void Scan_Decode(Arvento_Program& program)
         return;
     // TFScanDecode (scan/ui):
     //     TFScanDecode* scan = program.Forms().Find<TFScanDecode>();
-    //     scan->XML_Code_Dev = Scan_XML_Code_Dev();
+    //     scan->XML_Code_Dev = Scan_XML_Code_Dev(State());
     //     scan->FileName_MBus = State().File(Project_File::M_Bus);
-    //     scan->Form_Type = Scan_Form_Type();
+    //     scan->Form_Type = Scan_Form_Type(State());
     //     scan->exec();
 }
 

@@ -1,11 +1,10 @@
 #include "shell/Scan_Choices.h"
 
 #include "shell/Product_Types.h"
-#include "shell/Program_State.h"
 
-int Scan_XML_Code_Dev()
+int Scan_XML_Code_Dev(const Project& project)
 {
-    switch (State().Product_Type) {
+    switch (project.Product_Type) {
     case PT_MBus_BACnet:
         return 6;
     case PT_wMBus_BACnet_Slave:
@@ -15,4 +14,4 @@ int Scan_XML_Code_Dev()
     }
 }
 
-int Scan_Form_Type() { return State().Product_Type == PT_wMBus_BACnet_Slave ? 1 : 0; }
+int Scan_Form_Type(const Project& project) { return project.Product_Type == PT_wMBus_BACnet_Slave ? 1 : 0; }

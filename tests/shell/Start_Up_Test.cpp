@@ -145,8 +145,9 @@ TEST(Scan_Choices, FromTheProductType)
         int Type, Code_Dev, Form_Type;
     } cases[] = {{1, 6, 0}, {21, 12, 1}, {20, 0, 0}, {0, 0, 0}, {1001, 0, 0}};
     for (const auto& c : cases) {
-        Reset_State(c.Type);
-        EXPECT_EQ(Scan_XML_Code_Dev(), c.Code_Dev) << c.Type;
-        EXPECT_EQ(Scan_Form_Type(), c.Form_Type) << c.Type;
+        Project p;
+        p.Product_Type = c.Type;
+        EXPECT_EQ(Scan_XML_Code_Dev(p), c.Code_Dev) << c.Type;
+        EXPECT_EQ(Scan_Form_Type(p), c.Form_Type) << c.Type;
     }
 }
