@@ -48,6 +48,7 @@ inline constexpr qsizetype Station_Name_Width = 16;
 inline constexpr qsizetype BACnet_IP_Flags = 604;
 inline constexpr qsizetype BDT_Address = 608;
 inline constexpr qsizetype Slaves_Present_Position = 616;
+inline constexpr qsizetype CAN_Table_Address = 240;
 inline constexpr qsizetype PROFIBUS_Station_Address = 620;
 }  // namespace Classic
 

@@ -50,6 +50,9 @@ constexpr Compile_Default Compile_Defaults[] = {
     {P::PROFINET_NAME_STA, "devicename2"},
     {P::EtherNetIP_NB_IN, "496"},
     {P::EtherNetIP_NB_OUT, "500"},
+    {P::CAN_BAUDRATE, "9"},
+    {P::J1939_BAUDRATE, "6"},
+    {P::J1939_TIMEOUT, "0"},
 };
 
 struct Address_Default {
