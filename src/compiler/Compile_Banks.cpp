@@ -4,6 +4,7 @@
 #include "compiler/dmx/Compile_DMX.h"
 #include "compiler/fieldbus/Compile_CAN.h"
 #include "compiler/fieldbus/Compile_Cyclic_Slaves.h"
+#include "compiler/fieldbus/Compile_J1939.h"
 #include "compiler/knx/Compile_KNX.h"
 #include "compiler/modbus/Compile_Modbus_Master.h"
 #include "shell/Product_Types.h"
@@ -26,7 +27,7 @@ constexpr Product_Compile Product_Compiles[] = {
     {PT_BACnet_PROFINET, Compile_PROFINET, Bank_Writer::Bank1_Only},
     {PT_BACnet_DeviceNet_Slave, Compile_DNet_Slave, Bank_Writer::Bank1_Only},
     {PT_BACnet_EtherNetIP, Compile_EtherNetIP, Bank_Writer::Bank1_Only},
-    {PT_BACnet_J1939, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_J1939, Compile_J1939, Bank_Writer::Bank1_Only},
     {PT_BACnet_KNX, Compile_KNX, Bank_Writer::Bank1_Only},
     {PT_BACnet_KNX_Partner, Compile_KNX, Bank_Writer::Bank1_Only},
     {PT_BACnet_SNMP, nullptr, Bank_Writer::Bank1_Only},
