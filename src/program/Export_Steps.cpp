@@ -3,10 +3,14 @@
 #include "exports/BACnet_EDE.h"
 #include "exports/Objects_Map.h"
 #include "exports/PROFIBUS_GSD.h"
+#include "exports/PROFINET_GSDML.h"
+#include "exports/ui/TFProfinetFileName.h"
+#include "program/Arvento_Program.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -59,4 +63,24 @@ void Export_PROFIBUS_GSD(Arvento_Program&)
     if (QFileInfo::exists(file) && !Ask().Ask_Yes_No(Lang_Text(534)))
         return;
     Show(Write_GSD_File(file, sizes, Build_Export_Settings()));
+}
+
+void PROFINET_XML(Arvento_Program& program)
+{
+    TFProfinetFileName* dialog = program.Forms().Find<TFProfinetFileName>();
+    if (dialog && dialog->exec() == QDialog::Accepted)
+        Export_PROFINET_XML(dialog->Name_File_XML);
+}
+
+void Export_PROFINET_XML(const QString& name_file_xml)
+{
+    const QString chosen = Ask().Save_File_Name({}, State().Project_Dir,
+                                                QStringLiteral("PROFINET XML (%1)").arg(name_file_xml), name_file_xml);
+    if (chosen.isEmpty())
+        return;
+    // Only the folder is taken from the dialog: the file keeps its name.
+    const QString file = QDir(QFileInfo(chosen).absolutePath()).filePath(name_file_xml);
+    if (QFileInfo::exists(file) && !Ask().Ask_Yes_No(Lang_Text(790)))
+        return;
+    Show(Write_GSDML_File(State(), file));
 }

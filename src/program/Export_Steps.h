@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Arvento_Program;
 
 // The export steps of the main window: each asks for the file, asks before
@@ -7,3 +9,6 @@ class Arvento_Program;
 void BACnet_Objects_Map(Arvento_Program& program);
 void BACnet_EDE_File(Arvento_Program& program);
 void Export_PROFIBUS_GSD(Arvento_Program& program);
+// The file-name dialog, then the folder, then the GSDML file.
+void PROFINET_XML(Arvento_Program& program);
+void Export_PROFINET_XML(const QString& name_file_xml);

@@ -17,6 +17,7 @@
 
 // The dialogs.
 #include "communication/ui/TFParGen.h"
+#include "exports/ui/TFProfinetFileName.h"
 #include "shell/ui/TFAbout.h"
 #include "shell/ui/TFBACnet_Eng_Unit.h"
 #include "shell/ui/TFNew_Project.h"
@@ -84,7 +85,7 @@ std::vector<Form_Registration> Program_Forms()
         Planned_Row("TFDefOffset", 22, {B::Btn_DNet_Offset}),  // tables/ui
         Form_Row<TFDNet>("TFDNet", 23, {B::Btn_DNet_Net}),
         Form_Row<TFBootSer>("TFBootSer", 5),  // Update Device, a routine step
-        Planned_Row("TFProfinetFileName", 21),  // exports/ui
+        Form_Row<TFProfinetFileName>("TFProfinetFileName", 21),  // PROFINET XML, a routine step
         Form_Row<TFSoftOptions>("TFSoftOptions", 3, {B::Btn_Opz}, After_Options),
         Planned_Row("TFKNXAccess", 28, {B::Btn_KNX_Access}),  // tables/ui
         Planned_Row("TFMBus_Custom", 0),  // mbus/ui; fixed texts

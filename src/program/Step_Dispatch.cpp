@@ -39,7 +39,7 @@ const Step_Routine Step_Routines[] = {
     {Step_Button::Btn_PROFIBUS_GSD, Export_PROFIBUS_GSD},
     // Btn_PROFINET_Map          PROFINET_Map_236()
     // Btn_CANopen_EDS           Build_EDS_File()
-    // Btn_PROFINET_XML          PROFINET_XML()
+    {Step_Button::Btn_PROFINET_XML, PROFINET_XML},
     // Btn_SNMP_MIB              Export_SNMP_MIB()
 };
 }  // namespace

@@ -1,11 +1,20 @@
+#include "exports/ui/TFProfinetFileName.h"
 #include "program/Arvento_Program.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 #include "shell/ui/TFArventoreFirmWare.h"
+#include "support/Child.h"
 #include "support/Program_Project.h"
+#include "support/When_Shown.h"
+#include "support/Xml_Lint.h"
 
+#include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,4 +83,26 @@ TEST(Export_Steps, PROFIBUS_GSD_Step)
                               "<PROFIBUS_SLAVE_NB_OUT>100</PROFIBUS_SLAVE_NB_OUT></Par_Gen>");
     p.Program->Main_Window().Btn_Click(Step_Button::Btn_PROFIBUS_GSD);
     EXPECT_TRUE(Read(dir + "/slave.gsd").contains("\r\nMax_Module=3\r\n"));
+}
+
+TEST(Export_Steps, PROFINET_XML_Names_The_File_In_Its_Dialog_And_Takes_Only_The_Folder_Of_The_Save_Dialog)
+{
+    const QString date = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    for (const auto& [type, fixed] : {std::pair{PT_BACnet_PROFINET, "GSDML-V2.31-Varnel-GW94219"},
+                                      std::pair{PT_PROFINET_MBus_Master, "GSDML-V2.31-Varnel-GW94236"}}) {
+        Program_Project p(type);
+        const QString other = State().Project_Dir + "/other";
+        QDir().mkpath(other);
+        p.Prompts.File_Names = {other + "/typed-over.xml"};
+        When_Shown<TFProfinetFileName>([](TFProfinetFileName* d) {
+            QTest::keyClicks(Child<QLineEdit>(d, "E_XML_User"), "plant");
+            QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton);
+        });
+        p.Program->Main_Window().Btn_Click(Step_Button::Btn_PROFINET_XML);
+        EXPECT_TRUE(p.Prompts.Errors.isEmpty()) << p.Prompts.Errors.join('\n').toStdString();
+        const QString file = other + "/" + fixed + "_plant-" + date + ".xml";
+        ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
+        EXPECT_TRUE(Xmllint_Accepts(file));
+        EXPECT_FALSE(QFile::exists(other + "/typed-over.xml"));
+    }
 }
