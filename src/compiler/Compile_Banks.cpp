@@ -3,6 +3,7 @@
 #include "compiler/devicenet/Compile_DNet_Slave.h"
 #include "compiler/dmx/Compile_DMX.h"
 #include "compiler/fieldbus/Compile_CAN.h"
+#include "compiler/fieldbus/Compile_CANopen.h"
 #include "compiler/fieldbus/Compile_Cyclic_Slaves.h"
 #include "compiler/fieldbus/Compile_J1939.h"
 #include "compiler/knx/Compile_KNX.h"
@@ -23,7 +24,7 @@ constexpr Product_Compile Product_Compiles[] = {
     {PT_BACnet_ModbusTCP_Slave, Compile_ModbusTCP_Slave, Bank_Writer::Bank1_Only},
     {PT_BACnet_PROFIBUS_Slave, Compile_PROFIBUS, Bank_Writer::Bank1_Only},
     {PT_BACnet_CAN, Compile_CAN, Bank_Writer::Bank1_Only},
-    {PT_BACnet_CANopen, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_CANopen, Compile_CANopen, Bank_Writer::Bank1_Only},
     {PT_BACnet_PROFINET, Compile_PROFINET, Bank_Writer::Bank1_Only},
     {PT_BACnet_DeviceNet_Slave, Compile_DNet_Slave, Bank_Writer::Bank1_Only},
     {PT_BACnet_EtherNetIP, Compile_EtherNetIP, Bank_Writer::Bank1_Only},

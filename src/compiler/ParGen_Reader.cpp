@@ -51,6 +51,10 @@ constexpr Compile_Default Compile_Defaults[] = {
     {P::EtherNetIP_NB_IN, "496"},
     {P::EtherNetIP_NB_OUT, "500"},
     {P::CAN_BAUDRATE, "9"},
+    {P::CANopen_IDDev, "1"},
+    {P::CANopen_BAUDRATE, "8"},
+    {P::CANopen_Delay, "10"},
+    {P::CANopen_SDO_TimeOut, "10000"},
     {P::J1939_BAUDRATE, "6"},
     {P::J1939_TIMEOUT, "0"},
 };

@@ -1,0 +1,174 @@
+#include "compiler/fieldbus/Compile_CANopen.h"
+
+#include "compiler/Bank_Param_Block.h"
+#include "compiler/Classic_Bank1.h"
+#include "compiler/ParGen_Reader.h"
+#include "compiler/fieldbus/Record_Table.h"
+#include "formats/CANopen.h"
+
+#include <array>
+
+namespace P = Formats::ParGen;
+namespace C = Formats::CANopen;
+
+namespace {
+
+constexpr uint32_t CANopen_BDT_Address = 0x6E800;
+
+// CANopen bit rates by CANopen_BAUDRATE index; any other index gives 1000000.
+constexpr std::array<uint32_t, 9> CANopen_Rates = {10000,  20000,  50000,  100000, 125000,
+                                                   250000, 500000, 800000, 1000000};
+
+enum class Entry_Kind { SDO_Server, SDO_Client, PDO_Receive, PDO_Transmit };
+
+// One of the six tables: its rows, room, where the block keeps its count and
+// address, and where it stands in the device.
+struct CANopen_Table {
+    const char* Name;
+    Project_File File;
+    const Formats::Section& Rows;
+    Entry_Kind Kind;
+    bool Write;
+    int Capacity;
+    qsizetype Count_Field;
+    qsizetype Address_Field;
+    uint32_t Address;
+};
+const CANopen_Table CANopen_Tables[] = {
+    {"The SDO server read table", Project_File::SDO_Server_CANopen, Formats::SDO_Server_CANopen::Read,
+     Entry_Kind::SDO_Server, false, 512, 204, 264, 0x60000},
+    {"The SDO server write table", Project_File::SDO_Server_CANopen, Formats::SDO_Server_CANopen::Write,
+     Entry_Kind::SDO_Server, true, 512, 208, 268, 0x64000},
+    {"The SDO client read table", Project_File::SDO_Client_CANopen, Formats::SDO_Client_CANopen::Read,
+     Entry_Kind::SDO_Client, false, 256, 212, 272, 0x68800},
+    {"The SDO client write table", Project_File::SDO_Client_CANopen, Formats::SDO_Client_CANopen::Write,
+     Entry_Kind::SDO_Client, true, 256, 216, 276, 0x6A800},
+    {"The receive PDO table", Project_File::PDO_CANopen, Formats::PDO_CANopen::Receive, Entry_Kind::PDO_Receive, false,
+     128, 220, 280, 0x6C800},
+    {"The transmit PDO table", Project_File::PDO_CANopen, Formats::PDO_CANopen::Transmit, Entry_Kind::PDO_Transmit,
+     true, 128, 224, 284, 0x6D800},
+};
+constexpr size_t Tables_Before_Block = 2;  // the SDO server tables stand before the parameter block
+
+QByteArray Free_Entry() { return QByteArray(12, '\0') + QByteArray(16, '\xFF') + QByteArray(4, '\0'); }
+
+Compile_Status Read_ParGen_CANopen(const Project& project, Image_Block& block, bool& long_names)
+{
+    long_names = false;
+    block.Put_U8(Classic::Hardware_Mode, 0x24);
+    block.Put_U8(Classic::Serial_Mode, 0);
+    block.Put_U8(Classic::Application_Variant, 2);
+    block.Put_U16(Classic::Other_Option_Word, 0);
+    for (const CANopen_Table& t : CANopen_Tables)
+        block.Put_U32(t.Address_Field, t.Address);
+
+    ParGen_File f;
+    if (Compile_Status s; !Open_ParGen_To_Read(project, f, s))
+        return s;
+    Read_ParGen_BACnet_Side(f, block, nullptr, BBMD_Keys::Read, long_names);
+    block.Put_U32(Classic::CANopen_Node_ID, uint32_t(f.Int(P::CANopen_IDDev)));
+    const int index = f.Int(P::CANopen_BAUDRATE);
+    block.Put_U32(Classic::Fieldbus_Baud,
+                  index >= 0 && index < int(CANopen_Rates.size()) ? CANopen_Rates[size_t(index)] : 1000000);
+    block.Put_U32(Classic::CANopen_Flags,
+                  (f.Is_One(P::CANopen_Set_Operational) ? 1 : 0) | (f.Is_One(P::CANopen_Network_Start) ? 2 : 0));
+    block.Put_U32(Classic::CANopen_Delay, uint32_t(f.Int(P::CANopen_Delay)) * 1000);
+    block.Put_U32(Classic::CANopen_SDO_Timeout, uint32_t(f.Int(P::CANopen_SDO_TimeOut)));
+    return f.Status();
+}
+
+// The byte addresses of an entry: Address_Bn for the bytes its size says are
+// there, 0 for the others.
+bool Put_Addresses(Formats::Row_Reader& row, Image_Writer& e, qsizetype offset, int count,
+                   bool (*present)(int n, int size), int size)
+{
+    for (int n = 1; n <= count; ++n) {
+        uint32_t address = 0;
+        if (present(n, size)) {
+            const std::optional<int> a = row.Int(QStringLiteral("Address_B%1").arg(n));
+            if (!a)
+                return false;
+            address = uint32_t(*a);
+        }
+        e.Put_U16(offset + 2 * (n - 1), address);
+    }
+    return true;
+}
+
+// SDO objects of 3 bytes carry two addresses; PDOs one per byte.
+bool SDO_Byte_Present(int n, int size) { return n == 1 || (n == 2 && size >= 2) || (n >= 3 && size >= 4); }
+bool PDO_Byte_Present(int n, int size) { return size >= n; }
+
+Compile_Status Fill_Entry(const CANopen_Table& t, Formats::Row_Reader& row, Image_Writer& e)
+{
+    const bool on_change =
+        t.Write && t.Kind != Entry_Kind::SDO_Server && row.Text_Or(C::On_Change, {}) == QLatin1String("Y");
+    const uint8_t mode = t.Write ? (on_change ? 3 : 1) : 0;
+    if (t.Kind == Entry_Kind::SDO_Server || t.Kind == Entry_Kind::SDO_Client) {
+        const bool client = t.Kind == Entry_Kind::SDO_Client;
+        const std::optional<int> index = row.Int(C::Index);
+        const std::optional<int> sub = row.Int(C::SubIndex);
+        const std::optional<int> node = client ? row.Int(C::Device_ID) : 0;
+        const std::optional<int> poll = client ? row.Int(C::Poll_Time) : 0;
+        const std::optional<int> size = row.Int(C::NByte);
+        if (row.Failed())
+            return std::nullopt;
+        e.Put_U32(0, 0);
+        e.Put_U16(4, uint32_t(*index));
+        e.Put_U8(6, uint32_t(*sub));
+        e.Put_U8(7, uint32_t(*node));
+        e.Put_U32(8, uint32_t(*poll));
+        e.Put_Bytes(12, QByteArray(8, '\0'));
+        if (!Put_Addresses(row, e, 20, 4, SDO_Byte_Present, *size))
+            return std::nullopt;
+        e.Put_U8(28, uint32_t(*size));
+    } else {
+        const std::optional<int> cob_id = row.Int(C::COB_ID);
+        const std::optional<int> time = row.Int(t.Kind == Entry_Kind::PDO_Receive ? C::TimeOut : C::Send_Time);
+        const std::optional<int> dimension = row.Int(C::Dimension);
+        if (row.Failed())
+            return std::nullopt;
+        e.Put_U32(0, uint32_t(*cob_id));
+        e.Put_U32(4, 0);
+        e.Put_U32(8, uint32_t(*time));
+        if (!Put_Addresses(row, e, 12, 8, PDO_Byte_Present, *dimension))
+            return std::nullopt;
+        e.Put_U8(28, uint32_t(*dimension));
+    }
+    e.Put_U8(29, mode);
+    e.Put_U16(30, 0);
+    return std::nullopt;
+}
+
+}  // namespace
+
+Compile_Status Compile_CANopen(const Project& project, Compile_Run& run)
+{
+    Classic_Bank1 bank;
+    const auto reader = [&](Image_Block& block, bool& long_names) {
+        return Read_ParGen_CANopen(project, block, long_names);
+    };
+    if (Compile_Status s = Start_Classic_Bank1(project, run, reader, false, bank))
+        return s;
+    std::vector<Record_Table> tables;
+    for (const CANopen_Table& t : CANopen_Tables) {
+        tables.emplace_back(QString::fromLatin1(t.Name), t.Capacity, Free_Entry());
+        const Record_Filler fill = [&](Formats::Row_Reader& row, Image_Writer& e) { return Fill_Entry(t, row, e); };
+        if (Compile_Status s = Read_Records(project.File(t.File), t.Rows, tables.back(), fill))
+            return s;
+        bank.Block.Put_U32(t.Count_Field, uint32_t(tables.back().Count()));
+    }
+    if (Compile_Status s = Read_BDT_Of_BBMD(project, bank.Block.U32(Classic::BACnet_IP_Flags), bank.BDT))
+        return s;
+    bank.Block.Put_U32(Classic::BDT_Address, CANopen_BDT_Address);
+
+    Bank_Image& image = run.Images.Bank1;
+    Write_Object_Table(bank.Table, image);
+    for (size_t i = 0; i < tables.size(); ++i) {
+        if (i == Tables_Before_Block)
+            Write_Param_Block(bank.Block, image);
+        tables[i].Write(image);
+    }
+    Write_BDT(bank.BDT, image);
+    return std::nullopt;
+}
