@@ -306,11 +306,12 @@ TNodo Pasted_Node(const TNodo& copy, const New_Node_ID& id, int product_type)
     return n;
 }
 
-QString Node_Item_Text(const TNodo& n, int product_type)
+QString Node_Item_Text(const TNodo& n, int product_type, const QString& typed_address)
 {
     if (n.Is_Wireless(product_type))
         return QStringLiteral("wM-Bus Node - Address ") + n.wMBus_Add + QStringLiteral(" - ") + n.Description;
-    return QStringLiteral("ID ") + QString::number(n.Identifying_Address()) + QStringLiteral(" - ") + n.Description;
+    const QString address = typed_address.isEmpty() ? QString::number(n.Identifying_Address()) : typed_address;
+    return QStringLiteral("ID ") + address + QStringLiteral(" - ") + n.Description;
 }
 
 QString Variable_Item_Text(const TVariabile& v) { return QStringLiteral("VAR - ") + v.Description; }

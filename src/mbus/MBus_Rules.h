@@ -115,6 +115,7 @@ New_Node_ID New_Node_ID_For(const TNodo& copy, int product_type);
 // checked); the hidden or unchosen address fields keep the copy's own values.
 TNodo Pasted_Node(const TNodo& copy, const New_Node_ID& id, int product_type);
 
-// Tree texts.
-QString Node_Item_Text(const TNodo& node, int product_type);
+// Tree texts. A wired node's address as typed, when given, stands in place of
+// its number.
+QString Node_Item_Text(const TNodo& node, int product_type, const QString& typed_address = {});
 QString Variable_Item_Text(const TVariabile& variable);

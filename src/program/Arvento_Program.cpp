@@ -1,5 +1,6 @@
 #include "program/Arvento_Program.h"
 
+#include "mbus/ui/TFNewIDNode.h"
 #include "program/Step_Dispatch.h"
 #include "program/Update_Device_Step.h"
 #include "shell/Program_State.h"
@@ -16,9 +17,14 @@ Arvento_Program::Arvento_Program(const QString& app_dir)
     Main->On_Change_Language = [this] { Table.Change_Language(); };
     Main->On_Show = [this] { Apply_Enable_BDT_Table(*Main); };
     Set_Eng_Unit_Maker([this] { return Table.Find<TFBACnet_Eng_Unit>(); });
+    Set_New_ID_Node_Maker([this] { return Table.Find<TFNewIDNode>(); });
 }
 
-Arvento_Program::~Arvento_Program() { Set_Eng_Unit_Maker({}); }
+Arvento_Program::~Arvento_Program()
+{
+    Set_Eng_Unit_Maker({});
+    Set_New_ID_Node_Maker({});
+}
 
 int Run_Arvento(int argc, char** argv, int product_type)
 {

@@ -18,6 +18,8 @@
 // The dialogs.
 #include "communication/ui/TFParGen.h"
 #include "exports/ui/TFProfinetFileName.h"
+#include "mbus/ui/TFMeter_Bus.h"
+#include "mbus/ui/TFNewIDNode.h"
 #include "shell/ui/TFAbout.h"
 #include "shell/ui/TFBACnet_Eng_Unit.h"
 #include "shell/ui/TFNew_Project.h"
@@ -61,8 +63,8 @@ std::vector<Form_Registration> Program_Forms()
         Form_Row<TFAbout>("TFAbout", 0, {B::Btn_Info}),
         Form_Row<TFBootTCP>("TFBootTCP", 4),  // Update Device, a routine step
         Form_Row<TFParGen>("TFParGen", 6, {B::Btn_Prm_Gen}, After_Set_Communication),
-        Planned_Row("TFMeter_Bus", 9),  // mbus/ui; Btn_MBus by product type
-        Planned_Row("TFNewIDNode", 7),  // mbus/ui
+        Form_Row<TFMeter_Bus>("TFMeter_Bus", 9),  // Btn_MBus by product type (Step_Dispatch.cpp)
+        Form_Row<TFNewIDNode>("TFNewIDNode", 7),
         Form_Row<TFBACnet_Eng_Unit>("TFBACnet_Eng_Unit", 8),
         Form_Row<TFSetAccess>("TFSetAccess", 11, {B::Btn_ModM_SetAccess}),
         Form_Row<TFBACnetSetAccess>("TFBACnetSetAccess", 10,

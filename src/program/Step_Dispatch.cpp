@@ -6,10 +6,12 @@
 
 #include "program/Step_Dispatch.h"
 
+#include "mbus/ui/TFMeter_Bus.h"
 #include "program/Arvento_Program.h"
 #include "program/Export_Steps.h"
 #include "program/Update_Device_Step.h"
 #include "shell/Lang_Texts.h"
+#include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 #include "shell/Projects.h"
 #include "shell/Prompts.h"
@@ -33,7 +35,7 @@ const Step_Routine Step_Routines[] = {
     {Step_Button::Btn_Open, Open_Project},
     {Step_Button::Btn_CreateBin, Update_Device_Step},
     {Step_Button::Btn_ScanDecode, Scan_Decode},
-    // Btn_MBus                  types 1, 20, 21: TFMeter_Bus; every other type: TFConf_BAC_MBus_Brisanti
+    {Step_Button::Btn_MBus, MBus_Step},
     {Step_Button::Btn_BACnet_Objects_Map, BACnet_Objects_Map},
     {Step_Button::Btn_BACnet_EDE_File, BACnet_EDE_File},
     {Step_Button::Btn_PROFIBUS_GSD, Export_PROFIBUS_GSD},
@@ -81,6 +83,14 @@ void Scan_Decode(Arvento_Program& program)
     //     scan->FileName_MBus = State().File(Project_File::M_Bus);
     //     scan->Form_Type = Scan_Form_Type(State());
     //     scan->exec();
+}
+
+void MBus_Step(Arvento_Program& program)
+{
+    // The M-Bus to BACnet models edit their network; the template-based
+    // masters their device list (TFConf_BAC_MBus_Brisanti, still to come).
+    if (Is_MBus_Family(State().Product_Type))
+        program.Forms().Show<TFMeter_Bus>();
 }
 
 void Create_New_Project(Arvento_Program& program)

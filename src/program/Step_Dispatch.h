@@ -15,6 +15,8 @@ bool Confirm_Scan_Decode();
 // Scan & Decode: asks before a scan would replace the project's M-Bus
 // network, tells the scan dialog what to scan and shows it.
 void Scan_Decode(Arvento_Program& program);
+// The M-Bus step: the network editor of the M-Bus to BACnet models.
+void MBus_Step(Arvento_Program& program);
 
 // New: the new-project dialog; on OK the project it created is open.
 void Create_New_Project(Arvento_Program& program);
