@@ -1,6 +1,7 @@
 #include "program/Export_Steps.h"
 
 #include "exports/BACnet_EDE.h"
+#include "exports/CANopen_EDS.h"
 #include "exports/Objects_Map.h"
 #include "exports/PROFIBUS_GSD.h"
 #include "exports/PROFINET_GSDML.h"
@@ -83,4 +84,13 @@ void Export_PROFINET_XML(const QString& name_file_xml)
     if (QFileInfo::exists(file) && !Ask().Ask_Yes_No(Lang_Text(790)))
         return;
     Show(Write_GSDML_File(State(), file));
+}
+
+void Build_EDS_File(Arvento_Program&)
+{
+    const QString file =
+        Ask().Save_File_Name({}, State().Project_Dir, QStringLiteral("Electronic Data Sheet (*.eds)"), {});
+    if (file.isEmpty() || (QFileInfo::exists(file) && !Ask().Ask_Yes_No_Cancel(Lang_Text(21))))
+        return;
+    Show(Write_EDS_File(State(), file));
 }

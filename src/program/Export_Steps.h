@@ -9,6 +9,8 @@ class Arvento_Program;
 void BACnet_Objects_Map(Arvento_Program& program);
 void BACnet_EDE_File(Arvento_Program& program);
 void Export_PROFIBUS_GSD(Arvento_Program& program);
+// The EDS file under the name the dialog gives, asking before it replaces one.
+void Build_EDS_File(Arvento_Program& program);
 // The file-name dialog, then the folder, then the GSDML file.
 void PROFINET_XML(Arvento_Program& program);
 void Export_PROFINET_XML(const QString& name_file_xml);

@@ -40,7 +40,7 @@ const Step_Routine Step_Routines[] = {
     {Step_Button::Btn_BACnet_EDE_File, BACnet_EDE_File},
     {Step_Button::Btn_PROFIBUS_GSD, Export_PROFIBUS_GSD},
     // Btn_PROFINET_Map          PROFINET_Map_236()
-    // Btn_CANopen_EDS           Build_EDS_File()
+    {Step_Button::Btn_CANopen_EDS, Build_EDS_File},
     {Step_Button::Btn_PROFINET_XML, PROFINET_XML},
     // Btn_SNMP_MIB              Export_SNMP_MIB()
 };

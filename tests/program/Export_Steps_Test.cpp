@@ -106,3 +106,16 @@ TEST(Export_Steps, PROFINET_XML_Names_The_File_In_Its_Dialog_And_Takes_Only_The_
         EXPECT_FALSE(QFile::exists(other + "/typed-over.xml"));
     }
 }
+
+TEST(Export_Steps, EDS_Step_Writes_The_Name_As_Given_And_Asks_Before_Replacing)
+{
+    Program_Project p(PT_BACnet_CANopen);
+    const QString file = State().Project_Dir + "/device";
+    p.Prompts.File_Names = {file, file};
+    p.Program->Main_Window().Btn_Click(Step_Button::Btn_CANopen_EDS);
+    EXPECT_TRUE(p.Prompts.Errors.isEmpty()) << p.Prompts.Errors.join('\n').toStdString();
+    EXPECT_TRUE(Read(file).startsWith("[FileInfo]\r\nFileName=BACnet_CANopen.eds\r\n"));
+    EXPECT_TRUE(p.Prompts.Questions.isEmpty());
+    p.Program->Main_Window().Btn_Click(Step_Button::Btn_CANopen_EDS);
+    EXPECT_EQ(p.Prompts.Questions, QStringList(Lang_Text(21)));
+}

@@ -1,0 +1,175 @@
+#include "exports/CANopen_EDS.h"
+#include "shell/Product_Types.h"
+#include "shell/Project_Files.h"
+#include "support/Temp_Folder.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+struct EDS_Project {
+    Temp_Folder Folder;
+    Project Value;
+    EDS_Project()
+    {
+        Value.Product_Type = PT_BACnet_CANopen;
+        Value.Project_Name = QStringLiteral("Plant");
+        Value.Project_Dir = Folder.Path();
+        Set_Files(Value);
+    }
+    void Put(Project_File f, const QByteArray& text) const { Folder.Write(QFileInfo(Value.File(f)).fileName(), text); }
+};
+
+QByteArray Table(const char* read, const QByteArray& read_rows, const char* write, const QByteArray& write_rows)
+{
+    return QByteArray("<EtherNetIP_to_SDO_CANopen><") + read + ">" + read_rows + "</" + read + "><" + write + ">" +
+           write_rows + "</" + write + "></EtherNetIP_to_SDO_CANopen>";
+}
+
+QByteArray SDO(const char* index, const char* sub, const char* bytes)
+{
+    return QByteArray("<row Index=\"") + index + "\" SubIndex=\"" + sub + "\" NByte=\"" + bytes +
+           "\" Address_B1=\"0\" Address_B2=\"\" Address_B3=\"\" Address_B4=\"\" Mnemonic=\"\"/>";
+}
+
+// A reader of EDS files as CiA 306 lays them out: sections of key=value
+// lines. Fails on a line of no known form, a section or key given twice, an
+// object listed but not described, a described object not listed, a
+// sub-section of no listed object or with no hexadecimal sub-index, and a
+// SubNumber that differs from the count of its sub-sections.
+::testing::AssertionResult Loads_As_EDS(const QByteArray& file)
+{
+    QList<QString> order;
+    QHash<QString, QHash<QString, QString>> sections;
+    QString current;
+    for (QByteArray raw : file.split('\n')) {
+        if (!raw.endsWith('\r') && !raw.isEmpty())
+            return ::testing::AssertionFailure() << "a line without CR LF: " << raw.toStdString();
+        const QString line = QString::fromLatin1(raw).chopped(raw.isEmpty() ? 0 : 1);
+        if (line.isEmpty())
+            continue;
+        if (line.startsWith('[') && line.endsWith(']')) {
+            current = line.mid(1, line.size() - 2).toUpper();
+            if (sections.contains(current))
+                return ::testing::AssertionFailure() << "section twice: " << current.toStdString();
+            sections[current];
+            order.append(current);
+            continue;
+        }
+        const qsizetype eq = line.indexOf('=');
+        if (current.isEmpty() || eq <= 0)
+            return ::testing::AssertionFailure() << "no key=value: " << line.toStdString();
+        if (sections[current].contains(line.left(eq)))
+            return ::testing::AssertionFailure() << "key twice in " << current.toStdString();
+        sections[current][line.left(eq)] = line.mid(eq + 1);
+    }
+    QStringList listed;
+    for (const char* list : {"MANDATORYOBJECTS", "OPTIONALOBJECTS", "MANUFACTUREROBJECTS"}) {
+        const QHash<QString, QString>& s = sections.value(list);
+        const int count = s.value("SupportedObjects").toInt();
+        if (s.size() != count + 1)
+            return ::testing::AssertionFailure() << list << " lists " << s.size() - 1 << " for " << count;
+        for (int i = 1; i <= count; ++i)
+            listed.append(s.value(QString::number(i)).mid(2).toUpper());
+    }
+    const QRegularExpression sub_name(QStringLiteral("^([0-9A-F]{4})SUB([0-9A-F]{1,2})$"));
+    const QRegularExpression object_name(QStringLiteral("^[0-9A-F]{4}$"));
+    QHash<QString, int> subs;
+    for (const QString& name : order) {
+        if (const auto m = sub_name.match(name); m.hasMatch()) {
+            if (!listed.contains(m.captured(1)) || m.captured(2).startsWith('0') && m.captured(2).size() > 1)
+                return ::testing::AssertionFailure() << "sub-section " << name.toStdString();
+            ++subs[m.captured(1)];
+        } else if (object_name.match(name).hasMatch() && !listed.contains(name)) {
+            return ::testing::AssertionFailure() << "object not listed: " << name.toStdString();
+        }
+    }
+    for (const QString& object : listed) {
+        if (!sections.contains(object))
+            return ::testing::AssertionFailure() << "listed but not described: " << object.toStdString();
+        const QString number = sections[object].value("SubNumber");
+        if (subs.value(object) != (number.isEmpty() ? 0 : number.toInt()))
+            return ::testing::AssertionFailure() << object.toStdString() << " SubNumber " << number.toStdString()
+                                                 << " for " << subs.value(object) << " sub-sections";
+    }
+    return ::testing::AssertionSuccess();
+}
+}  // namespace
+
+TEST(CANopen_EDS, Twelve_Hour_Clock)
+{
+    const struct {
+        int Hour, Minute;
+        const char* Text;
+    } cases[] = {{0, 0, "12:00AM"},   {0, 30, "12:30AM"}, {9, 7, "09:07AM"},  {12, 0, "12:00PM"},
+                 {12, 30, "12:30PM"}, {13, 5, "01:05PM"}, {23, 59, "11:59PM"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(EDS_Time(QDateTime(QDate(2025, 3, 4), QTime(c.Hour, c.Minute))), QString(c.Text)) << c.Text;
+    EXPECT_EQ(EDS_Date(QDateTime(QDate(2025, 3, 4), QTime(1, 0))), "03-04-2025");
+}
+
+TEST(CANopen_EDS, PDOs_And_Server_Objects_Make_A_Consistent_Dictionary)
+{
+    EDS_Project p;
+    p.Put(Project_File::PDO_CANopen, Table("Receive_PDO", "<row COB-ID=\"0x201\" Dimension=\"2\"/>", "Transmit_PDO",
+                                           "<row COB-ID=\"x\" Dimension=\"\"/>"));
+    p.Put(Project_File::SDO_Server_CANopen,
+          Table("SDO_Read", SDO("0x2000", "3", "1") + SDO("0x2000", "1", "2"), "SDO_Write",
+                SDO("0x2000", "2", "4") + SDO("0x2000", "10", "1") + SDO("0x2100", "0", "1")));
+    Export_Context c;
+    c.Now = [] { return QDateTime(QDate(2025, 3, 4), QTime(12, 30)); };
+    const QString file = p.Folder.Path("out.eds");
+    const Export_Result r = Write_EDS_File(p.Value, file, c);
+    ASSERT_TRUE(r.Ok()) << r.Error.toStdString();
+    const QByteArray eds = p.Folder.Read("out.eds");
+    EXPECT_TRUE(Loads_As_EDS(eds));
+    for (const char* expected :
+         {"\r\nNrOfRXPDO=1\r\nNrOfTXPDO=1\r\n", "\r\nSupportedObjects=14\r\n", "\r\n9=0x1400\r\n10=0x1600\r\n",
+          "\r\n13=0x7000\r\n14=0x7050\r\n", "[ManufacturerObjects]\r\nSupportedObjects=2\r\n1=0x2000\r\n2=0x2100\r\n",
+          "CreationTime=12:30PM\r\nCreationDate=03-04-2025\r\n",
+          "[1400sub1]\r\nParameterName=COB-ID\r\nObjectType=0x07\r\nDataType=0x0007\r\nAccessType=rw\r\n"
+          "DefaultValue=0x00000201\r\n",
+          "[1800sub1]\r\nParameterName=COB-ID\r\nObjectType=0x07\r\nDataType=0x0007\r\nAccessType=rw\r\n"
+          "DefaultValue=0x00000000\r\n",
+          "DefaultValue=0x70000108\r\n", "DefaultValue=0x70000208\r\n", "[7000sub2]\r\nParameterName=b2\r\n",
+          "[1A00]\r\nSubNumber=9\r\nParameterName=Transmit PDO Mapping Parameter 1\r\n",
+          "[2000]\r\nSubNumber=5\r\nParameterName=App Vars\r\nObjectType=0x9\r\n\r\n[2000sub0]\r\n"
+          "ParameterName=Largest Sub-Index supported\r\nObjectType=0x7\r\nDataType=0x0005\r\nAccessType=ro\r\n"
+          "DefaultValue=0x0A\r\nPDOMapping=0\r\n\r\n[2000sub1]\r\nParameterName=Application Variable\r\n"
+          "ObjectType=0x7\r\nDataType=0x0006\r\nLowLimit=0x0000\r\nHighLimit=0xFFFF\r\nDefaultValue=0x0000\r\n"
+          "AccessType=ro\r\nPDOMapping=0\r\n\r\n[2000sub2]\r\n",
+          "[2000sub3]\r\nParameterName=Application Variable\r\nObjectType=0x7\r\nDataType=0x0005\r\n",
+          "[2000subA]\r\nParameterName=Application Variable\r\nObjectType=0x7\r\nDataType=0x0005\r\nLowLimit=0x00\r\n"
+          "HighLimit=0xFF\r\nDefaultValue=0x00\r\nAccessType=rw\r\n",
+          "[2100]\r\nSubNumber=1\r\n"})
+        EXPECT_TRUE(eds.contains(expected)) << expected;
+    EXPECT_TRUE(eds.endsWith("PDOMapping=0\r\n\r\n\r\n"));
+}
+
+TEST(CANopen_EDS, Objects_The_File_Cannot_Describe_Are_Refused)
+{
+    const struct {
+        QByteArray Read, Write;
+        const char* Named;
+    } cases[] = {
+        {SDO("0x2000", "1", "1"), SDO("0x2000", "1", "2"), "given twice"},
+        {SDO("0x1018", "1", "1"), {}, "0x1018"},
+        {SDO("0x1400", "1", "1"), {}, "0x1400"},  // the first receive PDO's parameters
+        {SDO("0x2000", "x", "1"), {}, "SubIndex"},
+        {SDO("0x2000", "256", "1"), {}, "sub-index 256"},
+    };
+    for (const auto& c : cases) {
+        EDS_Project p;
+        p.Put(Project_File::PDO_CANopen,
+              Table("Receive_PDO", "<row COB-ID=\"0x201\" Dimension=\"2\"/>", "Transmit_PDO", {}));
+        p.Put(Project_File::SDO_Server_CANopen, Table("SDO_Read", c.Read, "SDO_Write", c.Write));
+        const Export_Result r = Write_EDS_File(p.Value, p.Folder.Path("out.eds"));
+        EXPECT_TRUE(r.Error.contains(QLatin1String(c.Named))) << c.Named << ": " << r.Error.toStdString();
+        EXPECT_FALSE(QFile::exists(p.Folder.Path("out.eds")));
+    }
+    EDS_Project p;
+    p.Put(Project_File::PDO_CANopen, Table("Receive_PDO", "<row COB-ID=\"1\" Dimension=\"9\"/>", "Transmit_PDO", {}));
+    EXPECT_TRUE(Write_EDS_File(p.Value, p.Folder.Path("out.eds")).Error.contains(QLatin1String("Dimension")));
+}
