@@ -22,8 +22,8 @@ Compile_Error Write_Error(const QString& path, const QString& reason)
 std::vector<Bank_File> Bank_Files_Of(const Project& project, const Compile_Run& run, Bank_Writer writer)
 {
     const Bank_Images& i = run.Images;
-    const auto file = [](const char* name, const Bank_Image& image) {
-        return Bank_File{QString::fromLatin1(name), image.Bytes()};
+    const auto file = [&run](const char* name, const Bank_Image& image) {
+        return Bank_File{QString::fromLatin1(name), image.Bytes(), run.Holds_Secrets};
     };
     switch (writer) {
     case Bank_Writer::K64_ESP32:
@@ -67,8 +67,11 @@ Compile_Status Write_Bank_Files(const QString& project_dir, const std::vector<Ba
     QString reason;
     for (const Bank_File& f : files) {
         auto out = std::make_unique<QSaveFile>(QDir(bin).filePath(f.Name));
-        if (!Open_Save_File(*out, &reason, project_dir) || !Write_All(*out, f.Bytes, &reason) ||
-            !Finish_Save_File(*out, &reason))
+        if (!Open_Save_File(*out, &reason, project_dir))
+            return Write_Error(out->fileName(), reason);
+        if (f.Owner_Only)
+            out->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!Write_All(*out, f.Bytes, &reason) || !Finish_Save_File(*out, &reason))
             return Write_Error(out->fileName(), reason);
         pending.push_back(std::move(out));
     }

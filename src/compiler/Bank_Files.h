@@ -9,6 +9,7 @@
 struct Bank_File {
     QString Name;  // under the bin folder: "bank1.bin" ...
     QByteArray Bytes;
+    bool Owner_Only = false;  // it carries secrets: readable by its owner only
 };
 
 // The files a writer makes of a compile run of the project, in the order they

@@ -8,6 +8,7 @@
 #include "compiler/fieldbus/Compile_J1939.h"
 #include "compiler/knx/Compile_KNX.h"
 #include "compiler/modbus/Compile_Modbus_Master.h"
+#include "compiler/snmp/Compile_SNMP_Agent.h"
 #include "shell/Product_Types.h"
 
 namespace {
@@ -31,7 +32,7 @@ constexpr Product_Compile Product_Compiles[] = {
     {PT_BACnet_J1939, Compile_J1939, Bank_Writer::Bank1_Only},
     {PT_BACnet_KNX, Compile_KNX, Bank_Writer::Bank1_Only},
     {PT_BACnet_KNX_Partner, Compile_KNX, Bank_Writer::Bank1_Only},
-    {PT_BACnet_SNMP, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_SNMP, Compile_SNMP_Agent, Bank_Writer::Bank1_Only},
     {PT_BACnet_DMX, Compile_DMX, Bank_Writer::Bank1_Only},
     {PT_BACnet_SNMP_Manager, nullptr, Bank_Writer::Bank1_Only},
     {PT_wMBus_BACnet_Slave, nullptr, Bank_Writer::wMBus},

@@ -115,6 +115,17 @@ void Read_Address_Group(const ParGen_File& f, const P::Address_Group& group, Ima
         block.Put_Octets(offset + 8, {255, 255, 255, 255});
 }
 
+void Read_Address_Group(const ParGen_File& f, const P::Address_Group& group, const Group_Defaults& defaults,
+                        Image_Block& block, qsizetype offset)
+{
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 4; ++i)
+            block.Put_U8(offset + 4 * k + i, uint32_t(f.Int_Or(P::Octet_Key(group, P::Address_Kind(k), i + 1),
+                                                               defaults[size_t(k)][size_t(i)])));
+    if (!f.Is_One(group.Gateway_Flag))
+        block.Put_Octets(offset + 8, {255, 255, 255, 255});
+}
+
 uint32_t MSTP_Rate_Of(int index)
 {
     return index >= 0 && index < int(MSTP_Rates.size()) ? MSTP_Rates[size_t(index)] : 9600;
@@ -161,9 +172,11 @@ int ParGen_File::Int(const QString& key) const
 
 QString ParGen_File::Text(const QString& key) const { return Keys.Text(key).value_or(Default_Of(key)); }
 
-QString ParGen_File::Device_Text(const QString& key) const
+QString ParGen_File::Device_Text(const QString& key) const { return Device_Text(key, Text(key)); }
+
+QString ParGen_File::Device_Text(const QString& key, const QString& fallback) const
 {
-    const QString text = Text(key);
+    const QString text = Text_Or(key, fallback);
     if (const qsizetype at = Unholdable_Char(text); at >= 0 && !Unholdable)
         Unholdable = Unholdable_Text_Error(Path, {}, 0, key, text, at);
     return text;

@@ -10,6 +10,7 @@
 #include <QDomElement>
 #include <QHash>
 #include <QString>
+#include <array>
 
 // ParGen.xml as the compile reads it: one element per key under the root,
 // found by name. A missing file or key is no error (each value falls back to
@@ -40,6 +41,8 @@ public:
     // Text for an 8-bit text field of the device: a character such a field
     // cannot hold stops the compile (through Status).
     QString Device_Text(const QString& key) const;
+    // The same with a fallback of the reader's own for a missing key.
+    QString Device_Text(const QString& key, const QString& fallback) const;
 
     // Stops the compile when a reader asked for a key that ParGen.xml does not
     // hold, or for one without a compile default.
@@ -71,6 +74,11 @@ const QHash<QString, QString>& ParGen_Compile_Defaults();
 // block from offset; the gateway is 255.255.255.255 unless its flag is "1".
 void Read_Address_Group(const ParGen_File& file, const Formats::ParGen::Address_Group& group, Image_Block& block,
                         qsizetype offset);
+// The same with defaults of the reader's own for the three kinds, where they
+// differ from the compile's usual ones.
+using Group_Defaults = std::array<std::array<int, 4>, 3>;  // address, mask, gateway
+void Read_Address_Group(const ParGen_File& file, const Formats::ParGen::Address_Group& group,
+                        const Group_Defaults& defaults, Image_Block& block, qsizetype offset);
 
 // The MS/TP rate of a BACnet_Ser_Baudrate index (9600 for an index off the
 // list) and the device's parity code of a BACnet_Ser_Parity index (odd is 2).

@@ -32,13 +32,6 @@ constexpr Reader_Targets Targets_Of(Gen2_Reader reader)
 
 constexpr std::array<int, 4> Mask_Default = {255, 255, 255, 0};
 
-void Read_Octets(const ParGen_File& f, P::Address_Kind kind, const std::array<int, 4>& fallback, Image_Block& block,
-                 qsizetype offset)
-{
-    for (int i = 0; i < 4; ++i)
-        block.Put_U8(offset + i, uint32_t(f.Int_Or(P::Octet_Key(P::BACnet, kind, i + 1), fallback[size_t(i)])));
-}
-
 }  // namespace
 
 Image_Block Reset_Param_Block_Gen2()
@@ -71,11 +64,7 @@ int Read_ParGen_Gen2_BACnet_Side(const ParGen_File& f, Gen2_Reader reader, Image
     const int type = f.Int(P::BACnet_Type);
     long_names = f.Is_One(P::BACnet_Desc_Chars_Limit);
 
-    Read_Octets(f, P::Address_Kind::IP, t.IP, b, BACnet_IP);
-    Read_Octets(f, P::Address_Kind::SM, Mask_Default, b, BACnet_Mask);
-    Read_Octets(f, P::Address_Kind::GAT, t.Gateway, b, BACnet_Gateway);
-    if (!f.Is_One(P::BACnet.Gateway_Flag))
-        b.Put_Octets(BACnet_Gateway, {255, 255, 255, 255});
+    Read_Address_Group(f, P::BACnet, {t.IP, Mask_Default, t.Gateway}, b, BACnet_IP);
 
     if (type == 0) {
         b.Put_U16(BACnet_UDP_Port, uint32_t(f.Int(P::BACnet_PORT)));
