@@ -1,14 +1,19 @@
 // A full M-Bus network (250 meters of 40 values each): reading it into the
-// node list, and writing it, against a plain parse of the same file.
+// node list, opening it in the network editor (the tree filled) and writing
+// it, against a plain parse of the same file. Run offscreen.
 
 #include "Qt_Benchmark_Main.h"
 #include "mbus/MBus_Network.h"
+#include "mbus/ui/TFMeter_Bus.h"
+#include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
+#include "shell/Program_State.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -38,6 +43,9 @@ struct Full_Network {
         }
         QString error;
         Write_MBus_Network(Path, PT_wMBus_BACnet_Slave, List, &error);
+        Reset_State(PT_wMBus_BACnet_Slave);
+        Load_Default_Texts();
+        State().Set_File(Project_File::M_Bus, Path);
     }
 };
 
@@ -72,6 +80,23 @@ void Read_Network(benchmark::State& state)
 }
 BENCHMARK(Read_Network)->Unit(benchmark::kMillisecond);
 
+void Open_Editor(benchmark::State& state)
+{
+    Network();
+    TFMeter_Bus editor;
+    for (auto _ : state) {
+        editor.FormShow();
+        if (editor.Nodi_List().size() != Nodes) {
+            state.SkipWithError("the network did not open whole");
+            break;
+        }
+    }
+    state.counters["widgets"] = double(editor.findChildren<QWidget*>().size());
+    state.counters["tree_items"] =
+        double(editor.findChild<QTreeWidget*>()->topLevelItem(0)->childCount() * (1 + Variables));
+}
+BENCHMARK(Open_Editor)->Unit(benchmark::kMillisecond);
+
 void Write_Network(benchmark::State& state)
 {
     Network();
@@ -87,4 +112,4 @@ BENCHMARK(Write_Network)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return Run_Qt_Benchmarks<QCoreApplication>(argc, argv); }
+int main(int argc, char** argv) { return Run_Qt_Benchmarks<QApplication>(argc, argv); }

@@ -4,6 +4,7 @@
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 #include "support/Child.h"
+#include "support/Screenshot.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 
@@ -154,6 +155,7 @@ TEST_F(TFMeter_Bus_Test, Copy_And_Paste_Of_Nodes_And_Variables)
 TEST_F(TFMeter_Bus_Test, Wireless_Model_Checks_The_Key_Only_When_Enabled)
 {
     Open(PT_wMBus_BACnet_Slave);
+    D->show();  // opens the (empty) network again
     Child<QComboBox>(D.get(), "CB_MBus_Type")->setCurrentIndex(MBus_Type_Wireless);
     EXPECT_FALSE(Child<QWidget>(D.get(), "P_wMBus_Node")->isHidden());
     EXPECT_TRUE(Child<QWidget>(D.get(), "E_New_Node_ID_Pri")->isHidden());
@@ -173,6 +175,8 @@ TEST_F(TFMeter_Bus_Test, Wireless_Model_Checks_The_Key_Only_When_Enabled)
     ASSERT_EQ(D->Nodi_List().size(), 1);
     EXPECT_EQ(D->Nodi_List()[0].wMBus_Key[6], "300");
     EXPECT_EQ(Node_Item(0)->text(0), "wM-Bus Node - Address 0x1234 - Radio");
+    Select(Node_Item(0));
+    Save_Screenshot(*D, QStringLiteral("TFMeter_Bus_wireless"));
 }
 
 TEST_F(TFMeter_Bus_Test, A_Damaged_File_Is_Told_And_OK_Asks_Before_Replacing_It)

@@ -1,6 +1,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "support/Child.h"
+#include "support/Screenshot.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 #include "tables/ui/Grid_Rows.h"
@@ -51,17 +52,6 @@ QByteArray BACnet_File(int rows)
         read += QByteArray(R"(<row Data_Type="Analog Value" Eng_Unit="95" Position=")") + QByteArray::number(i % 1400) +
                 R"(" Bit="" Length="4" Swap="N" Mnemonic="Object )" + QByteArray::number(i) + "\"/>\n";
     return "<BACnet_to_Modbus><BACnet_in_Read>\n" + read + "</BACnet_in_Read><BACnet_in_Write/></BACnet_to_Modbus>\n";
-}
-
-// With ARVENTO_SCREENSHOT_DIR set, the dialog as shown goes there as a PNG.
-void Save_Screenshot(QWidget& dialog, const QString& name)
-{
-    const QString out = qEnvironmentVariable("ARVENTO_SCREENSHOT_DIR");
-    if (out.isEmpty())
-        return;
-    QTest::qWait(50);  // the grid's deferred layout of its scroll bars
-    QDir().mkpath(out);
-    dialog.grab().save(QDir(out).filePath(name + QStringLiteral(".png")));
 }
 
 }  // namespace
