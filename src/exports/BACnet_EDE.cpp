@@ -1,8 +1,11 @@
 #include "exports/BACnet_EDE.h"
 
 #include "exports/BACnet_Objects.h"
+#include "exports/MBus_EDE.h"
 #include "formats/ParGen.h"
 #include "shell/Product_Types.h"
+
+#include <algorithm>
 
 namespace P = Formats::ParGen;
 
@@ -54,26 +57,35 @@ QString EDE_Time_Stamp(const QDateTime& at)
            '/' + QString::number(d.year());
 }
 
-Export_Result Build_EDE_Access_Objects(const Project& project, std::vector<EDE_Object>& objects)
+Export_Result Read_EDE_Device(const Project& project, std::initializer_list<int> mstp_types, EDE_Device& device)
 {
-    objects.clear();
+    device = {};
     Xml_Load pargen;
     if (Export_Result r = Load_Export_ParGen(project, pargen); !r.Ok())
         return r;
-    QString device;
-    bool long_names = false;
     if (pargen.Ok()) {
-        const bool mstp = Key_Int(pargen.Root, P::BACnet_Type, 0) == 1;
-        device = Key_Text(pargen.Root, mstp ? P::BACnet_Ser_DEV_IDE : P::BACnet_DEV_IDE, {});
-        long_names = Key_Text(pargen.Root, P::BACnet_Desc_Chars_Limit, {}) == QLatin1String("1");
+        const int type = Key_Int(pargen.Root, P::BACnet_Type, 0);
+        const bool mstp = std::find(mstp_types.begin(), mstp_types.end(), type) != mstp_types.end();
+        device.Instance = Key_Text(pargen.Root, mstp ? P::BACnet_Ser_DEV_IDE : P::BACnet_DEV_IDE, {});
+        device.Long_Names = Key_Text(pargen.Root, P::BACnet_Desc_Chars_Limit, {}) == QLatin1String("1");
     }
+    return {};
+}
+
+Export_Result Build_EDE_Access_Objects(const Project& project, std::vector<EDE_Object>& objects)
+{
+    objects.clear();
+    EDE_Device d;
+    if (Export_Result r = Read_EDE_Device(project, {1}, d); !r.Ok())
+        return r;
+    const QString& device = d.Instance;
     Served_Objects served;
     if (Export_Result r = Read_Served_Objects(project, Object_Sections::Both, served); !r.Ok())
         return r;
     for (const Served_Object& o : served.Objects) {
         EDE_Object e;
         e.DevObjInstance = device;
-        e.ObjectName = o.Row->Mnemonic.left(long_names ? 32 : 16);
+        e.ObjectName = o.Row->Mnemonic.left(d.Name_Length());
         e.ObjectType = QString::number(Object_Type_Names[size_t(o.Row->Type)].BACnet_Type);
         e.ObjectInstance = QString::number(o.Instance);
         e.Keyname = device + '_' + o.Row->Mnemonic + '_' + e.ObjectInstance;
@@ -110,9 +122,11 @@ Export_Text EDE_Text(const Project& project, const std::vector<EDE_Object>& obje
 Export_Result Write_EDE_File(const Project& project, const QString& file, const Export_Context& context)
 {
     std::vector<EDE_Object> objects;
-    if (EDE_From_MBus_Network(project.Product_Type))
-        return Export_Error(QStringLiteral("The EDE file of the M-Bus network cannot be written by this version "
-                                           "of the program: nothing was written."));
+    if (EDE_From_MBus_Network(project.Product_Type)) {
+        if (Export_Result r = Build_EDE_MBus_Objects(project, objects); !r.Ok())
+            return r;
+        return Save_Export_Text(file, EDE_Text(project, objects, context));
+    }
     if (project.Product_Type == PT_BACnetIP_Slave_MBus_Master)
         return Export_Error(QStringLiteral("The EDE file of the template-based device list cannot be written by "
                                            "this version of the program: nothing was written."));

@@ -26,6 +26,16 @@ QString EDE_Device_Code(int product_type);
 // HH:MM:SS DD/MM/YYYY.
 QString EDE_Time_Stamp(const QDateTime& at);
 
+// What ParGen.xml gives every object: the device instance (of MS/TP for the
+// BACnet types listed, of BACnet/IP otherwise; empty without ParGen.xml) and
+// whether names keep 32 characters rather than 16.
+struct EDE_Device {
+    QString Instance;
+    bool Long_Names = false;
+    qsizetype Name_Length() const { return Long_Names ? 32 : 16; }
+};
+Export_Result Read_EDE_Device(const Project& project, std::initializer_list<int> mstp_types, EDE_Device& device);
+
 // The objects of the BACnet access table, with the device instance and the
 // name length of ParGen.xml.
 Export_Result Build_EDE_Access_Objects(const Project& project, std::vector<EDE_Object>& objects);

@@ -300,3 +300,63 @@ TEST(PROFIBUS_GSD, Sizes_Are_Read_And_Checked)
     const Export_Result r = Read_GSD_Sizes(p.Value, sizes);
     EXPECT_TRUE(r.Error.contains(QLatin1String("PROFIBUS_SLAVE_NB_OUT"))) << r.Error.toStdString();
 }
+
+TEST(BACnet_EDE, MBus_Network_Wired_Meters_First_Then_Wireless_Then_The_Converter)
+{
+    Export_Project p(PT_wMBus_BACnet_Slave);
+    p.Put(Project_File::ParGen, ParGen("<BACnet_DEV_IDE>7</BACnet_DEV_IDE>"));
+    auto var = [](const char* attributes) {
+        QByteArray a(attributes);
+        if (!a.contains("BACnet_EngUnits"))
+            a += " BACnet_EngUnits=\"95\"";
+        return "<Variabile Fun_Field=\"0\" Dim=\"0\" " + a + "/>";
+    };
+    p.Put(Project_File::M_Bus,
+          "<M-Bus_Network>"
+          "<Nodo Descrizione=\"Water\" MBus_Type=\"0\" wMBus_Add=\"4294967294\" Node_State=\"1\" NS_VarType=\"1\">" +
+              var("Enable=\"1\" Desc=\"Volume\" Type=\"0\"") + var("Desc=\"Unticked\" Type=\"0\"") +
+              "</Nodo>"
+              "<Nodo Descrizione=\"Heat\" MBus_Type=\"1\" ID_Primary=\"5\" Node_State=\"1\" Ident_Num=\"1\">" +
+              var("Enable=\"1\" Desc=\"Energy\" Type=\"19\" VIFE=\"131\" BACnet_EngUnits=\"62\"") +
+              var("Enable=\"1\" Desc=\"Flow\" Type=\"19\" VIFE=\"147\"") +
+              var("Enable=\"1\" Desc=\"Date\" Type=\"20\"") +
+              "</Nodo>"
+              "<Nodo Descrizione=\"Quiet\" Node_State=\"1\">" +
+              var("Enable=\"0\" Desc=\"Off\" Type=\"0\"") +
+              "</Nodo>"
+              "<Nodo Descrizione=\"Gas\" Node_ID_Type=\"1\" ID_Secondary=\"12345678\" Node_State=\"2\">" +
+              var("Enable=\"1\" Desc=\"Vol\" Type=\"0\"") +
+              "</Nodo>"
+              "<Nodo Descrizione=\"Off\" Enable_Node=\"0\">" +
+              var("Enable=\"1\" Desc=\"Never\" Type=\"0\"") + "</Nodo></M-Bus_Network>");
+    const Export_Result r = Write_EDE_File(p.Value, p.Out(), Fixed_Clock());
+    ASSERT_TRUE(r.Ok()) << r.Error.toStdString();
+    QByteArray head = EDE_Head;
+    head.replace("GW94217", "GW94108");
+    EXPECT_EQ(p.Read().toStdString(), (head + "7_P-5_NS_Heat_0;7;NS_Heat;48;0;NS_Heat;95;\r\n"
+                                              "7_P-5_IN_Heat_1;7;IN_Heat;48;1;IN_Heat;95;\r\n"
+                                              "7_P-5_Energy_0;7;Energy;0;0;Energy;62;\r\n"
+                                              "7_P-5_Date_0;7;Date;44;0;Date;95;\r\n"
+                                              "7_S-12345678_Vol_1;7;Vol;0;1;Vol;95;\r\n"
+                                              "7_W-FFFFFFFE_NS_Water_2;7;NS_Water;0;2;NS_Water;95;\r\n"
+                                              "7_W-FFFFFFFE_Volume_3;7;Volume;0;3;Volume;95;\r\n"
+                                              "7_Dev7_ApReS_0;7;Dev7_ApReS;19;0;Dev7_ApReS;95;\r\n"
+                                              "7_Dev7_Addr_1;7;Dev7_Addr;19;1;Dev7_Addr;95;\r\n"
+                                              "7_Dev7_ExCom_2;7;Dev7_ExCom;19;2;Dev7_ExCom;95;\r\n"
+                                              "7_Dev7_ResCo_3;7;Dev7_ResCo;19;3;Dev7_ResCo;95;\r\n")
+                                          .toStdString());
+}
+
+TEST(BACnet_EDE, MBus_Without_Network_Gives_The_Converter_Named_After_Device_1)
+{
+    Export_Project p(PT_MBus_BACnet);
+    p.Put(Project_File::ParGen, ParGen("<BACnet_DEV_IDE>abc</BACnet_DEV_IDE><BACnet_Desc_Chars_Limit>1"
+                                       "</BACnet_Desc_Chars_Limit>"));
+    ASSERT_TRUE(Write_EDE_File(p.Value, p.Out(), Fixed_Clock()).Ok());
+    const QList<QByteArray> lines = Lines_Of(p.Read());
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines[7],
+              "abc_Device1_AppReset_SUBCODE_0;abc;Device1_AppReset_SUBCODE;19;0;Device1_AppReset_SUBCODE;95;\r");
+    EXPECT_EQ(lines[10],
+              "abc_Device1_Reset_Converter_3;abc;Device1_Reset_Converter;19;3;Device1_Reset_Converter;95;\r");
+}

@@ -1,0 +1,131 @@
+#include "exports/MBus_EDE.h"
+
+#include "exports/BACnet_Objects.h"
+#include "formats/ParGen.h"
+#include "shell/Parse_Int.h"
+
+#include <map>
+
+namespace P = Formats::ParGen;
+
+namespace {
+constexpr int Analog_Input = 0;
+constexpr int Multi_State_Value = 19;
+constexpr int CharacterString_Value = 40;
+constexpr int DateTime_Value = 44;
+constexpr int Positive_Integer_Value = 48;
+
+std::optional<int> VIFE_Object_Type(int vife)
+{
+    if (vife == 50)
+        return DateTime_Value;
+    if ((vife >= 1 && vife <= 37) || (vife >= 40 && vife <= 49) || (vife >= 70 && vife <= 130) ||
+        (vife >= 132 && vife <= 136))
+        return Positive_Integer_Value;
+    if (vife == 38 || vife == 39 || (vife >= 51 && vife <= 69) || vife == 131 || (vife >= 137 && vife <= 146))
+        return Analog_Input;
+    return std::nullopt;
+}
+
+uint32_t Wireless_Address(const QString& text)
+{
+    const std::optional<int64_t> a = Parse_Int64(text);
+    return a && *a >= 0 && *a <= 0xFFFFFFFFLL ? uint32_t(*a) : 0;
+}
+}  // namespace
+
+std::optional<int> MBus_Variable_Object_Type(const TNodo& node, const TVariabile& v)
+{
+    if (v.Dimension == 7)
+        return CharacterString_Value;
+    if (node.Var_List_Type != 0) {
+        switch (v.BACnet_DataType) {
+        case 0:
+            return Analog_Input;
+        case 1:
+            return DateTime_Value;
+        case 2:
+            return Positive_Integer_Value;
+        default:
+            return std::nullopt;
+        }
+    }
+    const int t = v.Type_Of_Data;
+    if (t >= 0 && t <= 18)
+        return Analog_Input;
+    if (t == 19)
+        return VIFE_Object_Type(v.VIFE);
+    if (t == 20)
+        return DateTime_Value;
+    if (t >= 21 && t <= 25)
+        return Positive_Integer_Value;
+    return std::nullopt;
+}
+
+QString EDE_Node_Text(const TNodo& node, int product_type)
+{
+    if (node.Is_Wireless(product_type))
+        return QStringLiteral("W-") +
+               QString::number(Wireless_Address(node.wMBus_Add), 16).toUpper().rightJustified(8, QLatin1Char('0'));
+    return (node.Node_ID_Type == Node_ID_Is_Primary ? QStringLiteral("P-") : QStringLiteral("S-")) +
+           QString::number(uint32_t(node.Identifying_Address()));
+}
+
+Export_Result Build_EDE_MBus_Objects(const Project& project, std::vector<EDE_Object>& objects)
+{
+    objects.clear();
+    EDE_Device pargen;
+    if (Export_Result r = Read_EDE_Device(project, {1, 2}, pargen); !r.Ok())
+        return r;
+    const QString& device = pargen.Instance;
+    const bool long_names = pargen.Long_Names;
+    const int device_number = Parse_Int(device).value_or(1);
+    const qsizetype name_length = pargen.Name_Length();
+
+    const MBus_Read network = Read_MBus_Network(project.File(Project_File::M_Bus), project.Product_Type);
+    if (!network.Ok())
+        return Export_Error(network.Error + QStringLiteral("\nNo EDE file was written."));
+
+    std::map<int, int> next;  // instance counters by object type
+    auto add = [&](const QString& key_part, const QString& name, int type, int unit) {
+        EDE_Object o;
+        o.DevObjInstance = device;
+        o.ObjectName = name;
+        o.ObjectType = QString::number(type);
+        o.ObjectInstance = QString::number(next[type]++);
+        o.Keyname = device + '_' + key_part + o.ObjectName + '_' + o.ObjectInstance;
+        o.Description = o.ObjectName;
+        o.UnitCode = QString::number(unit);
+        objects.push_back(std::move(o));
+    };
+    for (const bool wireless : {false, true}) {
+        for (const TNodo& node : network.Nodes) {
+            if (!node.Enable || node.Is_Wireless(project.Product_Type) != wireless)
+                continue;
+            if (std::none_of(node.Var_List.begin(), node.Var_List.end(), [](const TVariabile& v) { return v.Enable; }))
+                continue;
+            const QString n = EDE_Node_Text(node, project.Product_Type) + '_';
+            // The node-state object: an analog input when its variable type asks for one.
+            if (node.Node_State == 1)
+                add(n, (QLatin1String("NS_") + node.Description).left(name_length),
+                    node.NS_VarType == 1 ? Analog_Input : Positive_Integer_Value, 95);
+            if (node.Ident_Num == 1)
+                add(n, (QLatin1String("IN_") + node.Description).left(name_length), Positive_Integer_Value, 95);
+            for (const TVariabile& v : node.Var_List) {
+                if (!v.Enable)
+                    continue;
+                if (const std::optional<int> type = MBus_Variable_Object_Type(node, v))
+                    add(n, v.Description.left(name_length), *type, v.BACnet_EngUnit);
+            }
+        }
+    }
+    const QString d = QString::number(device_number);
+    const char* const long_forms[] = {"_AppReset_SUBCODE", "_Address", "_Execute_Command", "_Reset_Converter"};
+    const char* const short_forms[] = {"_ApReS", "_Addr", "_ExCom", "_ResCo"};
+    for (int i = 0; i < 4; ++i)
+        add({},
+            (long_names ? QLatin1String("Device") : QLatin1String("Dev")) + d +
+                QLatin1String(long_names ? long_forms[i] : short_forms[i]),
+            Multi_State_Value, 95);
+    return {};
+}
