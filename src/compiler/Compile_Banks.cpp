@@ -9,6 +9,7 @@
 #include "compiler/knx/Compile_KNX.h"
 #include "compiler/modbus/Compile_Modbus_Master.h"
 #include "compiler/snmp/Compile_SNMP_Agent.h"
+#include "compiler/snmp/Compile_SNMP_Manager.h"
 #include "shell/Product_Types.h"
 
 namespace {
@@ -34,7 +35,7 @@ constexpr Product_Compile Product_Compiles[] = {
     {PT_BACnet_KNX_Partner, Compile_KNX, Bank_Writer::Bank1_Only},
     {PT_BACnet_SNMP, Compile_SNMP_Agent, Bank_Writer::Bank1_Only},
     {PT_BACnet_DMX, Compile_DMX, Bank_Writer::Bank1_Only},
-    {PT_BACnet_SNMP_Manager, nullptr, Bank_Writer::Bank1_Only},
+    {PT_BACnet_SNMP_Manager, Compile_SNMP_Manager, Bank_Writer::Bank1_Only},
     {PT_wMBus_BACnet_Slave, nullptr, Bank_Writer::wMBus},
     {PT_BACnetIP_Slave_MBus_Master, nullptr, Bank_Writer::Template},
     {PT_PROFINET_MBus_Master, nullptr, Bank_Writer::Template},

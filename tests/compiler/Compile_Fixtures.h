@@ -121,3 +121,11 @@ inline QByteArray Sealed_Block_Of(const QByteArray& bank1)
         return "block missing or its byte sum wrong";
     return block;
 }
+
+// Whether nobody but the file's owner may read or write it.
+inline bool Owner_Only(const QString& path)
+{
+    const auto others =
+        QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return QFile::exists(path) && !(QFile(path).permissions() & others);
+}

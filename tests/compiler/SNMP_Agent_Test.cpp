@@ -70,9 +70,7 @@ TEST(Compile_SNMP_Agent, SNMPKeys)
     EXPECT_EQ(Get_U32(b, 116), 1024u);
     EXPECT_EQ(uint8_t(b[257]), 0);  // the agent reads no Max Master
     EXPECT_EQ(Get_U16(b, 56), 10001);  // MS/TP: the BACnet/IP port stays
-    EXPECT_EQ(QFile(p.Folder.Path("bin/bank1.bin")).permissions() &
-                  (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
-              QFileDevice::Permissions());
+    EXPECT_TRUE(Owner_Only(p.Folder.Path("bin/bank1.bin")));
 
     p.Write("ParGen.xml", "<Par_Gen><SNMP_VERSION3>0</SNMP_VERSION3>" + V3_Auth_Priv.mid(32) + "</Par_Gen>");
     ASSERT_EQ(Compile_And_Save(p.Value), "");
