@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -36,6 +37,22 @@ void Edit(QAbstractItemModel* grid, int row, int column, const QString& text)
     EXPECT_TRUE(grid->setData(grid->index(row, column), text, Qt::EditRole)) << column;
 }
 
+// New project "plant", then Set Communication closed with OK.
+void New_Project_With_ParGen(TFArventoreFirmWare& w)
+{
+    When_Shown<TFNew_Project>(
+        [](TFNew_Project* d) {
+            QTest::keyClicks(Child<QLineEdit>(d, "E_New_Proj"), "plant");
+            QTest::keyClick(Child<QLineEdit>(d, "E_New_Proj"), Qt::Key_Return);
+        },
+        Other_Window::Closed);
+    w.Btn_Click(Step_Button::Btn_New);
+    EXPECT_EQ(State().Project_Name, "plant");
+    When_Shown<TFParGen>([](TFParGen* d) { QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton); },
+                         Other_Window::Closed);
+    w.Btn_Click(Step_Button::Btn_Prm_Gen);
+}
+
 }  // namespace
 
 TEST(Update_Device_Step, NewProjectWithTablesGivesTheFiveBankFiles)
@@ -47,18 +64,7 @@ TEST(Update_Device_Step, NewProjectWithTablesGivesTheFiveBankFiles)
     TFArventoreFirmWare& w = program.Main_Window();
     w.show();
 
-    When_Shown<TFNew_Project>(
-        [](TFNew_Project* d) {
-            QTest::keyClicks(Child<QLineEdit>(d, "E_New_Proj"), "plant");
-            QTest::keyClick(Child<QLineEdit>(d, "E_New_Proj"), Qt::Key_Return);
-        },
-        Other_Window::Closed);
-    w.Btn_Click(Step_Button::Btn_New);
-    ASSERT_EQ(State().Project_Name, "plant");
-
-    When_Shown<TFParGen>([](TFParGen* d) { QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton); },
-                         Other_Window::Closed);
-    w.Btn_Click(Step_Button::Btn_Prm_Gen);
+    New_Project_With_ParGen(w);
     ASSERT_TRUE(QFile::exists(State().File(Project_File::ParGen)));
 
     When_Shown<TFBACnetSetAccess>(
@@ -220,4 +226,35 @@ TEST(Update_Device_Step, CompileWarningsAreToldAndTheUpdateGoesOn)
     EXPECT_TRUE(told_before_the_dialog[0].contains("Bit String Value"));
     EXPECT_TRUE(QFile::exists(State().Project_Dir + "/bin/bank1.bin"));
     EXPECT_TRUE(p.Prompts.Errors.isEmpty());
+}
+
+// The newer models as a user reaches them: a new project, Set Communication
+// with its defaults, then Update Device.
+TEST(Update_Device_Step, NewProjectOfTheNewerModelsGivesItsBankFile)
+{
+    const std::pair<int, qsizetype> models[] = {{PT_BACnet_KNX, 82040},
+                                                {PT_BACnet_SNMP, 0x17000},
+                                                {PT_BACnet_DMX, 70144},
+                                                {PT_BACnet_SNMP_Manager, 0x155C1},
+                                                {PT_BACnet_DeviceNet_Slave, 102400}};
+    for (const auto& [model, size] : models) {
+        SCOPED_TRACE(model);
+        Reset_State(model);
+        Temp_Folder folder;
+        Scripted_Prompts prompts;
+        Arvento_Program program(folder.Path());
+        TFArventoreFirmWare& w = program.Main_Window();
+        New_Project_With_ParGen(w);
+        ASSERT_TRUE(QFile::exists(State().File(Project_File::ParGen)));
+
+        bool dialog = false;
+        When_Shown<TFBootTCP>([&](TFBootTCP* d) {
+            dialog = true;
+            d->close();
+        });
+        w.Btn_Click(Step_Button::Btn_CreateBin);
+        EXPECT_TRUE(dialog);
+        EXPECT_TRUE(prompts.Errors.isEmpty()) << qPrintable(prompts.Errors.join('\n'));
+        EXPECT_EQ(QFileInfo(State().Project_Dir + "/bin/bank1.bin").size(), size);
+    }
 }
