@@ -1,6 +1,8 @@
 // "Update Device" of a full product-0 project (2000 BACnet objects, 1024
 // Modbus requests, 10 BDT rows, BBMD on): compiling and saving the five bank
-// files, against parsing the project files the compile reads.
+// files, against parsing the project files the compile reads. The same for the
+// product with the largest tables, the CANopen converter (2000 objects, every
+// SDO and PDO row its editors offer, 10 BDT rows).
 
 #include "Qt_Benchmark_Main.h"
 #include "compiler/Bank_Files.h"
@@ -27,6 +29,25 @@ void Write(const QString& path, const QString& text)
 const char* const Read_Types[] = {"Analog Input", "Binary Input", "Analog Value", "Multi State Input"};
 const char* const Write_Types[] = {"Analog Out", "Binary Out", "Analog Value", "Multi State Output"};
 
+QString Object_Table_Text()
+{
+    QString objects = QStringLiteral("<BACnet_to_X><BACnet_in_Read>");
+    for (int i = 0; i < 1000; ++i)
+        objects += QStringLiteral("<row Data_Type=\"%1\" Eng_Unit=\"62\" Position=\"%2\" Bit=\"0\" Length=\"1\" "
+                                  "Mnemonic=\"Read point %3\"/>")
+                       .arg(QLatin1String(Read_Types[i % 4]))
+                       .arg(i % 1439)
+                       .arg(i);
+    objects += QStringLiteral("</BACnet_in_Read><BACnet_in_Write>");
+    for (int i = 0; i < 1000; ++i)
+        objects += QStringLiteral("<row Data_Type=\"%1\" Eng_Unit=\"95\" Position=\"%2\" Bit=\"0\" Length=\"1\" "
+                                  "Mnemonic=\"Write point %3\"/>")
+                       .arg(QLatin1String(Write_Types[i % 4]))
+                       .arg(i % 1439)
+                       .arg(i);
+    return objects + QStringLiteral("</BACnet_in_Write></BACnet_to_X>");
+}
+
 struct Full_Project {
     QTemporaryDir Folder;
 
@@ -38,22 +59,7 @@ struct Full_Project {
         Write(State().File(Project_File::ParGen),
               QStringLiteral("<Par_Gen><BACnet_Type>0</BACnet_Type><BACnet_EN_BBMD>1</BACnet_EN_BBMD>"
                              "<BACnet_NAME_STA>Plant room 4</BACnet_NAME_STA></Par_Gen>"));
-        QString objects = QStringLiteral("<BACnet_to_Modbus><BACnet_in_Read>");
-        for (int i = 0; i < 1000; ++i)
-            objects += QStringLiteral("<row Data_Type=\"%1\" Eng_Unit=\"62\" Position=\"%2\" Bit=\"0\" Length=\"1\" "
-                                      "Mnemonic=\"Read point %3\"/>")
-                           .arg(QLatin1String(Read_Types[i % 4]))
-                           .arg(i % 1439)
-                           .arg(i);
-        objects += QStringLiteral("</BACnet_in_Read><BACnet_in_Write>");
-        for (int i = 0; i < 1000; ++i)
-            objects += QStringLiteral("<row Data_Type=\"%1\" Eng_Unit=\"95\" Position=\"%2\" Bit=\"0\" Length=\"1\" "
-                                      "Mnemonic=\"Write point %3\"/>")
-                           .arg(QLatin1String(Write_Types[i % 4]))
-                           .arg(i % 1439)
-                           .arg(i);
-        Write(State().File(Project_File::BACnet_SetAccess),
-              objects + QStringLiteral("</BACnet_in_Write></BACnet_to_Modbus>"));
+        Write(State().File(Project_File::BACnet_SetAccess), Object_Table_Text());
         QString requests = QStringLiteral("<Modbus_Request><Modbus_Read>");
         const QString row = QStringLiteral("<row Slave_ID=\"%1\" Type=\"Holding Register\" Address=\"%2\" NPoint=\"2\" "
                                            "PollTime=\"1000\" OnChange=\"N\" "
@@ -75,6 +81,90 @@ struct Full_Project {
         Write(State().File(Project_File::BACnet_BDT), bdt + QStringLiteral("</BACnet_BDT>"));
     }
 };
+
+QString Sections(const char* read_name, const QString& read, const char* write_name, const QString& write)
+{
+    return QStringLiteral("<EtherNetIP_to_SDO_CANopen><%1>%2</%1><%3>%4</%3></EtherNetIP_to_SDO_CANopen>")
+        .arg(QLatin1String(read_name), read, QLatin1String(write_name), write);
+}
+
+QString Repeated(const QString& row, int count)
+{
+    QString rows;
+    for (int i = 0; i < count; ++i)
+        rows += row.arg(i);
+    return rows;
+}
+
+struct CANopen_Project {
+    QTemporaryDir Folder;
+    Project Value;
+
+    CANopen_Project()
+    {
+        Value.Product_Type = PT_BACnet_CANopen;
+        Value.Project_Name = QStringLiteral("Bench");
+        Value.Project_Dir = Folder.path();
+        Set_Files(Value);
+        Write(Value.File(Project_File::ParGen),
+              QStringLiteral("<Par_Gen><BACnet_Type>0</BACnet_Type><BACnet_EN_BBMD>1</BACnet_EN_BBMD></Par_Gen>"));
+        Write(Value.File(Project_File::BACnet_SetAccess), Object_Table_Text());
+        const QString server = QStringLiteral("<row Index=\"0x2000\" SubIndex=\"%1\" NByte=\"4\" Address_B1=\"0\" "
+                                              "Address_B2=\"1\" Address_B3=\"2\" Address_B4=\"3\" Mnemonic=\"s\"/>");
+        Write(Value.File(Project_File::SDO_Server_CANopen),
+              Sections("SDO_Read", Repeated(server, 500), "SDO_Write", Repeated(server, 500)));
+        const QString client = QStringLiteral("<row Device_ID=\"2\" Index=\"0x2000\" SubIndex=\"%1\" NByte=\"4\" "
+                                              "Poll_Time=\"100\" On_Change=\"Y\" Address_B1=\"0\" Address_B2=\"1\" "
+                                              "Address_B3=\"2\" Address_B4=\"3\" Mnemonic=\"c\"/>");
+        const QString client_read = QString(client).replace(QStringLiteral("On_Change=\"Y\" "), QString());
+        Write(Value.File(Project_File::SDO_Client_CANopen),
+              Sections("SDO_Read", Repeated(client_read, 256), "SDO_Write", Repeated(client, 256)));
+        const QString pdo = QStringLiteral("<row COB-ID=\"%1\" Dimension=\"8\" Address_B1=\"0\" Address_B2=\"1\" "
+                                           "Address_B3=\"2\" Address_B4=\"3\" Address_B5=\"4\" Address_B6=\"5\" "
+                                           "Address_B7=\"6\" Address_B8=\"7\" %2 Mnemonic=\"p\"/>");
+        Write(
+            Value.File(Project_File::PDO_CANopen),
+            Sections("Receive_PDO", Repeated(pdo.arg(QStringLiteral("%1"), QStringLiteral("TimeOut=\"100\"")), 30),
+                     "Transmit_PDO",
+                     Repeated(pdo.arg(QStringLiteral("%1"), QStringLiteral("Send_Time=\"100\" On_Change=\"N\"")), 30)));
+        QString bdt = QStringLiteral("<BACnet_BDT>");
+        for (int i = 0; i < 10; ++i)
+            bdt += QStringLiteral("<row Enable=\"Y\" IP_Address=\"192.168.%1.10\" SubNet_Mask=\"255.255.255.255\" "
+                                  "Port=\"47808\"/>")
+                       .arg(i);
+        Write(Value.File(Project_File::BACnet_BDT), bdt + QStringLiteral("</BACnet_BDT>"));
+    }
+};
+
+CANopen_Project& The_CANopen_Project()
+{
+    static CANopen_Project p;
+    return p;
+}
+
+void Parse_CANopen_Files(benchmark::State& state)
+{
+    const Project& p = The_CANopen_Project().Value;
+    for (auto _ : state)
+        for (const Project_File f :
+             {Project_File::ParGen, Project_File::BACnet_SetAccess, Project_File::SDO_Server_CANopen,
+              Project_File::SDO_Client_CANopen, Project_File::PDO_CANopen, Project_File::BACnet_BDT})
+            benchmark::DoNotOptimize(Load_Xml_File(p.File(f)).Ok());
+}
+BENCHMARK(Parse_CANopen_Files)->Unit(benchmark::kMillisecond);
+
+void Compile_And_Save_CANopen(benchmark::State& state)
+{
+    const Project& p = The_CANopen_Project().Value;
+    for (auto _ : state) {
+        const Compile_Result r = Compile_Banks(p);
+        if (r.Error || Save_Banks(p, r.Run)) {
+            state.SkipWithError(r.Error ? qPrintable(r.Error->Message) : "the save failed");
+            break;
+        }
+    }
+}
+BENCHMARK(Compile_And_Save_CANopen)->Unit(benchmark::kMillisecond);
 
 Full_Project& The_Project()
 {

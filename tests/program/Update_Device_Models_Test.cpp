@@ -1,0 +1,210 @@
+// "Update Device" as a user reaches it on the Modbus TCP master, the CAN and
+// the J1939 models: a new project, Set Communication OK, one row in each of
+// their tables saved through the dialogs, then the update step.
+
+#include "communication/ui/TFParGen.h"
+#include "program/Arvento_Program.h"
+#include "shell/Product_Types.h"
+#include "shell/Program_State.h"
+#include "shell/Project_Files.h"
+#include "shell/ui/TFArventoreFirmWare.h"
+#include "shell/ui/TFNew_Project.h"
+#include "support/Child.h"
+#include "support/Scripted_Prompts.h"
+#include "support/Temp_Folder.h"
+#include "support/When_Shown.h"
+#include "tables/Modbus_Requests.h"
+#include "tables/ui/TFBACnetSetAccess.h"
+#include "tables/ui/TFCAN_Frames.h"
+#include "tables/ui/TFPGN_Tables.h"
+#include "tables/ui/TFSetAccess.h"
+#include "update/ui/TFBootTCP.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Cells = std::vector<std::pair<int, QString>>;  // column, text
+
+// Opens a table step, types the cells into the first row of its first grid
+// and saves with OK.
+template <class Dialog>
+void Fill_First_Row(Scripted_Prompts& prompts, TFArventoreFirmWare& w, Step_Button step,
+                    const std::function<Cells(Dialog*)>& cells)
+{
+    When_Shown<Dialog>(
+        [&](Dialog* d) {
+            QAbstractItemModel* grid = d->Grid(0)->model();
+            for (const auto& [column, text] : cells(d))
+                EXPECT_TRUE(grid->setData(grid->index(0, column), text, Qt::EditRole)) << column;
+            QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton);
+            if (d->isVisible()) {  // the row was refused: told through the prompts
+                ADD_FAILURE() << "the table dialog stayed open: " << qPrintable(prompts.Errors.join('\n'));
+                d->reject();
+            }
+        },
+        Other_Window::Closed);
+    w.Btn_Click(step);
+}
+
+Cells One_Object(TFBACnetSetAccess_ModSlave*)
+{
+    return {{BACnet_Access::Data_Type, "Analog Input"},
+            {BACnet_Access::Eng_Unit, "62"},
+            {BACnet_Access::Position, "0"},
+            {BACnet_Access::Length, "4"},
+            {BACnet_Access::Mnemonic_Other, "T"}};
+}
+
+struct Model_Run {
+    Temp_Folder Folder;
+    Scripted_Prompts Prompts;
+    std::unique_ptr<Arvento_Program> Program;
+
+    explicit Model_Run(int type)
+    {
+        Reset_State(type);
+        Program = std::make_unique<Arvento_Program>(Folder.Path());
+        TFArventoreFirmWare& w = Program->Main_Window();
+        w.show();
+        When_Shown<TFNew_Project>(
+            [](TFNew_Project* d) {
+                QTest::keyClicks(Child<QLineEdit>(d, "E_New_Proj"), "plant");
+                QTest::keyClick(Child<QLineEdit>(d, "E_New_Proj"), Qt::Key_Return);
+            },
+            Other_Window::Closed);
+        w.Btn_Click(Step_Button::Btn_New);
+        When_Shown<TFParGen>([](TFParGen* d) { QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton); },
+                             Other_Window::Closed);
+        w.Btn_Click(Step_Button::Btn_Prm_Gen);
+    }
+    TFArventoreFirmWare& Window() { return Program->Main_Window(); }
+
+    // Update Device: true when the Ethernet update dialog opened.
+    bool Update_Device()
+    {
+        bool opened = false;
+        When_Shown<TFBootTCP>([&](TFBootTCP* d) {
+            opened = true;
+            d->close();
+        });
+        Window().Btn_Click(Step_Button::Btn_CreateBin);
+        return opened;
+    }
+    QByteArray Bank(const char* name) const
+    {
+        QFile f(State().Project_Dir + "/bin/" + name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+}  // namespace
+
+TEST(Update_Device_Models, ModbusTcpMasterFromNewProjectToTheUpdateDialog)
+{
+    Model_Run m(PT_BACnet_ModbusTCP_Master);
+    ASSERT_EQ(State().Project_Name, "plant");
+    When_Shown<TFBACnetSetAccess>(
+        [](TFBACnetSetAccess* d) {
+            QAbstractItemModel* read = d->Grid(0)->model();
+            read->setData(read->index(0, BACnet_Access::Data_Type), "Analog Input", Qt::EditRole);
+            read->setData(read->index(0, BACnet_Access::Eng_Unit), "62", Qt::EditRole);
+            read->setData(read->index(0, BACnet_Access::Position), "0", Qt::EditRole);
+            read->setData(read->index(0, BACnet_Access::Length), "4", Qt::EditRole);
+            read->setData(read->index(0, BACnet_Access::Mnemonic_Master), "T", Qt::EditRole);
+            QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton);
+            if (d->isVisible()) {
+                ADD_FAILURE() << "the table dialog stayed open";
+                d->reject();
+            }
+        },
+        Other_Window::Closed);
+    m.Window().Btn_Click(Step_Button::Btn_ModTCPM_BACnet_SetAccess);
+    Fill_First_Row<TFSetAccessTCP>(m.Prompts, m.Window(), Step_Button::Btn_ModTCPM_SetAccess,
+                                   [](TFSetAccessTCP* d) -> Cells {
+                                       const Table_Model& t = d->Edited().Read;
+                                       return {{Modbus_Requests::Column_Of(t, "IP_Address"), "192.168.0.20"},
+                {Modbus_Requests::Column_Of(t, "Port"), "502"},
+                                               {Modbus_Requests::Column_Of(t, "Slave_ID"), "1"},
+                                               {Modbus_Requests::Column_Of(t, "Type"), "Holding Register"},
+                                               {Modbus_Requests::Column_Of(t, "Address"), "0"},
+                                               {Modbus_Requests::Column_Of(t, "NPoint"), "1"},
+                                               {Modbus_Requests::Column_Of(t, "PollTime"), "1000"},
+                                               {Modbus_Requests::Column_Of(t, "MaxError"), "3"},
+                                               {Modbus_Requests::Column_Of(t, "Position"), "0"}};
+                                   });
+    ASSERT_TRUE(m.Prompts.Errors.isEmpty()) << qPrintable(m.Prompts.Errors.join('\n'));
+    EXPECT_TRUE(m.Update_Device());
+    EXPECT_TRUE(m.Prompts.Errors.isEmpty()) << qPrintable(m.Prompts.Errors.join('\n'));
+    const QByteArray bank1 = m.Bank("bank1.bin");
+    ASSERT_EQ(bank1.size(), 0x19000);
+    EXPECT_EQ(bank1.mid(0x10800 + 14, 6).toHex(' '), "f6 01 14 00 a8 c0");
+    for (const char* f : {"bank1_K64.bin", "bank1_ESP32.bin"})
+        EXPECT_EQ(m.Bank(f).size(), 2048) << f;
+    for (const char* f : {"bank2_K64.bin", "bank2_ESP32.bin"})
+        EXPECT_EQ(m.Bank(f).size(), 0x18800) << f;
+}
+
+TEST(Update_Device_Models, CanFromNewProjectToTheUpdateDialog)
+{
+    Model_Run m(PT_BACnet_CAN);
+    Fill_First_Row<TFBACnetSetAccess_ModSlave>(m.Prompts, m.Window(), Step_Button::Btn_CAN_BACnet_SetAccess,
+                                               One_Object);
+    Fill_First_Row<TFCAN_Rec_Frames>(m.Prompts, m.Window(), Step_Button::Btn_CAN_Rec_Frame,
+                                     [](TFCAN_Rec_Frames* d) -> Cells {
+                                         return {{CAN_Frames::Cob_Id, "0x123"},
+                                                 {CAN_Frames::Type, "2.0B (29 bits)"},
+                                                 {CAN_Frames::Dimension, "2"},
+                                                 {d->Edited().Time_Column(), "100"}};
+                                     });
+    Fill_First_Row<TFCAN_Send_Frame>(m.Prompts, m.Window(), Step_Button::Btn_CAN_Send_Frame,
+                                     [](TFCAN_Send_Frame* d) -> Cells {
+                                         return {{CAN_Frames::Cob_Id, "0x10"},
+                                                 {CAN_Frames::Type, "2.0A (11 bits)"},
+                                                 {CAN_Frames::Dimension, "1"},
+                                                 {CAN_Frames::Dimension + 1, "On Timer"},
+                                                 {d->Edited().Time_Column(), "500"}};
+                                     });
+    ASSERT_TRUE(m.Prompts.Errors.isEmpty()) << qPrintable(m.Prompts.Errors.join('\n'));
+    EXPECT_TRUE(m.Update_Device());
+    EXPECT_TRUE(m.Prompts.Errors.isEmpty()) << qPrintable(m.Prompts.Errors.join('\n'));
+    const QByteArray bank1 = m.Bank("bank1.bin");
+    ASSERT_EQ(bank1.size(), 0x19078);
+    EXPECT_EQ(bank1.mid(0x10800, 4).toHex(' '), "23 01 00 80");
+    EXPECT_EQ(bank1.mid(0x10820, 4).toHex(' '), "10 00 00 00");
+    EXPECT_EQ(uint8_t(bank1[0x18800 + 112]), 2);  // two frames
+}
+
+TEST(Update_Device_Models, J1939FromNewProjectToTheUpdateDialog)
+{
+    Model_Run m(PT_BACnet_J1939);
+    Fill_First_Row<TFBACnetSetAccess_ModSlave>(m.Prompts, m.Window(), Step_Button::Btn_J1939_BACnet_SetAccess,
+                                               One_Object);
+    Fill_First_Row<TFReceiveJ1939>(
+        m.Prompts, m.Window(), Step_Button::Btn_J1939_Rec_Frame, [](TFReceiveJ1939* d) -> Cells {
+            const PGN_Table& t = d->Edited();
+            return {{t.Col_Of("DP"), "0"}, {t.Col_Of("PGN"), "65262"}, {t.Col_Of("SA"), "0"}};
+        });
+    Fill_First_Row<TFTransmitJ1939>(m.Prompts, m.Window(), Step_Button::Btn_J1939_Send_Frame,
+                                    [](TFTransmitJ1939* d) -> Cells {
+                                        const PGN_Table& t = d->Edited();
+                                        return {{t.Col_Of("Priority"), "6"},
+                                                {t.Col_Of("DP"), "0"},
+                                                {t.Col_Of("PGN"), "65262"},
+                                                {t.Col_Of("SA"), "0x80"},
+                                                {t.Col_Of("TP_NByte"), "8"}};
+                                    });
+    ASSERT_TRUE(m.Prompts.Errors.isEmpty()) << qPrintable(m.Prompts.Errors.join('\n'));
+    EXPECT_TRUE(m.Update_Device());
+    EXPECT_TRUE(m.Prompts.Errors.isEmpty()) << qPrintable(m.Prompts.Errors.join('\n'));
+    const QByteArray bank1 = m.Bank("bank1.bin");
+    ASSERT_EQ(bank1.size(), 0x19078);
+    EXPECT_EQ(bank1.mid(0x10800, 4).toHex(' '), "00 ee fe 00");
+    EXPECT_EQ(bank1.mid(0x14800, 4).toHex(' '), "80 ee fe 18");
+}
