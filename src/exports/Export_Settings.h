@@ -21,6 +21,8 @@ struct Export_Settings {
                                   QStringLiteral("Fax:   +00 000 000001"),
                                   QStringLiteral("Email: info@arvento.example")};
     uint16_t GSD_Ident_Number = 0x0B5E;
+    // The maker's private enterprise number, the root of its SNMP objects.
+    uint32_t MIB_Enterprise_Number = 99999;
     // The converter's CANopen product number, as the EDS file writes it.
     QString EDS_Product_Number = QStringLiteral("0x94218");
     // The maker's PROFINET vendor ID and the device IDs of the two PROFINET models.

@@ -5,6 +5,7 @@
 #include "exports/Objects_Map.h"
 #include "exports/PROFIBUS_GSD.h"
 #include "exports/PROFINET_GSDML.h"
+#include "exports/SNMP_MIB.h"
 #include "exports/ui/TFProfinetFileName.h"
 #include "program/Arvento_Program.h"
 #include "shell/Lang_Texts.h"
@@ -93,4 +94,13 @@ void Build_EDS_File(Arvento_Program&)
     if (file.isEmpty() || (QFileInfo::exists(file) && !Ask().Ask_Yes_No_Cancel(Lang_Text(21))))
         return;
     Show(Write_EDS_File(State(), file));
+}
+
+void Export_SNMP_MIB(Arvento_Program&)
+{
+    const QString file =
+        Ask().Save_File_Name({}, State().Project_Dir, QStringLiteral("Management Information Base (*.mib)"), {});
+    if (file.isEmpty() || (QFileInfo::exists(file) && !Ask().Ask_Yes_No(Lang_Text(1916))))
+        return;
+    Show(Write_MIB_File(State(), file, Build_Export_Settings()));
 }

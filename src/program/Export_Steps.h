@@ -11,6 +11,8 @@ void BACnet_EDE_File(Arvento_Program& program);
 void Export_PROFIBUS_GSD(Arvento_Program& program);
 // The EDS file under the name the dialog gives, asking before it replaces one.
 void Build_EDS_File(Arvento_Program& program);
+// The MIB file under the name the dialog gives (text 1916 before it replaces one).
+void Export_SNMP_MIB(Arvento_Program& program);
 // The file-name dialog, then the folder, then the GSDML file.
 void PROFINET_XML(Arvento_Program& program);
 void Export_PROFINET_XML(const QString& name_file_xml);

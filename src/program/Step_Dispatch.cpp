@@ -42,7 +42,7 @@ const Step_Routine Step_Routines[] = {
     // Btn_PROFINET_Map          PROFINET_Map_236()
     {Step_Button::Btn_CANopen_EDS, Build_EDS_File},
     {Step_Button::Btn_PROFINET_XML, PROFINET_XML},
-    // Btn_SNMP_MIB              Export_SNMP_MIB()
+    {Step_Button::Btn_SNMP_MIB, Export_SNMP_MIB},
 };
 }  // namespace
 

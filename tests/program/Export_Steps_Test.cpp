@@ -119,3 +119,17 @@ TEST(Export_Steps, EDS_Step_Writes_The_Name_As_Given_And_Asks_Before_Replacing)
     p.Program->Main_Window().Btn_Click(Step_Button::Btn_CANopen_EDS);
     EXPECT_EQ(p.Prompts.Questions, QStringList(Lang_Text(21)));
 }
+
+TEST(Export_Steps, SNMP_MIB_Step)
+{
+    Program_Project p(PT_BACnet_SNMP);
+    Put(Project_File::SNMP_Trap, "<SNMP_Trap><SNMP_Trap_Read><row Enable=\"Y\" Type=\"Int\" Description=\"Temp\"/>"
+                                 "</SNMP_Trap_Read><SNMP_Trap_Write/></SNMP_Trap>");
+    const QString file = State().Project_Dir + "/agent.mib";
+    p.Prompts.File_Names = {file, file};
+    p.Program->Main_Window().Btn_Click(Step_Button::Btn_SNMP_MIB);
+    EXPECT_TRUE(p.Prompts.Errors.isEmpty()) << p.Prompts.Errors.join('\n').toStdString();
+    EXPECT_TRUE(Read(file).contains("\r\ntrapval1 NOTIFICATION-TYPE OBJECTS { temp } STATUS current"));
+    p.Program->Main_Window().Btn_Click(Step_Button::Btn_SNMP_MIB);
+    EXPECT_EQ(p.Prompts.Questions, QStringList(Lang_Text(1916)));
+}
