@@ -10,7 +10,6 @@ namespace P = Formats::ParGen;
 
 namespace {
 constexpr int Analog_Input = 0;
-constexpr int Multi_State_Value = 19;
 constexpr int CharacterString_Value = 40;
 constexpr int DateTime_Value = 44;
 constexpr int Positive_Integer_Value = 48;
@@ -71,6 +70,36 @@ QString EDE_Node_Text(const TNodo& node, int product_type)
            QString::number(uint32_t(node.Identifying_Address()));
 }
 
+std::vector<MBus_Object> Served_MBus_Objects(const MBus_Nodes& nodes, int product_type)
+{
+    std::vector<MBus_Object> objects;
+    std::map<int, int> next;  // instance counters by object type
+    auto add = [&](const TNodo& node, MBus_Object::Kinds kind, const QString& name, int type, int unit) {
+        objects.push_back({&node, kind, name, type, next[type]++, unit});
+    };
+    for (const bool wireless : {false, true}) {
+        for (const TNodo& node : nodes) {
+            if (!node.Enable || node.Is_Wireless(product_type) != wireless)
+                continue;
+            if (std::none_of(node.Var_List.begin(), node.Var_List.end(), [](const TVariabile& v) { return v.Enable; }))
+                continue;
+            // The node-state object: an analog input when its variable type asks for one.
+            if (node.Node_State == 1)
+                add(node, MBus_Object::Node_State, QLatin1String("NS_") + node.Description,
+                    node.NS_VarType == 1 ? Analog_Input : Positive_Integer_Value, 95);
+            if (node.Ident_Num == 1)
+                add(node, MBus_Object::Ident_Num, QLatin1String("IN_") + node.Description, Positive_Integer_Value, 95);
+            for (const TVariabile& v : node.Var_List) {
+                if (!v.Enable)
+                    continue;
+                if (const std::optional<int> type = MBus_Variable_Object_Type(node, v))
+                    add(node, MBus_Object::Variable, v.Description, *type, v.BACnet_EngUnit);
+            }
+        }
+    }
+    return objects;
+}
+
 Export_Result Build_EDE_MBus_Objects(const Project& project, std::vector<EDE_Object>& objects)
 {
     objects.clear();
@@ -86,46 +115,26 @@ Export_Result Build_EDE_MBus_Objects(const Project& project, std::vector<EDE_Obj
     if (!network.Ok())
         return Export_Error(network.Error + QStringLiteral("\nNo EDE file was written."));
 
-    std::map<int, int> next;  // instance counters by object type
-    auto add = [&](const QString& key_part, const QString& name, int type, int unit) {
+    auto add = [&](const QString& key_part, const QString& name, int type, int instance, int unit) {
         EDE_Object o;
         o.DevObjInstance = device;
         o.ObjectName = name;
         o.ObjectType = QString::number(type);
-        o.ObjectInstance = QString::number(next[type]++);
+        o.ObjectInstance = QString::number(instance);
         o.Keyname = device + '_' + key_part + o.ObjectName + '_' + o.ObjectInstance;
         o.Description = o.ObjectName;
         o.UnitCode = QString::number(unit);
         objects.push_back(std::move(o));
     };
-    for (const bool wireless : {false, true}) {
-        for (const TNodo& node : network.Nodes) {
-            if (!node.Enable || node.Is_Wireless(project.Product_Type) != wireless)
-                continue;
-            if (std::none_of(node.Var_List.begin(), node.Var_List.end(), [](const TVariabile& v) { return v.Enable; }))
-                continue;
-            const QString n = EDE_Node_Text(node, project.Product_Type) + '_';
-            // The node-state object: an analog input when its variable type asks for one.
-            if (node.Node_State == 1)
-                add(n, (QLatin1String("NS_") + node.Description).left(name_length),
-                    node.NS_VarType == 1 ? Analog_Input : Positive_Integer_Value, 95);
-            if (node.Ident_Num == 1)
-                add(n, (QLatin1String("IN_") + node.Description).left(name_length), Positive_Integer_Value, 95);
-            for (const TVariabile& v : node.Var_List) {
-                if (!v.Enable)
-                    continue;
-                if (const std::optional<int> type = MBus_Variable_Object_Type(node, v))
-                    add(n, v.Description.left(name_length), *type, v.BACnet_EngUnit);
-            }
-        }
-    }
+    for (const MBus_Object& o : Served_MBus_Objects(network.Nodes, project.Product_Type))
+        add(EDE_Node_Text(*o.Node, project.Product_Type) + '_', o.Name.left(name_length), o.Type, o.Instance, o.Unit);
     const QString d = QString::number(device_number);
     const char* const long_forms[] = {"_AppReset_SUBCODE", "_Address", "_Execute_Command", "_Reset_Converter"};
     const char* const short_forms[] = {"_ApReS", "_Addr", "_ExCom", "_ResCo"};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < MBus_Converter_Objects; ++i)
         add({},
             (long_names ? QLatin1String("Device") : QLatin1String("Dev")) + d +
                 QLatin1String(long_names ? long_forms[i] : short_forms[i]),
-            Multi_State_Value, 95);
+            MBus_Converter_Object_Type, i, 95);
     return {};
 }

@@ -1,6 +1,7 @@
 #include "exports/Objects_Map.h"
 
 #include "exports/BACnet_Objects.h"
+#include "exports/MBus_EDE.h"
 #include "formats/ParGen.h"
 #include "shell/Eng_Units.h"
 #include "shell/Product_Types.h"
@@ -15,7 +16,52 @@ QString Unit_Text(int code)
         return unit + QStringLiteral(" (%1)").arg(code);
     return unit;
 }
+QString Type_Text(int type)
+{
+    switch (type) {
+    case 0:
+        return QStringLiteral("Analog Input Object");
+    case 40:
+        return QStringLiteral("CharacterString Value Object");
+    case 44:
+        return QStringLiteral("DateTime Value Object");
+    case 48:
+        return QStringLiteral("Positive Integer Value Object");
+    default:
+        return QStringLiteral("Multi State Value Object");
+    }
+}
+
+QString Node_Text(const TNodo& node)
+{
+    return (node.Node_ID_Type == Node_ID_Is_Primary ? QStringLiteral("Primary ID Node - ")
+                                                    : QStringLiteral("Secondary ID Node - ")) +
+           QString::number(uint32_t(node.Identifying_Address()));
+}
 }  // namespace
+
+Export_Result Objects_Map_MBus_Text(const Project& project, Export_Text& text)
+{
+    const MBus_Read network = Read_MBus_Network(project.File(Project_File::M_Bus), project.Product_Type);
+    if (!network.Ok())
+        return Export_Error(network.Error + QStringLiteral("\nNo objects map was written."));
+    text.Line(
+        QStringLiteral("M-Bus ID Node; Var Description; Istance; BACnet Data Type; BACnet Eng. Unit; Read/Write;"));
+    auto line = [&](const QString& node, const QString& name, int instance, int type, const QString& unit,
+                    const char* direction) {
+        text.Line(node + QLatin1String("; ") + text.Field(name.left(16)) + QLatin1String("; ") +
+                  QString::number(instance) + QLatin1String("; ") + Type_Text(type) + QLatin1String("; ") + unit +
+                  QLatin1String("; ") + QLatin1String(direction) + ';');
+    };
+    for (const MBus_Object& o : Served_MBus_Objects(network.Nodes, project.Product_Type))
+        line(Node_Text(*o.Node), o.Name, o.Instance, o.Type,
+             o.Kind == MBus_Object::Variable ? Unit_Text(o.Unit) : QStringLiteral("no-units"), "Read");
+    const char* const names[MBus_Converter_Objects] = {"AppReset_SUBCODE", "Address", "Execute_Command",
+                                                       "Reset_Converter"};
+    for (int i = 0; i < MBus_Converter_Objects; ++i)
+        line({}, QLatin1String(names[i]), i, MBus_Converter_Object_Type, QStringLiteral("no-units"), "Write");
+    return {};
+}
 
 Export_Result Objects_Map_Access_Text(const Project& project, Export_Text& text)
 {
@@ -49,9 +95,12 @@ Export_Result Objects_Map_Access_Text(const Project& project, Export_Text& text)
 Export_Result Write_Objects_Map_CSV(const Project& project, const QString& file)
 {
     const int product_type = project.Product_Type;
-    if (Is_MBus_Family(product_type))
-        return Export_Error(QStringLiteral("The objects map of the M-Bus network cannot be written by this version "
-                                           "of the program: nothing was written."));
+    if (Is_MBus_Family(product_type)) {
+        Export_Text text;
+        if (Export_Result r = Objects_Map_MBus_Text(project, text); !r.Ok())
+            return r;
+        return Save_Export_Text(file, text);
+    }
     if (Objects_Map_Unlaid(product_type))
         return Export_Error(
             QStringLiteral("This converter has no objects map layout: nothing was written to %1.").arg(file));

@@ -12,6 +12,10 @@
 // cannot be read as the compile reads it.
 Export_Result Objects_Map_Access_Text(const Project& project, Export_Text& text);
 
+// The map's text for the M-Bus models: the objects of the M-Bus network as
+// the EDE file lists them, then the converter's own.
+Export_Result Objects_Map_MBus_Text(const Project& project, Export_Text& text);
+
 // The whole export for the project's product type, written to file (a full
 // path, used as given). Types without a map write nothing; those with an
 // Objects Map step but no layout of it say so in the error.

@@ -360,3 +360,28 @@ TEST(BACnet_EDE, MBus_Without_Network_Gives_The_Converter_Named_After_Device_1)
     EXPECT_EQ(lines[10],
               "abc_Device1_Reset_Converter_3;abc;Device1_Reset_Converter;19;3;Device1_Reset_Converter;95;\r");
 }
+
+TEST(Objects_Map, MBus_Layout_Lists_The_Objects_Of_The_EDE_File)
+{
+    Export_Project p(PT_MBus_BACnet_Customer);
+    p.Put(Project_File::M_Bus,
+          "<M-Bus_Network><Nodo Descrizione=\"Heat\" ID_Primary=\"5\" Node_State=\"1\" Ident_Num=\"1\">"
+          "<Variabile Enable=\"1\" Desc=\"Energy\" Type=\"19\" VIFE=\"131\" Fun_Field=\"0\" Dim=\"0\" "
+          "BACnet_EngUnits=\"62\"/>"
+          "<Variabile Enable=\"1\" Desc=\"Date\" Type=\"20\" Fun_Field=\"0\" Dim=\"0\" BACnet_EngUnits=\"95\"/>"
+          "<Variabile Enable=\"1\" Desc=\"A rather long name\" Type=\"0\" Fun_Field=\"0\" Dim=\"0\" "
+          "BACnet_EngUnits=\"300\"/>"
+          "</Nodo></M-Bus_Network>");
+    ASSERT_TRUE(Write_Objects_Map_CSV(p.Value, p.Out()).Ok());
+    EXPECT_EQ(p.Read().toStdString(),
+              "M-Bus ID Node; Var Description; Istance; BACnet Data Type; BACnet Eng. Unit; Read/Write;\r\n"
+              "Primary ID Node - 5; NS_Heat; 0; Positive Integer Value Object; no-units; Read;\r\n"
+              "Primary ID Node - 5; IN_Heat; 1; Positive Integer Value Object; no-units; Read;\r\n"
+              "Primary ID Node - 5; Energy; 0; Analog Input Object; degrees-Celsius; Read;\r\n"
+              "Primary ID Node - 5; Date; 0; DateTime Value Object; no-units; Read;\r\n"
+              "Primary ID Node - 5; A rather long na; 1; Analog Input Object; unknown (300); Read;\r\n"
+              "; AppReset_SUBCODE; 0; Multi State Value Object; no-units; Write;\r\n"
+              "; Address; 1; Multi State Value Object; no-units; Write;\r\n"
+              "; Execute_Command; 2; Multi State Value Object; no-units; Write;\r\n"
+              "; Reset_Converter; 3; Multi State Value Object; no-units; Write;\r\n");
+}
