@@ -1,7 +1,7 @@
+#include "Export_Project.h"
 #include "exports/CANopen_EDS.h"
 #include "shell/Product_Types.h"
 #include "shell/Project_Files.h"
-#include "support/Temp_Folder.h"
 
 #include <QFile>
 #include <QHash>
@@ -9,17 +9,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct EDS_Project {
-    Temp_Folder Folder;
-    Project Value;
-    EDS_Project()
-    {
-        Value.Product_Type = PT_BACnet_CANopen;
-        Value.Project_Name = QStringLiteral("Plant");
-        Value.Project_Dir = Folder.Path();
-        Set_Files(Value);
-    }
-    void Put(Project_File f, const QByteArray& text) const { Folder.Write(QFileInfo(Value.File(f)).fileName(), text); }
+struct EDS_Project : Export_Project {
+    EDS_Project() : Export_Project(PT_BACnet_CANopen) { }
 };
 
 QByteArray Table(const char* read, const QByteArray& read_rows, const char* write, const QByteArray& write_rows)

@@ -1,3 +1,4 @@
+#include "Export_Project.h"
 #include "exports/BACnet_EDE.h"
 #include "exports/Export_File.h"
 #include "exports/Objects_Map.h"
@@ -5,34 +6,12 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
 #include "shell/Project_Files.h"
-#include "support/Temp_Folder.h"
 
 #include <QFile>
 #include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
-
-// A project of one product type in a scratch folder.
-struct Export_Project {
-    Temp_Folder Folder;
-    Project Value;
-    explicit Export_Project(int product_type, const QString& name = QStringLiteral("Plant"))
-    {
-        Value.Product_Type = product_type;
-        Value.Project_Name = name;
-        Value.Project_Dir = Folder.Path();
-        Set_Files(Value);
-    }
-    void Put(Project_File f, const QByteArray& text) const
-    {
-        QFile out(Value.File(f));
-        out.open(QIODevice::WriteOnly);
-        out.write(text);
-    }
-    QString Out(const QString& name = QStringLiteral("out.csv")) const { return Folder.Path(name); }
-    QByteArray Read(const QString& name = QStringLiteral("out.csv")) const { return Folder.Read(name); }
-};
 
 QByteArray Access_Table(const QByteArray& read_rows, const QByteArray& write_rows = {})
 {

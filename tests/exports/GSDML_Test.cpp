@@ -1,24 +1,18 @@
+#include "Export_Project.h"
 #include "exports/PROFINET_GSDML.h"
 #include "shell/Product_Types.h"
 #include "shell/Project_Files.h"
-#include "support/Temp_Folder.h"
 #include "support/Xml_Lint.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-struct GSDML_Project {
-    Temp_Folder Folder;
-    Project Value;
-    explicit GSDML_Project(int product_type, const QByteArray& pargen = {})
+struct GSDML_Project : Export_Project {
+    explicit GSDML_Project(int product_type, const QByteArray& pargen = {}) : Export_Project(product_type)
     {
-        Value.Product_Type = product_type;
-        Value.Project_Name = QStringLiteral("Plant");
-        Value.Project_Dir = Folder.Path();
-        Set_Files(Value);
         if (!pargen.isEmpty())
-            Folder.Write(QFileInfo(Value.File(Project_File::ParGen)).fileName(), "<Par_Gen>" + pargen + "</Par_Gen>");
+            Put(Project_File::ParGen, "<Par_Gen>" + pargen + "</Par_Gen>");
     }
 };
 

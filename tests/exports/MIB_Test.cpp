@@ -1,7 +1,7 @@
+#include "Export_Project.h"
 #include "exports/SNMP_MIB.h"
 #include "shell/Product_Types.h"
 #include "shell/Project_Files.h"
-#include "support/Temp_Folder.h"
 
 #include <QFile>
 #include <QProcess>
@@ -9,17 +9,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct MIB_Project {
-    Temp_Folder Folder;
-    Project Value;
+struct MIB_Project : Export_Project {
     explicit MIB_Project(const QByteArray& read_rows, const QByteArray& write_rows = {})
+        : Export_Project(PT_BACnet_SNMP)
     {
-        Value.Product_Type = PT_BACnet_SNMP;
-        Value.Project_Dir = Folder.Path();
-        Set_Files(Value);
-        Folder.Write(QFileInfo(Value.File(Project_File::SNMP_Trap)).fileName(),
-                     "<SNMP_Trap><SNMP_Trap_Read>" + read_rows + "</SNMP_Trap_Read><SNMP_Trap_Write>" + write_rows +
-                         "</SNMP_Trap_Write></SNMP_Trap>");
+        Put(Project_File::SNMP_Trap, "<SNMP_Trap><SNMP_Trap_Read>" + read_rows + "</SNMP_Trap_Read><SNMP_Trap_Write>" +
+                                         write_rows + "</SNMP_Trap_Write></SNMP_Trap>");
     }
 };
 
