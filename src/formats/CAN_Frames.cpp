@@ -1,18 +1,15 @@
 #include "formats/CAN_Frames.h"
 
-#include "shell/Parse_Int.h"
-
 namespace Formats::CAN_Frames {
 
-namespace {
-bool Reads_As(QStringView type, Name text)
+// Exactly one of the two list texts: the editor refuses any other text and
+// the compile reads only "2.0B (29 bits)" as 29-bit, so both agree on every
+// cell a file can hold.
+bool Is_Frame_Type(QStringView type)
 {
-    return Trim_Blanks(type).compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
+    return type == QLatin1String(Type_11_Bits) || type == QLatin1String(Type_29_Bits);
 }
-}  // namespace
 
-bool Is_Frame_Type(QStringView type) { return Reads_As(type, Type_11_Bits) || Reads_As(type, Type_29_Bits); }
-
-bool Is_29_Bits(QStringView type) { return Reads_As(type, Type_29_Bits); }
+bool Is_29_Bits(QStringView type) { return type == QLatin1String(Type_29_Bits); }
 
 }  // namespace Formats::CAN_Frames

@@ -89,8 +89,11 @@ TEST(CAN, TheEditorAndTheCompileReadTheTypeListTextsAlike)
         EXPECT_EQ(CAN_Type_Is_29_Bits(t), Formats::CAN_Frames::Is_29_Bits(t)) << type;
     }
     EXPECT_TRUE(CAN_Type_Is_29_Bits("2.0B (29 bits)"));
-    for (const char* other : {"2.0b (29 bits)", " 2.0B (29 bits)", "2.0B", ""})
+    // Any other text the compile reads as 11 bits, and the editor refuses it.
+    for (const char* other : {"2.0b (29 bits)", " 2.0B (29 bits)", "2.0B", "", " 2.0A (11 bits)"}) {
         EXPECT_FALSE(CAN_Type_Is_29_Bits(QString::fromLatin1(other))) << other;
+        EXPECT_FALSE(Formats::CAN_Frames::Is_Frame_Type(QString::fromLatin1(other))) << other;
+    }
 }
 
 TEST(CAN, RefusedFramesNameTheirFileRowAndLimitAndChangeNoBankFile)

@@ -50,7 +50,9 @@ TEST_F(CAN_Frames_Test, Each_Row_Rule_At_Its_Boundary_With_Its_Message)
         {"$1FFFFFFF", B, "8", "0", -1},
         {"0x20000000", B, "8", "0", 551},
         {"-5", B, "8", "0", 551},
-        {"0x7FF", " 2.0a (11 BITS) ", "8", "0", -1},  // the Type read trimmed, in any case
+        // Only the two list texts: the compile reads any other as 11 bits.
+        {"0x7FF", " 2.0A (11 bits) ", "8", "0", 549},
+        {"0x7FF", "2.0b (29 bits)", "8", "0", 549},
         {"0x100", "", "8", "0", 549},
         {"0x100", "2.0C", "8", "0", 549},  // no such format: refused, not read as 11 bits
         {"0x100", A, "0", "0", 552},

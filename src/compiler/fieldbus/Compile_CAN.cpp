@@ -108,7 +108,7 @@ Compile_Status Read_Frame_List(const Project& project, const Frame_List& list, R
 
 }  // namespace
 
-bool CAN_Type_Is_29_Bits(const QString& type) { return type == QLatin1String(F::Type_29_Bits); }
+bool CAN_Type_Is_29_Bits(const QString& type) { return F::Is_29_Bits(type); }
 
 Compile_Status Compile_CAN(const Project& project, Compile_Run& run)
 {
