@@ -64,6 +64,7 @@ bool Node_Enabled(Formats::Row_Reader& r)
 struct Reader {
     QString File;
     int Product_Type;
+    MBus_Read_Defaults Defaults;
     QString Error;
 
     bool Fail(int node, int variable, Formats::Name attribute, bool numeric = false)
@@ -90,8 +91,8 @@ struct Reader {
             n.Node_ID_Primary = n.Node_ID_Type != Node_ID_Is_Primary ? 1 : *id;
             n.Node_ID_Secondary = n.Node_ID_Type != Node_ID_Is_Primary ? *id : 1;
         } else {
-            n.Node_ID_Primary = Number_Or<int32_t>(r, M::ID_Primary, 1);
-            n.Node_ID_Secondary = Number_Or<int32_t>(r, M::ID_Secondary, 1);
+            n.Node_ID_Primary = Number_Or<int32_t>(r, M::ID_Primary, Defaults.Node_ID);
+            n.Node_ID_Secondary = Number_Or<int32_t>(r, M::ID_Secondary, Defaults.Node_ID);
         }
         n.Send_SNK = Number_Or<uint8_t>(r, M::Send_SND_NKE, 0);
         n.Reset_App = Number_Or<uint8_t>(r, M::Reset_App, 0);
@@ -100,7 +101,7 @@ struct Reader {
         n.BCDtoINT_IN = Number_Or<uint8_t>(r, M::BCDtoINT_IN, 0);
         n.Swap_Ident = Number_Or<int32_t>(r, M::Swap_IN, 0);
         n.Var_List_Type = Number_Or<uint8_t>(r, M::Var_List_Type, 0);
-        n.Cut_After = std::min<uint8_t>(Number_Or<uint8_t>(r, M::Cut_After, 0), Cut_After_Last);
+        n.Cut_After = std::min<uint8_t>(Number_Or<uint8_t>(r, M::Cut_After, Defaults.Cut_After), Cut_After_Last);
         n.NS_VarType = Number_Or<int32_t>(r, M::NS_VarType, 0);
         if (Has_Wireless_MBus(Product_Type)) {
             n.MBus_Type = Number_Or<uint8_t>(r, M::MBus_Type, MBus_Type_Wired);
@@ -149,8 +150,9 @@ struct Reader {
         v.VIF_ASCII = Text_Or_Empty(r, M::VIF_ASCII);
         v.Length = Number_Or<int32_t>(r, M::Length, 0);
         v.Position = Number_Or<uint8_t>(r, M::Position, 1);
-        v.BACnet_EngUnit =
-            Number_Or<uint16_t>(r, M::BACnet_EngUnits, uint16_t(Found_BACnet_EngUnits(v.Type_Of_Data, v.VIFE)));
+        const uint16_t unit =
+            Defaults.Proposed_Eng_Unit ? uint16_t(Found_BACnet_EngUnits(v.Type_Of_Data, v.VIFE)) : Defaults.Eng_Unit;
+        v.BACnet_EngUnit = Number_Or<uint16_t>(r, M::BACnet_EngUnits, unit);
         v.BACnet_DataType = Number_Or<uint8_t>(r, M::BACnet_DataType, 0);
         v.Post_Operation = Number_Or<uint8_t>(r, M::Post_Operation, 0);
         return v;
@@ -163,6 +165,11 @@ QString Flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
 MBus_Read Read_MBus_Network(const QString& path, int product_type)
 {
+    return Read_MBus_Network(path, product_type, MBus_Read_Defaults{});
+}
+
+MBus_Read Read_MBus_Network(const QString& path, int product_type, const MBus_Read_Defaults& defaults)
+{
     MBus_Read read;
     if (!QFileInfo::exists(path))
         return read;
@@ -173,7 +180,7 @@ MBus_Read Read_MBus_Network(const QString& path, int product_type)
         read.Error = load.Error;
         return read;
     }
-    Reader reader{path, product_type, {}};
+    Reader reader{path, product_type, defaults, {}};
     Formats::Row_Reader nodes(path, M::Nodes, load.Root);
     read.Nodes.reserve(nodes.Count());
     while (nodes.Next())

@@ -100,6 +100,16 @@ struct MBus_Read {
 // the file, the node, the variable and the attribute.
 MBus_Read Read_MBus_Network(const QString& path, int product_type);
 
+// What a reader takes for an attribute the file lacks, where the readers of
+// the file differ (the editor's values by default).
+struct MBus_Read_Defaults {
+    int32_t Node_ID = 1;  // ID_Primary and ID_Secondary
+    uint8_t Cut_After = 0;
+    bool Proposed_Eng_Unit = true;  // BACnet_EngUnits: the unit proposed for the type of data
+    uint16_t Eng_Unit = 95;  // BACnet_EngUnits when no unit is proposed
+};
+MBus_Read Read_MBus_Network(const QString& path, int product_type, const MBus_Read_Defaults& defaults);
+
 // Writes the whole network, every node and variable in order. A file holding
 // a key is readable by its owner only. On failure the error names the
 // file and the old file stays as it was.

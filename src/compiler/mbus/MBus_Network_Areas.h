@@ -1,0 +1,104 @@
+#pragma once
+
+#include "compiler/Bank_Images.h"
+#include "compiler/Compile_Error.h"
+#include "compiler/ParGen_Reader.h"
+#include "shell/Project.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The compiled M-Bus network: the wired and the wireless meters with the place
+// of every value in the converter's data memory, the two byte areas the
+// device polls them from, and the key table of the wireless meters.
+
+struct MBus_Compiled_Variable {
+    uint8_t Type_Of_Data = 0;
+    uint8_t Function_Field = 0;  // as the M-Bus function field: 1 maximum, 2 minimum
+    uint8_t Dimension = 0;
+    uint8_t Unita = 0;
+    uint32_t Storage_Num = 0;
+    uint32_t Tarif = 0;
+    uint8_t VIFE = 0;
+    uint8_t BCDtoINT = 0;
+    uint8_t Length = 0;  // 0 unless of variable length
+    QByteArray VIF_ASCII;  // 8-bit; only for type of data 21
+    uint8_t Position = 1;
+    uint16_t BACnet_EngUnit = 95;
+    uint16_t BACnet_DataType = 0;
+    uint8_t Post_Ope = 0;
+    QString Desc;
+    uint32_t Data_Offset = 0;
+    uint32_t Address_VIF_ASCII = 0;
+};
+
+inline constexpr uint8_t Node_State_Analog = 0x81;  // node state published as an ANALOG INPUT
+
+struct MBus_Compiled_Node {
+    uint32_t ID = 0;
+    uint8_t SND_NKE = 0;
+    uint8_t Reset_App = 0;
+    uint32_t Add = 0;  // address of the first variable record
+    uint8_t Node_State = 0;  // 0, 1 or Node_State_Analog
+    uint8_t Ident_Num = 0;
+    uint8_t BCDtoINT_IN = 0;
+    uint8_t Swap_IN = 0;
+    uint8_t ID_Type = 0;
+    uint8_t Var_Type = 0;
+    uint8_t Cut_After = 0;
+    std::vector<MBus_Compiled_Variable> Vars;  // the enabled ones, in file order
+    QString Desc;
+    uint32_t Add_NS = 0;  // data offsets of the node state, the identification number
+    uint32_t Add_IN = 0;
+    uint32_t Add_Start_Var = 0;  // and the first variable
+};
+
+// One wireless meter as the radio module needs it.
+struct wMBus_Key_Entry {
+    uint16_t Manufacturer = 0;
+    uint32_t Address = 0;
+    uint8_t Version = 0;
+    uint8_t Device_Type = 0;
+    std::array<uint8_t, 16> Key{};  // zeros unless the key is enabled
+    uint8_t Key_Enabled = 0;
+};
+
+struct MBus_Network {
+    static constexpr qsizetype Wired_Area_Size = 63360;
+    static constexpr qsizetype Wireless_Area_Size = 0x7C00;
+    static constexpr int Key_Table_Entries = 32;
+    static constexpr int Wired_Node_Limit = 250;
+
+    std::vector<MBus_Compiled_Node> Wired;
+    std::vector<MBus_Compiled_Node> Wireless;
+    QByteArray Wired_Area;  // header, records, texts and (with ParGen.xml) the trailer
+    QByteArray Wireless_Area;  // records and texts
+    std::vector<wMBus_Key_Entry> Keys;  // one per wireless meter
+
+    // A wireless meter has its key enabled.
+    bool Holds_Keys() const
+    {
+        for (const wMBus_Key_Entry& k : Keys)
+            if (k.Key_Enabled == 1)
+                return true;
+        return false;
+    }
+};
+
+// Bytes a variable takes in the data memory.
+uint32_t Value_Size(const MBus_Compiled_Node& node, const MBus_Compiled_Variable& v);
+
+// Reads the project's M_Bus.xml and builds both areas, the wired one with its
+// addresses from wired_base. An area or a table that the device cannot hold
+// is refused, naming it and its limit; so is a wireless number that is no
+// whole number of its field, naming the node.
+Compile_Status Read_MBus_Network(const Project& project, const ParGen_File& pargen, uint32_t wired_base,
+                                 MBus_Network& network);
+
+// The sections, each padded to its fixed size.
+void Write_MBus_Area(const MBus_Network& network, Bank_Image& image);
+void Write_wMBus_Area(const MBus_Network& network, Bank_Image& image);
+void Write_wMBus_Keys(const MBus_Network& network, Bank_Image& image);
