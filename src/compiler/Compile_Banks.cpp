@@ -7,6 +7,7 @@
 #include "compiler/fieldbus/Compile_Cyclic_Slaves.h"
 #include "compiler/fieldbus/Compile_J1939.h"
 #include "compiler/knx/Compile_KNX.h"
+#include "compiler/mbus/Compile_MBus.h"
 #include "compiler/modbus/Compile_Modbus_Master.h"
 #include "compiler/snmp/Compile_SNMP_Agent.h"
 #include "compiler/snmp/Compile_SNMP_Manager.h"
@@ -36,7 +37,7 @@ constexpr Product_Compile Product_Compiles[] = {
     {PT_BACnet_SNMP, Compile_SNMP_Agent, Bank_Writer::Bank1_Only},
     {PT_BACnet_DMX, Compile_DMX, Bank_Writer::Bank1_Only},
     {PT_BACnet_SNMP_Manager, Compile_SNMP_Manager, Bank_Writer::Bank1_Only},
-    {PT_wMBus_BACnet_Slave, nullptr, Bank_Writer::wMBus},
+    {PT_wMBus_BACnet_Slave, Compile_wMBus_Slave, Bank_Writer::wMBus},
     {PT_BACnetIP_Slave_MBus_Master, nullptr, Bank_Writer::Template},
     {PT_PROFINET_MBus_Master, nullptr, Bank_Writer::Template},
     {PT_ModbusTCP_Slave_MBus_Master, nullptr, Bank_Writer::Template},

@@ -24,7 +24,7 @@ struct Compile_Run {
     bool Long_Object_Names = false;
     bool Compiled = false;  // a driver ran to its end
     std::vector<Compile_Warning> Warnings;  // in the order they were found
-    bool Holds_Secrets = false;  // an image carries SNMPv3 pass phrases
+    bool Holds_Secrets = false;  // an image carries SNMPv3 pass phrases or meter keys
 };
 
 // A product's compile: reads the project's files, composes the run's images.

@@ -69,7 +69,9 @@ struct Object_Table {
     QByteArray Pool = QByteArray(1, '\0');  // byte 0 is the empty name
     std::array<uint32_t, Object_Type_Count> Counts{};
 
-    int Capacity() const { return Long_Names ? 1023 : 2047; }
+    bool All_Entries = false;  // the M-Bus tables use the last entry too: 2048 (1024)
+
+    int Capacity() const { return (Long_Names ? 1023 : 2047) + (All_Entries ? 1 : 0); }
     int Name_Limit() const { return Long_Names ? 32 : 16; }
     uint32_t Pool_Address() const { return Base + uint32_t(Capacity()) * 16; }
 };
