@@ -128,3 +128,51 @@ TEST(MBus_Compile, KeysGoIntoTheImageForTheOwnerOnly)
     const QFileInfo file(p.Folder.Path("bin/bank1.bin"));
     EXPECT_EQ(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
 }
+
+TEST(MBus_Compile, ObjectTypesLongNamesAndTheTableLimit)
+{
+    Test_Project p(PT_wMBus_BACnet_Slave);
+    p.Write("ParGen.xml", "<Par_Gen><BACnet_Desc_Chars_Limit>1</BACnet_Desc_Chars_Limit><Meter_Baud>3</Meter_Baud>"
+                          "<Meter_Par>2</Meter_Par><Meter_Req_Delay>0</Meter_Req_Delay></Par_Gen>");
+    p.Write("M_Bus.xml", R"(<M-Bus_Network><Nodo Descrizione="A description of 27 letters" MBus_Type="0" )"
+                         R"(wMBus_Add="1" Node_State="1"><Variabile Enable="1" Desc="Text" Type="0" Fun_Field="0" )"
+                         R"(Dim="7" Length="20"/><Variabile Enable="1" Desc="Time" Type="19" VIFE="50" Fun_Field="0" )"
+                         R"(Dim="2"/><Variabile Enable="1" Desc="None" Type="19" VIFE="0" Fun_Field="0" Dim="2"/>)"
+                         R"(</Nodo></M-Bus_Network>)");
+    ParGen_File f;
+    ASSERT_FALSE(Open_ParGen(p.Value, f));
+    Image_Block block = Reset_MBus_Param_Block();
+    MBus_Settings settings;
+    Read_MBus_ParGen(f, p.Value.Product_Type, false, block, settings);
+    MBus_Network network;
+    ASSERT_FALSE(Read_MBus_Network(p.Value, f, 0x8800, network));
+    Object_Table table;
+    ASSERT_FALSE(Build_MBus_Object_Table(p.Value, network, 0x4F800, settings, table, block));
+    EXPECT_EQ(Counts(block.Bytes()), (std::vector<uint32_t>{0, 1, 1, 1, 4}));
+    ASSERT_EQ(table.Entries.size(), 7u);
+    EXPECT_EQ(table.Entries[0].Length, 8);  // the datetime value at 20, behind the 20 text bytes
+    EXPECT_EQ(table.Entries[0].Position, 24u);
+    EXPECT_EQ(table.Entries[1].Name_Address, 0x4F800u + 0x4000 + 1 + 5);  // behind "Time"
+    EXPECT_EQ(table.Pool.mid(6, 31), QByteArray("NS_A description of 27 letters") + '\0');
+    EXPECT_EQ(table.Entries[2].Length, 20);  // the text after every other value object
+    EXPECT_EQ(table.Entries[2].Position, 4u);
+    EXPECT_EQ(table.Pool.mid(37, 29), QByteArray("Text") + '\0' + "Device1_AppReset_SUBCODE");
+
+    // 1020 values and the four command objects fill the 1024 entries of long names.
+    QString vars;
+    for (int i = 0; i < 1021; ++i)
+        vars += R"(<Variabile Enable="1" Desc="V" Type="0" Fun_Field="0" Dim="2"/>)";
+    const auto build = [&](int values) {
+        p.Write("M_Bus.xml", ("<M-Bus_Network><Nodo Descrizione=\"N\" MBus_Type=\"0\" wMBus_Add=\"1\">" +
+                              vars.left(vars.size() / 1021 * values) + "</Nodo></M-Bus_Network>")
+                                 .toUtf8());
+        MBus_Network n;
+        EXPECT_FALSE(Read_MBus_Network(p.Value, f, 0x8800, n));
+        Object_Table t;
+        return Build_MBus_Object_Table(p.Value, n, 0x4F800, settings, t, block);
+    };
+    EXPECT_FALSE(build(1020));
+    const Compile_Status over = build(1021);
+    ASSERT_TRUE(over);
+    EXPECT_TRUE(over->Message.contains("1024")) << over->Message.toStdString();
+}
