@@ -3,10 +3,11 @@
 #include "formats/Description.h"
 
 // The DMX channel defaults (DMX_Default_Values.xml): one element per channel,
-// in channel order, directly under the root.
+// in channel order, directly under the root, written as "Row".
 namespace Formats::DMX_Default_Values {
 
 inline constexpr Name Root = "DMX_Default_Values";
+inline constexpr Name Row_Element = "Row";
 
 inline constexpr Name Default_Value = "Default_Value";  // a level 0 to 255
 inline constexpr Name Mnemonic = "Mnemonic";
@@ -17,6 +18,6 @@ inline constexpr Name Attributes[] = {Default_Value, Mnemonic};
 // DMX_Num_Channels of them (ParGen.xml).
 inline constexpr int Channels = 512;
 
-inline constexpr Section Rows{nullptr, Attributes, Channels};
+inline constexpr Section Rows{nullptr, Attributes, Channels, {}, Row_Element};
 
 }  // namespace Formats::DMX_Default_Values

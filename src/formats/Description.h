@@ -17,18 +17,23 @@ using Names = std::span<const Name>;
 // Whether the list holds the name, spelt exactly (names are case-sensitive).
 bool Holds(Names names, const QString& name);
 
+// The element of one row; every table file writes its rows so, but one.
+inline constexpr Name Row = "row";
+
 // One section of a table file: the element under the root that holds the
 // rows, the attributes a row carries in the order the editor writes them,
-// those older files may still hold (read, never written) and the rows the
-// editor offers.
+// those older files may still hold (read, never written), the rows the
+// editor offers and the element a row is written as.
 struct Section {
     Name Element = nullptr;  // nullptr: the rows stand directly under the root
     Names Attributes;
     int Capacity = 0;
     Names Older_Attributes = {};
+    Name Row_Element = Row;
 
     // The element's name; empty for rows under the root.
     QString Element_Name() const { return Element ? QString::fromLatin1(Element) : QString(); }
+    QString Row_Name() const { return QString::fromLatin1(Row_Element); }
     // The section as messages name it: its element, or "(root)".
     QString Label() const;
     bool Holds(const QString& attribute) const
@@ -36,8 +41,5 @@ struct Section {
         return Formats::Holds(Attributes, attribute) || Formats::Holds(Older_Attributes, attribute);
     }
 };
-
-// The element of one row; every table file writes its rows so.
-inline constexpr Name Row = "row";
 
 }  // namespace Formats

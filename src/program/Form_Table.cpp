@@ -31,6 +31,7 @@
 #include "tables/ui/TFCAN_Frames.h"
 #include "tables/ui/TFCANopen_Tables.h"
 #include "tables/ui/TFDNet.h"
+#include "tables/ui/TFKNXAccess.h"
 #include "tables/ui/TFPGN_Tables.h"
 #include "tables/ui/TFSetAccess.h"
 #include "update/ui/TFBootSer.h"
@@ -89,7 +90,7 @@ std::vector<Form_Registration> Program_Forms()
         Form_Row<TFBootSer>("TFBootSer", 5),  // Update Device, a routine step
         Form_Row<TFProfinetFileName>("TFProfinetFileName", 21),  // PROFINET XML, a routine step
         Form_Row<TFSoftOptions>("TFSoftOptions", 3, {B::Btn_Opz}, After_Options),
-        Planned_Row("TFKNXAccess", 28, {B::Btn_KNX_Access}),  // tables/ui
+        Form_Row<TFKNXAccess>("TFKNXAccess", 28, {B::Btn_KNX_Access}),
         Planned_Row("TFMBus_Custom", 0),  // mbus/ui; fixed texts
         Planned_Row("TFDMXDefVal", 33, {B::Btn_DMX_Default}),  // tables/ui
         Planned_Row("TFSNMPManagerAccess", 29, {B::Btn_SNMP_Manager_Access}),  // tables/ui

@@ -1,5 +1,6 @@
 #include "tables/Table_Editor.h"
 
+#include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
 
 namespace {
@@ -19,6 +20,11 @@ std::optional<QString> Check_Cell(const Column_Def& def, const QString& cell, in
     return std::nullopt;
 }
 
+QString Rule_Text(int text, const char* fixed)
+{
+    return text >= 0 || !fixed ? Lang_Text(text) : QString::fromUtf8(fixed);
+}
+
 // The columns whose cleared check box exempts a row from every rule.
 QList<int> Switch_Columns(const Table_Model& t)
 {
@@ -31,9 +37,11 @@ QList<int> Switch_Columns(const Table_Model& t)
 
 bool Switched_Off(const Table_Model& t, const QList<int>& switches, int row)
 {
-    for (int c : switches)
-        if (t.Cell(row, c).toUpper() != QLatin1String("Y"))
+    for (int c : switches) {
+        const QString cell = t.Column(c).Switch_Trimmed ? t.Cell(row, c).trimmed() : t.Cell(row, c);
+        if (cell.toUpper() != QLatin1String("Y"))
             return true;
+    }
     return false;
 }
 
@@ -61,13 +69,15 @@ std::optional<QString> Table_Editor::Check() const
                 if (c == image.Position) {
                     const int pos = Cell_Int(t, r, c, -1);
                     if (pos < 0 || pos > size - 1)
-                        return Row_Message(rules.Row_Prefix, r, image.Position_Text, size - 1);
+                        return Row_Message(rules.Row_Prefix, r, Rule_Text(image.Position_Text, image.Position_Fixed),
+                                           size - 1);
                 }
                 if (auto f = Cross_Column_Rules(i, r, c))
                     return f;
                 if (image.Position > 0 && c == image.End_After &&
                     Cell_Int(t, r, image.Position, -1) + Image_Bytes(i, r) - 1 >= size)
-                    return Row_Message(rules.Row_Prefix, r, image.End_Text);
+                    return Row_Message(rules.Row_Prefix, r, Rule_Text(image.End_Text, image.End_Fixed),
+                                       image.End_Shows_Size ? std::optional<int>(size) : std::nullopt);
             }
         }
     }

@@ -1,8 +1,13 @@
 #include "tables/Table_Editor.h"
 
+#include "formats/DMX_Default_Values.h"
+#include "formats/ParGen.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
 #include "shell/Value_Parsers.h"
+#include "shell/Xml_Read.h"
+
+#include <algorithm>
 
 Table_Texts Texts_In_A_Row(int first)
 {
@@ -42,7 +47,13 @@ Table_Texts Read_Write_Editor::Two_Sheet_Texts(int first, int header_read, int h
 
 Tables::Row_Hook Table_Editor::Row_Conversion() const { return {}; }
 
-bool Table_Editor::Table_Shown(int) const { return true; }
+bool Table_Editor::Table_Shown(int table) const
+{
+    const QList<const Table_Model*> tables = Tables();
+    return table < 0 || table >= tables.size() || !tables.at(table)->Is_Placeholder();
+}
+
+QString Table_Editor::Row_Label(int, int row) const { return QString::number(row); }
 
 int Table_Editor::First_Table() const { return 0; }
 
@@ -70,10 +81,24 @@ Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agree
 
 QString Row_Message(int prefix_text, int row, int rule_text, std::optional<int> limit)
 {
-    QString m = Lang_Text(prefix_text) + QString::number(row) + Lang_Text(rule_text);
+    return Row_Message(prefix_text, row, Lang_Text(rule_text), limit);
+}
+
+QString Row_Message(int prefix_text, int row, const QString& rule_text, std::optional<int> limit)
+{
+    QString m = Lang_Text(prefix_text) + QString::number(row) + rule_text;
     if (limit)
         m += QString::number(*limit);
     return m;
+}
+
+int DMX_Channels_Of(const Project& project)
+{
+    const Xml_Load par = Load_Xml_File(project.File(Project_File::ParGen));
+    const int n = par.Ok() ? Key_Int(par.Root, QString::fromLatin1(Formats::ParGen::DMX_Num_Channels),
+                                     Formats::DMX_Default_Values::Channels)
+                           : Formats::DMX_Default_Values::Channels;
+    return std::clamp(n, 1, Formats::DMX_Default_Values::Channels);
 }
 
 int Cell_Int(const Table_Model& t, int row, int col, int fallback) { return Parse_Int_Or(t.Cell(row, col), fallback); }

@@ -76,8 +76,11 @@ public:
     // for a file without one.
     virtual QString Version() const = 0;
 
-    // Whether a table is offered at all (some models use only one section).
+    // Whether a table is offered at all (some models use only one section); a
+    // placeholder section never is.
     virtual bool Table_Shown(int table) const;
+    // The text in the fixed column before a row: its number as a rule.
+    virtual QString Row_Label(int table, int row) const;
     // The table whose sheet is selected when the dialog opens.
     virtual int First_Table() const;
     // A cell of a list column was changed by the user (a combo pick).
@@ -154,6 +157,14 @@ Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agree
 // A rule message: the row prefix text, the row number, the rule's text and an
 // optional limit, joined without separators.
 QString Row_Message(int prefix_text, int row, int rule_text, std::optional<int> limit = std::nullopt);
+
+// The same with the rule's text as it stands (a text the language table has no entry for).
+QString Row_Message(int prefix_text, int row, const QString& rule_text, std::optional<int> limit = std::nullopt);
+
+// The channels of the project's DMX line: DMX_Num_Channels of ParGen.xml,
+// 512 when the file or the key is missing or no number, a count outside 1 to
+// 512 brought to the nearer end.
+int DMX_Channels_Of(const Project& project);
 
 // The integer in a cell, or the fallback when the text is no integer.
 int Cell_Int(const Table_Model& t, int row, int col, int fallback);

@@ -17,6 +17,8 @@ bool Read_Rows(const QString& path, const QDomElement& section, Table_Model& tab
     const int cols = table.Column_Count();
     while (rows.Next()) {
         if (rows.Number() > table.Row_Count()) {
+            if (table.Rows_Past_Count_Ignored() && rows.Count() <= table.Description().Capacity)
+                break;  // rows the project does not use now
             load.Error = QStringLiteral("%1: section %2 holds %3 rows, the table has room for %4; "
                                         "the rows after row %4 were not read")
                              .arg(path, table.Description().Label())
@@ -61,6 +63,8 @@ Table_Load Load_Table_File(const QString& path, const QList<Table_Model*>& table
         return load;
     }
     for (Table_Model* t : tables) {
+        if (t->Is_Placeholder())
+            continue;
         const QDomElement section = t->Section().isEmpty() ? xml.Root : Child(xml.Root, t->Section());
         if (section.isNull())
             continue;
@@ -85,7 +89,7 @@ bool Save_Table_File(const QString& path, const QString& root, const QString& ve
             w.Start(t->Section());
         const int cols = t->Column_Count();
         for (int r : t->Table_Rows()) {
-            w.Start(QString::fromLatin1(Formats::Row));
+            w.Start(t->Description().Row_Name());
             for (int c = 1; c <= cols; ++c)
                 w.Attribute(t->Column(c).Attribute, t->Cell(r, c));
             w.End();

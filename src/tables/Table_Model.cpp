@@ -94,10 +94,20 @@ int Table_Model::Rows_In_Use() const
     return n;
 }
 
+void Table_Model::Set_Placeholder()
+{
+    Placeholder = true;
+    Set_Capacity(0);
+}
+
 QList<int> Table_Model::Table_Rows() const
 {
     QList<int> rows;
-    if (Walk == Row_Walk::To_First_Empty_Key) {
+    if (Walk == Row_Walk::Every_Row) {
+        rows.reserve(Rows);
+        for (int r = 1; r <= Rows; ++r)
+            rows.append(r);
+    } else if (Walk == Row_Walk::To_First_Empty_Key) {
         const int n = Rows_In_Use();
         rows.reserve(n);
         for (int r = 1; r <= n; ++r)

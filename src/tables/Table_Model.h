@@ -47,8 +47,12 @@ struct Column_Def {
     int Not_Empty_Text = -1;  // the cell, trimmed, is not empty
     int IP_Text = -1;  // the cell is a dotted IPv4 address
     std::optional<Int_Range> Range;
-    // A check-box column whose rows are checked only while ticked ("Y" in any case).
+    // A check-box column whose rows are checked only while ticked ("Y" in any
+    // case; with Switch_Trimmed also with blanks around it).
     bool Switches_Rules = false;
+    bool Switch_Trimmed = false;
+    // The grid shows the cell's text masked; it is edited and stored in clear.
+    bool Masked = false;
 
     // Chained setters, so a table's columns read as one list.
     Column_Def& As(Column_Kind kind)
@@ -109,9 +113,16 @@ struct Column_Def {
         Range = Int_Range{min, max, text, true, fallback};
         return *this;
     }
-    Column_Def& Rules_Only_When_Ticked()
+    // trimmed: the switch is read as the compiler reads an Enable flag.
+    Column_Def& Rules_Only_When_Ticked(bool trimmed = false)
     {
         Switches_Rules = true;
+        Switch_Trimmed = trimmed;
+        return *this;
+    }
+    Column_Def& Shown_Masked()
+    {
+        Masked = true;
         return *this;
     }
 };
@@ -125,10 +136,12 @@ Shared_List Number_List(int first, int last);
 Shared_List Text_List(const QStringList& texts);
 
 // Which rows make up a table. As a rule a table ends at its first row without
-// key; a few tables instead take every row with a key, skipping the empty ones.
+// key; a few tables instead take every row with a key, skipping the empty
+// ones, and a table without key takes every row.
 enum class Row_Walk {
     To_First_Empty_Key,
     Every_Keyed_Row,
+    Every_Row,
 };
 
 // The cells of one table section: a fixed number of rows of text cells, one
@@ -178,6 +191,16 @@ public:
     // that are checked and saved.
     QList<int> Table_Rows() const;
 
+    // A section the file carries but the program keeps empty: no rows, never
+    // read, checked or shown, written without rows.
+    void Set_Placeholder();
+    bool Is_Placeholder() const { return Placeholder; }
+    // The table holds fewer rows than its section (a count the project sets):
+    // rows of the file past the table's rows but inside the section's capacity
+    // are left out when the file is read, without a message.
+    void Set_Rows_Past_Count_Ignored(bool ignored) { Past_Count_Ignored = ignored; }
+    bool Rows_Past_Count_Ignored() const { return Past_Count_Ignored; }
+
     const Table_Rules& Rules() const { return Row_Rules; }
     Table_Rules& Rules() { return Row_Rules; }
 
@@ -192,6 +215,8 @@ private:
     int Rows = 0;
     Row_Walk Walk = Row_Walk::To_First_Empty_Key;
     bool Blank_Key = false;
+    bool Placeholder = false;
+    bool Past_Count_Ignored = false;
     Table_Rules Row_Rules;
     QList<QString> Cells;  // row-major, Rows x Column_Count
     QList<int> Origins;  // per row, its row in the file

@@ -21,6 +21,10 @@ struct Image_Rule {
     int Position_Text = -1;
     int End_Text = -1;  // "Too many bytes ..." when the row's last byte lies past the image
     int End_After = 0;  // the end is checked right after the rules of this column
+    bool End_Shows_Size = false;  // the end's message ends with the image's size
+    // Messages the language table has no entry for, used where the text number is -1.
+    const char* Position_Fixed = nullptr;
+    const char* End_Fixed = nullptr;
 };
 
 // What a table's rows are checked against beyond their columns' own rules.

@@ -126,7 +126,7 @@ TEST(Program_Forms, A_Step_Makes_Its_Own_Dialog_Only_And_Keeps_It)
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(p.Program->Forms().In_Order(), std::vector<QWidget*>{shown});
     // A step whose dialog is still to be built does nothing.
-    p.Program->Main_Window().Btn_Click(Step_Button::Btn_KNX_Access);
+    p.Program->Main_Window().Btn_Click(Step_Button::Btn_DNet_Offset);
     EXPECT_EQ(p.Program->Forms().In_Order().size(), 1u);
     EXPECT_TRUE(p.Prompts.Errors.isEmpty());
 }

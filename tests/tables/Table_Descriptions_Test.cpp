@@ -5,6 +5,7 @@
 #include "tables/CAN_Frames.h"
 #include "tables/CANopen_Tables.h"
 #include "tables/DeviceNet_Net.h"
+#include "tables/KNX_Access.h"
 #include "tables/Modbus_Requests.h"
 #include "tables/PGN_Tables.h"
 
@@ -37,6 +38,7 @@ const Editor_Case Editors[] = {
     {"NMEA receive", [] { return With_Project(std::make_unique<PGN_Table>(PGN_Table::NMEA_Receive)); }},
     {"DeviceNet network", [] { return With_Project(std::make_unique<DeviceNet_Net>()); }},
     {"NMEA transmit", [] { return With_Project(std::make_unique<PGN_Table>(PGN_Table::NMEA_Transmit)); }},
+    {"KNX access", [] { return With_Project(std::make_unique<KNX_Access>()); }},
 };
 
 QStringList Attributes_Of(const Table_Model& t)

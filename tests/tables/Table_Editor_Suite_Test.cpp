@@ -2,15 +2,18 @@
 // supplies its editor, the model it runs under, its file in the scratch
 // folder, a small sample of that file (tests/tables/fixtures, written in the
 // form the editor saves, at least two rows in every table) and its version
-// comment per product type.
+// comment per product type. An editor whose rows follow the communication
+// parameters gives the ParGen.xml its sample is written for.
 
 #include "Table_Fixture.h"
 
+#include "support/Xml_Lint.h"
 #include "tables/BACnet_Access.h"
 #include "tables/BACnet_BDT.h"
 #include "tables/CAN_Frames.h"
 #include "tables/CANopen_Tables.h"
 #include "tables/DeviceNet_Net.h"
+#include "tables/KNX_Access.h"
 #include "tables/Modbus_Requests.h"
 #include "tables/PGN_Tables.h"
 
@@ -179,6 +182,15 @@ struct DNet {
     static QList<Version_Of> Versions() { return {{10, "1.000"}}; }
 };
 
+struct KNX {
+    static constexpr const char* Name = "KNX_Access";
+    static constexpr int Product_Type = 16;
+    static constexpr const char* File = "KNX_SetAccess.xml";
+    static constexpr const char* Sample = "KNX_SetAccess.xml";
+    static std::unique_ptr<Table_Editor> Make() { return With_Project(std::make_unique<KNX_Access>()); }
+    static QList<Version_Of> Versions() { return {{16, "1.012"}, {2016, "1.012"}}; }
+};
+
 // Whether the editor refuses one row repeated over its table (an editor says
 // so with a member Repeated_Rows_Refused).
 template <class Editor>
@@ -203,7 +215,12 @@ using Cells = QList<QStringList>;  // per table row, its cells
 template <class Editor>
 class Table_Editor_Suite : public Table_Test {
 protected:
-    void SetUp() override { Use(Editor::Product_Type); }
+    void SetUp() override
+    {
+        Use(Editor::Product_Type);
+        if constexpr (requires { Editor::ParGen; })
+            Dir.Write("ParGen.xml", Editor::ParGen);
+    }
 
     QString Path() const { return Dir.Path(Editor::File); }
     QByteArray Sample() const { return Sample_Of(Editor::Sample); }
@@ -213,6 +230,8 @@ protected:
     {
         QList<Cells> all;
         for (const Table_Model* t : std::as_const(e).Tables()) {
+            if (t->Is_Placeholder())
+                continue;
             Cells rows;
             for (int r : t->Table_Rows())
                 rows.append(Row_Of(*t, r));
@@ -233,6 +252,14 @@ protected:
         change(section);
         return doc.toByteArray();
     }
+    // The first table the file fills (a placeholder section is never read).
+    static const Table_Model& First_Read_Table(const Table_Editor& e)
+    {
+        for (const Table_Model* t : e.Tables())
+            if (!t->Is_Placeholder())
+                return *t;
+        return *e.Tables().first();
+    }
     static QDomElement Row_Element(const QDomElement& section, int index)
     {
         QDomElement row = section.firstChildElement();
@@ -252,7 +279,7 @@ struct Editor_Names {
 
 using Editors =
     ::testing::Types<BACnet_Access_Master, BACnet_Access_Other, Modbus_RTU, Modbus_TCP, BDT, CAN_Rec, CAN_Send,
-                     SDO_Server, SDO_Client, PDO, J1939_Rec, J1939_Send, NMEA_Rec, NMEA_Send, DNet>;
+                     SDO_Server, SDO_Client, PDO, J1939_Rec, J1939_Send, NMEA_Rec, NMEA_Send, DNet, KNX>;
 TYPED_TEST_SUITE(Table_Editor_Suite, Editors, Editor_Names);
 
 }  // namespace
@@ -269,6 +296,7 @@ TYPED_TEST(Table_Editor_Suite, A_Sample_Is_Saved_As_Read_And_Reads_Back_The_Same
     const Outcome saved = Confirm_Table_Editor(*e, true, false);
     ASSERT_TRUE(saved.Ok()) << qPrintable(saved.Text);
     EXPECT_EQ(QString::fromUtf8(this->Dir.Read(TypeParam::File)), QString::fromUtf8(sample));
+    EXPECT_TRUE(Xmllint_Accepts(this->Path()));
 
     auto again = TypeParam::Make();
     const Table_Load load = Open_Table_Editor(*again);
@@ -313,12 +341,14 @@ TYPED_TEST(Table_Editor_Suite, Rows_Past_A_Tables_Capacity_Are_Refused_And_Nothi
 {
     auto e = TypeParam::Make();
     e->Prepare();
-    const Table_Model& first = *std::as_const(*e).Tables().first();
+    const Table_Model& first = this->First_Read_Table(*e);
+    if (first.Rows_Past_Count_Ignored())
+        GTEST_SKIP() << "rows past the project's count are left out; the editor's own tests cover its capacity";
     const int capacity = first.Row_Count();
     QStringList last_row;  // the file's row that fills the table's last row
     this->Dir.Write(TypeParam::File, this->Edited_Sample(first, [&](QDomElement& section) {
         const QDomNode row = section.firstChildElement().cloneNode();
-        while (section.elementsByTagName(QStringLiteral("row")).size() <= capacity)
+        while (section.elementsByTagName(first.Description().Row_Name()).size() <= capacity)
             section.insertBefore(row.cloneNode(), section.firstChild());
         const QDomElement last = this->Row_Element(section, capacity - 1);
         for (int c = 1; c <= first.Column_Count(); ++c)
@@ -348,7 +378,7 @@ TYPED_TEST(Table_Editor_Suite, A_Missing_Required_Attribute_Stops_The_Load_Namin
     e->Prepare();
     for (const Table_Model* t : std::as_const(*e).Tables())
         for (int c = 1; c <= t->Column_Count(); ++c) {
-            if (t->Column(c).Missing != Missing_Attribute::Required)
+            if (t->Is_Placeholder() || t->Column(c).Missing != Missing_Attribute::Required)
                 continue;
             const QString attribute = t->Column(c).Attribute;
             this->Dir.Write(TypeParam::File, this->Edited_Sample(*t, [&](QDomElement& section) {
@@ -374,7 +404,7 @@ TYPED_TEST(Table_Editor_Suite, Any_Other_Missing_Attribute_Gives_Its_Default_Or_
     for (int i = 0; i < tables.size(); ++i)
         for (int c = 1; c <= tables[i]->Column_Count(); ++c) {
             const Column_Def def = tables[i]->Column(c);
-            if (def.Missing == Missing_Attribute::Required)
+            if (tables[i]->Is_Placeholder() || def.Missing == Missing_Attribute::Required)
                 continue;
             SCOPED_TRACE(def.Attribute.toStdString());
             this->Dir.Write(TypeParam::File, this->Edited_Sample(*tables[i], [&](QDomElement& section) {

@@ -5,7 +5,6 @@
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 #include "tables/Table_Editor.h"
-#include "tables/Table_Model.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -51,7 +50,11 @@ protected:
                                   {Project_File::J1939_Rec_Frames, "J1939_Rec_Frames.xml"},
                                   {Project_File::J1939_Send_Frames, "J1939_Send_Frames.xml"},
                                   {Project_File::NMEA_Rec_Frames, "NMEA_Rec_Frames.xml"},
-                                  {Project_File::NMEA_Send_Frames, "NMEA_Send_Frames.xml"}})
+                                  {Project_File::NMEA_Send_Frames, "NMEA_Send_Frames.xml"},
+                                  {Project_File::KNX_SetAccess, "KNX_SetAccess.xml"},
+                                  {Project_File::DMX_Default_Values, "DMX_Default_Values.xml"},
+                                  {Project_File::SNMP_Manager, "SNMP_Manager.xml"},
+                                  {Project_File::SNMP_Trap, "SNMP_Trap.xml"}})
             s.Set_File(file, Dir.Path(name));
     }
     void SetUp() override { Use(0); }
@@ -70,6 +73,26 @@ protected:
         return l;
     }
 };
+
+// Cells of one row to change: column, text.
+using Cell_Changes = QList<std::pair<int, QString>>;
+
+// Changes the cells of the row, checks every rule of the editor and expects
+// the message (none when empty).
+inline void Expect_Check_After(const Table_Editor& e, Table_Model& t, int row, const Cell_Changes& changes,
+                               const QString& message)
+{
+    QString trace;
+    for (const auto& [col, text] : changes) {
+        t.Set_Cell(row, col, text);
+        trace += QString::number(col) + "=" + text + " ";
+    }
+    const std::optional<QString> f = e.Check();
+    if (message.isEmpty())
+        EXPECT_FALSE(f) << qPrintable(trace) << qPrintable(f.value_or(""));
+    else
+        EXPECT_EQ(f.value_or("passed"), message) << qPrintable(trace);
+}
 
 // "Error row " + row + the rule's text (+ limit), built from the texts the
 // dialog uses.

@@ -52,8 +52,12 @@ QWidget* Table_Delegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         return box;
     }
     QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* line = qobject_cast<QLineEdit*>(w); line && c->Max_Length > 0)
-        line->setMaxLength(c->Max_Length);
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        if (c->Max_Length > 0)
+            line->setMaxLength(c->Max_Length);
+        if (c->Masked)
+            line->setEchoMode(QLineEdit::Password);
+    }
     return w;
 }
 

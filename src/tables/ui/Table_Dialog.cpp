@@ -305,6 +305,9 @@ void Table_Dialog::FormShow()
         Ask().Error(load.Error);  // the reading stopped early
     Loaded_Whole = load.Complete;
     Refresh_Grids();
+    if (!PageControl1)
+        for (int i = 0; i < Grids.size(); ++i)  // a table that is not offered has no place
+            Grids[i]->setVisible(Editor().Table_Shown(i));
     if (PageControl1) {
         bool all = true;
         for (int i = 0; i < Grids.size(); ++i) {
@@ -338,7 +341,10 @@ void Table_Dialog::reject()
     QDialog::reject();
 }
 
-int Table_Dialog::Active_Table() const { return PageControl1 ? qMax(0, PageControl1->currentIndex()) : 0; }
+int Table_Dialog::Active_Table() const
+{
+    return PageControl1 ? qMax(0, PageControl1->currentIndex()) : Editor().First_Table();
+}
 
 int Table_Dialog::Current_Row() const
 {

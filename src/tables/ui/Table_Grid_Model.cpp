@@ -29,6 +29,8 @@ QVariant Table_Grid_Model::data(const QModelIndex& index, int role) const
             return t.Cell(row, col).trimmed().toUpper() == QLatin1String("Y") ? Qt::Checked : Qt::Unchecked;
         return {};
     }
+    if (role == Qt::DisplayRole && t.Column(col).Masked)
+        return QString(t.Cell(row, col).size(), QChar(0x2022));
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return t.Cell(row, col);
     return {};
@@ -81,8 +83,11 @@ Qt::ItemFlags Table_Grid_Model::flags(const QModelIndex& index) const
 
 QVariant Table_Grid_Model::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal)
+    if (orientation != Qt::Horizontal) {
+        if (role == Qt::DisplayRole)
+            return Editor.Row_Label(Index, section + 1);
         return QAbstractTableModel::headerData(section, orientation, role);
+    }
     if (section == 0) {
         const QList<int> n = Editor.Texts().Header_N;
         return role == Qt::DisplayRole && Index < n.size() ? QVariant(Lang_Text(n.at(Index))) : QVariant();

@@ -5,6 +5,7 @@
 #include "shell/Language_File.h"
 #include "shell/Program_State.h"
 #include "support/Child.h"
+#include "support/Screenshot.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 
@@ -72,16 +73,6 @@ struct Fixture {
     Scripted_Prompts Prompts;
     std::unique_ptr<TFParGen> Dialog;
 };
-
-// With ARVENTO_SCREENSHOT_DIR set, the dialog as shown goes there as a PNG.
-void Save_Screenshot(QWidget& dialog, const QString& name)
-{
-    const QString out = qEnvironmentVariable("ARVENTO_SCREENSHOT_DIR");
-    if (out.isEmpty())
-        return;
-    QDir().mkpath(out);
-    dialog.grab().save(QDir(out).filePath(name + QStringLiteral(".png")));
-}
 
 // What a label or check box of a box needs beyond the place it was given, and
 // where it overlaps another control of the box: empty when all is shown whole.
