@@ -30,6 +30,7 @@
 #include "tables/ui/TFCAN_Byte_Maps.h"
 #include "tables/ui/TFCAN_Frames.h"
 #include "tables/ui/TFCANopen_Tables.h"
+#include "tables/ui/TFDMXDefVal.h"
 #include "tables/ui/TFDNet.h"
 #include "tables/ui/TFKNXAccess.h"
 #include "tables/ui/TFPGN_Tables.h"
@@ -92,7 +93,7 @@ std::vector<Form_Registration> Program_Forms()
         Form_Row<TFSoftOptions>("TFSoftOptions", 3, {B::Btn_Opz}, After_Options),
         Form_Row<TFKNXAccess>("TFKNXAccess", 28, {B::Btn_KNX_Access}),
         Planned_Row("TFMBus_Custom", 0),  // mbus/ui; fixed texts
-        Planned_Row("TFDMXDefVal", 33, {B::Btn_DMX_Default}),  // tables/ui
+        Form_Row<TFDMXDefVal>("TFDMXDefVal", 33, {B::Btn_DMX_Default}),
         Planned_Row("TFSNMPManagerAccess", 29, {B::Btn_SNMP_Manager_Access}),  // tables/ui
         Planned_Row("TFConf_BAC_MBus_Brisanti", 30),  // mbus/ui; Btn_MBus by product type
         Planned_Row("TFScanDecode", 35),  // scan/ui; Scan & Decode, a routine step

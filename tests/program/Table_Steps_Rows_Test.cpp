@@ -10,6 +10,7 @@
 #include "support/Screenshot.h"
 #include "support/When_Shown.h"
 #include "support/Xml_Lint.h"
+#include "tables/ui/TFDMXDefVal.h"
 #include "tables/ui/TFKNXAccess.h"
 #include "tables/ui/Table_Grid_Model.h"
 
@@ -149,4 +150,15 @@ TEST(Table_Steps_Rows, KNX_Rows_Typed_In_Are_There_At_The_Next_Opening)
     Fill_And_Reopen<TFKNXAccess>({16, Step_Button::Btn_KNX_Access, 1, {first, second}, [] {
                                       return State().File(Project_File::KNX_SetAccess);
                                   }});
+}
+
+TEST(Table_Steps_Rows, DMX_Channels_Typed_In_Are_There_At_The_Next_Opening)
+{
+    using D = DMX_Default_Values;
+    Fill_And_Reopen<TFDMXDefVal>(
+        {18,
+         Step_Button::Btn_DMX_Default,
+         0,
+         {{{D::Default_Value, "10"}, {D::Mnemonic, "Spot"}}, {{D::Default_Value, "255"}, {D::Mnemonic, "Wash"}}},
+         [] { return State().File(Project_File::DMX_Default_Values); }});
 }

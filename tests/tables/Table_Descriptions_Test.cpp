@@ -4,6 +4,7 @@
 #include "tables/BACnet_BDT.h"
 #include "tables/CAN_Frames.h"
 #include "tables/CANopen_Tables.h"
+#include "tables/DMX_Default_Values.h"
 #include "tables/DeviceNet_Net.h"
 #include "tables/KNX_Access.h"
 #include "tables/Modbus_Requests.h"
@@ -39,6 +40,7 @@ const Editor_Case Editors[] = {
     {"DeviceNet network", [] { return With_Project(std::make_unique<DeviceNet_Net>()); }},
     {"NMEA transmit", [] { return With_Project(std::make_unique<PGN_Table>(PGN_Table::NMEA_Transmit)); }},
     {"KNX access", [] { return With_Project(std::make_unique<KNX_Access>()); }},
+    {"DMX defaults", [] { return With_Project(std::make_unique<DMX_Default_Values>()); }},
 };
 
 QStringList Attributes_Of(const Table_Model& t)

@@ -12,6 +12,7 @@
 #include "tables/BACnet_BDT.h"
 #include "tables/CAN_Frames.h"
 #include "tables/CANopen_Tables.h"
+#include "tables/DMX_Default_Values.h"
 #include "tables/DeviceNet_Net.h"
 #include "tables/KNX_Access.h"
 #include "tables/Modbus_Requests.h"
@@ -191,6 +192,16 @@ struct KNX {
     static QList<Version_Of> Versions() { return {{16, "1.012"}, {2016, "1.012"}}; }
 };
 
+struct DMX {
+    static constexpr const char* Name = "DMX_Default_Values";
+    static constexpr int Product_Type = 18;
+    static constexpr const char* File = "DMX_Default_Values.xml";
+    static constexpr const char* Sample = "DMX_Default_Values.xml";
+    static constexpr const char* ParGen = "<ParGen><DMX_Num_Channels>3</DMX_Num_Channels></ParGen>";
+    static std::unique_ptr<Table_Editor> Make() { return With_Project(std::make_unique<DMX_Default_Values>()); }
+    static QList<Version_Of> Versions() { return {{18, "1.004"}}; }
+};
+
 // Whether the editor refuses one row repeated over its table (an editor says
 // so with a member Repeated_Rows_Refused).
 template <class Editor>
@@ -279,7 +290,7 @@ struct Editor_Names {
 
 using Editors =
     ::testing::Types<BACnet_Access_Master, BACnet_Access_Other, Modbus_RTU, Modbus_TCP, BDT, CAN_Rec, CAN_Send,
-                     SDO_Server, SDO_Client, PDO, J1939_Rec, J1939_Send, NMEA_Rec, NMEA_Send, DNet, KNX>;
+                     SDO_Server, SDO_Client, PDO, J1939_Rec, J1939_Send, NMEA_Rec, NMEA_Send, DNet, KNX, DMX>;
 TYPED_TEST_SUITE(Table_Editor_Suite, Editors, Editor_Names);
 
 }  // namespace

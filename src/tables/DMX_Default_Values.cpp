@@ -1,0 +1,51 @@
+#include "tables/DMX_Default_Values.h"
+
+#include "formats/DMX_Default_Values.h"
+
+namespace {
+
+namespace D = Formats::DMX_Default_Values;
+
+QList<Column_Def> Columns()
+{
+    return {
+        Col(D::Default_Value, 1067).Reset_To("0").Default("0").In_Range(0, 255, 1070),
+        Col(D::Mnemonic, 1068),
+    };
+}
+
+}  // namespace
+
+DMX_Default_Values::DMX_Default_Values()
+    : Table_Editor(QString::fromLatin1(D::Root)), Channels(D::Rows, Columns(), Default_Value)
+{
+    // Every channel is a row, whatever it holds; a file written for more
+    // channels than the project now uses gives its first ones.
+    Channels.Set_Walk(Row_Walk::Every_Row);
+    Channels.Set_Rows_Past_Count_Ignored(true);
+    Channels.Rules().Row_Prefix = 1069;
+}
+
+Table_Texts DMX_Default_Values::Texts() const
+{
+    Table_Texts t;
+    t.Caption = 1062;
+    t.Desc = 1063;
+    t.OK = 1064;
+    t.Cancel = 1065;
+    t.Header_N = {1066};
+    return t;
+}
+
+Table_Features DMX_Default_Values::Features() const
+{
+    Table_Features f;
+    f.Client_Width = 475;
+    return f;
+}
+
+void DMX_Default_Values::Prepare() { Channels.Set_Capacity(DMX_Channels_Of(Editor_Project())); }
+
+QString DMX_Default_Values::Version() const { return QStringLiteral("1.004"); }
+
+const QString& DMX_Default_Values::File() const { return Editor_Project().File(Project_File::DMX_Default_Values); }
