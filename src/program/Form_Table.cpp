@@ -34,6 +34,7 @@
 #include "tables/ui/TFDNet.h"
 #include "tables/ui/TFKNXAccess.h"
 #include "tables/ui/TFPGN_Tables.h"
+#include "tables/ui/TFSNMPManagerAccess.h"
 #include "tables/ui/TFSetAccess.h"
 #include "update/ui/TFBootSer.h"
 #include "update/ui/TFBootTCP.h"
@@ -94,7 +95,7 @@ std::vector<Form_Registration> Program_Forms()
         Form_Row<TFKNXAccess>("TFKNXAccess", 28, {B::Btn_KNX_Access}),
         Planned_Row("TFMBus_Custom", 0),  // mbus/ui; fixed texts
         Form_Row<TFDMXDefVal>("TFDMXDefVal", 33, {B::Btn_DMX_Default}),
-        Planned_Row("TFSNMPManagerAccess", 29, {B::Btn_SNMP_Manager_Access}),  // tables/ui
+        Form_Row<TFSNMPManagerAccess>("TFSNMPManagerAccess", 29, {B::Btn_SNMP_Manager_Access}),
         Planned_Row("TFConf_BAC_MBus_Brisanti", 30),  // mbus/ui; Btn_MBus by product type
         Planned_Row("TFScanDecode", 35),  // scan/ui; Scan & Decode, a routine step
         Planned_Row("TFTemplate_Creation", 31),  // mbus/ui

@@ -12,6 +12,7 @@
 #include "support/Xml_Lint.h"
 #include "tables/ui/TFDMXDefVal.h"
 #include "tables/ui/TFKNXAccess.h"
+#include "tables/ui/TFSNMPManagerAccess.h"
 #include "tables/ui/Table_Grid_Model.h"
 
 #include <QApplication>
@@ -161,4 +162,36 @@ TEST(Table_Steps_Rows, DMX_Channels_Typed_In_Are_There_At_The_Next_Opening)
          0,
          {{{D::Default_Value, "10"}, {D::Mnemonic, "Spot"}}, {{D::Default_Value, "255"}, {D::Mnemonic, "Wash"}}},
          [] { return State().File(Project_File::DMX_Default_Values); }});
+}
+
+TEST(Table_Steps_Rows, SNMP_Manager_Requests_Typed_In_Are_There_At_The_Next_Opening)
+{
+    using S = SNMP_Manager;
+    const Row_Cells first = {{S::IP_Address, "192.168.1.20"},
+                             {S::SNMP_Version, "2"},
+                             {S::Community_String, "Public"},
+                             {S::OID, "1.3.6.1.2.1.1.3.0"},
+                             {S::Type, "Int"},
+                             {S::Mode, "Get"},
+                             {S::Position, "0"},
+                             {S::Number_Bytes, "4"},
+                             {S::ConvertFrom, "None"}};
+    const Row_Cells second = {{S::IP_Address, "10.0.0.7"},
+                              {S::SNMP_Version, "3"},
+                              {S::Community_String, "Mine"},
+                              {S::OID, "1.3.6.1.4.1.9.1"},
+                              {S::Type, "String"},
+                              {S::Mode, "Set"},
+                              {S::Position, "1424"},
+                              {S::Number_Bytes, "16"},
+                              {S::ConvertFrom, "Float * 10"},
+                              {S::User, "operator"},
+                              {S::Auth_Pass, "Kelp&Tide42"},
+                              {S::Priv_Pass, "north wind"},
+                              {S::Security_Level, "Auth Priv"},
+                              {S::Auth_Mode, "SHA"},
+                              {S::Priv_Mode, "AES"}};
+    Fill_And_Reopen<TFSNMPManagerAccess>({19, Step_Button::Btn_SNMP_Manager_Access, 0, {first, second}, [] {
+                                              return State().File(Project_File::SNMP_Manager);
+                                          }});
 }

@@ -9,6 +9,7 @@
 #include "tables/KNX_Access.h"
 #include "tables/Modbus_Requests.h"
 #include "tables/PGN_Tables.h"
+#include "tables/SNMP_Manager.h"
 
 #include <memory>
 
@@ -41,6 +42,7 @@ const Editor_Case Editors[] = {
     {"NMEA transmit", [] { return With_Project(std::make_unique<PGN_Table>(PGN_Table::NMEA_Transmit)); }},
     {"KNX access", [] { return With_Project(std::make_unique<KNX_Access>()); }},
     {"DMX defaults", [] { return With_Project(std::make_unique<DMX_Default_Values>()); }},
+    {"SNMP manager", [] { return With_Project(std::make_unique<SNMP_Manager>()); }},
 };
 
 QStringList Attributes_Of(const Table_Model& t)

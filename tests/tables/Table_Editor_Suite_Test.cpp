@@ -17,6 +17,7 @@
 #include "tables/KNX_Access.h"
 #include "tables/Modbus_Requests.h"
 #include "tables/PGN_Tables.h"
+#include "tables/SNMP_Manager.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -202,6 +203,15 @@ struct DMX {
     static QList<Version_Of> Versions() { return {{18, "1.004"}}; }
 };
 
+struct SNMP_Requests {
+    static constexpr const char* Name = "SNMP_Manager";
+    static constexpr int Product_Type = 19;
+    static constexpr const char* File = "SNMP_Manager.xml";
+    static constexpr const char* Sample = "SNMP_Manager.xml";
+    static std::unique_ptr<Table_Editor> Make() { return With_Project(std::make_unique<SNMP_Manager>()); }
+    static QList<Version_Of> Versions() { return {{19, "1.207"}}; }
+};
+
 // Whether the editor refuses one row repeated over its table (an editor says
 // so with a member Repeated_Rows_Refused).
 template <class Editor>
@@ -288,9 +298,9 @@ struct Editor_Names {
     }
 };
 
-using Editors =
-    ::testing::Types<BACnet_Access_Master, BACnet_Access_Other, Modbus_RTU, Modbus_TCP, BDT, CAN_Rec, CAN_Send,
-                     SDO_Server, SDO_Client, PDO, J1939_Rec, J1939_Send, NMEA_Rec, NMEA_Send, DNet, KNX, DMX>;
+using Editors = ::testing::Types<BACnet_Access_Master, BACnet_Access_Other, Modbus_RTU, Modbus_TCP, BDT, CAN_Rec,
+                                 CAN_Send, SDO_Server, SDO_Client, PDO, J1939_Rec, J1939_Send, NMEA_Rec, NMEA_Send,
+                                 DNet, KNX, DMX, SNMP_Requests>;
 TYPED_TEST_SUITE(Table_Editor_Suite, Editors, Editor_Names);
 
 }  // namespace

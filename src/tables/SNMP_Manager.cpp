@@ -1,0 +1,193 @@
+#include "tables/SNMP_Manager.h"
+
+#include "formats/SNMP_Manager.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Value_Parsers.h"
+
+namespace {
+
+namespace S = Formats::SNMP_Manager;
+
+constexpr int Prefix = 1132;
+
+QList<Column_Def> Columns()
+{
+    static const Shared_List versions = Text_List({"1", "2", "3"});
+    static const Shared_List communities = Text_List({"Public", "Private"});
+    static const Shared_List types = Text_List({"String", "Int"});
+    static const Shared_List modes = Text_List({"Get", "Set", "Trap"});
+    static const Shared_List positions = Number_List(0, S::Image_Size - 1);
+    static const Shared_List conversions = Text_List(
+        {"None", "Float", "Float * 10", "Float * 100", "Float * 1000", "Float / 10", "Float / 100", "Float / 1000"});
+    static const Shared_List levels = Text_List({"NoAuth NoPriv", "Auth NoPriv", "Auth Priv"});
+    static const Shared_List auth_modes = Text_List({"MD5", "SHA"});
+    static const Shared_List priv_modes = Text_List({"DES", "AES"});
+    const auto check = Column_Kind::Check;
+    const auto fixed = Column_Kind::Fixed_List;
+    return {
+        Col(S::Enable, 1104).As(check).Reset_To("Y").Default("Y").Hint(1118).Rules_Only_When_Ticked(true),
+        Col(S::IP_Address, 1105).Hint(1119).Valid_IP(1133),
+        Col(S::Version, 1106).As(fixed).Items(versions).Hint(1120),
+        Col(S::Community_String, 1107).As(Column_Kind::Edit_List).Items(communities).Hint(1121),
+        Col(S::OID, 1108).Hint(1122),
+        Col(S::Type, 1109).As(fixed).Items(types).Hint(1123),
+        Col(S::Mode, 1110).As(fixed).Items(modes).Hint(1124),
+        Col(S::On_Change, 1111).As(check).Default("N").Hint(1125),
+        Col(S::On_Command, 1112).As(check).Default("N").Hint(1126),
+        Col(S::On_Timer, 1113).As(check).Default("N").Hint(1127),
+        Col(S::Time, 1114).Hint(1128),
+        Col(S::Position, 1115).As(fixed).Items(positions).Hint(1129),
+        Col(S::Number_Bytes, 1116).Hint(1130),
+        Col(S::ConvertFrom, 1149).As(fixed).Items(conversions).Default("None").Hint(1150).Not_Empty(1151),
+        Col(S::Cancel, 2342).As(check).Default("N").Hint(2343),
+        Col(S::User, 1944).Hint(1950),
+        Col(S::Auth_Pass, 1945).Hint(1951).Shown_Masked(),
+        Col(S::Priv_Pass, 1946).Hint(1952).Shown_Masked(),
+        Col(S::Security_Level, 1947).As(fixed).Items(levels).Hint(1953),
+        Col(S::Auth_Mode, 1948).As(fixed).Items(auth_modes).Hint(1954),
+        Col(S::Priv_Mode, 1949).As(fixed).Items(priv_modes).Hint(1955),
+        Col(S::Mnemonic, 1117).Hint(1131),
+    };
+}
+
+bool Out_Of(int v, int low, int high) { return v < low || v > high; }
+
+bool Ticked(const QString& cell) { return cell.trimmed().toUpper() == QLatin1String("Y"); }
+
+// The text's room in the device with its end mark; nothing for an empty text.
+qint64 Room_Of(const QString& text) { return text.isEmpty() ? 0 : text.size() + 1; }
+
+// What a version 3 row's security level asks for.
+struct Security {
+    bool V3 = false;
+    bool Auth = false;
+    bool Priv = false;
+};
+
+Security Security_Of(const Table_Model& t, int r)
+{
+    Security s;
+    s.V3 = Cell_Int(t, r, SNMP_Manager::SNMP_Version, -1) == 3;
+    const int flags = SNMPv3_Level_Flags(t.Cell(r, SNMP_Manager::Security_Level));
+    s.Auth = s.V3 && flags > 0 && (flags & 1);
+    s.Priv = s.V3 && flags > 0 && (flags & 2);
+    return s;
+}
+
+}  // namespace
+
+SNMP_Manager::SNMP_Manager() : Table_Editor(QString::fromLatin1(S::Root)), Requests(S::Rows, Columns(), IP_Address)
+{
+    Table_Rules& rules = Requests.Rules();
+    rules.Row_Prefix = Prefix;
+    rules.Image = {Position,
+                   -1,
+                   -1,
+                   Number_Bytes,
+                   true,
+                   "!! Position must be between 0 and ",
+                   "!! Position plus Number bytes must be minor or equal to "};
+}
+
+Table_Texts SNMP_Manager::Texts() const
+{
+    Table_Texts t = Texts_In_A_Row(1095);
+    t.Copy_Row = 1101;
+    t.Paste_Row = 1102;
+    t.Button_Hints = {1143, 1144, 1145, 1146, 1147, 1148};
+    t.Header_N = {1103};
+    t.Delete_Question = 1142;
+    return t;
+}
+
+Table_Features SNMP_Manager::Features() const
+{
+    Table_Features f;
+    f.Copy_Paste = f.Header_Hints = true;
+    f.Client_Width = 1230;
+    return f;
+}
+
+void SNMP_Manager::Prepare() { Requests.Reset(); }
+
+QString SNMP_Manager::Version() const { return QStringLiteral("1.207"); }
+
+const QString& SNMP_Manager::File() const { return Editor_Project().File(Project_File::SNMP_Manager); }
+
+std::optional<QString> SNMP_Manager::Cross_Column_Rules(int, int r, int col) const
+{
+    const Table_Model& t = Requests;
+    switch (col) {
+    case OID:
+        if (const int code = Check_OID(t.Cell(r, col)); code != 0)
+            return Row_Message(Prefix, r, 1133 + code);
+        break;
+    case Time:
+        if (Ticked(t.Cell(r, On_Timer)) && Out_Of(Cell_Int(t, r, col, -1), 0, 100000000))
+            return Row_Message(Prefix, r, 1140);
+        break;
+    case Number_Bytes:
+        // The device keeps the count in one byte; the text names the limit
+        // of older devices, given here as it is.
+        if (Out_Of(Cell_Int(t, r, col, -1), 0, S::Max_Number_Bytes))
+            return Row_Message(Prefix, r,
+                               Lang_Text(1141).replace(QLatin1String("1024"), QString::number(S::Max_Number_Bytes)));
+        break;
+    case Security_Level: {
+        const Security s = Security_Of(t, r);
+        if (!s.V3)
+            break;
+        if (t.Cell(r, col).isEmpty() || SNMPv3_Level_Flags(t.Cell(r, col)) < 0)
+            return Row_Message(Prefix, r, 1965);
+        if (t.Cell(r, User).trimmed().isEmpty())
+            return Row_Message(Prefix, r, 1957);
+        if (s.Auth && t.Cell(r, Auth_Pass).size() < S::Min_Pass_Phrase)
+            return Row_Message(Prefix, r, 1960);
+        if (s.Priv && t.Cell(r, Priv_Pass).size() < S::Min_Pass_Phrase)
+            return Row_Message(Prefix, r, 1963);
+        break;
+    }
+    case Auth_Mode:
+        if (Security_Of(t, r).Auth && t.Cell(r, col).trimmed().isEmpty())
+            return Row_Message(Prefix, r, 1966);
+        break;
+    case Priv_Mode:
+        if (Security_Of(t, r).Priv && t.Cell(r, col).trimmed().isEmpty())
+            return Row_Message(Prefix, r, 1967);
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+int SNMP_Manager::Image_Size_Of(int) const { return S::Image_Size; }
+
+qint64 SNMP_Manager::Image_Bytes(int, int r) const { return Cell_Int(Requests, r, Number_Bytes, -1); }
+
+qint64 SNMP_Manager::Character_Budget() const
+{
+    const Table_Model& t = Requests;
+    qint64 budget = 1;
+    for (int r : t.Table_Rows()) {
+        if (!Ticked(t.Cell(r, Enable)))
+            continue;
+        budget += Room_Of(t.Cell(r, OID));
+        const Security s = Security_Of(t, r);
+        if (!s.V3)
+            continue;
+        budget += Room_Of(t.Cell(r, User));
+        if (s.Auth)
+            budget += Room_Of(t.Cell(r, Auth_Pass));
+        if (s.Priv)
+            budget += Room_Of(t.Cell(r, Priv_Pass));
+    }
+    return budget;
+}
+
+std::optional<QString> SNMP_Manager::Budget_Rules() const
+{
+    if (Character_Budget() > S::Character_Room)
+        return Lang_Text(2332);
+    return std::nullopt;
+}
