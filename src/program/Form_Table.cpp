@@ -35,6 +35,7 @@
 #include "tables/ui/TFKNXAccess.h"
 #include "tables/ui/TFPGN_Tables.h"
 #include "tables/ui/TFSNMPManagerAccess.h"
+#include "tables/ui/TFSNMP_Trap_Access.h"
 #include "tables/ui/TFSetAccess.h"
 #include "update/ui/TFBootSer.h"
 #include "update/ui/TFBootTCP.h"
@@ -101,7 +102,7 @@ std::vector<Form_Registration> Program_Forms()
         Planned_Row("TFTemplate_Creation", 31),  // mbus/ui
         Planned_Row("TFInsertKeyWireless", 36),  // scan/ui
         Planned_Row("TFScanModbusStart", 37),  // scan/ui
-        Planned_Row("TFSNMP_Trap_Access", 34, {B::Btn_SNMP_Trap}),  // tables/ui
+        Form_Row<TFSNMP_Trap_Access>("TFSNMP_Trap_Access", 34, {B::Btn_SNMP_Trap}),
         Form_Row<TFBACnet_BDT>("TFBACnet_BDT", 32, {B::Btn_BACnet_BDT_Access}),
         Planned_Row("TFModbusStartAdd_SD", 38),  // scan/ui
         Form_Row<TFReceiveJ1939>("TFReceiveJ1939", 24, {B::Btn_J1939_Rec_Frame}),

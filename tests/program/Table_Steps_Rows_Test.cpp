@@ -13,6 +13,7 @@
 #include "tables/ui/TFDMXDefVal.h"
 #include "tables/ui/TFKNXAccess.h"
 #include "tables/ui/TFSNMPManagerAccess.h"
+#include "tables/ui/TFSNMP_Trap_Access.h"
 #include "tables/ui/Table_Grid_Model.h"
 
 #include <QApplication>
@@ -194,4 +195,22 @@ TEST(Table_Steps_Rows, SNMP_Manager_Requests_Typed_In_Are_There_At_The_Next_Open
     Fill_And_Reopen<TFSNMPManagerAccess>({19, Step_Button::Btn_SNMP_Manager_Access, 0, {first, second}, [] {
                                               return State().File(Project_File::SNMP_Manager);
                                           }});
+}
+
+TEST(Table_Steps_Rows, SNMP_Agent_Objects_Typed_In_Are_There_At_The_Next_Opening)
+{
+    using S = SNMP_Trap;
+    const Row_Cells first = {{S::Community_Name, "Private"}, {S::Type, "Int"},
+                             {S::Write_Position, "4"},       {S::Write_Bit, "0"},
+                             {S::Write_NumBits, "1"},        {S::Write_Description, "setpoint"},
+                             {S::Write_Conversion, "None"}};
+    const Row_Cells second = {{S::Community_Name, "Public"},
+                              {S::Type, "String"},
+                              {S::Write_Position, "1020"},
+                              {S::Write_Bit, "0"},
+                              {S::Write_NumBits, "4"},
+                              {S::Write_Description, "name1"},
+                              {S::Write_Conversion, "Float / 10"}};
+    Fill_And_Reopen<TFSNMP_Trap_Access>(
+        {17, Step_Button::Btn_SNMP_Trap, 1, {first, second}, [] { return State().File(Project_File::SNMP_Trap); }});
 }

@@ -10,6 +10,7 @@
 #include "tables/Modbus_Requests.h"
 #include "tables/PGN_Tables.h"
 #include "tables/SNMP_Manager.h"
+#include "tables/SNMP_Trap.h"
 
 #include <memory>
 
@@ -43,6 +44,7 @@ const Editor_Case Editors[] = {
     {"KNX access", [] { return With_Project(std::make_unique<KNX_Access>()); }},
     {"DMX defaults", [] { return With_Project(std::make_unique<DMX_Default_Values>()); }},
     {"SNMP manager", [] { return With_Project(std::make_unique<SNMP_Manager>()); }},
+    {"SNMP agent", [] { return With_Project(std::make_unique<SNMP_Trap>()); }},
 };
 
 QStringList Attributes_Of(const Table_Model& t)

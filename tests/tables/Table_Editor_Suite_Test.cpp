@@ -18,6 +18,7 @@
 #include "tables/Modbus_Requests.h"
 #include "tables/PGN_Tables.h"
 #include "tables/SNMP_Manager.h"
+#include "tables/SNMP_Trap.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -212,6 +213,16 @@ struct SNMP_Requests {
     static QList<Version_Of> Versions() { return {{19, "1.207"}}; }
 };
 
+struct SNMP_Agent {
+    static constexpr bool Repeated_Rows_Refused = true;  // a Description used twice
+    static constexpr const char* Name = "SNMP_Trap";
+    static constexpr int Product_Type = 17;
+    static constexpr const char* File = "SNMP_Trap.xml";
+    static constexpr const char* Sample = "SNMP_Trap.xml";
+    static std::unique_ptr<Table_Editor> Make() { return With_Project(std::make_unique<SNMP_Trap>()); }
+    static QList<Version_Of> Versions() { return {{17, "1.303"}}; }
+};
+
 // Whether the editor refuses one row repeated over its table (an editor says
 // so with a member Repeated_Rows_Refused).
 template <class Editor>
@@ -300,7 +311,7 @@ struct Editor_Names {
 
 using Editors = ::testing::Types<BACnet_Access_Master, BACnet_Access_Other, Modbus_RTU, Modbus_TCP, BDT, CAN_Rec,
                                  CAN_Send, SDO_Server, SDO_Client, PDO, J1939_Rec, J1939_Send, NMEA_Rec, NMEA_Send,
-                                 DNet, KNX, DMX, SNMP_Requests>;
+                                 DNet, KNX, DMX, SNMP_Requests, SNMP_Agent>;
 TYPED_TEST_SUITE(Table_Editor_Suite, Editors, Editor_Names);
 
 }  // namespace

@@ -1,0 +1,275 @@
+#include "tables/SNMP_Trap.h"
+
+#include "formats/SNMP_Trap.h"
+#include "shell/Lang_Texts.h"
+
+#include <QSet>
+
+namespace {
+
+namespace S = Formats::SNMP_Trap;
+
+constexpr int Prefix = 2060;
+
+// The messages of one list, in the order of its rules; the rules the language
+// table has no text for carry their own.
+struct List_Texts {
+    int Community, Type, Position, Bit, String_Bit, Int_Bits, String_Bytes, Description, Conversion;
+    const char* Community_Long;
+    const char* Description_Long;
+    const char* Description_MIB;
+    const char* Position_Range;
+    const char* Too_Far;
+};
+
+constexpr List_Texts Read_Texts{2076,
+                                2061,
+                                2063,
+                                2064,
+                                2065,
+                                2066,
+                                2067,
+                                2077,
+                                2085,
+                                "!! [SNMP Read] Community Name must have at most 15 characters",
+                                "!! [SNMP Read] Description must have at most 15 characters",
+                                "!! [SNMP Read] Description is a name the MIB file gives itself",
+                                "!! [SNMP Read] Position must be between 0 and ",
+                                "!! [SNMP Read] Position plus Num Bits/Bytes must be minor or equal to "};
+constexpr List_Texts Write_Texts{2078,
+                                 2069,
+                                 2070,
+                                 2071,
+                                 2072,
+                                 2073,
+                                 2074,
+                                 2079,
+                                 2086,
+                                 "!! [SNMP Write] Community Name must have at most 15 characters",
+                                 "!! [SNMP Write] Description must have at most 15 characters",
+                                 "!! [SNMP Write] Description is a name the MIB file gives itself",
+                                 "!! [SNMP Write] Position must be between 0 and ",
+                                 "!! [SNMP Write] Position plus Num Bits/Bytes must be minor or equal to "};
+
+// The lists both grids offer.
+struct Lists {
+    Shared_List communities = Text_List({"Public", "Private"});
+    Shared_List types = Text_List({"Int", "String"});
+    Shared_List bits = Number_List(0, 7);
+    Shared_List conversions = Text_List({"None", "Float", "Float * 10", "Float * 100", "Float / 10", "Float / 100"});
+};
+
+const Lists& Shared_Lists()
+{
+    static const Lists l;
+    return l;
+}
+
+// The columns both lists share, then those of the read list only.
+Column_Def Enable_Column(int header, int hint)
+{
+    return Col(S::Enable, header).As(Column_Kind::Check).Reset_To("Y").Default("Y").Hint(hint).Rules_Only_When_Ticked();
+}
+
+QList<Column_Def> Read_Columns()
+{
+    const auto& [communities, types, bits, conversions] = Shared_Lists();
+    const auto check = Column_Kind::Check;
+    const auto fixed = Column_Kind::Fixed_List;
+    return {
+        Enable_Column(2017, 2039),
+        Col(S::Community_Name, 2018).As(Column_Kind::Edit_List).Items(communities).Max(S::Max_Name_Length).Hint(2040),
+        Col(S::Type, 2019).As(fixed).Items(types).Hint(2041).Not_Empty(2061),
+        Col(S::On_Change, 2020).As(check).Default("N").Hint(2042),
+        Col(S::On_Command, 2021).As(check).Default("N").Hint(2043),
+        Col(S::On_Timer, 2022).As(check).Default("N").Hint(2044),
+        Col(S::Time, 2023).Hint(2045),
+        Col(S::Position, 2024).As(fixed).Hint(2046).Not_Empty(2063),
+        Col(S::Bit, 2025).As(fixed).Items(bits).Hint(2047).Not_Empty(2064),
+        Col(S::NumBits, 2026).Hint(2048),
+        Col(S::Description, 2027).Max(S::Max_Name_Length).Hint(2049),
+        Col(S::IP_Address, 2028).Hint(2050).Valid_IP(2068),
+        Col(S::Conversion, 2081).As(fixed).Items(conversions).Default("None").Hint(2083).Not_Empty(2085),
+        Col(S::Mnemonic, 2029).Hint(2051),
+    };
+}
+
+QList<Column_Def> Write_Columns()
+{
+    const auto& [communities, types, bits, conversions] = Shared_Lists();
+    const auto fixed = Column_Kind::Fixed_List;
+    return {
+        Enable_Column(2031, 2052),
+        Col(S::Community_Name, 2032).As(Column_Kind::Edit_List).Items(communities).Max(S::Max_Name_Length).Hint(2053),
+        Col(S::Type, 2033).As(fixed).Items(types).Hint(2054).Not_Empty(2069),
+        Col(S::Position, 2034).As(fixed).Hint(2055).Not_Empty(2070),
+        Col(S::Bit, 2035).As(fixed).Items(bits).Hint(2056).Not_Empty(2071),
+        Col(S::NumBits, 2036).Hint(2057),
+        Col(S::Description, 2037).Max(S::Max_Name_Length).Hint(2058),
+        Col(S::Conversion, 2082).As(fixed).Items(conversions).Default("None").Hint(2084).Not_Empty(2086),
+        Col(S::Mnemonic, 2038).Hint(2059),
+    };
+}
+
+struct Columns_Of {
+    int Position, Bit, NumBits, Description;
+};
+
+Columns_Of Columns_For(bool write)
+{
+    if (write)
+        return {SNMP_Trap::Write_Position, SNMP_Trap::Write_Bit, SNMP_Trap::Write_NumBits,
+                SNMP_Trap::Write_Description};
+    return {SNMP_Trap::Read_Position, SNMP_Trap::Read_Bit, SNMP_Trap::Read_NumBits, SNMP_Trap::Read_Description};
+}
+
+bool Int_Row(const Table_Model& t, int r) { return t.Cell(r, SNMP_Trap::Type).toUpper() == QLatin1String("INT"); }
+
+bool Enabled(const Table_Model& t, int r) { return t.Cell(r, SNMP_Trap::Enable).toUpper() == QLatin1String("Y"); }
+
+bool Out_Of(int v, int low, int high) { return v < low || v > high; }
+
+void Declare_Rules(Table_Model& t, bool write)
+{
+    const List_Texts& tx = write ? Write_Texts : Read_Texts;
+    const Columns_Of c = Columns_For(write);
+    t.Rules().Row_Prefix = Prefix;
+    t.Rules().Image = {c.Position, -1, -1, c.NumBits, true, tx.Position_Range, tx.Too_Far};
+}
+
+}  // namespace
+
+SNMP_Trap::SNMP_Trap()
+    : Read_Write_Editor(QString::fromLatin1(S::Root), {S::Read, Read_Columns(), Community_Name},
+                        {S::Write, Write_Columns(), Community_Name})
+{
+    Declare_Rules(Read, false);
+    Declare_Rules(Write, true);
+}
+
+Table_Texts SNMP_Trap::Texts() const
+{
+    Table_Texts t = Texts_In_A_Row(2000);
+    t.Copy_Row = 2006;
+    t.Paste_Row = 2007;
+    t.Tab_Captions = {2008, 2009};
+    t.Button_Hints = {2010, 2011, 2012, 2013, 2014, 2015};
+    t.Header_N = {2016, 2030};
+    t.Delete_Question = 2075;
+    return t;
+}
+
+Table_Features SNMP_Trap::Features() const
+{
+    Table_Features f;
+    f.Copy_Paste = f.Enter_Key = f.Auto_Size = f.Header_Hints = f.Keep_Sheet = true;
+    f.Client_Width = 1256;
+    return f;
+}
+
+void SNMP_Trap::Prepare()
+{
+    NByte_IN = NByte_OUT = S::Image_Size;
+    Read.Column(Read_Position).List = Number_List(0, NByte_IN - 1);
+    Write.Column(Write_Position).List = Number_List(0, NByte_OUT - 1);
+    Read.Reset();
+    Write.Reset();
+}
+
+QString SNMP_Trap::Version() const { return QStringLiteral("1.303"); }
+
+const QString& SNMP_Trap::File() const { return Editor_Project().File(Project_File::SNMP_Trap); }
+
+QStringList SNMP_Trap::Index_Row_Build(const Table_Model& t)
+{
+    QStringList index;
+    index.reserve(t.Row_Count());
+    int n = 1;
+    for (int r = 1; r <= t.Row_Count(); ++r)
+        index.append(Enabled(t, r) ? QString::number(n++) : QString());
+    return index;
+}
+
+QString SNMP_Trap::Row_Label(int table, int row) const
+{
+    return Index_Row_Build(table == 0 ? Read : Write).value(row - 1);
+}
+
+bool SNMP_Trap::Check_Error_CommName_Desc(const QString& str, int check_type)
+{
+    for (int i = 0; i < str.size(); ++i) {
+        const QChar c = str.at(i);
+        const bool lower = c >= QLatin1Char('a') && c <= QLatin1Char('z');
+        if (check_type == 1 && i == 0) {
+            if (!lower)
+                return true;
+            continue;
+        }
+        const bool ok = lower || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                        (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+        if (!ok)
+            return true;
+    }
+    return false;
+}
+
+std::optional<QString> SNMP_Trap::Cross_Column_Rules(int table, int r, int col) const
+{
+    const bool write = table == 1;
+    const Table_Model& t = write ? Write : Read;
+    const List_Texts& tx = write ? Write_Texts : Read_Texts;
+    const Columns_Of c = Columns_For(write);
+    const QString cell = t.Cell(r, col);
+    if (col == Community_Name) {
+        if (Check_Error_CommName_Desc(cell, 0))
+            return Row_Message(Prefix, r, tx.Community);
+        if (cell.size() > S::Max_Name_Length)
+            return Row_Message(Prefix, r, QString::fromUtf8(tx.Community_Long));
+    } else if (!write && col == Time) {
+        if (t.Cell(r, On_Timer).toUpper() == QLatin1String("Y") && Out_Of(Cell_Int(t, r, col, -1), 1, 1000000000))
+            return Row_Message(Prefix, r, 2062);
+    } else if (col == c.Bit) {
+        if (!Int_Row(t, r) && cell.trimmed() != QLatin1String("0"))
+            return Row_Message(Prefix, r, tx.String_Bit);
+    } else if (col == c.NumBits) {
+        const bool int_row = Int_Row(t, r);
+        if (Out_Of(Cell_Int(t, r, col, -1), 1, int_row ? 32 : 16))
+            return Row_Message(Prefix, r, int_row ? tx.Int_Bits : tx.String_Bytes);
+    } else if (col == c.Description) {
+        if (Check_Error_CommName_Desc(cell, 1))
+            return Row_Message(Prefix, r, tx.Description);
+        if (cell.size() > S::Max_Name_Length)
+            return Row_Message(Prefix, r, QString::fromUtf8(tx.Description_Long));
+        if (S::Is_MIB_Name(cell))
+            return Row_Message(Prefix, r, QString::fromUtf8(tx.Description_MIB));
+    }
+    return std::nullopt;
+}
+
+qint64 SNMP_Trap::Image_Bytes(int table, int r) const
+{
+    const Table_Model& t = table == 1 ? Write : Read;
+    const Columns_Of c = Columns_For(table == 1);
+    const qint64 size = Cell_Int(t, r, c.NumBits, -1);
+    if (!Int_Row(t, r))
+        return size;
+    return (Cell_Int(t, r, c.Bit, -1) + size + 7) / 8;
+}
+
+std::optional<QString> SNMP_Trap::Budget_Rules() const
+{
+    // Every object's name in the MIB file: one Description may not serve two.
+    QSet<QString> seen;
+    for (const Table_Model* t : {&Read, &Write}) {
+        const int col = Columns_For(t == &Write).Description;
+        for (int r : t->Table_Rows()) {
+            if (!Enabled(*t, r))
+                continue;
+            const QString d = t->Cell(r, col);
+            if (seen.contains(d))
+                return Lang_Text(2080);
+            seen.insert(d);
+        }
+    }
+    return std::nullopt;
+}
