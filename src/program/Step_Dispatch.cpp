@@ -106,6 +106,6 @@ void Open_Project(Arvento_Program& program)
     // OK with nothing chosen (no project folders) keeps the open project.
     if (!dialog || dialog->exec() != QDialog::Accepted || dialog->Name_Conf.isEmpty())
         return;
-    Open_Project_Named(dialog->Name_Conf);
+    Set_Current_Project(Open_Project_Named(State(), State().Projects_Root, dialog->Name_Conf));
     program.Main_Window().Show_Project_Lines();
 }

@@ -47,6 +47,9 @@ struct Program_State : Project {
 // The one instance.
 Program_State& State();
 
+// Makes a project the program's current one (after New or Open).
+inline void Set_Current_Project(const Project& project) { static_cast<Project&>(State()) = project; }
+
 // Puts every field back to its default and sets the product type; the program
 // calls it once before the main window exists, tests call it to start clean.
 void Reset_State(int product_type);

@@ -3,7 +3,6 @@
 #include "platform/Natural_Order.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
-#include "shell/Program_State.h"
 #include "shell/Project_Files.h"
 
 #include <QDir>
@@ -49,30 +48,29 @@ bool Is_Project_Folder_Name(const QString& name)
            !name.contains(u'\\');
 }
 
-Outcome Create_Project(const QString& typed)
+Outcome Create_Project(const QString& projects_root, const QString& typed, Project& project)
 {
-    Program_State& s = State();
     if (typed.isEmpty())
         return Refuse(Text_Name_Empty);
-    if (!Is_Plain_Name(typed) || s.Projects_Root.isEmpty())
+    if (!Is_Plain_Name(typed) || projects_root.isEmpty())
         return Refuse(Text_Create_Failed);
-    if (Exists_In_Any_Case(s.Projects_Root, typed))
+    if (Exists_In_Any_Case(projects_root, typed))
         return Refuse(Text_Folder_Exists);
-    QDir root(s.Projects_Root);
+    QDir root(projects_root);
     if (!root.mkdir(typed))
         return Refuse(Text_Create_Failed);
     const QString dir = root.filePath(typed);
     QDir().mkpath(dir + QStringLiteral("/bin"));  // a failure here shows when the images are saved
-    s.Project_Name = typed;
-    s.Project_Dir = dir;
-    Set_Files();
+    project.Project_Name = typed;
+    project.Project_Dir = dir;
+    Set_Files(project);
     return Outcome::Done();
 }
 
-Template_Name New_Template_Name(const QString& typed)
+Template_Name New_Template_Name(const QString& template_dir, const QString& typed)
 {
     const QString name = Trim_Blanks(typed).toString();
-    const QString& dir = State().Template_Dir;
+    const QString& dir = template_dir;
     if (!Is_Plain_Name(name) || dir.isEmpty())
         return {{}, Lang_Text(Text_Template_Invalid)};
     const qsizetype dot = name.lastIndexOf(u'.');
@@ -85,9 +83,9 @@ Template_Name New_Template_Name(const QString& typed)
     return {path, {}};
 }
 
-QStringList Load_Existing_Configuration()
+QStringList Load_Existing_Configuration(const QString& projects_root)
 {
-    const QString& root = State().Projects_Root;
+    const QString& root = projects_root;
     if (root.isEmpty())
         return {};
     QStringList names = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -105,27 +103,27 @@ int Search_Open_Conf(const QStringList& names, const QString& name)
     return -1;
 }
 
-QString Open_Project_Folder_Name()
+QString Open_Project_Folder_Name(const Project& project, const QString& projects_root)
 {
-    const Program_State& s = State();
-    if (s.Project_Dir.isEmpty())
+    if (!project.Is_Open())
         return {};
-    const QString prefix = s.Projects_Root + u'/';
-    if (s.Project_Dir.startsWith(prefix))
-        return s.Project_Dir.mid(prefix.size());
-    return QFileInfo(s.Project_Dir).fileName();
+    const QString prefix = projects_root + u'/';
+    if (project.Project_Dir.startsWith(prefix))
+        return project.Project_Dir.mid(prefix.size());
+    return QFileInfo(project.Project_Dir).fileName();
 }
 
-void Open_Project_Named(const QString& name)
+Project Open_Project_Named(Project project, const QString& projects_root, const QString& name)
 {
-    Program_State& s = State();
+    Project& s = project;
     s.Project_Name = name;
-    const QString dir = QDir(s.Projects_Root).filePath(name);
+    const QString dir = QDir(projects_root).filePath(name);
     // Any folder directly under PROJECTS opens, even one named by hand in a way
     // New would refuse; a folder removed since the list was made does not.
     if (Is_Project_Folder_Name(name) && QFileInfo(dir).isDir())
         s.Project_Dir = dir;
     else
         s.Project_Dir.clear();
-    Set_Files();
+    Set_Files(project);
+    return project;
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "shell/Outcome.h"
+#include "shell/Project.h"
 #include <QString>
 
 #include <QStringList>
 #include <optional>
 
-// Projects: folders directly under Projects_Root, each with a bin folder for
-// the device images. The New and Open dialogs are thin views over these.
+// Projects: folders directly under the projects folder (Projects_Root), each
+// with a bin folder for the device images. The New and Open dialogs are thin
+// views over these; they make the project they get the program's current one.
 
 // A name that may become one folder or file directly inside its parent: not
 // empty, no path separator, no "..", no character that file systems refuse
@@ -22,27 +24,27 @@ bool Is_Project_Folder_Name(const QString& name);
 // New project: the name as typed. Refused with the error text 32 for an empty
 // name, 31 for a folder that exists, in any letter case, 30 for a name that is
 // no plain folder name or whose folder cannot be created; otherwise creates
-// the folder and its bin folder and opens the project (Project_Name,
-// Project_Dir, Set_Files). No project file is written.
-Outcome Create_Project(const QString& typed);
+// the folder and its bin folder and sets project to it (Project_Name,
+// Project_Dir, Set_Files; the product type stays). No project file is written.
+Outcome Create_Project(const QString& projects_root, const QString& typed, Project& project);
 
 // New template file name: the name typed, trimmed. Refused with the error text
 // 1607 (empty or no plain name), 1606 (an extension other than .xml) or 1605
-// (the file exists); otherwise the full path inside Template_Dir, ".xml"
+// (the file exists); otherwise the full path inside template_dir, ".xml"
 // appended when the name has no extension.
 struct Template_Name {
     QString Path;  // empty when refused
     QString Error;
 };
-Template_Name New_Template_Name(const QString& typed);
+Template_Name New_Template_Name(const QString& template_dir, const QString& typed);
 
 // The folder names under Projects_Root, sorted; empty when it cannot be read.
-QStringList Load_Existing_Configuration();
+QStringList Load_Existing_Configuration(const QString& projects_root);
 // Index of the name in the list, ignoring letter case; -1 when absent.
 int Search_Open_Conf(const QStringList& names, const QString& name);
-// Folder name of the open project; empty when none is open.
-QString Open_Project_Folder_Name();
+// Folder name of a project under the projects folder; empty when it is not open.
+QString Open_Project_Folder_Name(const Project& project, const QString& projects_root);
 
-// Opens the chosen project; an empty name, or one whose folder is gone,
-// leaves no project open.
-void Open_Project_Named(const QString& name);
+// The chosen project as it opens (the product type of project stays); an
+// empty name, or one whose folder is gone, gives no open project.
+Project Open_Project_Named(Project project, const QString& projects_root, const QString& name);

@@ -61,7 +61,7 @@ struct Test_Project {
         Set_Files(Value);
         // The program's own routines (texts, the steps) see the same project.
         Reset_State(product_type);
-        static_cast<Project&>(State()) = Value;
+        Set_Current_Project(Value);
     }
     // Copies fixture files (paths under the fixture folder) into the project.
     void Add(const QStringList& fixtures) const

@@ -25,6 +25,20 @@ struct Projects_Fixture {
     Temp_Folder Folder;
     Scripted_Prompts Prompts;
 };
+
+// New and Open as their dialogs do them: the project got becomes the current one.
+Outcome Create_Project(const QString& typed)
+{
+    Project project = State();
+    const Outcome created = ::Create_Project(State().Projects_Root, typed, project);
+    if (created.Ok())
+        Set_Current_Project(project);
+    return created;
+}
+void Open_Project_Named(const QString& name)
+{
+    Set_Current_Project(::Open_Project_Named(State(), State().Projects_Root, name));
+}
 }  // namespace
 
 TEST(Projects, NewProjectCreatesItsFolderAndBinAndOpensIt)
@@ -101,7 +115,7 @@ TEST(Projects, TemplateNames)
         SCOPED_TRACE(c.Typed.toStdString());
         Projects_Fixture f(1002);
         f.Folder.Write("app/TEMPLATE/Old.xml", "<Template/>");
-        const Template_Name name = New_Template_Name(c.Typed);
+        const Template_Name name = New_Template_Name(State().Template_Dir, c.Typed);
         if (c.File.isEmpty()) {
             EXPECT_TRUE(name.Path.isEmpty());
             EXPECT_EQ(name.Error, Lang_Text(c.Text));
@@ -119,17 +133,17 @@ TEST(Projects, ListSearchAndOpen)
     for (const char* name : {"b2", "B10", "a"})
         QDir().mkpath(f.Folder.Path(QStringLiteral("app/PROJECTS/%1").arg(name)));
     f.Folder.Write("app/PROJECTS/file.txt", "not a project");
-    const QStringList names = Load_Existing_Configuration();
+    const QStringList names = Load_Existing_Configuration(State().Projects_Root);
     EXPECT_EQ(names, (QStringList{"a", "b2", "B10"}));
     EXPECT_EQ(Search_Open_Conf(names, "b10"), 2);
     EXPECT_EQ(Search_Open_Conf(names, "c"), -1);
     EXPECT_EQ(Search_Open_Conf(names, ""), -1);
 
-    EXPECT_EQ(Open_Project_Folder_Name(), "");
+    EXPECT_EQ(Open_Project_Folder_Name(State(), State().Projects_Root), "");
     Open_Project_Named("B10");
     EXPECT_EQ(State().Project_Dir, f.Folder.Path("app/PROJECTS/B10"));
     EXPECT_EQ(State().File(Project_File::SNMP_Manager), f.Folder.Path("app/PROJECTS/B10/SNMP_Manager.xml"));
-    EXPECT_EQ(Open_Project_Folder_Name(), "B10");
+    EXPECT_EQ(Open_Project_Folder_Name(State(), State().Projects_Root), "B10");
 
     Open_Project_Named("");
     EXPECT_TRUE(State().Project_Dir.isEmpty());
@@ -144,5 +158,5 @@ TEST(Projects, ListSearchAndOpen)
     EXPECT_EQ(State().Project_Name, "vanished");
 
     State().Projects_Root = f.Folder.Path("none");
-    EXPECT_TRUE(Load_Existing_Configuration().isEmpty());
+    EXPECT_TRUE(Load_Existing_Configuration(State().Projects_Root).isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "shell/ui/TFNew_Project.h"
 
+#include "shell/Program_State.h"
 #include "shell/Projects.h"
 #include "shell/Prompts.h"
 #include "shell/ui/Dialog_Panels.h"
@@ -46,7 +47,7 @@ void TFNew_Project::showEvent(QShowEvent* event)
 void TFNew_Project::Btn_OKClick()
 {
     if (Type_Form == 1) {
-        const ::Template_Name name = New_Template_Name(E_New_Proj->text());
+        const ::Template_Name name = New_Template_Name(State().Template_Dir, E_New_Proj->text());
         if (!name.Error.isEmpty()) {
             Ask().Error(name.Error);
             return;
@@ -55,9 +56,11 @@ void TFNew_Project::Btn_OKClick()
         accept();
         return;
     }
-    if (const Outcome created = Create_Project(E_New_Proj->text()); !created.Ok()) {
+    Project project = State();
+    if (const Outcome created = Create_Project(State().Projects_Root, E_New_Proj->text(), project); !created.Ok()) {
         Ask().Error(created.Text);
         return;
     }
+    Set_Current_Project(project);
     accept();
 }

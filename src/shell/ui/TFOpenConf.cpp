@@ -1,5 +1,6 @@
 #include "shell/ui/TFOpenConf.h"
 
+#include "shell/Program_State.h"
 #include "shell/Projects.h"
 #include "shell/ui/Dialog_Panels.h"
 
@@ -34,12 +35,12 @@ void TFOpenConf::showEvent(QShowEvent* event)
 
 void TFOpenConf::FormShow()
 {
-    Conf_List = Load_Existing_Configuration();
+    Conf_List = Load_Existing_Configuration(State().Projects_Root);
     Name_Conf.clear();  // an empty list chooses nothing, not the last choice
     const QSignalBlocker quiet(ListBox1);
     ListBox1->clear();
     ListBox1->addItems(Conf_List);
-    const int found = Search_Open_Conf(Conf_List, Open_Project_Folder_Name());
+    const int found = Search_Open_Conf(Conf_List, Open_Project_Folder_Name(State(), State().Projects_Root));
     const int chosen = found >= 0 ? found : (Conf_List.isEmpty() ? -1 : 0);
     if (chosen >= 0) {
         ListBox1->setCurrentRow(chosen);
