@@ -6,8 +6,11 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QMutex>
 #include <QStringView>
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -233,6 +236,22 @@ struct Decoding_Time {
     QString Time_Text;
 };
 
+// A date or time text kept for the rest of the program's life, so that every
+// record's copy points at it without a reference count to keep. A day has at
+// most 86400 time texts; past a bound (a program decoding for days) the texts
+// are strings of their own again.
+QString Lasting_Text(const QString& text)
+{
+    constexpr size_t Most_Texts = 200000;
+    static QBasicMutex lock;
+    static auto* texts = new std::unordered_set<std::u16string>;  // never freed: records point into it
+    const QMutexLocker locker(&lock);
+    if (texts->size() >= Most_Texts)
+        return text;
+    const auto& kept = *texts->emplace(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())).first;
+    return QString::fromRawData(reinterpret_cast<const QChar*>(kept.data()), qsizetype(kept.size()));
+}
+
 const Decoding_Time& Current_Decoding_Time()
 {
     thread_local Decoding_Time time;
@@ -242,8 +261,8 @@ const Decoding_Time& Current_Decoding_Time()
         const QLocale locale = QLocale::system();
         QString format = locale.timeFormat(QLocale::LongFormat);
         format.remove(u't');  // no time zone
-        time.Date_Text = locale.toString(local.date(), QLocale::ShortFormat);
-        time.Time_Text = locale.toString(local.time(), format.trimmed());
+        time.Date_Text = Lasting_Text(locale.toString(local.date(), QLocale::ShortFormat));
+        time.Time_Text = Lasting_Text(locale.toString(local.time(), format.trimmed()));
         time.Second = now;
     }
     return time;
