@@ -32,6 +32,7 @@
 #include "tables/ui/TFCANopen_Tables.h"
 #include "tables/ui/TFDMXDefVal.h"
 #include "tables/ui/TFDNet.h"
+#include "tables/ui/TFDefOffset.h"
 #include "tables/ui/TFKNXAccess.h"
 #include "tables/ui/TFPGN_Tables.h"
 #include "tables/ui/TFSNMPManagerAccess.h"
@@ -88,7 +89,7 @@ std::vector<Form_Registration> Program_Forms()
         Form_Row<TFSet_PDO_Access>("TFSet_PDO_Access", 18, {B::Btn_PDO_CANopen}),
         Form_Row<TFSet_SDO_Client_Access>("TFSet_SDO_Client_Access", 19, {B::Btn_SDO_Client_CANopen}),
         Form_Row<TFSet_SDO_Server_Access>("TFSet_SDO_Server_Access", 20, {B::Btn_SDO_Server_CANopen}),
-        Planned_Row("TFDefOffset", 22, {B::Btn_DNet_Offset}),  // tables/ui
+        Form_Row<TFDefOffset>("TFDefOffset", 22, {B::Btn_DNet_Offset}),
         Form_Row<TFDNet>("TFDNet", 23, {B::Btn_DNet_Net}),
         Form_Row<TFBootSer>("TFBootSer", 5),  // Update Device, a routine step
         Form_Row<TFProfinetFileName>("TFProfinetFileName", 21),  // PROFINET XML, a routine step

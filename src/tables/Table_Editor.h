@@ -63,7 +63,7 @@ public:
     // set budgets, capacities and the dependent lists for the product type.
     virtual void Prepare() = 0;
     // Reads the file into the prepared tables.
-    Table_Load Load();
+    virtual Table_Load Load();
     // The first failing rule's message, or nothing when every rule passes.
     // Each shown table in order, each row of its walk (a row whose switch
     // column is not ticked is skipped), each column in order: the column's own

@@ -50,18 +50,27 @@ bool Read_Rows(const QString& path, const QDomElement& section, Table_Model& tab
 
 }  // namespace
 
-Table_Load Load_Table_File(const QString& path, const QList<Table_Model*>& tables, const Row_Hook& hook)
+std::optional<Xml_Load> Open_Table_File(const QString& path, Table_Load& load)
 {
-    Table_Load load;
     if (path.isEmpty() || !QFileInfo::exists(path))
-        return load;
+        return std::nullopt;
     load.Found = true;
-    const Xml_Load xml = Load_Xml_File(path);
+    Xml_Load xml = Load_Xml_File(path);
     if (!xml.Ok()) {
         load.Complete = false;
         load.Error = xml.Error.isEmpty() ? QStringLiteral("%1 could not be read").arg(path) : xml.Error;
-        return load;
+        return std::nullopt;
     }
+    return xml;
+}
+
+Table_Load Load_Table_File(const QString& path, const QList<Table_Model*>& tables, const Row_Hook& hook)
+{
+    Table_Load load;
+    const std::optional<Xml_Load> opened = Open_Table_File(path, load);
+    if (!opened)
+        return load;
+    const Xml_Load& xml = *opened;
     for (Table_Model* t : tables) {
         if (t->Is_Placeholder())
             continue;

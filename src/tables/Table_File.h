@@ -1,12 +1,14 @@
 #pragma once
 
 #include "formats/Row_Reader.h"
+#include "shell/Xml_Read.h"
 #include "tables/Table_Model.h"
 
 #include <QDomElement>
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // Outcome of reading a table file into its models.
 struct Table_Load {
@@ -32,6 +34,11 @@ using Row_Hook = std::function<void(Table_Model& table, Formats::Row_Reader& row
 // damaged file and a section with more rows than its table holds stop the
 // reading (Complete false); what was read before stays.
 Table_Load Load_Table_File(const QString& path, const QList<Table_Model*>& tables, const Row_Hook& hook = {});
+
+// The first step of every table file's reading: the document when the file
+// exists and reads as XML; load tells a missing file (nothing) and a damaged
+// one (Complete false, with the error).
+std::optional<Xml_Load> Open_Table_File(const QString& path, Table_Load& load);
 
 // Writes the tables: the root, the "SW_VERSION = " comment with the version
 // behind it, then per table its section (or its rows directly under the root)

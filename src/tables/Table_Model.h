@@ -181,6 +181,9 @@ public:
     // True when the key cell of the row, trimmed, is not empty (for a table
     // whose key counts blanks, when it is not empty).
     bool Has_Key(int row) const;
+    // The number column 0 shows for row 1 (the rows count from 1 as a rule).
+    int First_Number() const { return First; }
+    void Set_First_Number(int n) { First = n; }
     // Blanks in the key cell make a row in use, which its rules then refuse.
     void Set_Blank_Key_In_Use() { Blank_Key = true; }
     // The rows of the table: 1 up to, not including, the first row without key.
@@ -217,6 +220,7 @@ private:
     bool Blank_Key = false;
     bool Placeholder = false;
     bool Past_Count_Ignored = false;
+    int First = 1;
     Table_Rules Row_Rules;
     QList<QString> Cells;  // row-major, Rows x Column_Count
     QList<int> Origins;  // per row, its row in the file

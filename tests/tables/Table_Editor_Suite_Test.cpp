@@ -327,6 +327,7 @@ TYPED_TEST(Table_Editor_Suite, A_Sample_Is_Saved_As_Read_And_Reads_Back_The_Same
         ASSERT_GE(rows.size(), 2) << "the sample holds two rows in every table";
     const Outcome saved = Confirm_Table_Editor(*e, true, false);
     ASSERT_TRUE(saved.Ok()) << qPrintable(saved.Text);
+    EXPECT_TRUE(Xmllint_Accepts(this->Path()));
     EXPECT_EQ(QString::fromUtf8(this->Dir.Read(TypeParam::File)), QString::fromUtf8(sample));
     EXPECT_TRUE(Xmllint_Accepts(this->Path()));
 

@@ -5,6 +5,7 @@
 #include "shell/Prompts.h"
 #include "shell/ui/Dialog_Panels.h"
 #include "shell/ui/Show_Outcome.h"
+#include "tables/ui/Table_Dialog.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -22,18 +23,12 @@ CAN_Byte_Map_Dialog::CAN_Byte_Map_Dialog(CAN_Frames::Variant variant, const char
     setObjectName(QString::fromLatin1(form_name));
     setModal(true);
     resize(654, 508);
-    const Title_Panel title = Make_Title_Panel(this);
-    P_Title = title.P_Title;
-    L_SW_Code = title.L_SW_Code;
-    L_SW_Desc = title.L_SW_Desc;
-    const Button_Panel buttons = Make_Button_Panel(this);
-    P_Button = buttons.P_Button;
-    Btn_OK = buttons.Btn_OK;
-    Btn_Cancel = buttons.Btn_Cancel;
+    Title = Make_Title_Panel(this);
+    Buttons = Make_Button_Panel(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(P_Title);
+    layout->addWidget(Title.P_Title);
     auto* body = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     StaticText1 = new QLabel(this);
@@ -79,11 +74,11 @@ CAN_Byte_Map_Dialog::CAN_Byte_Map_Dialog(CAN_Frames::Variant variant, const char
     right->addStretch(1);
     body->addLayout(right, 2);
     layout->addLayout(body, 1);
-    layout->addWidget(P_Button);
+    layout->addWidget(Buttons.P_Button);
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
-    connect(Btn_OK, &QPushButton::clicked, this, [this] { bitbtn1Click(); });
-    connect(Btn_Cancel, &QPushButton::clicked, this, [this] { reject(); });
+    connect(Buttons.Btn_OK, &QPushButton::clicked, this, [this] { bitbtn1Click(); });
+    connect(Buttons.Btn_Cancel, &QPushButton::clicked, this, [this] { reject(); });
     Set_Lang();
 }
 
@@ -92,9 +87,9 @@ void CAN_Byte_Map_Dialog::Set_Lang()
     const bool rec = Kind == CAN_Frames::Receive;
     const int first = rec ? 575 : 605;
     setWindowTitle(Lang_Text(first));
-    L_SW_Desc->setText(Lang_Text(first + 1));
-    Btn_OK->setText(Lang_Text(first + 2));
-    Btn_Cancel->setText(Lang_Text(first + 3));
+    Title.L_SW_Desc->setText(Lang_Text(first + 1));
+    Buttons.Btn_OK->setText(Lang_Text(first + 2));
+    Buttons.Btn_Cancel->setText(Lang_Text(first + 3));
     StaticText1->setText(Lang_Text(first + 4));
     StaticText2->setText(Lang_Text(first + 5));
     for (int n = 1; n <= 8; ++n) {
@@ -113,12 +108,9 @@ void CAN_Byte_Map_Dialog::showEvent(QShowEvent* event)
 
 void CAN_Byte_Map_Dialog::FormShow()
 {
-    L_SW_Code->setText(State().SW_Code);
+    Title.L_SW_Code->setText(State().SW_Code);
     Maps->Use_Project(State());  // the project open now
-    const Table_Load load = Open_Table_Editor(*Maps);
-    if (!load.Complete)
-        Ask().Error(load.Error);
-    Loaded_Whole = load.Complete;
+    Loaded_Whole = Open_Table_Editor_Shown(*Maps);
     const QSignalBlocker block(ListBox1);
     ListBox1->clear();
     for (const CAN_Byte_Maps::Frame& f : Maps->Frames())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ui/Dialog_Panels.h"
 #include "shell/ui/Language_Aware.h"
 #include "tables/CAN_Byte_Maps.h"
 
@@ -42,9 +43,7 @@ private:
     CAN_Frames::Variant Kind;
     std::unique_ptr<CAN_Byte_Maps> Maps;
     bool Filling = false;  // the edits are being filled from the map
-    QFrame* P_Title = nullptr;
-    QLabel* L_SW_Code = nullptr;
-    QLabel* L_SW_Desc = nullptr;
+    Title_Panel Title;  // P_Title, L_SW_Code, L_SW_Desc
     QLabel* StaticText1 = nullptr;
     QListWidget* ListBox1 = nullptr;
     QLabel* StaticText2 = nullptr;
@@ -56,9 +55,7 @@ private:
         QLabel* Not_In_Use = nullptr;
     };
     std::array<Byte_Panel, 8> Bytes;
-    QFrame* P_Button = nullptr;
-    QPushButton* Btn_OK = nullptr;
-    QPushButton* Btn_Cancel = nullptr;
+    Button_Panel Buttons;  // P_Button, Btn_OK, Btn_Cancel
     int Selected() const;
 };
 

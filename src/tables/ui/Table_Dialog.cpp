@@ -296,14 +296,19 @@ void Table_Dialog::Refresh_Grids()
         Grids[i]->Fit_Columns(*tables[i], room);
 }
 
+bool Open_Table_Editor_Shown(Table_Editor& editor)
+{
+    const Table_Load load = Open_Table_Editor(editor);
+    if (!load.Complete)
+        Ask().Error(load.Error);  // the reading stopped early
+    return load.Complete;
+}
+
 void Table_Dialog::FormShow()
 {
     Lists->Clear();
     Editor().Use_Project(State());  // the project open now
-    const Table_Load load = Open_Table_Editor(Editor());
-    if (!load.Complete)
-        Ask().Error(load.Error);  // the reading stopped early
-    Loaded_Whole = load.Complete;
+    Loaded_Whole = Open_Table_Editor_Shown(Editor());
     Refresh_Grids();
     if (!PageControl1)
         for (int i = 0; i < Grids.size(); ++i)  // a table that is not offered has no place

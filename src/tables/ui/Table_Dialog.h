@@ -111,6 +111,10 @@ private:
     void Refresh_Grids();
 };
 
+// The show event's reading of an editor's file: prepare, read, and tell the
+// user when the reading stopped early. True when the whole file was read.
+bool Open_Table_Editor_Shown(Table_Editor& editor);
+
 // A table dialog over one kind of editor, named as its form.
 template <class Editor_Kind>
 class Editor_Dialog : public Table_Dialog {

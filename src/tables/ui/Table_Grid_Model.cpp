@@ -21,9 +21,9 @@ QVariant Table_Grid_Model::data(const QModelIndex& index, int role) const
         return {};
     const int row = index.row() + 1;
     const int col = index.column();
-    if (col == 0)
-        return role == Qt::DisplayRole ? QVariant(QString::number(row)) : QVariant();
     const Table_Model& t = Table();
+    if (col == 0)
+        return role == Qt::DisplayRole ? QVariant(QString::number(row - 1 + t.First_Number())) : QVariant();
     if (t.Is_Check_Column(col)) {
         if (role == Qt::CheckStateRole)
             return t.Cell(row, col).trimmed().toUpper() == QLatin1String("Y") ? Qt::Checked : Qt::Unchecked;

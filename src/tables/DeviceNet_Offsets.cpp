@@ -1,0 +1,212 @@
+#include "tables/DeviceNet_Offsets.h"
+
+#include "formats/DeviceNet.h"
+#include "formats/Row_Reader.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Parse_Int.h"
+#include "shell/Program_State.h"
+#include "shell/Xml_Read.h"
+#include "shell/Xml_Write.h"
+#include "tables/DeviceNet_Net.h"
+
+#include <QFileInfo>
+#include <vector>
+
+namespace {
+
+namespace N = Formats::DNETM_Net;
+namespace O = Formats::DNETM_DefOff;
+
+const QString None_Text = QString::fromLatin1(O::None);
+
+QList<Column_Def> Byte_Columns(int first_header)
+{
+    static const Shared_List offsets = [] {
+        QStringList l{None_Text};
+        for (int i = 0; i < O::Offsets; ++i)
+            l << QString::number(i);
+        return Text_List(l);
+    }();
+    return {
+        Col(O::Offset, first_header).As(Column_Kind::Fixed_List).Items(offsets).Reset_To(None_Text).Required(),
+        Col(O::Mnemonic, first_header + 1).Required(),
+    };
+}
+
+QList<Column_Def> Slave_Columns()
+{
+    QList<Column_Def> c;
+    int header = 800;
+    for (Formats::Name a : N::Attributes) {
+        Column_Def d = Col(a, header++);
+        d.Read_Only = true;
+        c << d;
+    }
+    return c;
+}
+
+Table_Model Byte_Table(const Formats::Section& s, int first_header, int bytes)
+{
+    Table_Model t(s, Byte_Columns(first_header), DeviceNet_Offsets::Offset);
+    t.Set_First_Number(0);  // the DeviceNet byte numbers count from 0
+    t.Set_Capacity(bytes);
+    return t;
+}
+
+// Reads one direction of a slave's bytes from its element; false when the
+// reading stopped, with the reason in error.
+bool Read_Bytes(const QString& path, const QDomElement& element, Table_Model& t, const QString& slave, QString& error)
+{
+    if (element.isNull())
+        return true;
+    Formats::Row_Reader rows(path, t.Description(), element);
+    while (rows.Next() && rows.Number() <= t.Row_Count()) {
+        const std::optional<QString> offset = rows.Text(QString::fromLatin1(O::Offset));
+        const std::optional<QString> mnemonic = rows.Text(QString::fromLatin1(O::Mnemonic));
+        if (!offset || !mnemonic)
+            break;
+        const std::optional<int> v = Parse_Int(*offset);
+        if (offset->compare(None_Text, Qt::CaseInsensitive) != 0 && (!v || *v < 0 || *v >= O::Offsets)) {
+            error = QStringLiteral("%1: %2, section %3, row %4: offset \"%5\" is neither None nor 0 to %6")
+                        .arg(path, slave, t.Description().Label())
+                        .arg(rows.Number())
+                        .arg(*offset)
+                        .arg(O::Offsets - 1);
+            return false;
+        }
+        t.Set_Cell(rows.Number(), DeviceNet_Offsets::Offset, v ? QString::number(*v) : None_Text);
+        t.Set_Cell(rows.Number(), DeviceNet_Offsets::Mnemonic, *mnemonic);
+    }
+    if (const std::optional<Formats::Cell_Error>& e = rows.Error()) {
+        error = e->Message();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+DeviceNet_Offsets::DeviceNet_Offsets()
+    : Table_Editor(QString::fromLatin1(O::Root)), Slave_Rows(N::Rows, Slave_Columns(), 1),
+      No_Bytes(Byte_Table(O::In_Rows, 805, 0))
+{ }
+
+QList<Table_Model*> DeviceNet_Offsets::Tables()
+{
+    if (Current < 0)
+        return {&Slave_Rows, &No_Bytes, &No_Bytes};
+    Slave& s = Slave_At(Current);
+    return {&Slave_Rows, &s.In, &s.Out};
+}
+
+Table_Texts DeviceNet_Offsets::Texts() const
+{
+    Table_Texts t;
+    t.Caption = 791;
+    t.Desc = 792;
+    t.OK = 793;
+    t.Cancel = 794;
+    t.Tab_Captions = {795, 796};
+    t.Header_N = {-1, 804, 807};
+    return t;
+}
+
+Table_Features DeviceNet_Offsets::Features() const
+{
+    Table_Features f;
+    f.Client_Width = 482;
+    f.Keep_Sheet = true;
+    return f;
+}
+
+const QString& DeviceNet_Offsets::File() const { return Editor_Project().File(Project_File::DNETM_DefOff); }
+
+QString DeviceNet_Offsets::Version() const { return QStringLiteral("1.000"); }
+
+void DeviceNet_Offsets::Prepare()
+{
+    Slaves.clear();
+    Current = -1;
+    Slave_Rows.Reset();
+    DeviceNet_Net net;
+    net.Use_Project(Editor_Project());
+    net.Prepare();
+    net.Load();  // a network read in part gives the slaves it read
+    for (int r : net.Rows.Table_Rows()) {
+        for (int c = 1; c <= Slave_Rows.Column_Count(); ++c)
+            Slave_Rows.Set_Cell(r, c, net.Rows.Cell(r, c));
+        // A count the network's rules refuse (by hand in the file) gives no
+        // more bytes than a slave may have.
+        const auto bytes = [&](int col) { return qBound(0, Cell_Int(net.Rows, r, col, 0), N::Max_Bytes); };
+        Slaves.push_back({Cell_Int(net.Rows, r, DeviceNet_Net::ID, -1),
+                          Byte_Table(O::In_Rows, 805, bytes(DeviceNet_Net::NB_IN)),
+                          Byte_Table(O::Out_Rows, 808, bytes(DeviceNet_Net::NB_OUT))});
+    }
+    Select(Slaves.empty() ? -1 : 0);
+}
+
+void DeviceNet_Offsets::Select(int slave) { Current = slave >= 0 && slave < Slave_Count() ? slave : -1; }
+
+Table_Load DeviceNet_Offsets::Load()
+{
+    Table_Load load;
+    const QString& path = File();
+    const std::optional<Xml_Load> xml = Tables::Open_Table_File(path, load);
+    if (!xml)
+        return load;
+    const QList<QDomElement> nodes = Child_Elements(xml->Root);
+    for (int k = 0; k < nodes.size() && k < Slave_Count(); ++k) {
+        Slave& s = Slave_At(k);
+        const QString name = QStringLiteral("slave %1 (ID %2)").arg(k + 1).arg(s.ID);
+        if (!Read_Bytes(path, Child(nodes[k], QString::fromLatin1(O::Byte_In)), s.In, name, load.Error) ||
+            !Read_Bytes(path, Child(nodes[k], QString::fromLatin1(O::Byte_Out)), s.Out, name, load.Error)) {
+            load.Complete = false;
+            return load;
+        }
+    }
+    return load;
+}
+
+std::optional<QString> DeviceNet_Offsets::Budget_Rules() const
+{
+    struct User {
+        int ID = -1;
+        int Byte = -1;
+    };
+    std::vector<User> used(O::Offsets);
+    for (const Slave& s : Slaves)
+        for (int j = 0; j < s.Out.Row_Count(); ++j) {
+            const int pos = Cell_Int(s.Out, j + 1, Offset, -1);
+            if (pos < 0 || pos >= O::Offsets)
+                continue;  // None
+            User& u = used[std::size_t(pos)];
+            if (u.Byte < 0) {
+                u = {s.ID, j};
+                continue;
+            }
+            return Lang_Text(810) + "\n\r( " + Lang_Text(811) + QString::number(u.ID) + Lang_Text(812) +
+                   QString::number(u.Byte) + Lang_Text(813) + QString::number(s.ID) + Lang_Text(814) +
+                   QString::number(j) + ")";
+        }
+    return std::nullopt;
+}
+
+bool DeviceNet_Offsets::Save(QString* error) const
+{
+    Xml_Writer w(File(), QString::fromLatin1(O::Root), Version());
+    for (const Slave& s : Slaves) {
+        w.Start(QString::fromLatin1(O::Node));
+        for (const Table_Model* t : {&s.In, &s.Out}) {
+            w.Start(t->Section());
+            for (int r = 1; r <= t->Row_Count(); ++r) {
+                w.Start(QString::fromLatin1(Formats::Row));
+                w.Attribute(QString::fromLatin1(O::Offset), t->Cell(r, Offset));
+                w.Attribute(QString::fromLatin1(O::Mnemonic), t->Cell(r, Mnemonic));
+                w.End();
+            }
+            w.End();
+        }
+        w.End();
+    }
+    return w.Commit(error);
+}
