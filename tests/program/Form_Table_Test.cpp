@@ -125,8 +125,17 @@ TEST(Program_Forms, A_Step_Makes_Its_Own_Dialog_Only_And_Keeps_It)
     }
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(p.Program->Forms().In_Order(), std::vector<QWidget*>{shown});
-    // A step whose dialog is still to be built does nothing.
-    p.Program->Main_Window().Btn_Click(Step_Button::Btn_DNet_Offset);
+    // A step whose dialog is still to be built does nothing: the M-Bus step of
+    // a model that is no M-Bus to BACnet converter (its device list is to come).
+    // Should one come up after all, the test fails instead of waiting on it.
+    When_Shown<QDialog>(
+        [](QDialog* d) {
+            ADD_FAILURE() << "a dialog came up: " << d->objectName().toStdString();
+            d->reject();
+        },
+        Other_Window::Closed);
+    p.Program->Main_Window().Btn_Click(Step_Button::Btn_MBus);
+    QCoreApplication::processEvents();
     EXPECT_EQ(p.Program->Forms().In_Order().size(), 1u);
     EXPECT_TRUE(p.Prompts.Errors.isEmpty());
 }
