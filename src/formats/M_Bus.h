@@ -72,6 +72,17 @@ inline constexpr Name BACnet_EngUnits = "BACnet_EngUnits";
 inline constexpr Name BACnet_DataType = "BACnet_DataType";
 inline constexpr Name Post_Operation = "Post_Operation";
 
+// Written only by the scan's save, for converters whose other side numbers
+// Modbus registers or that keep their meters in groups of one line; no reader
+// of this program looks at them.
+inline constexpr Name Secondary_address = "Secondary_address";
+inline constexpr Name ModReg = "ModReg";
+inline constexpr Name ModScale = "ModScale";
+inline constexpr Name SWAP = "SWAP";
+inline constexpr Name Group = "Group";
+inline constexpr Name Group_Baudrate = "Baudrate";
+inline constexpr Name Group_Parity = "Parity";
+
 inline constexpr Name Node_Attributes[] = {
     Enable_Node,   ID_Primary,    ID_Secondary, Descrizione,   Send_SND_NKE,  Reset_App,     Node_State,
     Ident_Num,     BCDtoINT_IN,   Swap_IN,      Node_ID_Type,  Var_List_Type, Cut_After,     NS_VarType,

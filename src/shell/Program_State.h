@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Project.h"
+#include "shell/Scan_Lists.h"
 #include "shell/Web_Addresses.h"
 
 #include <QList>
@@ -8,9 +9,6 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
-
-struct TSlave_MBus;  // wired meter found by a scan (scan/)
-struct TSlave_wMBus;  // wireless meter found by a scan (scan/)
 
 // Program-wide state: the program's current project (its product type is
 // fixed by the build and set once at start) and its settings. Each field has a
@@ -38,8 +36,10 @@ struct Program_State : Project {
     QString Download_Page_URL = QString::fromLatin1(Web_Addresses::Download_Page);
 
     QStringList Copy_Row_List;  // row clipboard of the table grids
-    QList<std::shared_ptr<TSlave_MBus>> Slave_MBus_List;
-    QList<std::shared_ptr<TSlave_wMBus>> Slave_wMBus_List;
+    // The meters of the last scan, shared with the scan worker (which keeps
+    // its own reference, so a reset of the state leaves a running worker its
+    // lists).
+    std::shared_ptr<TScan_Lists> Scan_Lists = std::make_shared<TScan_Lists>();
     QStringList MIB_Read_Desc_List;
     QStringList MIB_Write_Desc_List;
 };

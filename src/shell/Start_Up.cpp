@@ -72,8 +72,7 @@ Start_Up_Result Start_Up(const QString& app_dir)
     Set_Edition_Strings();  // 6
     r.Language_Error = Load_Language();  // 7
     r.Project_Open = Restore_Last_Project();  // 8
-    s.Slave_MBus_List.clear();  // 9
-    s.Slave_wMBus_List.clear();
+    s.Scan_Lists->Clear();  // 9
     Set_Files();  // 11
     s.Copy_Row_List.clear();  // 12
     s.MIB_Read_Desc_List.clear();

@@ -125,7 +125,9 @@ bool Build_Document(QXmlStreamReader& reader, QDomDocument& doc)
 }
 }  // namespace
 
-Xml_Load Load_Xml_File(const QString& path)
+Xml_Load Load_Xml_File(const QString& path) { return Load_Xml_File(path, nullptr); }
+
+Xml_Load Load_Xml_File(const QString& path, QByteArray* text)
 {
     Xml_Load load;
     const File_Bytes file = Read_File_In(path, Max_Xml_Bytes);
@@ -155,6 +157,8 @@ Xml_Load Load_Xml_File(const QString& path)
         return load;
     }
     load.Result = Xml_Load::Loaded;
+    if (text)
+        *text = file.Bytes;
     return load;
 }
 

@@ -28,6 +28,8 @@ struct Xml_Load {
 // built. Each refusal is Damaged, its error naming the file (and the line,
 // section, row and attribute where it applies).
 Xml_Load Load_Xml_File(const QString& path);
+// The same, also giving the bytes read when the file loaded.
+Xml_Load Load_Xml_File(const QString& path, QByteArray* text);
 
 // The largest project file is a full M-Bus network: some 4000 variables of
 // 20 attributes (what the device's areas hold) and 250 meters, about 90 000

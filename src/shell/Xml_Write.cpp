@@ -5,6 +5,7 @@
 #include "platform/Safe_File.h"
 
 #include <QDomDocument>
+#include <QXmlStreamReader>
 
 namespace {
 // Control characters other than tab, line feed and carriage return, and
@@ -108,6 +109,55 @@ Xml_Writer::Xml_Writer(std::unique_ptr<QSaveFile> file, const QString& root, con
     Version = version;
 }
 
+Xml_Writer::Xml_Writer(std::unique_ptr<QSaveFile> file, const QByteArray& existing)
+    : File_Path(file->fileName()), File(std::move(file)), With_Comment(No_Version_Comment)
+{
+    QXmlStreamReader r(existing);
+    r.setNamespaceProcessing(false);
+    int depth = 0;
+    bool root_closed = false;
+    while (!r.atEnd() && !r.hasError()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (root_closed) {
+                r.raiseError(QStringLiteral("a second root element"));
+                break;
+            }
+            Xml.writeStartElement(r.qualifiedName().toString());
+            for (const QXmlStreamAttribute& a : r.attributes())
+                Xml.writeAttribute(a.qualifiedName().toString(), a.value().toString());
+            if (depth++ == 0) {
+                Xml.setAutoFormatting(true);
+                Xml.setAutoFormattingIndent(2);
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            if (--depth == 0)
+                root_closed = true;  // stays open for what comes next
+            else
+                Xml.writeEndElement();
+            break;
+        case QXmlStreamReader::Characters:
+            if (depth > 0 && !r.isWhitespace())
+                r.isCDATA() ? Xml.writeCDATA(r.text().toString()) : Write_Text(Xml, r.text().toString());
+            break;
+        case QXmlStreamReader::Comment:
+            if (root_closed)
+                Trailing_Comments.append(r.text().toString());
+            else if (depth > 0)
+                Xml.writeComment(r.text().toString());
+            break;
+        default:
+            break;  // the declaration, a document type, processing instructions
+        }
+    }
+    if (r.hasError() || !root_closed)
+        Existing_Error = QStringLiteral("line %1, column %2: %3")
+                             .arg(r.lineNumber())
+                             .arg(r.columnNumber())
+                             .arg(r.hasError() ? r.errorString() : QStringLiteral("no root element"));
+}
+
 void Xml_Writer::Attribute(const QString& name, const QString& value)
 {
     if (!Xml_Can_Hold(value) && Bad_Value.isEmpty())
@@ -126,7 +176,14 @@ void Xml_Writer::Text_Element(const QString& name, const QString& text)
 
 bool Xml_Writer::Commit(QString* error)
 {
+    if (!Existing_Error.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The file %1 was not written: %2").arg(File_Path, Existing_Error);
+        return false;
+    }
     Xml.writeEndElement();
+    for (const QString& c : Trailing_Comments)
+        Xml.writeComment(c);
     if (With_Comment == Version_Comment)
         Xml.writeComment(QStringLiteral("SW_VERSION = ") + (Version.isEmpty() ? Firmware_Version() : Version));
     Xml.writeCharacters(QStringLiteral("\n"));

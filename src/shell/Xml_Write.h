@@ -3,6 +3,7 @@
 #include <QDomDocument>
 #include <QSaveFile>
 #include <QString>
+#include <QStringList>
 #include <QXmlStreamWriter>
 #include <memory>
 
@@ -23,6 +24,12 @@ public:
     // For files whose comment carries a fixed version, whatever the product type.
     Xml_Writer(const QString& path, const QString& root, const QString& version);
     Xml_Writer(std::unique_ptr<QSaveFile> file, const QString& root, const QString& version);
+    // Adds to an existing file, given as its text: its root with everything
+    // in it comes first, element by element with the attributes in their
+    // order (layout and white space are the writer's); what is written next
+    // goes after the root's last child, and the comments that followed the
+    // root still follow it. A text that is not well-formed fails the Commit.
+    Xml_Writer(std::unique_ptr<QSaveFile> file, const QByteArray& existing);
 
     void Start(const QString& name) { Xml.writeStartElement(name); }
     void Attribute(const QString& name, const QString& value);
@@ -49,6 +56,8 @@ private:
     QString Version;  // empty: the running product type's
     bool Owner_Only_File = false;
     QString Bad_Value;  // the first value an XML file cannot hold
+    QStringList Trailing_Comments;  // of the file added to
+    QString Existing_Error;  // the file added to was not well-formed
 };
 
 // Saves a loaded document back after an in-place edit, through the same
