@@ -10,5 +10,6 @@
 // number mapped, and 4 per variable read from a frame whose BACnet object
 // type is 2, 13 or 23. No device list gives 0; a device whose template is
 // missing, cannot be read, or is named with anything but a plain file name
-// counts nothing.
+// counts nothing. The device list dialog counts the same way
+// (devices/Device_Configuration).
 int Used_Bytes_Configuration(const Project& project, const QString& template_dir);
