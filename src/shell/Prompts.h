@@ -13,6 +13,9 @@ public:
     virtual bool Ask_Yes_No(const QString& text) = 0;
     // The same question with Yes, No and Cancel; only Yes is true.
     virtual bool Ask_Yes_No_Cancel(const QString& text) { return Ask_Yes_No(text); }
+    // The same question where No and Cancel lead to different things.
+    enum class Reply { Yes, No, Cancel };
+    virtual Reply Ask_Yes_No_Or_Cancel(const QString& text) { return Ask_Yes_No(text) ? Reply::Yes : Reply::No; }
     // Empty when the user cancels.
     virtual QString Save_File_Name(const QString& caption, const QString& folder, const QString& filter,
                                    const QString& suggested) = 0;

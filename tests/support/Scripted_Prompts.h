@@ -17,6 +17,7 @@ public:
     QStringList Questions;
     std::deque<bool> Answers;  // Yes/No answers in order; No when empty
     std::deque<QString> File_Names;  // file dialog answers in order; cancel when empty
+    std::deque<Reply> Replies;  // Yes/No/Cancel answers in order; Cancel when empty
 
     void Error(const QString& text) override { Errors.append(text); }
     void Information(const QString& text) override { Informations.append(text); }
@@ -28,6 +29,15 @@ public:
         const bool a = Answers.front();
         Answers.pop_front();
         return a;
+    }
+    Reply Ask_Yes_No_Or_Cancel(const QString& text) override
+    {
+        Questions.append(text);
+        if (Replies.empty())
+            return Reply::Cancel;
+        const Reply r = Replies.front();
+        Replies.pop_front();
+        return r;
     }
     QString Save_File_Name(const QString&, const QString&, const QString&, const QString&) override
     {

@@ -28,6 +28,19 @@ bool Widget_Prompts::Ask_Yes_No_Cancel(const QString& text)
                                  QMessageBox::Cancel) == QMessageBox::Yes;
 }
 
+Prompts::Reply Widget_Prompts::Ask_Yes_No_Or_Cancel(const QString& text)
+{
+    switch (QMessageBox::question(QApplication::activeWindow(), QApplication::applicationName(), text,
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Reply::Yes;
+    case QMessageBox::No:
+        return Reply::No;
+    default:
+        return Reply::Cancel;
+    }
+}
+
 QString Widget_Prompts::Save_File_Name(const QString& caption, const QString& folder, const QString& filter,
                                        const QString& suggested)
 {
