@@ -1,0 +1,74 @@
+#pragma once
+
+#include "scan/Scan_Clock.h"
+#include "scan/Scan_Reports.h"
+#include "scan/Scan_Transport.h"
+
+#include <QByteArray>
+#include <atomic>
+#include <cstdint>
+
+// What a scan state machine works with. A machine runs one short step per
+// call of Step() and never blocks: a step sends at most one request, or looks
+// at the answer mailbox and the time-out of the running exchange. A test
+// steps a machine with a fake transport and a Fake_Scan_Clock.
+
+// The flags the GUI thread and the scan thread share; single values, atomic.
+struct Scan_Flags {
+    std::atomic<bool> Stop_Scan{false};
+    std::atomic<bool> Abort_Scan{false};
+    std::atomic<bool> In_Scan{false};
+    std::atomic<int> Result{-1};  // -1 never started, 1 running or ended normally, 2 converter failure
+};
+
+// Where a machine's reports go, in the order it raises them.
+class Scan_Report_Sink {
+public:
+    virtual ~Scan_Report_Sink() = default;
+    virtual void Progress(const Scan_Progress& report) = 0;
+    virtual void Telegram(const Wired_Telegram& telegram) = 0;
+    virtual void Phase(Scan_Phase phase) = 0;
+};
+
+// The exchange with the converter: one request at a time, its time-out, and
+// the mailbox of the last answer (a newer answer replaces one not yet taken).
+class Scan_Link {
+public:
+    Scan_Link(Scan_Transport& transport, const Scan_Clock& clock);
+    ~Scan_Link();
+    Scan_Link(const Scan_Link&) = delete;
+    Scan_Link& operator=(const Scan_Link&) = delete;
+
+    // Empties the mailbox, sends, and starts the time-out of timeout_ms.
+    void Send(const QByteArray& bytes, int timeout_ms);
+    bool Answer_Arrived() const { return Arrived; }
+    // The waiting answer; the mailbox is empty afterwards.
+    QByteArray Take_Answer();
+    bool TimeOut_Expired() const;
+    void Set_Timeout(int timeout_ms) { Timeout_Ms = timeout_ms; }
+    uint32_t Now() const { return Clock.Now_Ms(); }
+    bool Is_Serial() const { return Transport.Is_Serial(); }
+    Scan_Transport& Transport_Used() { return Transport; }
+
+private:
+    void Put(const QByteArray& answer);
+
+    Scan_Transport& Transport;
+    const Scan_Clock& Clock;
+    bool Arrived = false;
+    QByteArray Answer;
+    uint32_t Start_Send = 0;
+    int Timeout_Ms = 0;
+};
+
+// A state machine of the scan thread.
+class Scan_Machine {
+public:
+    virtual ~Scan_Machine() = default;
+    virtual void Step() = 0;
+    // The closing sequence has run: the transport may be closed.
+    virtual bool Done() const = 0;
+    virtual int Step_Scan() const = 0;
+    // Filled once Done().
+    virtual Scan_Outcome Outcome() const = 0;
+};

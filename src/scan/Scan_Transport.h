@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+// The way frames reach the converter and its answers come back. A transport
+// lives in the scan thread: it is made, opened, used and closed there, and
+// hands every complete answer to its handler in that thread. An answer is
+// never longer than Max_Answer_Bytes; what would be longer is dropped.
+class Scan_Transport {
+public:
+    static constexpr int Max_Answer_Bytes = 2051;
+    using Answer_Handler = std::function<void(const QByteArray&)>;
+
+    virtual ~Scan_Transport() = default;
+
+    // An empty text when open, else the reason, naming the address or port.
+    virtual QString Open() = 0;
+    virtual void Close() = 0;
+    // Sends one datagram, or writes the bytes to the line; false when nothing went.
+    virtual bool Send(const QByteArray& bytes) = 0;
+    // The serial line carries M-Bus frames only: no converter text commands.
+    virtual bool Is_Serial() const = 0;
+    // Datagrams thrown away: from another address or port than the
+    // converter's, or longer than an answer can be.
+    virtual uint64_t Dropped() const { return 0; }
+
+    void Set_Answer_Handler(Answer_Handler handler) { Handler = std::move(handler); }
+
+protected:
+    void Deliver(const QByteArray& answer)
+    {
+        if (Handler)
+            Handler(answer);
+    }
+
+private:
+    Answer_Handler Handler;
+};

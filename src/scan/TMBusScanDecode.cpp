@@ -1,0 +1,229 @@
+#include "scan/TMBusScanDecode.h"
+
+#include "scan/Serial_Transport.h"
+#include "scan/Udp_Transport.h"
+#include "scan/Wired_Scan.h"
+
+#include <QTimer>
+#include <chrono>
+
+class TMBusScanDecode::Sink final : public Scan_Report_Sink {
+public:
+    explicit Sink(TMBusScanDecode& owner) : Owner(owner) { }
+    void Progress(const Scan_Progress& report) override { emit Owner.Progress_Report(report); }
+    void Telegram(const Wired_Telegram& telegram) override { emit Owner.Telegram_Read(telegram); }
+    void Phase(Scan_Phase phase) override { emit Owner.Phase_Changed(phase); }
+
+private:
+    TMBusScanDecode& Owner;
+};
+
+TMBusScanDecode::TMBusScanDecode(const Scan_Timing& timing, std::shared_ptr<const Scan_Clock> clock)
+    : T(timing), Clock(clock ? std::move(clock) : std::make_shared<Steady_Scan_Clock>())
+{
+    qRegisterMetaType<Scan_Progress>();
+    qRegisterMetaType<Wired_Telegram>();
+    qRegisterMetaType<Scan_Phase>();
+    qRegisterMetaType<Scan_Outcome>();
+    Report_Sink = std::make_unique<Sink>(*this);
+}
+
+TMBusScanDecode::~TMBusScanDecode() = default;
+
+std::unique_ptr<Scan_Transport> TMBusScanDecode::Make_Transport(const Wired_Scan_Params& params,
+                                                                const Scan_Timing& timing)
+{
+    if (params.Select_Hardware == shSerial)
+        return std::make_unique<Serial_Transport>(params.Com_Port, params.Baudrate, params.Parity, timing);
+    return std::make_unique<Udp_Transport>(params.IP_Address, params.Converter_Port, params.Local_Address,
+                                           params.Local_Port);
+}
+
+void TMBusScanDecode::Set_In_Scan(bool in_scan)
+{
+    {
+        std::lock_guard lock(Idle_Mutex);
+        Flags.In_Scan.store(in_scan);
+    }
+    Idle_Changed.notify_all();
+}
+
+bool TMBusScanDecode::Claim_Scan(bool remote)
+{
+    std::lock_guard lock(Idle_Mutex);
+    bool idle = false;
+    if (!Flags.In_Scan.compare_exchange_strong(idle, true))
+        return false;
+    Flags.Stop_Scan.store(false);
+    Flags.Abort_Scan.store(false);
+    Remote.store(remote);
+    return true;
+}
+
+bool TMBusScanDecode::Start_Scan(const Wired_Scan_Params& params)
+{
+    if (!Claim_Scan(params.Remote_Timeout))
+        return false;
+    QMetaObject::invokeMethod(
+        this, [this, params] { Begin_Wired(params); }, Qt::QueuedConnection);
+    return true;
+}
+
+bool TMBusScanDecode::Start_Scan_Wireless(const Wireless_Scan_Params& params)
+{
+    if (!Claim_Scan(params.Remote_Timeout))
+        return false;
+    QMetaObject::invokeMethod(
+        this, [this, params] { Begin_Wireless(params); }, Qt::QueuedConnection);
+    return true;
+}
+
+void TMBusScanDecode::Stop_Scan()
+{
+    if (InScan())
+        Flags.Stop_Scan.store(true);
+}
+
+void TMBusScanDecode::Abort_Scan()
+{
+    if (InScan())
+        Flags.Abort_Scan.store(true);
+}
+
+void TMBusScanDecode::Set_Event_Run(bool run)
+{
+    Event_Run.store(run);
+    QMetaObject::invokeMethod(
+        this, [this] { Apply_Event_Run(); }, Qt::QueuedConnection);
+}
+
+bool TMBusScanDecode::Wait_Idle(int timeout_ms) const
+{
+    std::unique_lock lock(Idle_Mutex);
+    return Idle_Changed.wait_for(lock, std::chrono::milliseconds(timeout_ms), [this] { return !Flags.In_Scan.load(); });
+}
+
+void TMBusScanDecode::Apply_Event_Run()
+{
+    if (!Step_Timer)
+        return;
+    if (Event_Run.load() && Machine)
+        Step_Timer->start();
+    else
+        Step_Timer->stop();
+}
+
+void TMBusScanDecode::Begin_Wired(const Wired_Scan_Params& params)
+{
+    try {
+        if (!Step_Timer) {
+            Step_Timer = new QTimer(this);
+            Step_Timer->setInterval(T.Loop_Period_Ms);
+            connect(Step_Timer, &QTimer::timeout, this, &TMBusScanDecode::Tick);
+        }
+        Transport = Factory ? Factory(params) : Make_Transport(params, T);
+        const QString error = Transport ? Transport->Open() : QStringLiteral("No transport for the scan.");
+        if (!error.isEmpty()) {
+            Flags.Result.store(2);
+            Scan_Outcome outcome;
+            outcome.Result = 2;
+            outcome.Error = error;
+            Finish(outcome);
+            return;
+        }
+        Link = std::make_unique<Scan_Link>(*Transport, *Clock);
+        Machine = std::make_unique<Wired_Scan>(params, T, *Link, Flags, *Report_Sink);
+        Apply_Event_Run();
+    } catch (...) {
+        Flags.Result.store(2);
+        Scan_Outcome outcome;
+        outcome.Result = 2;
+        outcome.Error = QStringLiteral("The scan could not start.");
+        Finish(outcome);
+    }
+}
+
+void TMBusScanDecode::Begin_Wireless(const Wireless_Scan_Params&)
+{
+    Flags.Result.store(2);
+    Scan_Outcome outcome;
+    outcome.Result = 2;
+    outcome.Error = QStringLiteral("The wireless reception is not available in this version.");
+    Finish(outcome);
+}
+
+void TMBusScanDecode::Tick()
+{
+    if (!Machine)
+        return;
+    try {
+        Machine->Step();
+    } catch (...) {
+        // a step that throws is retried on the next pass; an abort still ends the scan
+    }
+    if (Machine->Done())
+        Finish(Machine->Outcome());
+}
+
+void TMBusScanDecode::Finish(Scan_Outcome outcome)
+{
+    if (Step_Timer)
+        Step_Timer->stop();
+    if (Transport) {
+        outcome.Dropped = Transport->Dropped();
+        Link.reset();
+        Transport->Close();
+    }
+    Machine.reset();
+    Transport.reset();
+    Set_In_Scan(false);
+    emit Phase_Changed(Scan_Phase::Idle);
+    emit Scan_Finished(outcome);
+}
+
+void TMBusScanDecode::Shut_Down(QThread* to)
+{
+    if (Step_Timer)
+        Step_Timer->stop();
+    Machine.reset();
+    Link.reset();
+    if (Transport)
+        Transport->Close();
+    Transport.reset();
+    delete Step_Timer;
+    Step_Timer = nullptr;
+    Set_In_Scan(false);
+    moveToThread(to);
+}
+
+Scan_Thread::Scan_Thread(const Scan_Timing& timing, std::shared_ptr<const Scan_Clock> clock)
+    : Scan(new TMBusScanDecode(timing, std::move(clock)))
+{
+    Thread.setObjectName(QStringLiteral("Scan_Decode"));
+    Scan->moveToThread(&Thread);
+    Thread.start();
+}
+
+Scan_Thread::~Scan_Thread()
+{
+    Close_Scan();
+    QThread* const here = QThread::currentThread();
+    if (Thread.isRunning())
+        QMetaObject::invokeMethod(
+            Scan, [this, here] { Scan->Shut_Down(here); }, Qt::BlockingQueuedConnection);
+    Thread.quit();
+    Thread.wait();
+    delete Scan;
+}
+
+bool Scan_Thread::Close_Scan()
+{
+    bool ended = true;
+    if (Scan->InScan()) {
+        Scan->Abort_Scan();
+        Scan->Set_Event_Run(true);  // a parked scan must run its closing sequence
+        ended = Scan->Wait_Idle(Scan->Closing_Bound_Ms());
+    }
+    Scan->Set_Event_Run(false);
+    return ended;
+}

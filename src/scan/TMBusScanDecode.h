@@ -1,0 +1,146 @@
+#pragma once
+
+#include "scan/Scan_Clock.h"
+#include "scan/Scan_Machine.h"
+#include "scan/Scan_Params.h"
+#include "scan/Scan_Reports.h"
+#include "scan/Scan_Timing.h"
+
+#include <QObject>
+#include <QThread>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class QTimer;
+
+// The scan worker behind the Scan & Decode dialog. It lives on its own
+// thread (Scan_Thread makes and owns both) and runs one state machine at a
+// time, one step per Loop_Period_Ms: the wired scan (Wired_Scan) or the
+// wireless configuration and reception.
+//
+// From the GUI thread: Start_Scan copies its parameters into the worker and
+// returns at once; Stop_Scan and Abort_Scan only set flags the machine looks
+// at; InScan, Result, StopScan and AbortScan may be read at any time. Nothing
+// else of the worker is touched from another thread.
+//
+// Reports come as signals carrying values, raised in the scan thread; a
+// receiver in the GUI thread gets them queued, in the order they were raised:
+//   Progress_Report   the converter's progress numbers (Scan_Progress)
+//   Telegram_Read     one meter telegram with its header (Wired_Telegram),
+//                     before the progress report that ends that meter
+//   Phase_Changed     opening, scanning, closing, idle
+//   Scan_Finished     once per start, after InScan has become false, with
+//                     the Result and what ended the scan (Scan_Outcome)
+// A receiver keeps what it needs of a report: nothing in one points into
+// the worker.
+class TMBusScanDecode : public QObject {
+    Q_OBJECT
+
+public:
+    // Makes the transport of a scan in the scan thread; tests put a fake or a
+    // simulator's address in.
+    using Transport_Factory = std::function<std::unique_ptr<Scan_Transport>(const Wired_Scan_Params&)>;
+
+    explicit TMBusScanDecode(const Scan_Timing& timing = Scan_Timing::Production(),
+                             std::shared_ptr<const Scan_Clock> clock = nullptr);
+    ~TMBusScanDecode() override;
+
+    // False, changing nothing, while a scan runs. Otherwise the scan starts
+    // in the scan thread at state 0 with both stop flags cleared, and InScan
+    // is true from the return on. A transport that cannot be opened ends the
+    // scan with Result 2 and the reason in Scan_Outcome::Error.
+    bool Start_Scan(const Wired_Scan_Params& params);
+    // The wireless reception is not built yet: it returns false while a scan
+    // runs and otherwise ends at once with Result 2 and an error that says so.
+    bool Start_Scan_Wireless(const Wireless_Scan_Params& params);
+    // Stop: the wired scan ends at the next address (primary, with the
+    // finished report) or digit level (secondary, without it). Abort: the
+    // scan goes to its closing sequence at the next step. Both only while
+    // InScan is true; the closing sequence still switches the converter back.
+    void Stop_Scan();
+    void Abort_Scan();
+
+    bool InScan() const { return Flags.In_Scan.load(); }
+    int Result() const { return Flags.Result.load(); }
+    bool StopScan() const { return Flags.Stop_Scan.load(); }
+    bool AbortScan() const { return Flags.Abort_Scan.load(); }
+
+    // The dialog's Event_Run: false parks the loop after its current step (a
+    // running scan waits where it is), true lets it run again. Runs from the start.
+    void Set_Event_Run(bool run);
+    // Blocks the caller until no scan runs, at most timeout_ms; whether none runs.
+    bool Wait_Idle(int timeout_ms) const;
+
+    const Scan_Timing& Timing() const { return T; }
+    // The longest the closing sequence of the running scan can take.
+    int Closing_Bound_Ms() const { return T.Closing_Bound_Ms(Remote.load()); }
+    // Before the first start only.
+    void Set_Transport_Factory(Transport_Factory factory) { Factory = std::move(factory); }
+
+    // The transport of the real program: UDP to the converter, or the serial port.
+    static std::unique_ptr<Scan_Transport> Make_Transport(const Wired_Scan_Params& params, const Scan_Timing& timing);
+
+signals:
+    void Progress_Report(const Scan_Progress& report);
+    void Telegram_Read(const Wired_Telegram& telegram);
+    void Phase_Changed(Scan_Phase phase);
+    void Scan_Finished(const Scan_Outcome& outcome);
+
+private:
+    friend class Scan_Thread;
+    class Sink;
+
+    // InScan from false to true with both stop flags cleared; false when a scan runs.
+    bool Claim_Scan(bool remote);
+    void Begin_Wired(const Wired_Scan_Params& params);
+    void Begin_Wireless(const Wireless_Scan_Params& params);
+    void Tick();
+    void Finish(Scan_Outcome outcome);
+    void Apply_Event_Run();
+    // In the scan thread: ends any scan without its closing sequence, frees
+    // the transport and timer, and hands the worker back to `to`.
+    void Shut_Down(QThread* to);
+    void Set_In_Scan(bool in_scan);
+
+    Scan_Timing T;
+    std::shared_ptr<const Scan_Clock> Clock;
+    Transport_Factory Factory;
+    Scan_Flags Flags;
+    std::atomic<bool> Event_Run{true};
+    std::atomic<bool> Remote{false};  // of the running scan: how long its closing may take
+    mutable std::mutex Idle_Mutex;
+    mutable std::condition_variable Idle_Changed;
+
+    // Scan thread only.
+    std::unique_ptr<Sink> Report_Sink;
+    std::unique_ptr<Scan_Transport> Transport;
+    std::unique_ptr<Scan_Link> Link;
+    std::unique_ptr<Scan_Machine> Machine;
+    QTimer* Step_Timer = nullptr;
+};
+
+// Owns the scan thread and its worker for the life of the dialog (or the
+// program). Destroying it aborts a running scan, waits for its closing
+// sequence at most Closing_Bound_Ms, then ends the thread and waits for it:
+// no running QThread is ever destroyed.
+class Scan_Thread {
+public:
+    explicit Scan_Thread(const Scan_Timing& timing = Scan_Timing::Production(),
+                         std::shared_ptr<const Scan_Clock> clock = nullptr);
+    ~Scan_Thread();
+    Scan_Thread(const Scan_Thread&) = delete;
+    Scan_Thread& operator=(const Scan_Thread&) = delete;
+
+    TMBusScanDecode* Worker() const { return Scan; }
+
+    // Closing the dialog: aborts a running scan, waits (bounded) for its
+    // closing sequence, which sends up to three disable commands, and parks
+    // the loop. Whether the scan had ended within the bound.
+    bool Close_Scan();
+
+private:
+    QThread Thread;
+    TMBusScanDecode* Scan;
+};
