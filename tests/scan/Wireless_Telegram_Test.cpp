@@ -1,0 +1,300 @@
+#include "scan/Wireless_Telegram.h"
+#include "scan/fuzz/Wireless_Fuzz_Body.h"
+#include "support/Exact_Copy.h"
+
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The telegrams' key and their ciphertexts come from the openssl command line
+// (fixtures/wireless_telegrams.sh); the plaintext is an idle filler, a 32-bit
+// volume of 12345 m3 and idle fillers to the block's end.
+const TAES_Key Key = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F};
+const TAES_Key Wrong_Key = {0x0F, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07,
+                            0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x00};
+
+// Manufacturer 0x2C2D, identification 12345678, version 0x1B, device type 7.
+const QByteArray Address = "2D2C 78563412 1B 07 ";
+
+// Mode 5 after an ELL: access number 2A, one encrypted block.
+const QByteArray Mode_5 = "44 " + Address + "8C 20 33 7A 2A 00 10 05 CB4904162D221CA2F16B9E9A65298E7E";
+
+// Mode 7 after an ELL and an AFL with message counter 1: one encrypted block.
+const QByteArray Mode_7_Block = "7A 2A 00 10 07 10 29AA95DB01BBBEEB506A8DA87FE35DD5";
+// AFL of 7 bytes: FCL, MCL, MCR.
+const QByteArray Mode_7_Short_AFL = "44 " + Address + "8C 20 34 90 07 0028 05 01000000 " + Mode_7_Block;
+// AFL of 15 bytes: FCL, MCL, MCR and an 8-byte MAC.
+const QByteArray Mode_7_Long_AFL = "44 " + Address + "8C 20 34 90 0F 002C 05 01000000 1122334455667788 " + Mode_7_Block;
+
+// The datagram a module delivers for a telegram from its C field on: the L
+// field before, the module's trailing bytes after (Telit: a byte and the
+// signal strength; RadioCrafts: the signal strength).
+std::vector<uint8_t> Datagram(const QByteArray& hex, TRadioModule module = rmTelit, uint8_t strength = 0x50)
+{
+    QByteArray raw = QByteArray::fromHex(hex);
+    // Telit: length L + 3; RadioCrafts: L + 1.
+    const qsizetype l = module == rmTelit ? raw.size() : raw.size() + 1;
+    raw.prepend(char(l));
+    if (module == rmTelit)
+        raw.append(char(0x00));
+    raw.append(char(strength));
+    return std::vector<uint8_t>(raw.begin(), raw.end());
+}
+
+std::vector<std::string> Real_Values(const TVariable_MBus_List& records)
+{
+    std::vector<std::string> values;
+    for (const TVariable_MBus* r : records)
+        if (r->Real_Wireless_Var)
+            values.push_back(r->ValueStr.toStdString());
+    return values;
+}
+
+struct Reading {
+    TWireless_Outcome Outcome = TWireless_Outcome::Unchanged;
+    TVariable_MBus_List Records;
+};
+
+Reading Decode(const std::vector<uint8_t>& datagram, const TAES_Key* key, TRadioModule module = rmTelit)
+{
+    Reading r;
+    r.Outcome = Decode_Wireless_Payload(datagram, module, key, r.Records, u'.');
+    return r;
+}
+
+const TWireless_Address Meter{0x2C2D, 0x12345678, 0x1B, 0x07};
+
+TEST(Wireless_Telegram, Mode_5_Telegram_Is_Encrypted_Until_Its_Key_Is_Given)
+{
+    const std::vector<uint8_t> datagram = Datagram(Mode_5);
+    ASSERT_TRUE(Wireless_Length_Matches(datagram, rmTelit));
+    const auto header = Read_Wireless_Header(datagram, rmTelit);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->C_Field, 0x44);
+    EXPECT_EQ(header->CI, 0x8C);
+    EXPECT_EQ(header->LLA, Meter);
+    EXPECT_EQ(header->ALA, Meter);
+    EXPECT_EQ(header->RSSI, -82);
+
+    const Reading without_key = Decode(datagram, nullptr);
+    EXPECT_EQ(without_key.Outcome, TWireless_Outcome::Encrypted);
+    EXPECT_TRUE(without_key.Records.empty());
+
+    const Reading with_key = Decode(datagram, &Key);
+    EXPECT_EQ(with_key.Outcome, TWireless_Outcome::Readable);
+    EXPECT_EQ(Real_Values(with_key.Records), std::vector<std::string>{"12345"});
+    EXPECT_EQ(datagram, Datagram(Mode_5)) << "the caller's datagram is left as it came";
+}
+
+TEST(Wireless_Telegram, Mode_5_With_A_Wrong_Key_Keeps_The_Records_Of_Before)
+{
+    Reading r = Decode(Datagram(Mode_5), &Key);
+    ASSERT_EQ(Real_Values(r.Records).size(), 1u);
+    r.Outcome = Decode_Wireless_Payload(Datagram(Mode_5), rmTelit, &Wrong_Key, r.Records, u'.');
+    EXPECT_EQ(r.Outcome, TWireless_Outcome::Encrypted);
+    EXPECT_EQ(Real_Values(r.Records), std::vector<std::string>{"12345"});
+}
+
+TEST(Wireless_Telegram, Mode_7_Decrypts_Whatever_The_Length_Of_The_AFL)
+{
+    for (const QByteArray& telegram : {Mode_7_Short_AFL, Mode_7_Long_AFL}) {
+        SCOPED_TRACE(telegram.toStdString());
+        const std::vector<uint8_t> datagram = Datagram(telegram);
+        const auto header = Read_Wireless_Header(datagram, rmTelit);
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->ALA, Meter);
+        EXPECT_EQ(Decode(datagram, nullptr).Outcome, TWireless_Outcome::Encrypted);
+        const Reading r = Decode(datagram, &Key);
+        EXPECT_EQ(r.Outcome, TWireless_Outcome::Readable);
+        EXPECT_EQ(Real_Values(r.Records), std::vector<std::string>{"12345"});
+        EXPECT_EQ(Decode(datagram, &Wrong_Key).Outcome, TWireless_Outcome::Unchanged);
+    }
+}
+
+TEST(Wireless_Telegram, Decrypts_Only_Announced_Blocks_That_Lie_Inside_The_Telegram)
+{
+    QByteArray two_blocks = Mode_5;
+    two_blocks.replace("2A 00 10 05", "2A 00 20 05");
+    QByteArray none = Mode_5;
+    none.replace("2A 00 10 05", "2A 00 00 05");
+    QByteArray mode_7_two_blocks = Mode_7_Short_AFL;
+    mode_7_two_blocks.replace("7A 2A 00 10 07", "7A 2A 00 20 07");
+    QByteArray mode_7_none = Mode_7_Short_AFL;
+    mode_7_none.replace("7A 2A 00 10 07", "7A 2A 00 00 07");
+    // The block reaches into the module's trailing bytes.
+    QByteArray cut = Mode_5;
+    cut.chop(2);
+    for (const QByteArray& telegram : {two_blocks, none, mode_7_two_blocks, mode_7_none, cut}) {
+        SCOPED_TRACE(telegram.toStdString());
+        TVariable_MBus_List records;
+        EXPECT_EQ(Decode_Wireless_Payload(Datagram(telegram), rmTelit, &Key, records, u'.'),
+                  TWireless_Outcome::Encrypted);
+    }
+}
+
+TEST(Wireless_Telegram, Only_Send_No_Reply_Telegrams_Long_Enough_For_Their_Identity_Are_Read)
+{
+    const auto other_c = Datagram(QByteArray(Mode_5).replace(0, 2, "46"));
+    EXPECT_FALSE(Read_Wireless_Header(other_c, rmTelit));
+    // Address, CI and the signal strength and no more.
+    std::vector<uint8_t> shortest = Datagram("44 " + Address + "7A", rmRadioCrafts);
+    EXPECT_TRUE(Read_Wireless_Header(shortest, rmRadioCrafts));
+    shortest.erase(shortest.begin() + 9);
+    EXPECT_FALSE(Read_Wireless_Header(shortest, rmRadioCrafts));
+    // A long header needs bytes 11..18.
+    EXPECT_FALSE(Read_Wireless_Header(Datagram("44 " + Address + "72 78563412 2D2C 1B", rmRadioCrafts), rmRadioCrafts));
+    EXPECT_FALSE(Read_Wireless_Header(std::vector<uint8_t>(Max_Wireless_Datagram + 1, 0x44), rmTelit));
+}
+
+TEST(Wireless_Telegram, Identity_Comes_From_The_Link_Layer_Or_The_Long_Header)
+{
+    const TWireless_Address repeater{0x1111, 0x00000001, 0x01, 0x02};
+    const QByteArray repeater_address = "1111 01000000 01 02 ";
+    struct Case {
+        QByteArray Telegram;
+        TWireless_Address ALA;
+    };
+    const Case cases[] = {
+        {"44 " + repeater_address + "72 78563412 2D2C 1B 07 2A 00 00 00 01 16 05", Meter},
+        {"44 " + Address + "72 78563412 2D2C 1B 07 2A 00 00 00 01 16 05", Meter},
+        {"44 " + repeater_address + "8E 78563412 2D2C 1B 07 2A 00 00 00", Meter},
+        {"44 " + repeater_address + "79 01 16 05", repeater},
+        {"44 " + repeater_address + "78 01 16 05", repeater},
+        {"44 " + repeater_address + "7A 2A 00 00 00 01 16 05", repeater},
+        {"44 " + repeater_address + "8D 20 33 00000000 0000 7A 2A 00 00 00 01 16 05", repeater},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Telegram.toStdString());
+        const auto header = Read_Wireless_Header(Datagram(c.Telegram), rmTelit);
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->ALA, c.ALA);
+    }
+}
+
+TEST(Wireless_Telegram, Signal_Strength_Of_Each_Module)
+{
+    struct Case {
+        TRadioModule Module;
+        uint8_t Byte;
+        int RSSI;
+    };
+    const Case cases[] = {
+        {rmTelit, 0x50, -82},     {rmTelit, 0x00, -2},        {rmTelit, 0xFE, 0},
+        {rmTelit, 0x7F, 127},     {rmRadioCrafts, 0xB0, -39}, {rmRadioCrafts, 0x01, 1},
+        {rmRadioCrafts, 0xFF, 1}, {rmRadioCrafts, 0x80, -63}, {rmRadioCrafts, 0x7F, 64},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Wireless_RSSI(c.Byte, c.Module), c.RSSI) << int(c.Module) << " " << int(c.Byte);
+        const auto header = Read_Wireless_Header(Datagram("44 " + Address + "78", c.Module, c.Byte), c.Module);
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->RSSI, c.RSSI);
+    }
+}
+
+TEST(Wireless_Telegram, Length_Of_Each_Module)
+{
+    EXPECT_TRUE(Wireless_Length_Matches(Datagram("44 " + Address + "78", rmTelit), rmTelit));
+    EXPECT_TRUE(Wireless_Length_Matches(Datagram("44 " + Address + "78", rmRadioCrafts), rmRadioCrafts));
+    EXPECT_FALSE(Wireless_Length_Matches(Datagram("44 " + Address + "78", rmTelit), rmRadioCrafts));
+    EXPECT_FALSE(Wireless_Length_Matches(Datagram("44 " + Address + "78", rmRadioCrafts), rmTelit));
+    EXPECT_FALSE(Wireless_Length_Matches({}, rmTelit));
+}
+
+// A volume of 5 m3 after the headers; the records end before the module's
+// trailing bytes, so none of those is read as a record.
+TEST(Wireless_Telegram, Readable_Payloads_And_Their_Records)
+{
+    const QByteArray lh = "78563412 2D2C 1B 07 ";
+    struct Case {
+        QByteArray Telegram;
+        bool Readable;
+        std::vector<std::string> Values;
+    };
+    const std::vector<std::string> five{"5"};
+    const Case cases[] = {
+        {"7A 2A 00 00 00 01 16 05", true, five},
+        {"7A 2A 00 10 05 2F 2F 01 16 05", true, five},
+        {"7A 2A 00 10 05 01 16 05", false, {}},
+        {"72 " + lh + "2A 00 00 00 01 16 05", true, five},
+        {"72 " + lh + "2A 00 10 05 2F 2F 01 16 05", true, five},
+        {"72 " + lh + "2A 00 10 05 01 16 05", false, {}},
+        {"78 01 16 05", true, five},
+        {"79 01 16 05", true, {}},
+        {"8C 20 33 78 01 16 05", true, five},
+        {"8C 20 33 79 01 16 05", true, {}},
+        {"8C 20 33 7A 2A 00 00 00 01 16 05", true, five},
+        {"8C 20 33 7A 2A 00 10 05 2F 2F 01 16 05", true, five},
+        {"8C 20 33 72 " + lh + "2A 00 00 00 01 16 05", true, five},
+        {"8C 20 33 72 " + lh + "2A 00 10 05 2F 2F 01 16 05", true, five},
+        {"8C 20 34 90 07 0028 05 01000000 7A 2A 00 10 07 10 2F 2F 01 16 05", true, five},
+        {"8C 20 34 90 02 0000 7A 2A 00 10 07 10 2F 2F 01 16 05", true, five},
+        {"8C 20 34 90 07 0028 05 01000000 72 " + lh + "2A 00 10 07 10 2F 2F 01 16 05", true, five},
+        {"8D 20 33 00000000 0000 78 01 16 05", true, five},
+        {"8D 20 33 00000000 0000 7A 2A 00 00 00 01 16 05", true, five},
+        {"8D 20 33 00000000 0000 72 " + lh + "2A 00 00 00 01 16 05", true, five},
+        {"8D 20 33 00000000 0000 90 07 0028 05 01000000 7A 2A 00 10 07 10 2F 2F 01 16 05", true, {}},
+        {"8E " + lh + "2A 00 00 00 01 16 05", false, {}},
+        {"8F " + lh + "2A 00 00 00 01 16 05", false, {}},
+    };
+    for (const TRadioModule module : {rmTelit, rmRadioCrafts}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Telegram.toStdString() + (module == rmTelit ? " Telit" : " RadioCrafts"));
+            const std::vector<uint8_t> datagram = Datagram("44 " + Address + c.Telegram, module, 0x0F);
+            const Reading r = Decode(datagram, nullptr, module);
+            EXPECT_EQ(r.Outcome, c.Readable ? TWireless_Outcome::Readable : TWireless_Outcome::Encrypted);
+            EXPECT_EQ(Real_Values(r.Records), c.Values);
+        }
+    }
+}
+
+TEST(Wireless_Telegram, A_Test_That_Needs_A_Byte_Past_The_Datagram_Fails)
+{
+    // CI 0x7A with the configuration word cut off: byte 14 is missing.
+    const std::vector<uint8_t> cut = Datagram("44 " + Address + "7A 2A 00", rmRadioCrafts);
+    ASSERT_EQ(cut.size(), 14u);
+    TVariable_MBus_List records;
+    EXPECT_EQ(Decode_Wireless_Payload(cut, rmRadioCrafts, &Key, records, u'.'), TWireless_Outcome::Encrypted);
+    // An AFL length pointing past the datagram.
+    const std::vector<uint8_t> afl = Datagram("44 " + Address + "8C 20 34 90 F0 0028 05 01000000 7A", rmTelit);
+    EXPECT_EQ(Decode_Wireless_Payload(afl, rmTelit, &Key, records, u'.'), TWireless_Outcome::Encrypted);
+}
+
+TEST(Wireless_Telegram, A_Second_Telegram_Replaces_The_Records)
+{
+    TVariable_MBus_List records;
+    Decode_Wireless_Payload(Datagram("44 " + Address + "78 01 16 05 01 16 06"), rmTelit, nullptr, records, u'.');
+    ASSERT_EQ(Real_Values(records), (std::vector<std::string>{"5", "6"}));
+    Decode_Wireless_Payload(Datagram("44 " + Address + "78 01 16 07"), rmTelit, nullptr, records, u'.');
+    EXPECT_EQ(Real_Values(records), std::vector<std::string>{"7"});
+    Decode_Wireless_Payload(Datagram("44 " + Address + "79 01 16 07"), rmTelit, nullptr, records, u'.');
+    EXPECT_TRUE(records.empty());
+}
+
+}  // namespace
+
+// The seed telegrams of the fuzz target, damaged at random and cut at every
+// length, each in a heap buffer of its exact size, so that the sanitizers of
+// the CI build see any read past the datagram.
+TEST(Wireless_Telegram, Damaged_Telegrams)
+{
+    std::mt19937 random(3);
+    for (const QByteArray& telegram : {Mode_5, Mode_7_Short_AFL, Mode_7_Long_AFL}) {
+        for (const TRadioModule module : {rmTelit, rmRadioCrafts}) {
+            const std::vector<uint8_t> datagram = Datagram(telegram, module);
+            for (int round = 0; round < 2000; ++round) {
+                std::vector<uint8_t> input{uint8_t((module == rmRadioCrafts ? 1 : 0) | (round % 2 ? 2 : 0))};
+                input.insert(input.end(), datagram.begin(), datagram.end());
+                const int flips = size_t(round) < datagram.size() ? 0 : 1 + int(random() % 3);
+                for (int k = 0; k < flips; ++k)
+                    input[1 + random() % datagram.size()] = uint8_t(random());
+                input.resize(1 + (size_t(round) < datagram.size() ? size_t(round) : random() % (datagram.size() + 1)));
+                Fuzz_Wireless_One(Exact_Copy(input).get(), input.size());
+            }
+        }
+    }
+}
