@@ -52,7 +52,7 @@ uint32_t Little_Endian(const Telegram& t, int first, int count)
 TWireless_Address Long_Header_Address(const Telegram& t, int ci_at)
 {
     TWireless_Address a;
-    a.Address = int32_t(Little_Endian(t, ci_at + 1, 4));
+    a.Address = Little_Endian(t, ci_at + 1, 4);
     a.Manufacturer = uint16_t(Little_Endian(t, ci_at + 5, 2));
     a.Version = uint8_t(t.At(ci_at + 7));
     a.DeviceType = uint8_t(t.At(ci_at + 8));
@@ -325,7 +325,7 @@ std::optional<TWireless_Header> Read_Wireless_Header(std::span<const uint8_t> Da
     h.C_Field = Datagram[1];
     h.CI = Datagram[10];
     h.LLA.Manufacturer = uint16_t(Little_Endian(t, 2, 2));
-    h.LLA.Address = int32_t(Little_Endian(t, 4, 4));
+    h.LLA.Address = Little_Endian(t, 4, 4);
     h.LLA.Version = Datagram[8];
     h.LLA.DeviceType = Datagram[9];
     if (Identity_From_Link_Layer(h.CI)) {

@@ -26,7 +26,7 @@
 // A meter's address in one layer.
 struct TWireless_Address {
     uint16_t Manufacturer = 0;
-    int32_t Address = 0;  // identification number, BCD digits read little-endian
+    uint32_t Address = 0;  // identification number, BCD digits read little-endian
     uint8_t Version = 0;
     uint8_t DeviceType = 0;
     friend bool operator==(const TWireless_Address&, const TWireless_Address&) = default;
