@@ -20,6 +20,8 @@
 #include "exports/ui/TFProfinetFileName.h"
 #include "mbus/ui/TFMeter_Bus.h"
 #include "mbus/ui/TFNewIDNode.h"
+#include "scan/ui/Scan_Small_Dialogs.h"
+#include "scan/ui/TFScanDecode.h"
 #include "shell/ui/TFAbout.h"
 #include "shell/ui/TFBACnet_Eng_Unit.h"
 #include "shell/ui/TFNew_Project.h"
@@ -99,13 +101,13 @@ std::vector<Form_Registration> Program_Forms()
         Form_Row<TFDMXDefVal>("TFDMXDefVal", 33, {B::Btn_DMX_Default}),
         Form_Row<TFSNMPManagerAccess>("TFSNMPManagerAccess", 29, {B::Btn_SNMP_Manager_Access}),
         Planned_Row("TFConf_BAC_MBus_Brisanti", 30),  // mbus/ui; Btn_MBus by product type
-        Planned_Row("TFScanDecode", 35),  // scan/ui; Scan & Decode, a routine step
+        Form_Row<TFScanDecode>("TFScanDecode", 35),  // Scan & Decode, a routine step
         Planned_Row("TFTemplate_Creation", 31),  // mbus/ui
-        Planned_Row("TFInsertKeyWireless", 36),  // scan/ui
-        Planned_Row("TFScanModbusStart", 37),  // scan/ui
+        Form_Row<TFInsertKeyWireless>("TFInsertKeyWireless", 36),
+        Form_Row<TFScanModbusStart>("TFScanModbusStart", 37),
         Form_Row<TFSNMP_Trap_Access>("TFSNMP_Trap_Access", 34, {B::Btn_SNMP_Trap}),
         Form_Row<TFBACnet_BDT>("TFBACnet_BDT", 32, {B::Btn_BACnet_BDT_Access}),
-        Planned_Row("TFModbusStartAdd_SD", 38),  // scan/ui
+        Form_Row<TFModbusStartAdd_SD>("TFModbusStartAdd_SD", 38),
         Form_Row<TFReceiveJ1939>("TFReceiveJ1939", 24, {B::Btn_J1939_Rec_Frame}),
         Form_Row<TFTransmitJ1939>("TFTransmitJ1939", 25, {B::Btn_J1939_Send_Frame}),
         Form_Row<TFReceiveNMEA>("TFReceiveNMEA", 26, {B::Btn_NMEA_Rec_Frame}),

@@ -10,6 +10,8 @@
 #include "program/Arvento_Program.h"
 #include "program/Export_Steps.h"
 #include "program/Update_Device_Step.h"
+#include "scan/ui/Scan_Small_Dialogs.h"
+#include "scan/ui/TFScanDecode.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
@@ -74,15 +76,19 @@ bool Confirm_Scan_Decode()
 
 void Scan_Decode(Arvento_Program& program)
 {
-    (void)program;
     if (!Confirm_Scan_Decode())
         return;
-    // TFScanDecode (scan/ui):
-    //     TFScanDecode* scan = program.Forms().Find<TFScanDecode>();
-    //     scan->XML_Code_Dev = Scan_XML_Code_Dev(State());
-    //     scan->FileName_MBus = State().File(Project_File::M_Bus);
-    //     scan->Form_Type = Scan_Form_Type(State());
-    //     scan->exec();
+    Form_Table& forms = program.Forms();
+    TFScanDecode* scan = forms.Find<TFScanDecode>();
+    if (!scan)
+        return;
+    scan->XML_Code_Dev = Scan_XML_Code_Dev(State());
+    scan->FileName_MBus = State().File(Project_File::M_Bus);
+    scan->Form_Type = Scan_Form_Type(State());
+    scan->Key_Dialog = [&forms] { return forms.Find<TFInsertKeyWireless>(); };
+    scan->Start_Dialog = [&forms] { return forms.Find<TFScanModbusStart>(); };
+    scan->Start_Rows_Dialog = [&forms] { return forms.Find<TFModbusStartAdd_SD>(); };
+    scan->exec();
 }
 
 void MBus_Step(Arvento_Program& program)

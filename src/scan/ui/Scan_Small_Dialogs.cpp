@@ -1,4 +1,5 @@
 #include "scan/ui/Scan_Small_Dialogs.h"
+#include "scan/ui/Scan_Widgets.h"
 
 #include "scan/Scan_View.h"
 #include "shell/Lang_Texts.h"
@@ -16,14 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-template <typename W>
-W* Make(QWidget* parent, const char* name)
-{
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 // Upper case as typed; the key field takes nothing else.
 class Upper_Case_Validator final : public QValidator {
 public:

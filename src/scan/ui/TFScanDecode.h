@@ -1,0 +1,187 @@
+#pragma once
+
+#include "scan/Scan_View.h"
+#include "shell/ui/Language_Aware.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSplitter;
+class QTableWidget;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class Scan_Thread;
+class TFInsertKeyWireless;
+class TFModbusStartAdd_SD;
+class TFScanModbusStart;
+class TScan_Lists;
+struct Scan_Outcome;
+struct Scan_Progress;
+struct TSlave_MBus;
+struct TSlave_wMBus;
+struct Wired_Telegram;
+
+// "Scan & Decode": the front end of the scan thread. The options screen, the
+// wired scan's progress and result tree, the wireless grid and tree, and the
+// save of the result into the project's M_Bus.xml. The meters live in the
+// program's result lists (behind their lock); the dialog shows copies of
+// their texts and its ticks change the meter and record each tree line shows.
+class TFScanDecode final : public QDialog, public Language_Aware {
+    Q_OBJECT
+public:
+    explicit TFScanDecode(QWidget* parent = nullptr);
+    ~TFScanDecode() override;
+
+    void Set_Lang() override;
+
+    // Set by the main window before the dialog is shown.
+    int XML_Code_Dev = 6;
+    QString FileName_MBus;
+    int Form_Type = 0;
+
+    // The small dialogs of the save and the key; the program hands in its own,
+    // else the dialog makes them on first use.
+    std::function<TFInsertKeyWireless*()> Key_Dialog;
+    std::function<TFScanModbusStart*()> Start_Dialog;
+    std::function<TFModbusStartAdd_SD*()> Start_Rows_Dialog;
+    // Downloads a typed key to the radio module for the wireless meter of that
+    // index (the wireless reception's part); the meter keeps the key either way.
+    std::function<void(int index, const std::array<uint8_t, 16>& key)> Insert_Wireless_Key;
+
+    void FormShow();
+    void Move_Object_Type_Form();
+    void Update_List_of_COM_Port();
+    void Form_Style(int index);
+    int Current_Screen() const { return Screen; }
+
+    void Select_Scan();
+    void StartScan();
+    void StarScanWireless();
+    void StopScan();
+    void AbortScan();
+    void NewScan();
+    void T_InScanTimer();
+    void Select_SaveXML(int Type_SaveXML);
+
+    void Show_Slave_in_Tree();
+    void Show_Slave_in_Tree_Wireless(int index);
+    void Cancel_Device_List();
+    void Cancel_Device_List_Wireless();
+    void Cancel_Grid_Wireless();
+    void ASG_WirelessClickCell(int row);
+    void ASG_WirelessDblClickCell(int row);
+
+    // The scan thread's reports, queued to the GUI thread in the order raised.
+    void Update_Scan_Progress(const Scan_Progress& report);
+    void Add_Telegram(const Wired_Telegram& telegram);
+    void Scan_Ended(const Scan_Outcome& outcome);
+    // One row of the wireless grid, a copy made under the list's lock.
+    void Update_Wireless_Row(const wMBus_Grid_Row& row);
+
+    // The scan thread; tests put one of compressed timing in its place before
+    // the first scan.
+    Scan_Thread& Thread() { return *TR_ScanDecode; }
+    void Use_Scan_Thread(std::unique_ptr<Scan_Thread> thread);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Connect_Worker();
+    bool Wireless_Method() const;
+    void Tick_Changed(QTreeWidgetItem* item, bool wireless);
+    void Add_Record_Nodes(QTreeWidgetItem* parent, const TVariable_MBus& record, int index, bool wireless);
+    bool SaveXML(bool append, int start_modbus, int start_modbus_node, bool wireless);
+    void Fill_Start_Rows(TFModbusStartAdd_SD& dialog);
+    TFInsertKeyWireless* Key_Form();
+    TFScanModbusStart* Start_Form();
+    TFModbusStartAdd_SD* Start_Rows_Form();
+
+    std::unique_ptr<Scan_Thread> TR_ScanDecode;
+    std::shared_ptr<TScan_Lists> Lists;
+    int Screen = 1;
+    bool Filling_Tree = false;
+    // The meters the trees show, as they were when shown.
+    std::vector<std::weak_ptr<TSlave_MBus>> Shown_Wired;
+    std::weak_ptr<TSlave_wMBus> Shown_Wireless;
+    std::vector<bool> Grid_Cripted;  // per grid row, from the last copy of the row
+
+    QFrame* P_Title = nullptr;
+    QLabel* L_SW_Code = nullptr;
+    QLabel* L_SW_Desc = nullptr;
+    QFrame* P_Main = nullptr;
+    QLabel* L_ScanMethod = nullptr;
+    QComboBox* CB_ScanMethod = nullptr;
+    QLabel* L_ScanBy = nullptr;
+    QComboBox* CB_ScanBy = nullptr;
+    QLabel* L_HardwareType = nullptr;
+    QComboBox* CB_HardwareType = nullptr;
+    QLabel* L_IP = nullptr;
+    QLineEdit* E_IP1 = nullptr;
+    QLineEdit* E_IP2 = nullptr;
+    QLineEdit* E_IP3 = nullptr;
+    QLineEdit* E_IP4 = nullptr;
+    QWidget* P_IP = nullptr;
+    QLabel* L_ComPort = nullptr;
+    QComboBox* CB_ComPort = nullptr;
+    QPushButton* Btn_COM_List = nullptr;
+    QWidget* P_ComPort = nullptr;
+    QLabel* L_Port = nullptr;
+    QLineEdit* E_Port = nullptr;
+    QGroupBox* GB_MBus_Param = nullptr;
+    QLabel* L_MBus_Baud = nullptr;
+    QComboBox* CB_MBus_Baud = nullptr;
+    QLabel* L_MBus_Parity = nullptr;
+    QComboBox* CB_MBus_Parity = nullptr;
+    QLabel* L_wMBus_Mode = nullptr;
+    QComboBox* CB_wMBus_Mode = nullptr;
+    QLabel* L_wMBus_Radio_Channel = nullptr;
+    QComboBox* CB_wMBus_Radio_Channel = nullptr;
+    QGroupBox* GB_Option = nullptr;
+    QCheckBox* CB_Opt_App_Reset = nullptr;
+    QLineEdit* E_Opt_App_Reset_Byte = nullptr;
+    QCheckBox* CB_Opt_SND_NKE = nullptr;
+    QLabel* L_Opt_Cut_After = nullptr;
+    QLineEdit* E_Opt_Cut_After = nullptr;
+    QCheckBox* CB_Opt_Use_Fix_C_Field = nullptr;
+    QComboBox* CB_Opt_Fix_C_Field = nullptr;
+    QCheckBox* CB_Opt_Check_BCD_to_Int = nullptr;
+    QCheckBox* CB_Opt_Enable_Remote_Scan = nullptr;
+
+    QFrame* P_TreeView = nullptr;
+    QLabel* L_Progress = nullptr;
+    QLabel* L_Num_Slave = nullptr;
+    QLabel* L_ListDevice = nullptr;
+    QListWidget* LB_AvailableDevice = nullptr;
+    QTreeWidget* VST = nullptr;
+
+    QFrame* P_View_Wireless = nullptr;
+    QSplitter* Splitter = nullptr;
+    QTableWidget* ASG_Wireless = nullptr;
+    QTreeWidget* VST_Wireless = nullptr;
+
+    QPushButton* Btn_Start_Scan = nullptr;
+    QPushButton* Btn_Stop_Scan = nullptr;
+    QPushButton* Btn_Abort_Scan = nullptr;
+    QPushButton* Btn_New_Scan = nullptr;
+    QPushButton* Btn_Save_Conf = nullptr;
+    QPushButton* Btn_Save_Node_Conf = nullptr;
+    QTimer* T_InScan = nullptr;
+
+    TFInsertKeyWireless* Own_Key_Dialog = nullptr;
+    TFScanModbusStart* Own_Start_Dialog = nullptr;
+    TFModbusStartAdd_SD* Own_Start_Rows_Dialog = nullptr;
+};

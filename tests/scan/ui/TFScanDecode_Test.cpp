@@ -1,0 +1,262 @@
+#include "mbus/MBus_Network.h"
+#include "scan/Scan_Fakes.h"
+#include "scan/Scan_Reports.h"
+#include "scan/Slave_MBus.h"
+#include "scan/TMBusScanDecode.h"
+#include "scan/ui/Scan_Small_Dialogs.h"
+#include "scan/ui/TFScanDecode.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Product_Types.h"
+#include "shell/Program_State.h"
+#include "support/Child.h"
+#include "support/Scripted_Prompts.h"
+#include "support/Temp_Folder.h"
+#include "support/When_Shown.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace {
+
+// A meter's answer: the long frame of one telegram with an 8-digit BCD
+// energy record (DIF 0C, VIF 06).
+Wired_Telegram Telegram(int index, uint8_t primary, uint32_t identification)
+{
+    Wired_Telegram t;
+    t.Meter_Index = index;
+    t.New_Meter = true;
+    t.Primary_Address = primary;
+    t.Identification = identification;
+    t.Manufacturer = 0x0443;
+    t.Version = 2;
+    t.Medium = 4;
+    t.Frame = Hex("68 15 15 68 08 05 72 78 56 34 12 43 04 02 04 00 00 00 00 0C 06 78 56 34 12 00 16");
+    return t;
+}
+
+struct Scan_Dialog {
+    Temp_Folder Folder;
+    Scripted_Prompts Prompts;
+    std::unique_ptr<TFScanDecode> D;
+
+    explicit Scan_Dialog(int product_type = PT_MBus_BACnet)
+    {
+        Reset_State(product_type);
+        Load_Default_Texts();
+        D = std::make_unique<TFScanDecode>();
+        D->XML_Code_Dev = product_type == PT_wMBus_BACnet_Slave ? 12 : 6;
+        D->Form_Type = product_type == PT_wMBus_BACnet_Slave ? 1 : 0;
+        D->FileName_MBus = Folder.Path("M_Bus.xml");
+        D->show();
+    }
+    TScan_Lists& Lists() { return *State().Scan_Lists; }
+    // A primary scan that found meters 5 and 9, as the scan thread reports it.
+    void Wired_Scan_Ended()
+    {
+        D->Form_Style(2);
+        D->Update_Scan_Progress({2, 4, 0, 1});
+        D->Add_Telegram(Telegram(0, 5, 0x12345678));
+        D->Update_Scan_Progress({2, 5, 1, 1});
+        D->Add_Telegram(Telegram(1, 9, 0x12345699));
+        D->Update_Scan_Progress({2, 9, 1, 1});
+        D->Scan_Ended({});
+    }
+    QByteArray Saved() const { return Folder.Read("M_Bus.xml"); }
+};
+
+}  // namespace
+
+TEST(TFScanDecode, WiredResultsAreShownTickedAndSaved)
+{
+    Scan_Dialog s;
+    s.Wired_Scan_Ended();
+    EXPECT_EQ(s.D->Current_Screen(), 3);
+    auto* lines = Child<QListWidget>(s.D.get(), "LB_AvailableDevice");
+    ASSERT_EQ(lines->count(), 3);
+    EXPECT_EQ(lines->item(0)->text(), "ID = 4\t[NOT FOUND]");
+    EXPECT_EQ(lines->item(0)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(lines->item(1)->foreground().color(), QColor(Qt::blue));
+
+    auto* tree = Child<QTreeWidget>(s.D.get(), "VST");
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_TRUE(tree->topLevelItem(1)->text(0).startsWith("Primary Address = 9 - Secondary Address = 12345699"));
+    ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->child(0)->childCount(), 12);
+    EXPECT_FALSE(Child<QPushButton>(s.D.get(), "Btn_Save_Node_Conf")->isVisible());  // device code 6
+
+    // Unticking meter 9 and the record of meter 5 reaches the meters.
+    tree->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    tree->topLevelItem(0)->child(0)->setCheckState(0, Qt::Unchecked);
+    {
+        TScan_Lists::Locked l = s.Lists().Lock();
+        ASSERT_EQ(l.Slave_MBus_List.size(), 2);
+        EXPECT_TRUE(l.Slave_MBus_List[0]->Enable);
+        EXPECT_FALSE(l.Slave_MBus_List[0]->List_Var[0]->Enable);
+        EXPECT_FALSE(l.Slave_MBus_List[1]->Enable);
+    }
+    Child<QPushButton>(s.D.get(), "Btn_Save_Conf")->click();
+    EXPECT_EQ(s.Prompts.Informations, QStringList{Lang_Text(1330)});
+    const MBus_Read r = Read_MBus_Network(s.D->FileName_MBus, PT_MBus_BACnet);
+    ASSERT_TRUE(r.Ok()) << r.Error.toStdString();
+    ASSERT_EQ(r.Nodes.size(), 2);
+    EXPECT_EQ(r.Nodes[0].Node_ID_Primary, 5);
+    EXPECT_FALSE(r.Nodes[0].Var_List[0].Enable);
+    EXPECT_FALSE(r.Nodes[1].Enable);
+    EXPECT_EQ(r.Nodes[1].Node_ID_Secondary, 12345699);
+}
+
+TEST(TFScanDecode, ExistingFileIsAddedToReplacedOrLeft)
+{
+    Scan_Dialog s;
+    s.Wired_Scan_Ended();
+    const QByteArray editor = "<M-Bus_Network>\n  <Nodo Enable_Node=\"1\" ID_Primary=\"1\" Descrizione=\"Boiler\">\n"
+                              "    <Variabile Enable=\"1\" Desc=\"Flow\" Type=\"13\" Fun_Field=\"0\" Dim=\"2\"/>\n"
+                              "  </Nodo>\n</M-Bus_Network>\n<!--SW_VERSION = 1.614-->\n";
+    auto* save = Child<QPushButton>(s.D.get(), "Btn_Save_Conf");
+    const auto nodes = [&s] { return Read_MBus_Network(s.D->FileName_MBus, PT_MBus_BACnet).Nodes.size(); };
+
+    s.Folder.Write("M_Bus.xml", editor);
+    s.Prompts.Replies = {Prompts::Reply::Cancel};
+    save->click();
+    EXPECT_EQ(s.Saved(), editor);
+    EXPECT_EQ(s.Prompts.Questions, QStringList{Lang_Text(1337)});
+
+    s.Prompts.Replies = {Prompts::Reply::No};
+    save->click();
+    EXPECT_EQ(nodes(), 2);
+
+    s.Folder.Write("M_Bus.xml", editor);
+    s.Prompts.Replies = {Prompts::Reply::Yes};
+    save->click();
+    EXPECT_EQ(nodes(), 3);
+    EXPECT_TRUE(s.Prompts.Errors.isEmpty());
+}
+
+TEST(TFScanDecode, NothingToSaveSaysSo)
+{
+    Scan_Dialog s;
+    s.D->Form_Style(2);
+    s.D->Scan_Ended({});
+    Child<QPushButton>(s.D.get(), "Btn_Save_Conf")->click();
+    ASSERT_EQ(s.Prompts.Informations.size(), 1);
+    EXPECT_TRUE(s.Prompts.Informations[0].contains("nothing to save"));
+    EXPECT_FALSE(QFile::exists(s.D->FileName_MBus));
+}
+
+TEST(TFScanDecode, StartChecksItsFieldsAndAConverterThatDoesNotAnswerEndsTheScan)
+{
+    Scan_Dialog s;
+    s.D->Use_Scan_Thread(std::make_unique<Scan_Thread>(Scan_Timing::Compressed()));
+    std::mutex m;
+    int cut_after = -1;
+    int reset_byte = 0;
+    s.D->Thread().Worker()->Set_Transport_Factory([&](const Wired_Scan_Params& p) {
+        std::lock_guard l(m);
+        cut_after = p.Cut_After;
+        reset_byte = p.App_Reset_Byte;
+        return std::make_unique<Fake_Transport>();  // never answers
+    });
+    Child<QCheckBox>(s.D.get(), "CB_Opt_App_Reset")->setChecked(true);
+    Child<QLineEdit>(s.D.get(), "E_Opt_App_Reset_Byte")->setText("256");
+    Child<QPushButton>(s.D.get(), "Btn_Start_Scan")->click();
+    EXPECT_EQ(s.Prompts.Errors, QStringList{Lang_Text(1343)});
+    EXPECT_EQ(s.D->Current_Screen(), 1);
+    EXPECT_FALSE(s.D->Thread().Worker()->InScan());
+
+    s.Prompts.Errors.clear();
+    Child<QLineEdit>(s.D.get(), "E_Opt_App_Reset_Byte")->clear();
+    Child<QLineEdit>(s.D.get(), "E_Opt_Cut_After")->setText("x");
+    Child<QPushButton>(s.D.get(), "Btn_Start_Scan")->click();
+    EXPECT_EQ(s.D->Current_Screen(), 2);
+    s.D->StartScan();  // pressed again while it runs
+    EXPECT_EQ(s.Prompts.Errors, QStringList{Lang_Text(1326)});
+    EXPECT_TRUE(s.D->Thread().Worker()->InScan());
+
+    QTRY_COMPARE_WITH_TIMEOUT(s.D->Current_Screen(), 1, 10000);
+    EXPECT_EQ(s.Prompts.Errors.last(), Lang_Text(1329));
+    std::lock_guard l(m);
+    EXPECT_EQ(cut_after, 3);
+    EXPECT_EQ(reset_byte, -1);
+}
+
+TEST(TFScanDecode, WirelessGridKeyAndTicks)
+{
+    Scan_Dialog s(PT_wMBus_BACnet_Slave);
+    Child<QComboBox>(s.D.get(), "CB_ScanMethod")->setCurrentIndex(1);
+    auto* port = Child<QLineEdit>(s.D.get(), "E_Port");
+    EXPECT_EQ(port->text(), "10001");
+    EXPECT_TRUE(port->isReadOnly());
+
+    std::vector<std::shared_ptr<TSlave_wMBus>> meters;
+    for (int i = 0; i < 2; ++i) {
+        auto w = std::make_shared<TSlave_wMBus>();
+        w->ALA_Address = 0x1000 + i;
+        w->Cripted = i == 1;
+        w->List_Var.Append();
+        meters.push_back(w);
+        s.Lists().Lock().Slave_wMBus_List.append(w);
+    }
+    s.D->Form_Style(5);
+    for (int i = 0; i < 2; ++i)
+        s.D->Update_Wireless_Row(Grid_Row_Of(i, *meters[size_t(i)]));
+    s.D->Update_Wireless_Row(Grid_Row_Of(0, *meters[0]));  // a meter already in the grid keeps its row
+    auto* grid = Child<QTableWidget>(s.D.get(), "ASG_Wireless");
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(1, 8)->text(), "00001001");
+    EXPECT_EQ(grid->item(1, 3)->background().color(), QColor(255, 187, 185));
+    EXPECT_EQ(grid->item(0, 3)->background().color(), QColor(168, 255, 168));
+
+    // A plain meter's row opens no key entry; an encrypted one's does.
+    std::array<uint8_t, 16> downloaded{};
+    int downloaded_for = -1;
+    s.D->Insert_Wireless_Key = [&](int index, const std::array<uint8_t, 16>& key) {
+        downloaded_for = index;
+        downloaded = key;
+    };
+    s.D->ASG_WirelessDblClickCell(0);
+    EXPECT_EQ(downloaded_for, -1);
+    When_Shown<TFInsertKeyWireless>([](TFInsertKeyWireless* k) {
+        Child<QLineEdit>(k, "E_Key")->setText("00112233445566778899AABBCCDDEEFF");
+        Child<QPushButton>(k, "Btn_OK")->click();
+    });
+    s.D->ASG_WirelessDblClickCell(1);
+    EXPECT_EQ(downloaded_for, 1);
+    EXPECT_EQ(downloaded[15], 0xFF);
+    EXPECT_TRUE(meters[1]->Enable_Key);
+    EXPECT_EQ(meters[1]->Key[1], 0x11);
+
+    // The tick reaches the meter the tree shows, whatever row the grid is on.
+    s.D->ASG_WirelessClickCell(0);
+    grid->setCurrentCell(1, 0);
+    auto* tree = Child<QTreeWidget>(s.D.get(), "VST_Wireless");
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    tree->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    tree->topLevelItem(0)->child(0)->setCheckState(0, Qt::Unchecked);
+    EXPECT_FALSE(meters[0]->Enable);
+    EXPECT_FALSE(meters[0]->List_Var[0]->Enable);
+    EXPECT_TRUE(meters[1]->Enable);
+    EXPECT_TRUE(meters[1]->List_Var[0]->Enable);
+}
+
+TEST(TFScanDecode, ShowingTakesTheConverterAddressFromParGen)
+{
+    Scan_Dialog s;
+    s.D->hide();
+    State().Set_File(Project_File::ParGen,
+                     s.Folder.Write("ParGen.xml", "<Par_Gen><BACnet_IP1>10</BACnet_IP1><BACnet_IP2>1</BACnet_IP2>"
+                                                  "<BACnet_IP3>2</BACnet_IP3></Par_Gen>"));
+    s.D->show();
+    EXPECT_EQ(Child<QLineEdit>(s.D.get(), "E_IP1")->text(), "10");
+    EXPECT_EQ(Child<QLineEdit>(s.D.get(), "E_IP3")->text(), "2");
+    EXPECT_EQ(Child<QLineEdit>(s.D.get(), "E_IP4")->text(), "205");  // no key: the field keeps its text
+    EXPECT_EQ(s.D->Current_Screen(), 1);
+}
