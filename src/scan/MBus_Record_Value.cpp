@@ -131,7 +131,7 @@ int Number_Chars(double value, char* out)
     return int(w - out);
 }
 
-void Put_Number(Value_Text& text, double value, QChar separator)
+void Put_Number(Text_Writer& text, double value, QChar separator)
 {
     char chars[32];
     const int n = Number_Chars(value, chars);
@@ -143,7 +143,7 @@ void Put_Number(Value_Text& text, double value, QChar separator)
 // the general form of the nearest double: at most 15 significant digits (a
 // double carries 15 decimal digits through unchanged) and no exponent form
 // (the value is 0 or at least 1E-4). False where it is not.
-bool Put_Exact_Decimal(Value_Text& text, int64_t raw, int k, QChar separator)
+bool Put_Exact_Decimal(Text_Writer& text, int64_t raw, int k, QChar separator)
 {
     constexpr int64_t Fifteen_Digits = 1000000000000000;
     if (k < 1 || k > 18 || raw <= -Fifteen_Digits || raw >= Fifteen_Digits)
@@ -173,7 +173,7 @@ bool Put_Exact_Decimal(Value_Text& text, int64_t raw, int k, QChar separator)
     return true;
 }
 
-void Put_Scaled(Value_Text& text, const Raw_Number& raw, int e, QChar separator)
+void Put_Scaled(Text_Writer& text, const Raw_Number& raw, int e, QChar separator)
 {
     if (!raw.Is_Real && e < 0 && Put_Exact_Decimal(text, raw.Integer, -e, separator))
         return;
@@ -210,14 +210,14 @@ QStringView Date_Description(int data_field)
     }
 }
 
-void Put_Two_Digits(Value_Text& text, int v)
+void Put_Two_Digits(Text_Writer& text, int v)
 {
     if (v < 10)
         text << u'0';
     text.Number(v);
 }
 
-void Put_Day_Month_Year(Value_Text& text, uint8_t day_byte, uint8_t month_byte)
+void Put_Day_Month_Year(Text_Writer& text, uint8_t day_byte, uint8_t month_byte)
 {
     Put_Two_Digits(text, day_byte & 0x1F);
     text << u'/';
@@ -226,7 +226,7 @@ void Put_Day_Month_Year(Value_Text& text, uint8_t day_byte, uint8_t month_byte)
     Put_Two_Digits(text, (day_byte >> 5) | ((month_byte >> 1) & 0x78));
 }
 
-void Put_Time(Value_Text& text, int hour, int minute, int second)
+void Put_Time(Text_Writer& text, int hour, int minute, int second)
 {
     Put_Two_Digits(text, hour);
     text << u':';
@@ -243,7 +243,7 @@ struct Date_Value {
 };
 
 // The date and time types G (2), F (4), J (3) and I (6); nothing for other data fields.
-Date_Value Put_Date(Value_Text& text, int data_field, Bytes data)
+Date_Value Put_Date(Text_Writer& text, int data_field, Bytes data)
 {
     const uint8_t b0 = Byte_At(data, 0), b1 = Byte_At(data, 1), b2 = Byte_At(data, 2);
     const uint8_t b3 = Byte_At(data, 3), b4 = Byte_At(data, 4);
@@ -272,7 +272,7 @@ Date_Value Put_Date(Value_Text& text, int data_field, Bytes data)
 }
 
 // A variable-length text: the meter sends its last character first.
-void Put_Characters_Last_First(Value_Text& text, Bytes data, int n)
+void Put_Characters_Last_First(Text_Writer& text, Bytes data, int n)
 {
     n = std::min<int>(n, int(data.size()));
     text.Clear();
@@ -282,7 +282,7 @@ void Put_Characters_Last_First(Value_Text& text, Bytes data, int n)
 
 // A binary number too long for 64 bits: its hexadecimal digits, most
 // significant byte (the last one sent) first.
-void Put_Binary_Digits(Value_Text& text, Bytes data, int n)
+void Put_Binary_Digits(Text_Writer& text, Bytes data, int n)
 {
     n = std::min<int>(n, int(data.size()));
     text.Clear();
@@ -290,7 +290,13 @@ void Put_Binary_Digits(Value_Text& text, Bytes data, int n)
         text.Hex(data[size_t(k)]);
 }
 
-QString Keep(Text_Arena* texts, QStringView text) { return texts ? texts->Store(text) : text.toString(); }
+void Keep(Decoded_Text& field, Text_Arena* texts, QStringView text)
+{
+    if (texts)
+        field = texts->Store(text);
+    else
+        field = text.toString();
+}
 
 }  // namespace
 
@@ -315,17 +321,20 @@ void Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, TVariable_MBus& Record
         has_text = date.Made;
         if (date.Invalid) {
             Record.errata = true;
-            Record.sterror = QStringLiteral("Invalid date and time");
+            Record.sterror.Set_Static(u"Invalid date and time");
         }
     };
 
-    // Primary VIF. The description stays a text of the tables until a VIFE
-    // appends to it.
+    // Primary VIF. The description stays a text of the tables until one of
+    // the combinable VIFEs (at most the first 10 of the record) appends to it.
+    const int count = int(std::min<size_t>(Vifes.size(), 10));
     QStringView description;
-    Text_Builder<80 + 128 * 10> appended;
+    Text_Builder<128 + 128 * 10> own;  // without Texts
+    Text_Writer appended(nullptr, 0);
     bool appending = false;
     auto append = [&](QStringView more) {
         if (!appending) {
+            appended = Texts ? Texts->Claim(128 + 128 * count) : own;
             appended << description;
             appending = true;
         }
@@ -376,8 +385,6 @@ void Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, TVariable_MBus& Record
         start = 0;
     }
 
-    // Combinable VIFEs, at most the first 10 of the record.
-    const int count = int(std::min<size_t>(Vifes.size(), 10));
     for (int j = start; j >= 0 && j < count; ++j) {
         uint8_t vife = Vifes[size_t(j)];
         const TVif_Row* row = Combinable_Vife_Row(vife);
@@ -416,10 +423,15 @@ void Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, TVariable_MBus& Record
 
     Record.type_data = uint16_t(type_data);
     Record.Type_Data_Vife = vife_index;
-    Record.Desc_Type_Data = appending ? Keep(Texts, appended.View()) : Static_Text(description);
+    if (appending && Texts)
+        Record.Desc_Type_Data = Texts->Commit(appended);
+    else if (appending)
+        Record.Desc_Type_Data = appended.View().toString();
+    else
+        Record.Desc_Type_Data.Set_Static(description);
     if (!has_text || text.Size_Used() == 0) {
         text.Clear();
         Put_Scaled(text, raw, e, Decimal_Separator);
     }
-    Record.ValueStr = Keep(Texts, text.View());
+    Keep(Record.ValueStr, Texts, text.View());
 }

@@ -6,11 +6,8 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <QMutex>
 #include <QStringView>
 #include <algorithm>
-#include <string>
-#include <unordered_set>
 
 namespace {
 
@@ -178,11 +175,10 @@ bool Read_Record_Layout(std::span<const uint8_t> data, qsizetype limit, qsizetyp
 }
 
 // "$00" to "$FF", made once: a record's DIF text costs nothing.
-const QString& Dif_Text(uint8_t dif)
+QStringView Dif_Text(uint8_t dif)
 {
     struct Table {
-        char16_t Chars[256][4];
-        QString Texts[256];
+        char16_t Chars[256][3];
         Table()
         {
             static constexpr char16_t digits[] = u"0123456789ABCDEF";
@@ -190,40 +186,38 @@ const QString& Dif_Text(uint8_t dif)
                 Chars[b][0] = u'$';
                 Chars[b][1] = digits[b >> 4];
                 Chars[b][2] = digits[b & 0x0F];
-                Chars[b][3] = u'\0';
-                Texts[b] = QString::fromRawData(reinterpret_cast<const QChar*>(Chars[b]), 3);
             }
         }
     };
     static const Table table;
-    return table.Texts[dif];
+    return QStringView(table.Chars[dif], 3);
 }
 
 // "$hh " per byte.
-QString Extension_Text(const uint8_t* bytes, int count, Text_Arena& texts)
+Arena_Text Extension_Text(const uint8_t* bytes, int count, Text_Arena& texts)
 {
-    Text_Builder<4 * Max_Extensions> text;
+    Text_Writer text = texts.Claim(4 * count);
     for (int k = 0; k < count; ++k)
         (text << u'$').Hex(bytes[k]) << u' ';
-    return texts.Store(text.View());
+    return texts.Commit(text);
 }
 
-QString Text_With_Number(QStringView before, int n, QStringView after, Text_Arena& texts)
+Arena_Text Text_With_Number(QStringView before, int n, QStringView after, Text_Arena& texts)
 {
-    Text_Builder<128> text;
+    Text_Writer text = texts.Claim(72);
     (text << before).Number(n) << after;
-    return texts.Store(text.View());
+    return texts.Commit(text);
 }
 
-// The characters a record's texts need at most beyond its static ones,
-// terminators included, to reserve a telegram's texts at once (a text that
-// does not fit would still get a string of its own).
+// The characters a record's texts need at most beyond its static ones, to
+// reserve a telegram's texts at once (a text that does not fit would still
+// get a block of its own).
 qsizetype Text_Bound(const Record_Layout& r)
 {
-    const qsizetype structure = (4 * r.Dife_Count + 1) + (4 * r.Vife_Count + 1) + (r.Unit_Length + 1) +
-                                (2 * r.Data_Length + 1) + ((r.Dif & 0x0F) == 13 ? 2 * 72 : 0);
+    const qsizetype structure =
+        4 * r.Dife_Count + 4 * r.Vife_Count + r.Unit_Length + 2 * r.Data_Length + ((r.Dif & 0x0F) == 13 ? 2 * 72 : 0);
     const qsizetype value = 2 * r.Data_Length + 48;  // characters, hexadecimal digits, a date or a number
-    const qsizetype description = 80 + 128 * r.Vife_Count;
+    const qsizetype description = 128 + 128 * r.Vife_Count;
     return structure + value + description;
 }
 
@@ -236,22 +230,6 @@ struct Decoding_Time {
     QString Time_Text;
 };
 
-// A date or time text kept for the rest of the program's life, so that every
-// record's copy points at it without a reference count to keep. A day has at
-// most 86400 time texts; past a bound (a program decoding for days) the texts
-// are strings of their own again.
-QString Lasting_Text(const QString& text)
-{
-    constexpr size_t Most_Texts = 200000;
-    static QBasicMutex lock;
-    static auto* texts = new std::unordered_set<std::u16string>;  // never freed: records point into it
-    const QMutexLocker locker(&lock);
-    if (texts->size() >= Most_Texts)
-        return text;
-    const auto& kept = *texts->emplace(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())).first;
-    return QString::fromRawData(reinterpret_cast<const QChar*>(kept.data()), qsizetype(kept.size()));
-}
-
 const Decoding_Time& Current_Decoding_Time()
 {
     thread_local Decoding_Time time;
@@ -261,8 +239,8 @@ const Decoding_Time& Current_Decoding_Time()
         const QLocale locale = QLocale::system();
         QString format = locale.timeFormat(QLocale::LongFormat);
         format.remove(u't');  // no time zone
-        time.Date_Text = Lasting_Text(locale.toString(local.date(), QLocale::ShortFormat));
-        time.Time_Text = Lasting_Text(locale.toString(local.time(), format.trimmed()));
+        time.Date_Text = locale.toString(local.date(), QLocale::ShortFormat);
+        time.Time_Text = locale.toString(local.time(), format.trimmed());
         time.Second = now;
     }
     return time;
@@ -281,13 +259,13 @@ void Fill_Structure(TVariable_MBus& r, const Record_Layout& layout, std::span<co
                 Text_With_Number(row.Str_Before, row.Digit_Factor * layout.Data_Length, row.Str_After, texts);
             r.descdim = Text_With_Number(row.Dim_Before, layout.Data_Length, row.Dim_After, texts);
         } else {
-            r.DataFieldStr = Static_Text(row.Str_Before);
-            r.descdim = Static_Text(row.Dim_Before);
-            r.sterror = QStringLiteral("Non analizabile");
+            r.DataFieldStr.Set_Static(row.Str_Before);
+            r.descdim.Set_Static(row.Dim_Before);
+            r.sterror.Set_Static(u"Non analizabile");
             r.errata = true;
         }
     } else {
-        r.descdim = Static_Text(Data_Field_Rows[data_field].Desc_Dim);
+        r.descdim.Set_Static(Data_Field_Rows[data_field].Desc_Dim);
     }
 
     r.function_fild = uint16_t((layout.Dif >> 4) & 3);
@@ -313,10 +291,10 @@ void Fill_Structure(TVariable_MBus& r, const Record_Layout& layout, std::span<co
     if ((layout.Vif & 0x7F) == 0x7C) {
         r.casovif = 101;
         r.vifvalue = -1;
-        Text_Builder<Max_Unit_Length> unit;
+        Text_Writer unit = texts.Claim(layout.Unit_Length);
         for (int k = layout.Unit_Length - 1; k >= 0; --k)
             unit << char16_t(data[size_t(layout.Unit_Start + k)]);
-        r.VIF_ASCII = texts.Store(unit.View());
+        r.VIF_ASCII = texts.Commit(unit);
     } else if (layout.Vif == 0xFB) {
         r.casovif = 2;
         r.vifvalue = first_vife;
@@ -338,14 +316,14 @@ void Fill_Structure(TVariable_MBus& r, const Record_Layout& layout, std::span<co
     r.PrinVIFE = first_vife;
 
     uint32_t a = 0, b = 0;
-    Text_Builder<2 * Max_Data_Length> hex;
+    Text_Writer hex = texts.Claim(2 * layout.Data_Length);
     for (int k = 0; k < layout.Data_Length; ++k) {
         const uint8_t byte = data[size_t(layout.Data_Start + k)];
         hex.Hex(byte);
         // Past byte 7 the bytes keep adding into dato_B, four to a turn.
         (k < 4 ? a : b) += uint32_t(byte) << (8 * (k % 4));
     }
-    r.totdati = texts.Store(hex.View());
+    r.totdati = texts.Commit(hex);
     r.dato_A = int32_t(a);
     r.dato_B = int32_t(b);
 }
@@ -421,19 +399,24 @@ int Decode_Data_Records(TVariable_MBus_List& List, int Last, bool Clear_List, st
     qsizetype chars = 0;
     const int count = Count_Data_Records(Last, Data, &chars);
     List.Reserve(size_t(count));
-    Text_Arena texts(chars);
+    Text_Arena& texts = List.Texts();
+    // The time of decoding, once per telegram, shared by its records.
+    Arena_Text date, time;
+    if (count > 0) {
+        const Decoding_Time& now = Current_Decoding_Time();
+        texts.Reserve(chars + now.Date_Text.size() + now.Time_Text.size());
+        date = texts.Store(now.Date_Text);
+        time = texts.Store(now.Time_Text);
+    }
 
-    const Decoding_Time* time = nullptr;  // taken with the first record
     auto new_record = [&](const Record_Layout& layout) -> TVariable_MBus& {
         TVariable_MBus& r = List.Append();
         const int data_field = layout.Dif & 0x0F;
         r.Is_BCD = (data_field >= 9 && data_field <= 12) || data_field == 14;
-        r.DataFieldStr = Static_Text(Data_Field_Rows[data_field].Data_Field_Str);
-        if (!time)
-            time = &Current_Decoding_Time();
-        r.datagiorno = time->Date_Text;
-        r.tempo = time->Time_Text;
-        r.DIF = Dif_Text(layout.Dif);
+        r.DataFieldStr.Set_Static(Data_Field_Rows[data_field].Data_Field_Str);
+        r.datagiorno = date;
+        r.tempo = time;
+        r.DIF.Set_Static(Dif_Text(layout.Dif));
         return r;
     };
 
@@ -458,7 +441,7 @@ int Decode_Data_Records(TVariable_MBus_List& List, int Last, bool Clear_List, st
             std::span<const uint8_t>(layout.Vifes, size_t(std::min(layout.Vife_Count, Interpreted_Vifes)));
         Decode_Record_Value(layout.Vif, uint8_t(r.PrinVIFE), r, layout.Data_Length, layout.Lvar, data_field, data,
                             vifes, Decimal_Separator, &texts);
-        r.FunctionFieldStr = Static_Text(Function_Texts[r.function_fild]);
+        r.FunctionFieldStr.Set_Static(Function_Texts[r.function_fild]);
     }
     return walk.Result;
 }

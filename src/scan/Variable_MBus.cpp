@@ -33,6 +33,7 @@ void TVariable_MBus_List::clear()
         b.Clear();
     Items.clear();
     Current = 0;
+    Record_Texts.Clear();
 }
 
 void TVariable_MBus_List::Reserve(size_t n)

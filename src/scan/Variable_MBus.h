@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scan/Text_Arena.h"
+
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -8,6 +10,10 @@
 // One decoded data record of a meter's telegram: its structure (DIF, DIFE,
 // VIF, VIFE, data) and its interpretation (description, type codes, value
 // text). Filled by Decode_Data_Records and Decode_Record_Value.
+//
+// The texts read as QStrings. Those the decoder makes lie in the memory of
+// the list that holds the record; a QString taken from one, or a copy of the
+// record, owns its characters and outlives the list.
 struct TVariable_MBus {
     int32_t dato_A = 0;  // data bytes 0..3, little-endian
     int32_t dato_B = 0;  // data bytes 4..7, little-endian
@@ -18,26 +24,26 @@ struct TVariable_MBus {
     uint16_t device = 0;  // subunit
     uint16_t type_data = 0;  // type code of the primary VIF; none (-1) is 65535
     bool errata = false;  // the record could not be interpreted
-    QString sterror;  // why, when errata
+    Decoded_Text sterror;  // why, when errata
     int32_t nbyte = 0;  // number of data bytes
-    QString descdim;  // data-type text (second set)
+    Decoded_Text descdim;  // data-type text (second set)
     int32_t numdife = 0;
     int32_t vifvalue = -1;  // the VIF, or the extension code after 0xFB/0xFD
     int32_t PrinVIFE = 0;  // first VIFE
     uint8_t casovif = 0;  // 0 primary, 1 0xFD table, 2 0xFB table, 100 maker's, 101 plain text
     uint8_t VIF = 0;
-    QString VIFE;  // "$hh " per VIFE
-    QString DIF;  // "$hh"
-    QString DIFE;  // "$hh " per DIFE
-    QString totdati;  // data bytes as hexadecimal text, frame order
-    QString VIF_ASCII;  // plain-text unit, in reading order
-    QString datagiorno;  // date of decoding
-    QString tempo;  // time of decoding
+    Decoded_Text VIFE;  // "$hh " per VIFE
+    Decoded_Text DIF;  // "$hh"
+    Decoded_Text DIFE;  // "$hh " per DIFE
+    Decoded_Text totdati;  // data bytes as hexadecimal text, frame order
+    Decoded_Text VIF_ASCII;  // plain-text unit, in reading order
+    Decoded_Text datagiorno;  // date of decoding
+    Decoded_Text tempo;  // time of decoding
     int32_t Type_Data_Vife = 0;  // extension code, 0 none
-    QString Desc_Type_Data;
-    QString ValueStr;
-    QString FunctionFieldStr;
-    QString DataFieldStr;  // data-type text (first set)
+    Decoded_Text Desc_Type_Data;
+    Decoded_Text ValueStr;
+    Decoded_Text FunctionFieldStr;
+    Decoded_Text DataFieldStr;  // data-type text (first set)
     bool Enable = true;  // selected for saving
     bool Real_Wireless_Var = true;  // false for the idle fillers kept in a wireless scan
     bool Is_BCD = false;
@@ -47,7 +53,8 @@ struct TVariable_MBus {
 // A meter's records, owned by the list, in telegram order. The records live
 // in blocks that the decoder reserves once per telegram, so decoding costs no
 // allocation per record; a record keeps its address until the list is
-// cleared or destroyed. clear() keeps the blocks for the next telegram.
+// cleared or destroyed. The records' texts lie in the list's Text_Arena.
+// clear() keeps the blocks for the next telegram.
 class TVariable_MBus_List {
 public:
     TVariable_MBus_List() = default;
@@ -71,6 +78,8 @@ public:
     void Reserve(size_t n);
     // A new record with every field at its default, appended at the end.
     TVariable_MBus& Append();
+    // Where the records' texts are kept.
+    Text_Arena& Texts() { return Record_Texts; }
 
 private:
     // Room for Capacity records, of which the first Used are made.
@@ -87,4 +96,5 @@ private:
     std::vector<TVariable_MBus*> Items;
     std::vector<Block> Blocks;
     size_t Current = 0;  // the block Append takes from
+    Text_Arena Record_Texts;
 };

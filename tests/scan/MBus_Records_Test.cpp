@@ -542,7 +542,7 @@ TEST(Decode_Data_Records, Limits_End_The_Decoding)
     const Decoded difes = Decode("81" + chain(11) + " 16 05");
     EXPECT_EQ(difes.Records[0]->numdife, 11);
     const Decoded vifes = Decode("01 96" + Repeated(" F0", 10) + " 70 05");
-    EXPECT_EQ(vifes.Records[0]->VIFE.count(u'$'), 11);
+    EXPECT_EQ(vifes.Records[0]->VIFE.View().count(u'$'), 11);
     EXPECT_EQ(S(vifes.Records[0]->ValueStr), "5E-60");  // ten of the eleven 10^-6 corrections
     EXPECT_EQ(S(Decode("01 7C C0" + Repeated(" 41", 192) + " 05").Records[0]->VIF_ASCII), std::string(192, 'A'));
 

@@ -227,7 +227,7 @@ TEST(Reference_Frames, Records_Agree_With_The_Reference_Decoding)
             std::optional<std::string> difference;
             if (Is_Reference_Number(r.Value)) {
                 bool ok = false;
-                const double v = o.ValueStr.toDouble(&ok) * Factor_To_Reference(o.Desc_Type_Data);
+                const double v = o.ValueStr.toString().toDouble(&ok) * Factor_To_Reference(o.Desc_Type_Data);
                 const double want = r.Value.toDouble();
                 if (!ok)
                     difference = "not a number";
