@@ -28,9 +28,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -69,6 +71,32 @@ const QColor Found_Color(Qt::blue);
 const QColor Cripted_Color(255, 187, 185);
 const QColor Plain_Color(168, 255, 168);
 constexpr int Client_Width = 640;
+
+// A line of an address that did not answer in two columns: the address in
+// the first 70 pixels, the mark after it.
+class Progress_Line_Delegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QString text = index.data().toString();
+        const qsizetype mark = text.indexOf(u'[');
+        if (!Is_Not_Found_Line(text) || mark < 0) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        o.text.clear();
+        o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, painter, o.widget);
+        painter->save();
+        painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+        const QRect r = option.rect.adjusted(2, 0, 0, 0);
+        painter->drawText(r.adjusted(0, 0, -(r.width() - 70), 0), Qt::AlignVCenter, text.left(mark).trimmed());
+        painter->drawText(r.adjusted(70, 0, 0, 0), Qt::AlignVCenter, text.mid(mark).trimmed());
+        painter->restore();
+    }
+};
 
 QTreeWidgetItem* Checkable_Item(const QString& text, bool checked)
 {
@@ -192,6 +220,7 @@ TFScanDecode::TFScanDecode(QWidget* parent) : QDialog(parent), Lists(State().Sca
     L_Num_Slave = Make<QLabel>(P_TreeView, "L_Num_Slave");
     L_ListDevice = Make<QLabel>(P_TreeView, "L_ListDevice");
     LB_AvailableDevice = Make<QListWidget>(P_TreeView, "LB_AvailableDevice");
+    LB_AvailableDevice->setItemDelegate(new Progress_Line_Delegate(LB_AvailableDevice));
     VST = Make<QTreeWidget>(P_TreeView, "VST");
     VST->setHeaderHidden(true);
     auto* tv = new QVBoxLayout(P_TreeView);
