@@ -11,7 +11,13 @@ class TMBusScanDecode::Sink final : public Scan_Report_Sink {
 public:
     explicit Sink(TMBusScanDecode& owner) : Owner(owner) { }
     void Progress(const Scan_Progress& report) override { emit Owner.Progress_Report(report); }
-    void Telegram(const Wired_Telegram& telegram) override { emit Owner.Telegram_Read(telegram); }
+    void Telegram(const Wired_Telegram& telegram) override
+    {
+        Wired_Telegram t = telegram;
+        if (Owner.Writer)
+            t.List_Index = Owner.Writer->Add_Wired_Answer(t);
+        emit Owner.Telegram_Read(t);
+    }
     void Phase(Scan_Phase phase) override { emit Owner.Phase_Changed(phase); }
 
 private:
@@ -64,8 +70,13 @@ bool TMBusScanDecode::Start_Scan(const Wired_Scan_Params& params)
 {
     if (!Claim_Scan(params.Remote_Timeout))
         return false;
+    std::shared_ptr<TScan_Lists> lists;
+    {
+        std::lock_guard lock(Idle_Mutex);
+        lists = Lists;
+    }
     QMetaObject::invokeMethod(
-        this, [this, params] { Begin_Wired(params); }, Qt::QueuedConnection);
+        this, [this, params, lists] { Begin_Wired(params, lists); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -113,9 +124,16 @@ void TMBusScanDecode::Apply_Event_Run()
         Step_Timer->stop();
 }
 
-void TMBusScanDecode::Begin_Wired(const Wired_Scan_Params& params)
+void TMBusScanDecode::Set_Result_Lists(std::shared_ptr<TScan_Lists> lists)
+{
+    std::lock_guard lock(Idle_Mutex);
+    Lists = std::move(lists);
+}
+
+void TMBusScanDecode::Begin_Wired(const Wired_Scan_Params& params, std::shared_ptr<TScan_Lists> lists)
 {
     try {
+        Writer = std::make_unique<Wired_Answer_Writer>(std::move(lists));
         if (!Step_Timer) {
             Step_Timer = new QTimer(this);
             Step_Timer->setInterval(T.Loop_Period_Ms);
@@ -175,6 +193,7 @@ void TMBusScanDecode::Finish(Scan_Outcome outcome)
         Transport->Close();
     }
     Machine.reset();
+    Writer.reset();
     Transport.reset();
     Set_In_Scan(false);
     emit Phase_Changed(Scan_Phase::Idle);
@@ -186,6 +205,7 @@ void TMBusScanDecode::Shut_Down(QThread* to)
     if (Step_Timer)
         Step_Timer->stop();
     Machine.reset();
+    Writer.reset();
     Link.reset();
     if (Transport)
         Transport->Close();

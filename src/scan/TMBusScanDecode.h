@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scan/Add_Wired_Answer.h"
 #include "scan/Scan_Clock.h"
 #include "scan/Scan_Machine.h"
 #include "scan/Scan_Params.h"
@@ -73,6 +74,12 @@ public:
     // Blocks the caller until no scan runs, at most timeout_ms; whether none runs.
     bool Wait_Idle(int timeout_ms) const;
 
+    // The shared result lists the worker keeps the wired meters in, through
+    // Wired_Answer_Writer, before it reports each telegram; taken at each
+    // start. Without lists (the default) the receiver of Telegram_Read keeps
+    // the meters itself.
+    void Set_Result_Lists(std::shared_ptr<TScan_Lists> lists);
+
     const Scan_Timing& Timing() const { return T; }
     // The longest the closing sequence of the running scan can take.
     int Closing_Bound_Ms() const { return T.Closing_Bound_Ms(Remote.load()); }
@@ -94,7 +101,7 @@ private:
 
     // InScan from false to true with both stop flags cleared; false when a scan runs.
     bool Claim_Scan(bool remote);
-    void Begin_Wired(const Wired_Scan_Params& params);
+    void Begin_Wired(const Wired_Scan_Params& params, std::shared_ptr<TScan_Lists> lists);
     void Begin_Wireless(const Wireless_Scan_Params& params);
     void Tick();
     void Finish(Scan_Outcome outcome);
@@ -109,7 +116,8 @@ private:
     Transport_Factory Factory;
     Scan_Flags Flags;
     std::atomic<bool> Event_Run{true};
-    std::atomic<bool> Remote{false};  // of the running scan: how long its closing may take
+    std::atomic<bool> Remote{false};
+    std::shared_ptr<TScan_Lists> Lists;  // under Idle_Mutex  // of the running scan: how long its closing may take
     mutable std::mutex Idle_Mutex;
     mutable std::condition_variable Idle_Changed;
 
@@ -118,6 +126,7 @@ private:
     std::unique_ptr<Scan_Transport> Transport;
     std::unique_ptr<Scan_Link> Link;
     std::unique_ptr<Scan_Machine> Machine;
+    std::unique_ptr<Wired_Answer_Writer> Writer;
     QTimer* Step_Timer = nullptr;
 };
 

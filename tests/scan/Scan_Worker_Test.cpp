@@ -1,8 +1,10 @@
 #include "Scan_Fakes.h"
+#include "Sim_Scan.h"
 #include "scan/Scan_Frames.h"
 #include "scan/TMBusScanDecode.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +26,77 @@ TEST(Scan_Worker, A_Transport_That_Will_Not_Open_Ends_The_Scan_With_Result_2)
     EXPECT_EQ(outcome.Error, QStringLiteral("Cannot open the serial port /dev/none: gone"));
     EXPECT_FALSE(scan->InScan());
     EXPECT_EQ(scan->Result(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Scan_Worker, A_Second_Start_While_Scanning_Is_Refused_And_Changes_Nothing)
+{
+    Sim_Scan s("127.0.0.31");
+    s.Sim.Bus.Meters.push_back({});
+    s.Sim.Bus.Meters.back().Primary = 3;
+    s.Sim.Bus.Meters.back().Telegrams = {Hex("04 13 2A 00 00 00")};
+    s.Params.Last_Address = 5;
+    ASSERT_TRUE(s.Scan->Start_Scan(s.Params));
+    Wired_Scan_Params other = s.Params;
+    other.Scan_Type = saSecondaryAddress;
+    EXPECT_FALSE(s.Scan->Start_Scan(other));
+    EXPECT_FALSE(s.Scan->Start_Scan_Wireless({}));
+    ASSERT_TRUE(s.Finished.wait(30000));
+    QTest::qWait(50);
+    EXPECT_EQ(s.Finished.size(), 1);
+    EXPECT_EQ(s.Found(), (std::vector<uint32_t>{3}));
+    EXPECT_EQ(s.Reports().front().Scan_Kind, 1);
+}
+
+TEST(Scan_Worker, Closing_The_Dialog_Aborts_And_Waits_For_The_Disable_Commands_Then_Parks)
+{
+    Sim_Scan s("127.0.0.32");
+    ASSERT_TRUE(s.Scan->Start_Scan(s.Params));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.Progress.size() >= 3; }, 10000));
+    QElapsedTimer clock;
+    clock.start();
+    // The simulator shares this thread: the disable commands go unanswered
+    // while the close waits, so all three are sent.
+    EXPECT_TRUE(s.Thread->Close_Scan());
+    EXPECT_LE(clock.elapsed(), s.Scan->Closing_Bound_Ms());
+    EXPECT_FALSE(s.Scan->InScan());
+    QTest::qWait(100);
+    const auto sent = s.Sim.From_Program();
+    const QByteArray disable("Varnel_Disable_Analyzer_Mode");
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), disable), 3);
+    EXPECT_EQ(s.Sim.Current_Mode, Gateway_Simulator::Mode::Normal);
+    EXPECT_FALSE(s.Finished.at(0).at(0).value<Scan_Outcome>().Finished_Report);
+
+    // Parked: a scan started now waits until the dialog shows again.
+    const size_t before = s.Sim.Log.size();
+    ASSERT_TRUE(s.Scan->Start_Scan(s.Params));
+    QTest::qWait(150);
+    EXPECT_EQ(s.Sim.Log.size(), before);
+    s.Scan->Set_Event_Run(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.Sim.Log.size() > before; }, 5000));
+    s.Thread->Close_Scan();
+}
+
+TEST(Scan_Worker, The_Thread_Ends_Cleanly_While_A_Scan_Runs_And_While_Parked)
+{
+    {
+        Sim_Scan s("127.0.0.33");
+        ASSERT_TRUE(s.Scan->Start_Scan(s.Params));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return s.Progress.size() >= 2; }, 10000));
+        QElapsedTimer clock;
+        clock.start();
+        s.Thread.reset();  // aborts, waits for the closing sequence, ends the thread
+        EXPECT_LE(clock.elapsed(), Scan_Timing::Compressed().Closing_Bound_Ms(false) + 1000);
+        QTest::qWait(100);
+        EXPECT_EQ(s.Sim.Current_Mode, Gateway_Simulator::Mode::Normal);
+    }
+    {
+        Scan_Thread parked(Scan_Timing::Compressed());
+        EXPECT_TRUE(parked.Close_Scan());
+    }
 }
 
 }  // namespace
