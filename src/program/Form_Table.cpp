@@ -18,6 +18,7 @@
 // The dialogs.
 #include "communication/ui/TFParGen.h"
 #include "exports/ui/TFProfinetFileName.h"
+#include "mbus/ui/TFConf_BAC_MBus_Brisanti.h"
 #include "mbus/ui/TFMeter_Bus.h"
 #include "mbus/ui/TFNewIDNode.h"
 #include "scan/ui/Scan_Small_Dialogs.h"
@@ -100,7 +101,7 @@ std::vector<Form_Registration> Program_Forms()
         Planned_Row("TFMBus_Custom", 0),  // mbus/ui; fixed texts
         Form_Row<TFDMXDefVal>("TFDMXDefVal", 33, {B::Btn_DMX_Default}),
         Form_Row<TFSNMPManagerAccess>("TFSNMPManagerAccess", 29, {B::Btn_SNMP_Manager_Access}),
-        Planned_Row("TFConf_BAC_MBus_Brisanti", 30),  // mbus/ui; Btn_MBus by product type
+        Form_Row<TFConf_BAC_MBus_Brisanti>("TFConf_BAC_MBus_Brisanti", 30),  // Btn_MBus by product type
         Form_Row<TFScanDecode>("TFScanDecode", 35),  // Scan & Decode, a routine step
         Planned_Row("TFTemplate_Creation", 31),  // mbus/ui
         Form_Row<TFInsertKeyWireless>("TFInsertKeyWireless", 36),

@@ -6,6 +6,7 @@
 
 #include "program/Step_Dispatch.h"
 
+#include "mbus/ui/TFConf_BAC_MBus_Brisanti.h"
 #include "mbus/ui/TFMeter_Bus.h"
 #include "program/Arvento_Program.h"
 #include "program/Export_Steps.h"
@@ -25,6 +26,17 @@
 #include <QFileInfo>
 
 namespace {
+// Shows the dialog of the row of that form name modally; nothing while the
+// row is planned.
+void Show_Form_Named(Form_Table& forms, const char* name)
+{
+    const std::vector<Form_Registration>& rows = forms.Rows();
+    for (int row = 0; row < int(rows.size()); ++row)
+        if (qstrcmp(rows[row].Name, name) == 0)
+            if (QDialog* form = forms.Made_Form(row))
+                form->exec();
+}
+
 struct Step_Routine {
     Step_Button Button;
     void (*Run)(Arvento_Program& program);
@@ -94,9 +106,16 @@ void Scan_Decode(Arvento_Program& program)
 void MBus_Step(Arvento_Program& program)
 {
     // The M-Bus to BACnet models edit their network; the template-based
-    // masters their device list (TFConf_BAC_MBus_Brisanti, still to come).
-    if (Is_MBus_Family(State().Product_Type))
-        program.Forms().Show<TFMeter_Bus>();
+    // masters their device list, whose Template button opens the template
+    // editor.
+    Form_Table& forms = program.Forms();
+    if (Is_MBus_Family(State().Product_Type)) {
+        forms.Show<TFMeter_Bus>();
+    } else if (Is_Template_MBus_Master(State().Product_Type)) {
+        TFConf_BAC_MBus_Brisanti* list = forms.Find<TFConf_BAC_MBus_Brisanti>();
+        list->Show_Template_Editor = [&forms] { Show_Form_Named(forms, "TFTemplate_Creation"); };
+        list->exec();
+    }
 }
 
 void Create_New_Project(Arvento_Program& program)

@@ -125,8 +125,8 @@ TEST(Program_Forms, A_Step_Makes_Its_Own_Dialog_Only_And_Keeps_It)
     }
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(p.Program->Forms().In_Order(), std::vector<QWidget*>{shown});
-    // A step whose dialog is still to be built does nothing: the M-Bus step of
-    // a model that is no M-Bus to BACnet converter (its device list is to come).
+    // A step that has nothing to show does nothing: the M-Bus step of a model
+    // without an M-Bus side.
     // Should one come up after all, the test fails instead of waiting on it.
     When_Shown<QDialog>(
         [](QDialog* d) {

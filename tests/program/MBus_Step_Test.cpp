@@ -1,3 +1,4 @@
+#include "mbus/ui/TFConf_BAC_MBus_Brisanti.h"
 #include "mbus/ui/TFMeter_Bus.h"
 #include "program/Arvento_Program.h"
 #include "shell/Lang_Texts.h"
@@ -9,6 +10,8 @@
 #include "support/When_Shown.h"
 #include "support/Xml_Lint.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,6 +103,40 @@ TEST(MBus_Step, Cancel_After_A_Change_Asks_And_No_Keeps_The_Dialog)
     p.Program->Main_Window().Btn_Click(Step_Button::Btn_MBus);
     EXPECT_EQ(p.Prompts.Questions, QStringList({Lang_Text(350), Lang_Text(350)}));
     EXPECT_FALSE(QFile::exists(State().File(Project_File::M_Bus)));
+}
+
+TEST(MBus_Step, The_Template_Based_Master_Edits_Its_Device_List)
+{
+    Program_Project p(PT_BACnetIP_Slave_MBus_Master);
+    const QString template_dir = State().Template_Dir;
+    ASSERT_FALSE(template_dir.isEmpty());
+    QDir().mkpath(template_dir);
+    QFile t(template_dir + "/Meter.xml");
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("<Template><List_Variables><Var><FrameNumber>1</FrameNumber><ObjectType>2</ObjectType></Var>"
+            "</List_Variables><Device_Type><Type>0</Type></Device_Type></Template>");
+    t.close();
+    bool seen = false;
+    When_Shown<TFConf_BAC_MBus_Brisanti>([&seen](TFConf_BAC_MBus_Brisanti* d) {
+        seen = true;
+        EXPECT_EQ(Child<QComboBox>(d, "CB_Sel_Template")->currentText(), "Meter.xml");
+        QTest::mouseClick(Child<QPushButton>(d, "Btn_Add"), Qt::LeftButton);
+        // The template editor is not there yet: the button opens nothing.
+        QTest::mouseClick(Child<QPushButton>(d, "LbButton1"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton);
+    });
+    p.Program->Main_Window().Btn_Click(Step_Button::Btn_MBus);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(p.Prompts.Errors.isEmpty()) << qPrintable(p.Prompts.Errors.join('\n'));
+    const QString file = State().File(Project_File::M_Bus_Custom_BR);
+    EXPECT_TRUE(Read(file).contains("<Template>Meter.xml</Template>"));
+    EXPECT_TRUE(Xmllint_Accepts(file));
+
+    // The dialog's texts follow a language change.
+    Lang_Texts()[1155] = "Configurazione";
+    p.Program->Main_Window().Change_Language();
+    EXPECT_EQ(p.Program->Forms().Existing<TFConf_BAC_MBus_Brisanti>()->windowTitle(), "Configurazione");
+    Load_Default_Texts();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "mbus/ui/TFMeter_Bus.h"
 
 #include "mbus/MBus_Lists.h"
+#include "mbus/ui/Named_Widgets.h"
 #include "mbus/ui/TFNewIDNode.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
@@ -35,27 +36,12 @@ constexpr int Type_In_VIFE = 19;
 constexpr int Dim_Variable_Length = 7;
 constexpr int No_Units = 95;
 
-template <class W>
-W* Make(QWidget* parent, const char* name)
-{
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 QComboBox* List(QWidget* parent, const char* name, const QStringList& items)
 {
     auto* c = Make<QComboBox>(parent, name);
     c->addItems(items);
     c->setCurrentIndex(0);
     return c;
-}
-
-QLineEdit* Edit(QWidget* parent, const char* name, const QString& text = {})
-{
-    auto* e = Make<QLineEdit>(parent, name);
-    e->setText(text);
-    return e;
 }
 
 void Set_Index(QComboBox* c, int index) { c->setCurrentIndex(index >= 0 && index < c->count() ? index : 0); }
