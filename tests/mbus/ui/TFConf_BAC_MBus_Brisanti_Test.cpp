@@ -3,6 +3,7 @@
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 #include "support/Child.h"
+#include "support/Screenshot.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 
@@ -112,6 +113,9 @@ TEST_F(TFConf_BAC_MBus_Brisanti_Test, ADeviceWithoutItsTemplateIsShownWarnedAbou
     // The panel shows the selected device only when its template is offered
     // by that exact name.
     EXPECT_EQ(Child<QLineEdit>(D.get(), "E_MSB")->text(), "1");
+    D->show();  // opens again: the list is read anew
+    Select_Device(1);
+    Save_Screenshot(*D, "TFConf_BAC_MBus_Brisanti");
 
     Click("Btn_OK");
     EXPECT_TRUE(Prompts.Errors.isEmpty()) << qPrintable(Prompts.Errors.join('\n'));
