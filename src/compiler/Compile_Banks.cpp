@@ -20,8 +20,8 @@ namespace {
 constexpr Product_Compile Product_Compiles[] = {
     {PT_BACnet_Modbus_Master, Compile_Modbus_Master, Bank_Writer::K64_ESP32},
     {PT_BACnet_Modbus_Master_Partner, Compile_Modbus_Master, Bank_Writer::K64_ESP32},
-    {PT_MBus_BACnet, nullptr, Bank_Writer::MBus},
-    {PT_MBus_BACnet_Customer, nullptr, Bank_Writer::MBus_Customer},
+    {PT_MBus_BACnet, Compile_MBus, Bank_Writer::MBus},
+    {PT_MBus_BACnet_Customer, Compile_MBus, Bank_Writer::MBus_Customer},
     {PT_BACnet_Modbus_Slave, Compile_Modbus_Slave, Bank_Writer::Bank1_Only},
     {PT_BACnet_ModbusTCP_Master, Compile_ModbusTCP_Master, Bank_Writer::K64_ESP32},
     {PT_BACnet_ModbusTCP_Slave, Compile_ModbusTCP_Slave, Bank_Writer::Bank1_Only},

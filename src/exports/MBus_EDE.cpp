@@ -1,5 +1,6 @@
 #include "exports/MBus_EDE.h"
 
+#include "compiler/mbus/MBus_Object_Rules.h"
 #include "exports/BACnet_Objects.h"
 #include "formats/ParGen.h"
 #include "shell/Parse_Int.h"
@@ -14,18 +15,6 @@ constexpr int CharacterString_Value = 40;
 constexpr int DateTime_Value = 44;
 constexpr int Positive_Integer_Value = 48;
 
-std::optional<int> VIFE_Object_Type(int vife)
-{
-    if (vife == 50)
-        return DateTime_Value;
-    if ((vife >= 1 && vife <= 37) || (vife >= 40 && vife <= 49) || (vife >= 70 && vife <= 130) ||
-        (vife >= 132 && vife <= 136))
-        return Positive_Integer_Value;
-    if (vife == 38 || vife == 39 || (vife >= 51 && vife <= 69) || vife == 131 || (vife >= 137 && vife <= 146))
-        return Analog_Input;
-    return std::nullopt;
-}
-
 uint32_t Wireless_Address(const QString& text)
 {
     const std::optional<int64_t> a = Parse_Int64(text);
@@ -35,29 +24,20 @@ uint32_t Wireless_Address(const QString& text)
 
 std::optional<int> MBus_Variable_Object_Type(const TNodo& node, const TVariabile& v)
 {
-    if (v.Dimension == 7)
-        return CharacterString_Value;
-    if (node.Var_List_Type != 0) {
-        switch (v.BACnet_DataType) {
-        case 0:
-            return Analog_Input;
-        case 1:
-            return DateTime_Value;
-        case 2:
-            return Positive_Integer_Value;
-        default:
-            return std::nullopt;
-        }
-    }
-    const int t = v.Type_Of_Data;
-    if (t >= 0 && t <= 18)
+    // The rule of the compile, so the files list what the device serves.
+    switch (MBus_Object_Of({node.Var_List_Type, v.Dimension, v.BACnet_DataType, v.Type_Of_Data, v.VIFE, v.Length},
+                           MBus_Rules::New)) {
+    case MBus_Value_Object::Analog_Input:
         return Analog_Input;
-    if (t == 19)
-        return VIFE_Object_Type(v.VIFE);
-    if (t == 20)
+    case MBus_Value_Object::Datetime:
         return DateTime_Value;
-    if (t >= 21 && t <= 25)
+    case MBus_Value_Object::Positive_Integer:
         return Positive_Integer_Value;
+    case MBus_Value_Object::Text:
+        return CharacterString_Value;
+    case MBus_Value_Object::None:
+        break;
+    }
     return std::nullopt;
 }
 

@@ -233,6 +233,7 @@ TEST(MBus_Network_Areas, ParGenWithoutTheMeterLineStopsTheCompile)
     const Compiled c = Compile(p);
     ASSERT_TRUE(c.Status);
     EXPECT_EQ(c.Status->Attribute, "Meter_Req_Delay");
+    EXPECT_TRUE(c.Status->Message.contains("the key Meter_Req_Delay is missing")) << c.Status->Message.toStdString();
     p.Write("ParGen.xml", "<Par_Gen><Meter_Baud>x</Meter_Baud><Meter_Par>2</Meter_Par>"
                           "<Meter_Req_Delay>1</Meter_Req_Delay></Par_Gen>");
     const Compiled bad = Compile(p);

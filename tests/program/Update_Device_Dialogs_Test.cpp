@@ -110,7 +110,9 @@ void Update_Device_With(int type, const char* bacnet_type, std::function<void(QW
     });
     w.Btn_Click(Step_Button::Btn_New);
     app.Write(QStringLiteral("PROJECTS/p/ParGen.xml"),
-              QByteArray("<Par_Gen><BACnet_Type>") + bacnet_type + "</BACnet_Type></Par_Gen>");
+              QByteArray("<Par_Gen><BACnet_Type>") + bacnet_type +
+                  "</BACnet_Type><Meter_Baud>3</Meter_Baud><Meter_Par>2</Meter_Par>"
+                  "<Meter_Req_Delay>500</Meter_Req_Delay></Par_Gen>");  // the M-Bus line needs these
     QTimer::singleShot(0, [script] {
         QWidget* modal = QApplication::activeModalWidget();
         script(modal);

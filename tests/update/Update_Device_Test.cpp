@@ -59,8 +59,7 @@ TEST(Update_Device, SavesThenPlansTheDialog)
 TEST(Update_Device, AProductThatCompilesNothingIsToldWithTheBankFilesTheUpdateWouldSend)
 {
     Scripted_Prompts prompts;
-    for (const int product :
-         {PT_BACnet_DeviceNet_Master, PT_BACnet_NMEA2000, PT_BACnet_Ethernet, PT_MBus_BACnet_Customer}) {
+    for (const int product : {PT_BACnet_DeviceNet_Master, PT_BACnet_NMEA2000, PT_BACnet_Ethernet}) {
         SCOPED_TRACE(product);
         Test_Project p(product);
         const QString bin = QDir::toNativeSeparators(p.Folder.Path("bin"));

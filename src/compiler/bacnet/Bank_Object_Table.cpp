@@ -219,9 +219,15 @@ Compile_Status Build_Object_Table(const Project& project, const std::vector<BACn
     return std::nullopt;
 }
 
-void Write_Object_Table(const Object_Table& table, Bank_Image& image)
+namespace {
+
+// The entries into entry_slots of 16 bytes (unused ones zero), then the pool.
+void Put_Entries_And_Pool(const Object_Table& table, qsizetype entry_slots, Image_Writer& w)
 {
-    Image_Writer w = image.Append_Section(Object_Table::Section_Size);
+    if (qsizetype(table.Entries.size()) > entry_slots) {
+        w.Zeros(w.Size() + 1);  // more entries than entry_slots: the section is refused
+        return;
+    }
     for (const Object_Entry& e : table.Entries) {
         w.U32(e.Position);
         w.U16(e.Eng_Unit);
@@ -232,9 +238,23 @@ void Write_Object_Table(const Object_Table& table, Bank_Image& image)
         w.U8(e.Bit);
         w.U8(0);
     }
-    // Unused entries are zero; the pool follows the last entry the table holds.
-    const qsizetype pool_start = qsizetype(table.Capacity()) * 16;
-    w.Put_Bytes(pool_start, table.Pool);
+    w.Put_Bytes(entry_slots * 16, table.Pool);
+}
+
+}  // namespace
+
+void Write_Object_Table(const Object_Table& table, Bank_Image& image)
+{
+    Image_Writer w = image.Append_Section(Object_Table::Section_Size);
+    // The pool follows the last entry the table holds.
+    Put_Entries_And_Pool(table, table.Capacity(), w);
+    image.Check(w);
+}
+
+void Write_Object_Entries(const Object_Table& table, int entry_slots, Bank_Image& image)
+{
+    Image_Writer w = image.Append_Section(qsizetype(entry_slots) * 16 + Object_Table::Pool_Size);
+    Put_Entries_And_Pool(table, entry_slots, w);
     image.Check(w);
 }
 

@@ -89,6 +89,8 @@ Compile_Status Build_Object_Table(const Project& project, const std::vector<BACn
 
 // Appends the 0x10800-byte section.
 void Write_Object_Table(const Object_Table& table, Bank_Image& image);
+// Appends the given number of 16-byte entries and the pool right behind them, unpadded.
+void Write_Object_Entries(const Object_Table& table, int entry_slots, Bank_Image& image);
 
 // Adds the object counts to the counters of a parameter block.
 void Add_Object_Counts(const Object_Table& table, Object_Table_Kind kind, Image_Block& block);

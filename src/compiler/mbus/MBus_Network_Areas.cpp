@@ -19,8 +19,8 @@ namespace {
 // frames, and a value without a unit has none (95).
 constexpr MBus_Read_Defaults Compile_MBus_Defaults{0, Cut_After_Last, false, 95};
 
-constexpr qsizetype Header_Size = 13;
-constexpr qsizetype Trailer_Size = 10;
+constexpr qsizetype Header_Size = MBus_Network::Header_Size;
+constexpr qsizetype Trailer_Size = MBus_Network::Trailer_Size;
 constexpr qsizetype Node_Record_Size = 23;
 constexpr qsizetype Variable_Record_Size = 24;
 constexpr qsizetype Key_Entry_Size = 32;
@@ -57,10 +57,10 @@ MBus_Compiled_Variable Compile_Variable(const TVariabile& v)
     return c;
 }
 
-void Compile_Common(const TNodo& n, MBus_Compiled_Node& c)
+void Compile_Common(const TNodo& n, MBus_Format format, MBus_Compiled_Node& c)
 {
     c.Node_State = n.Node_State;
-    if (c.Node_State == 1 && n.NS_VarType == 1)
+    if (c.Node_State == 1 && n.NS_VarType == 1 && format != MBus_Format::Serial)
         c.Node_State = Node_State_Analog;
     c.Ident_Num = n.Ident_Num;
     c.BCDtoINT_IN = n.BCDtoINT_IN;
@@ -115,38 +115,66 @@ Compile_Status Compile_Wireless(const QString& file, int node_number, const TNod
         for (int k = 0; k < M::Key_Bytes; ++k)
             key.Key[std::size_t(k)] = uint8_t(r.Number(n.wMBus_Key[std::size_t(k)], M::wMBus_Key[k], 0xFF));
     c.ID = key.Address;
-    Compile_Common(n, c);
+    Compile_Common(n, MBus_Format::New, c);
     return r.Error;
 }
 
-void Compile_Wired(const TNodo& n, MBus_Compiled_Node& c)
+void Compile_Wired(const TNodo& n, MBus_Format format, MBus_Compiled_Node& c)
 {
     c.ID_Type = n.Node_ID_Type;
     c.ID = uint32_t(n.Identifying_Address());
     c.SND_NKE = n.Send_SNK;
     c.Reset_App = n.Reset_App;
     c.Cut_After = uint8_t(n.Cut_After + 1);
-    Compile_Common(n, c);
+    Compile_Common(n, format, c);
 }
 
 // Data offsets over both lists, one counter running on from the wired meters.
-void Place_Values(std::vector<MBus_Compiled_Node>& nodes, uint32_t& d)
+void Place_Values(std::vector<MBus_Compiled_Node>& nodes, MBus_Format format, uint32_t& d)
 {
+    // The serial hardware keeps a node's own value only when it is published.
+    const auto takes_room = [format](uint8_t flag) { return format == MBus_Format::Serial ? flag == 1 : flag != 0; };
     for (MBus_Compiled_Node& n : nodes) {
         n.Add_NS = d;
-        d += n.Node_State != 0 ? 4 : 0;
+        d += takes_room(n.Node_State) ? 4 : 0;
         n.Add_IN = d;
-        d += n.Ident_Num != 0 ? 4 : 0;
+        d += takes_room(n.Ident_Num) ? 4 : 0;
         n.Add_Start_Var = d;
         for (MBus_Compiled_Variable& v : n.Vars) {
             v.Data_Offset = d;
-            d += Value_Size(n, v);
+            d += Value_Size(n, v, Rules_Of(format));
         }
     }
 }
 
-// Node records, variable records and texts of a list, their addresses from base.
-QByteArray Records(std::vector<MBus_Compiled_Node>& nodes, uint32_t base)
+Compile_Error Required_Key_Error(const QString& file, const QString& key, const std::optional<QString>& text)
+{
+    Compile_Error e;
+    e.File = file;
+    e.Attribute = key;
+    e.Message = text ? QStringLiteral("The project cannot be compiled.\n%1: the key %2 holds no number (\"%3\"); "
+                                      "the M-Bus line needs it.")
+                           .arg(file, key, *text)
+                     : QStringLiteral("The project cannot be compiled.\n%1: the key %2 is missing; the M-Bus line "
+                                      "needs it (set it in Set Communication).")
+                           .arg(file, key);
+    return e;
+}
+
+// The line parameters behind the wired records.
+Compile_Status Trailer(const Project& project, const ParGen_File& f, int nodes, QByteArray& area)
+{
+    MBus_Line line;
+    if (Compile_Status s = Read_MBus_Line(project, f, line))
+        return s;
+    const QByteArray trailer = MBus_Line_Trailer(line, nodes, Trailer_Size);
+    area += trailer;
+    return std::nullopt;
+}
+
+}  // namespace
+
+QByteArray MBus_Records(std::vector<MBus_Compiled_Node>& nodes, uint32_t base)
 {
     qsizetype vars = 0, texts = 0;
     for (const MBus_Compiled_Node& n : nodes)
@@ -211,20 +239,42 @@ QByteArray Records(std::vector<MBus_Compiled_Node>& nodes, uint32_t base)
     return bytes;
 }
 
-Compile_Error Required_Key_Error(const QString& file, const QString& key, const std::optional<QString>& text)
+namespace {
+
+MBus_Value_Codes Codes_Of(const MBus_Compiled_Node& node, const MBus_Compiled_Variable& v)
 {
-    Formats::Cell_Error c;
-    c.What = text ? Formats::Cell_Error::Not_A_Number : Formats::Cell_Error::Missing;
-    c.File = file;
-    c.Attribute = key;
-    c.Text = text.value_or(QString());
-    return Cell_Compile_Error(c);
+    return {node.Var_Type, v.Dimension, v.BACnet_DataType, v.Type_Of_Data, v.VIFE, v.Length};
 }
 
-// The line parameters behind the wired records.
-Compile_Status Trailer(const Project& project, const ParGen_File& f, int nodes, QByteArray& area)
+}  // namespace
+
+MBus_Value_Object Object_Of(const MBus_Compiled_Node& node, const MBus_Compiled_Variable& v, MBus_Rules rules)
 {
-    int values[3] = {};
+    return MBus_Object_Of(Codes_Of(node, v), rules);
+}
+
+uint32_t Value_Size(const MBus_Compiled_Node& node, const MBus_Compiled_Variable& v, MBus_Rules rules)
+{
+    return MBus_Value_Size(Codes_Of(node, v), rules);
+}
+
+QByteArray MBus_Line_Trailer(const MBus_Line& line, int nodes, qsizetype size)
+{
+    QByteArray trailer(size, '\0');
+    Image_Writer w(trailer, 0, size);
+    w.U8(uint32_t(line.Baud));
+    w.U8(uint32_t(line.Parity));
+    w.U16(uint32_t(line.Request_Delay));
+    w.U8(uint32_t(line.NS_Error_Code));
+    w.U8(uint32_t(nodes));
+    if (size == Trailer_Size)
+        w.U32(uint32_t(line.Request_Delay));
+    return trailer;
+}
+
+Compile_Status Read_MBus_Line(const Project& project, const ParGen_File& f, MBus_Line& line)
+{
+    int* const values[3] = {&line.Baud, &line.Parity, &line.Request_Delay};
     const Formats::Name keys[3] = {P::Meter_Baud, P::Meter_Par, P::Meter_Req_Delay};
     for (int i = 0; i < 3; ++i) {
         const QString key = QString::fromLatin1(keys[i]);
@@ -232,69 +282,40 @@ Compile_Status Trailer(const Project& project, const ParGen_File& f, int nodes, 
         const std::optional<int> v = text ? Parse_Int(*text) : std::nullopt;
         if (!v)
             return Required_Key_Error(project.File(Project_File::ParGen), key, text);
-        values[i] = *v;
+        *values[i] = *v;
     }
-    QByteArray trailer(Trailer_Size, '\0');
-    Image_Writer w(trailer, 0, Trailer_Size);
-    w.U8(uint32_t(values[0]));
-    w.U8(uint32_t(values[1]));
-    w.U16(uint32_t(values[2]));
-    w.U8(uint32_t(f.Int_Or(P::Meter_NS_Error_Code, 255)));
-    w.U8(uint32_t(nodes));
-    w.U32(uint32_t(values[2]));
-    area += trailer;
+    line.NS_Error_Code = f.Int_Or(P::Meter_NS_Error_Code, 255);
     return std::nullopt;
 }
 
-}  // namespace
-
-uint32_t Value_Size(const MBus_Compiled_Node& node, const MBus_Compiled_Variable& v)
+Compile_Status Load_MBus_Nodes(const Project& project, MBus_Nodes& nodes)
 {
-    if (v.Dimension == Dim_Variable_Length)
-        return v.Length;
-    if (node.Var_Type != 0) {
-        switch (v.BACnet_DataType) {
-        case 0:
-        case 2:
-            return 4;
-        case 1:
-            return 8;
-        default:
-            return 0;
-        }
-    }
-    const uint8_t t = v.Type_Of_Data;
-    if (t <= 18 || (t >= 21 && t <= 25))
-        return 4;
-    if (t == 20)
-        return 8;
-    if (t == 19) {
-        if (v.VIFE == 0 || v.VIFE >= 147)
-            return 0;
-        return v.VIFE == 50 ? 8 : 4;
-    }
-    return 0;
-}
-
-Compile_Status Read_MBus_Network(const Project& project, const ParGen_File& pargen, uint32_t wired_base,
-                                 MBus_Network& network)
-{
-    network = MBus_Network{};
     const QString& file = project.File(Project_File::M_Bus);
-    const int pt = project.Product_Type;
-    const bool wired_present =
-        Is_Wired_MBus_BACnet(pt) || (pargen.Exists() && pargen.Int_Or(P::Sel_Dev_MBus_Present, 0) == 1);
-    const MBus_Read read = Read_MBus_Network(file, pt, Compile_MBus_Defaults);
+    MBus_Read read = Read_MBus_Network(file, project.Product_Type, Compile_MBus_Defaults);
     if (!read.Ok()) {
         Compile_Error e;
         e.File = file;
         e.Message = QStringLiteral("The project cannot be compiled.\n%1").arg(read.Error);
         return e;
     }
+    nodes = std::move(read.Nodes);
+    return std::nullopt;
+}
+
+Compile_Status Compile_MBus_Nodes(const Project& project, const ParGen_File& pargen, const MBus_Nodes& nodes,
+                                  MBus_Format format, MBus_Network& network)
+{
+    network = MBus_Network{};
+    network.Format = format;
+    const QString& file = project.File(Project_File::M_Bus);
+    const int pt = project.Product_Type;
+    const bool wired_present =
+        Is_Wired_MBus_BACnet(pt) || (pargen.Exists() && pargen.Int_Or(P::Sel_Dev_MBus_Present, 0) == 1);
     int node_number = 0;
-    for (const TNodo& n : read.Nodes) {
+    for (const TNodo& n : nodes) {
         ++node_number;
-        const bool wireless = n.Is_Wireless(pt);
+        // The older hardware has no radio: every meter is on its wires.
+        const bool wireless = format == MBus_Format::New && n.Is_Wireless(pt);
         const bool any_enabled = std::any_of(n.Var_List.begin(), n.Var_List.end(), [](auto& v) { return v.Enable; });
         if (!n.Enable || !any_enabled || (!wireless && !wired_present))
             continue;
@@ -313,17 +334,23 @@ Compile_Status Read_MBus_Network(const Project& project, const ParGen_File& parg
             if (int(network.Wired.size()) == MBus_Network::Wired_Node_Limit)
                 return Table_Limit_Error(file, QStringLiteral("the wired M-Bus area"), MBus_Network::Wired_Node_Limit,
                                          QStringLiteral("meters"), int(network.Wired.size()) + 1);
-            Compile_Wired(n, c);
+            Compile_Wired(n, format, c);
             network.Wired.push_back(std::move(c));
         }
     }
     uint32_t d = 0;
-    Place_Values(network.Wired, d);
-    Place_Values(network.Wireless, d);
+    Place_Values(network.Wired, format, d);
+    Place_Values(network.Wireless, format, d);
+    return std::nullopt;
+}
 
+Compile_Status Lay_Out_MBus_Areas(const Project& project, const ParGen_File& pargen, uint32_t wired_base,
+                                  MBus_Network& network)
+{
+    const QString& file = project.File(Project_File::M_Bus);
     QByteArray& area = network.Wired_Area;
     area = QByteArray(Header_Size, '\0');
-    area += Records(network.Wired, wired_base + Header_Size);
+    area += MBus_Records(network.Wired, wired_base + Header_Size);
     Image_Writer header(area, 0, Header_Size);
     header.U8(0x20);
     header.U32(wired_base + Header_Size);
@@ -334,11 +361,22 @@ Compile_Status Read_MBus_Network(const Project& project, const ParGen_File& parg
     if (area.size() > MBus_Network::Wired_Area_Size)
         return Table_Limit_Error(file, QStringLiteral("the wired M-Bus area"), int(MBus_Network::Wired_Area_Size),
                                  QStringLiteral("bytes"), int(area.size()));
-    network.Wireless_Area = Records(network.Wireless, 0);
+    network.Wireless_Area = MBus_Records(network.Wireless, 0);
     if (network.Wireless_Area.size() > MBus_Network::Wireless_Area_Size)
         return Table_Limit_Error(file, QStringLiteral("the wireless M-Bus area"), int(MBus_Network::Wireless_Area_Size),
                                  QStringLiteral("bytes"), int(network.Wireless_Area.size()));
     return std::nullopt;
+}
+
+Compile_Status Read_MBus_Network(const Project& project, const ParGen_File& pargen, uint32_t wired_base,
+                                 MBus_Network& network)
+{
+    MBus_Nodes nodes;
+    if (Compile_Status s = Load_MBus_Nodes(project, nodes))
+        return s;
+    if (Compile_Status s = Compile_MBus_Nodes(project, pargen, nodes, MBus_Format::New, network))
+        return s;
+    return Lay_Out_MBus_Areas(project, pargen, wired_base, network);
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include "compiler/Bank_Images.h"
 #include "compiler/Compile_Error.h"
 #include "compiler/ParGen_Reader.h"
+#include "compiler/mbus/MBus_Object_Rules.h"
+#include "mbus/MBus_Network.h"
 #include "shell/Project.h"
 
 #include <QByteArray>
@@ -56,6 +58,14 @@ struct MBus_Compiled_Node {
     uint32_t Add_Start_Var = 0;  // and the first variable
 };
 
+// The image a network is compiled for.
+enum class MBus_Format {
+    New,  // bank3.bin, the ESP32 images and the wireless converter's bank1.bin
+    Old,  // bank1.bin of the older hardware on BACnet/IP: the older VIFE rule
+    Serial,  // the serial image on MS/TP: the older VIFE rule, node states never
+    // analog, and a node's own values take room only when they are 1
+};
+
 // One wireless meter as the radio module needs it.
 struct wMBus_Key_Entry {
     uint16_t Manufacturer = 0;
@@ -68,10 +78,13 @@ struct wMBus_Key_Entry {
 
 struct MBus_Network {
     static constexpr qsizetype Wired_Area_Size = 63360;
+    static constexpr qsizetype Header_Size = 13;
+    static constexpr qsizetype Trailer_Size = 10;
     static constexpr qsizetype Wireless_Area_Size = 0x7C00;
     static constexpr int Key_Table_Entries = 32;
     static constexpr int Wired_Node_Limit = 250;
 
+    MBus_Format Format = MBus_Format::New;
     std::vector<MBus_Compiled_Node> Wired;
     std::vector<MBus_Compiled_Node> Wireless;
     QByteArray Wired_Area;  // header, records, texts and (with ParGen.xml) the trailer
@@ -88,13 +101,47 @@ struct MBus_Network {
     }
 };
 
-// Bytes a variable takes in the data memory.
-uint32_t Value_Size(const MBus_Compiled_Node& node, const MBus_Compiled_Variable& v);
+// The object a variable gives and the bytes it takes in the data memory.
+MBus_Value_Object Object_Of(const MBus_Compiled_Node& node, const MBus_Compiled_Variable& v,
+                            MBus_Rules rules = MBus_Rules::New);
+uint32_t Value_Size(const MBus_Compiled_Node& node, const MBus_Compiled_Variable& v,
+                    MBus_Rules rules = MBus_Rules::New);
+constexpr MBus_Rules Rules_Of(MBus_Format f) { return f == MBus_Format::New ? MBus_Rules::New : MBus_Rules::Old; }
 
-// Reads the project's M_Bus.xml and builds both areas, the wired one with its
-// addresses from wired_base. An area or a table that the device cannot hold
-// is refused, naming it and its limit; so is a wireless number that is no
-// whole number of its field, naming the node.
+// The meters of the project's M_Bus.xml, read once by the network's one
+// reader with the compile's own defaults; a missing file has none.
+Compile_Status Load_MBus_Nodes(const Project& project, MBus_Nodes& nodes);
+
+// The compiled meters of a format with the data offsets of their values. More
+// meters than the device polls are refused, naming the limit; so is a wireless
+// number that is no whole number of its field, naming the node.
+Compile_Status Compile_MBus_Nodes(const Project& project, const ParGen_File& pargen, const MBus_Nodes& nodes,
+                                  MBus_Format format, MBus_Network& network);
+
+// The node records, variable records and VIF texts of a list, the first node
+// record at address `first`; sets the nodes' and the texts' addresses.
+QByteArray MBus_Records(std::vector<MBus_Compiled_Node>& nodes, uint32_t first);
+
+// The M-Bus line settings of ParGen.xml the device cannot do without: a key
+// that is missing or no number stops the compile, naming it.
+struct MBus_Line {
+    int Baud = 0;  // the list index, as the file holds it
+    int Parity = 0;
+    int Request_Delay = 0;
+    int NS_Error_Code = 255;  // optional
+};
+Compile_Status Read_MBus_Line(const Project& project, const ParGen_File& pargen, MBus_Line& line);
+// The line settings behind the wired records, with the number of wired
+// meters: Trailer_Size bytes, or the older hardware's first 6 of them.
+QByteArray MBus_Line_Trailer(const MBus_Line& line, int nodes, qsizetype size = MBus_Network::Trailer_Size);
+
+// Lays out both new-format areas of compiled meters, the wired one with its
+// addresses from wired_base. An area longer than the device holds is refused,
+// naming it and its limit.
+Compile_Status Lay_Out_MBus_Areas(const Project& project, const ParGen_File& pargen, uint32_t wired_base,
+                                  MBus_Network& network);
+
+// Load_MBus_Nodes, Compile_MBus_Nodes (new format) and Lay_Out_MBus_Areas.
 Compile_Status Read_MBus_Network(const Project& project, const ParGen_File& pargen, uint32_t wired_base,
                                  MBus_Network& network);
 

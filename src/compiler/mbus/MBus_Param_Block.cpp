@@ -59,6 +59,8 @@ void Read_MSTP(const ParGen_File& f, int product_type, Image_Block& block, MBus_
 
 }  // namespace
 
+uint32_t MBus_Meter_Rate(const ParGen_File& f) { return Pick(Meter_Rates, f.Int_Or(P::Meter_Baud, 0), 2400u); }
+
 uint32_t MBus_MSTP_Rate(int product_type, int index)
 {
     if (product_type == PT_MBus_BACnet)
@@ -112,7 +114,7 @@ void Read_MBus_ParGen(const ParGen_File& f, int product_type, bool esp32_copy, I
     else if (type == 1 || type == 2)
         Read_MSTP(f, product_type, block, s);
 
-    block.Put_U32(Meter_Baud, Pick(Meter_Rates, f.Int_Or(P::Meter_Baud, 0), 2400u));
+    block.Put_U32(Meter_Baud, MBus_Meter_Rate(f));
     block.Put_U8(Meter_Parity, uint32_t(f.Int_Or(P::Meter_Par, 2)));
     block.Put_U8(Meter_Setting, 0);
     block.Put_U8(Data_Bits + 3, 8);

@@ -68,6 +68,10 @@ Compile_Status Read_MBus_ParGen(const Project& project, bool esp32_copy, Image_B
 void Read_MBus_ParGen(const ParGen_File& file, int product_type, bool esp32_copy, Image_Block& block,
                       MBus_Settings& settings);
 
+// The M-Bus line rate of Meter_Baud: a missing key gives the first rate of
+// the list (300), an index off the list 2400.
+uint32_t MBus_Meter_Rate(const ParGen_File& f);
+
 // The MS/TP rate of a BACnet_Ser_Baudrate index: the maker's model knows
 // nine rates from 1200, the others six from 9600.
 uint32_t MBus_MSTP_Rate(int product_type, int index);
