@@ -1,6 +1,7 @@
 #include "compiler/Bank_Files.h"
 
 #include "compiler/ParGen_Reader.h"
+#include "compiler/templates/Template_Images.h"
 #include "platform/Safe_File.h"
 
 #include <QDir>
@@ -44,7 +45,10 @@ std::vector<Bank_File> Bank_Files_Of(const Project& project, const Compile_Run& 
         return {file("bank1.bin", i.Bank1), file("bank2.bin", i.Bank2), file("bank3.bin", i.Bank3)};
     case Bank_Writer::wMBus:
         return {file("bank1.bin", i.Bank3), Bank_File{QStringLiteral("bank_T.bin"), QByteArray("\x01\x00\x00\x00", 4)}};
-    case Bank_Writer::Template:  // the template-based models write their own files
+    case Bank_Writer::Template:
+        if (Template_Writes_Objects(project.Product_Type))
+            return {file("bank3.bin", i.Template_Bank3), file("bank4.bin", i.Template_Bank4)};
+        return {file("bank3.bin", i.Template_Bank3)};
     case Bank_Writer::None:
         return {};
     }

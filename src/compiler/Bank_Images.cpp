@@ -26,7 +26,7 @@ bool Bank_Image::Assign(const QByteArray& bytes)
 
 QString Bank_Images::Overflowed_Image() const
 {
-    for (const Bank_Image* i : {&Bank1, &Bank2, &Bank3, &ESP32_1, &ESP32_2})
+    for (const Bank_Image* i : {&Bank1, &Bank2, &Bank3, &ESP32_1, &ESP32_2, &Template_Bank3, &Template_Bank4})
         if (i->Overflowed())
             return i->Name;
     return {};

@@ -17,6 +17,9 @@ public:
     Image_Writer Append_Section(qsizetype size);
     // Takes note of a section writer that was refused a write.
     void Check(const Image_Writer& section) { Overflow = Overflow || section.Overflowed(); }
+    // The same, and the section must have been filled to its end: a section
+    // whose writer stopped short was sized wrongly.
+    void Finish(const Image_Writer& section) { Overflow = Overflow || section.Overflowed() || section.Left() != 0; }
     // Replaces the whole content (images composed elsewhere).
     bool Assign(const QByteArray& bytes);
 
@@ -41,6 +44,9 @@ struct Bank_Images {
     Bank_Image Bank3{"Bank3_Image", 0x300001};
     Bank_Image ESP32_1{"ESP32_Image1", 0x20001};
     Bank_Image ESP32_2{"ESP32_Image2", 0x20001};
+    // The template-based M-Bus masters' own two images.
+    Bank_Image Template_Bank3{"Template_Bank3_Image", 0x200000};
+    Bank_Image Template_Bank4{"Template_Bank4_Image", 0x400000};
 
     // The name of the first image that overflowed, empty when none did.
     QString Overflowed_Image() const;

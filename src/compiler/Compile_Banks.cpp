@@ -64,9 +64,10 @@ Product_Compile Find_Product_Compile(int product_type)
     return {product_type, nullptr, Bank_Writer::None};
 }
 
-Compile_Result Compile_Banks(const Project& project)
+Compile_Result Compile_Banks(const Project& project, const QString& template_dir)
 {
     Compile_Result result;
+    result.Run.Template_Dir = template_dir;
     const Product_Compile p = Find_Product_Compile(project.Product_Type);
     result.Run.Long_Object_Names = false;
     if (!p.Driver)

@@ -29,5 +29,6 @@ struct Compile_Result {
     Compile_Status Error;  // set when the compile stopped
 };
 
-// Runs the driver of the project's product type over the project.
-Compile_Result Compile_Banks(const Project& project);
+// Runs the driver of the project's product type over the project; the
+// template-based M-Bus masters read their device templates from template_dir.
+Compile_Result Compile_Banks(const Project& project, const QString& template_dir = {});

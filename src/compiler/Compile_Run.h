@@ -20,6 +20,7 @@ struct Compile_Warning {
 // One compile of a project: the images it composed and the flag of
 // long object names it compiled with. Nothing survives from one run to the next.
 struct Compile_Run {
+    QString Template_Dir;  // given: where the template-based models' device templates lie
     Bank_Images Images;
     bool Long_Object_Names = false;
     bool Compiled = false;  // a driver ran to its end

@@ -12,7 +12,7 @@
 
 void Update_Device_Step(Arvento_Program& program)
 {
-    const Update_Outcome outcome = Update_Device(State());
+    const Update_Outcome outcome = Update_Device(State(), State().Template_Dir);
     if (!outcome) {
         Ask().Error(outcome.Error);
         return;

@@ -67,11 +67,11 @@ Update_Plan Plan_Update_Dialog(const Project& project)
     return plan;
 }
 
-Update_Outcome Update_Device(const Project& project)
+Update_Outcome Update_Device(const Project& project, const QString& template_dir)
 {
     if (!project.Is_Open())
         return {std::nullopt, Lang_Text(18)};  // "Error! Project not Valid"
-    const Compile_Result compiled = Compile_Banks(project);
+    const Compile_Result compiled = Compile_Banks(project, template_dir);
     if (compiled.Error)
         return {std::nullopt, compiled.Error->Message};
     if (const Compile_Status saved = Save_Banks(project, compiled.Run))

@@ -55,7 +55,7 @@ struct Update_Outcome {
 
 // Compiles and saves. A compile or write failure, or no open project ("Error!
 // Project not Valid"), gives its message and no plan.
-Update_Outcome Update_Device(const Project& project);
+Update_Outcome Update_Device(const Project& project, const QString& template_dir = {});
 
 // The broadcast distribution table step of the CANopen model: enabled unless
 // ParGen.xml gives a BACnet_Type other than exactly "0". Empty for every other
