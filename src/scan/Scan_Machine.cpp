@@ -9,6 +9,8 @@ Scan_Link::~Scan_Link() { Transport.Set_Answer_Handler({}); }
 
 void Scan_Link::Put(const QByteArray& answer)
 {
+    if (Interceptor && Interceptor(answer))
+        return;
     Answer = answer;
     Arrived = true;
 }

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 // What a scan state machine works with. A machine runs one short step per
 // call of Step() and never blocks: a step sends at most one request, or looks
@@ -28,6 +29,8 @@ public:
     virtual void Progress(const Scan_Progress& report) = 0;
     virtual void Telegram(const Wired_Telegram& telegram) = 0;
     virtual void Phase(Scan_Phase phase) = 0;
+    // A wireless meter heard: its row in Slave_wMBus_List.
+    virtual void Wireless_Meter(int row) { (void)row; }
 };
 
 // The exchange with the converter: one request at a time, its time-out, and
@@ -49,12 +52,16 @@ public:
     uint32_t Now() const { return Clock.Now_Ms(); }
     bool Is_Serial() const { return Transport.Is_Serial(); }
     Scan_Transport& Transport_Used() { return Transport; }
+    // Sees every datagram before the mailbox; one it returns true for does
+    // not reach the mailbox (the telegrams of the wireless reception).
+    void Set_Interceptor(std::function<bool(const QByteArray&)> interceptor) { Interceptor = std::move(interceptor); }
 
 private:
     void Put(const QByteArray& answer);
 
     Scan_Transport& Transport;
     const Scan_Clock& Clock;
+    std::function<bool(const QByteArray&)> Interceptor;
     bool Arrived = false;
     QByteArray Answer;
     uint32_t Start_Send = 0;

@@ -19,6 +19,7 @@ public:
         emit Owner.Telegram_Read(t);
     }
     void Phase(Scan_Phase phase) override { emit Owner.Phase_Changed(phase); }
+    void Wireless_Meter(int row) override { emit Owner.Wireless_Meter_Heard(row); }
 
 private:
     TMBusScanDecode& Owner;
@@ -70,13 +71,8 @@ bool TMBusScanDecode::Start_Scan(const Wired_Scan_Params& params)
 {
     if (!Claim_Scan(params.Remote_Timeout))
         return false;
-    std::shared_ptr<TScan_Lists> lists;
-    {
-        std::lock_guard lock(Idle_Mutex);
-        lists = Lists;
-    }
     QMetaObject::invokeMethod(
-        this, [this, params, lists] { Begin_Wired(params, lists); }, Qt::QueuedConnection);
+        this, [this, params, lists = Result_Lists()] { Begin_Wired(params, lists); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -85,8 +81,20 @@ bool TMBusScanDecode::Start_Scan_Wireless(const Wireless_Scan_Params& params)
     if (!Claim_Scan(params.Remote_Timeout))
         return false;
     QMetaObject::invokeMethod(
-        this, [this, params] { Begin_Wireless(params); }, Qt::QueuedConnection);
+        this, [this, params, lists = Result_Lists()] { Begin_Wireless(params, lists); }, Qt::QueuedConnection);
     return true;
+}
+
+bool TMBusScanDecode::Insert_Wireless_Key(int Index, const TAES_Key& Key)
+{
+    const std::shared_ptr<TScan_Lists> lists = Result_Lists();
+    return lists && Key_Gate.Insert(*lists, Index, Key);
+}
+
+std::shared_ptr<TScan_Lists> TMBusScanDecode::Result_Lists() const
+{
+    std::lock_guard lock(Idle_Mutex);
+    return Lists;
 }
 
 void TMBusScanDecode::Stop_Scan()
@@ -132,8 +140,37 @@ void TMBusScanDecode::Set_Result_Lists(std::shared_ptr<TScan_Lists> lists)
 
 void TMBusScanDecode::Begin_Wired(const Wired_Scan_Params& params, std::shared_ptr<TScan_Lists> lists)
 {
+    Writer = std::make_unique<Wired_Answer_Writer>(std::move(lists));
+    Begin_Machine(params, [&] { return std::make_unique<Wired_Scan>(params, T, *Link, Flags, *Report_Sink); });
+}
+
+void TMBusScanDecode::Begin_Wireless(const Wireless_Scan_Params& params, std::shared_ptr<TScan_Lists> lists)
+{
+    if (!lists) {
+        Flags.Result.store(2);
+        Scan_Outcome outcome;
+        outcome.Result = 2;
+        outcome.Error = QStringLiteral("The wireless reception has no list for its meters.");
+        Finish(outcome);
+        return;
+    }
+    // The converter's wireless port is the transport's converter port.
+    Wired_Scan_Params link;
+    link.Select_Hardware = params.Select_Hardware;
+    link.IP_Address = params.IP_Address;
+    link.Converter_Port = params.Port_Wireless;
+    link.Local_Address = params.Local_Address;
+    link.Local_Port = params.Local_Port;
+    link.Com_Port = params.IP_Address;
+    link.Remote_Timeout = params.Remote_Timeout;
+    Begin_Machine(
+        link, [&] { return std::make_unique<Wireless_Scan>(params, T, *Link, Flags, *Report_Sink, Key_Gate, lists); });
+}
+
+void TMBusScanDecode::Begin_Machine(const Wired_Scan_Params& params,
+                                    const std::function<std::unique_ptr<Scan_Machine>()>& make)
+{
     try {
-        Writer = std::make_unique<Wired_Answer_Writer>(std::move(lists));
         if (!Step_Timer) {
             Step_Timer = new QTimer(this);
             Step_Timer->setInterval(T.Loop_Period_Ms);
@@ -150,7 +187,7 @@ void TMBusScanDecode::Begin_Wired(const Wired_Scan_Params& params, std::shared_p
             return;
         }
         Link = std::make_unique<Scan_Link>(*Transport, *Clock);
-        Machine = std::make_unique<Wired_Scan>(params, T, *Link, Flags, *Report_Sink);
+        Machine = make();
         Apply_Event_Run();
     } catch (...) {
         Flags.Result.store(2);
@@ -159,15 +196,6 @@ void TMBusScanDecode::Begin_Wired(const Wired_Scan_Params& params, std::shared_p
         outcome.Error = QStringLiteral("The scan could not start.");
         Finish(outcome);
     }
-}
-
-void TMBusScanDecode::Begin_Wireless(const Wireless_Scan_Params&)
-{
-    Flags.Result.store(2);
-    Scan_Outcome outcome;
-    outcome.Result = 2;
-    outcome.Error = QStringLiteral("The wireless reception is not available in this version.");
-    Finish(outcome);
 }
 
 void TMBusScanDecode::Tick()

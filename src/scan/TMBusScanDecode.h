@@ -6,6 +6,7 @@
 #include "scan/Scan_Params.h"
 #include "scan/Scan_Reports.h"
 #include "scan/Scan_Timing.h"
+#include "scan/Wireless_Scan.h"
 
 #include <QObject>
 #include <QThread>
@@ -31,6 +32,8 @@ class QTimer;
 //   Progress_Report   the converter's progress numbers (Scan_Progress)
 //   Telegram_Read     one meter telegram with its header (Wired_Telegram),
 //                     before the progress report that ends that meter
+//   Wireless_Meter_Heard  a wireless meter's row in Slave_wMBus_List after
+//                     each telegram handled in reception
 //   Phase_Changed     opening, scanning, closing, idle
 //   Scan_Finished     once per start, after InScan has become false, with
 //                     the Result and what ended the scan (Scan_Outcome)
@@ -53,9 +56,15 @@ public:
     // is true from the return on. A transport that cannot be opened ends the
     // scan with Result 2 and the reason in Scan_Outcome::Error.
     bool Start_Scan(const Wired_Scan_Params& params);
-    // The wireless reception is not built yet: it returns false while a scan
-    // runs and otherwise ends at once with Result 2 and an error that says so.
+    // False, changing nothing, while a scan runs; otherwise as Start_Scan,
+    // with the wireless configuration and reception (Wireless_Scan), whose
+    // meters go into the result lists (without them it ends at once with
+    // Result 2).
     bool Start_Scan_Wireless(const Wireless_Scan_Params& params);
+    // The key the user gave the wireless meter at Index of Slave_wMBus_List,
+    // for the radio module's key table (Wireless_Key_Gate::Insert): false,
+    // changing nothing, outside reception or while a key is downloaded.
+    bool Insert_Wireless_Key(int Index, const TAES_Key& Key);
     // Stop: the wired scan ends at the next address (primary, with the
     // finished report) or digit level (secondary, without it). Abort: the
     // scan goes to its closing sequence at the next step. Both only while
@@ -92,6 +101,7 @@ public:
 signals:
     void Progress_Report(const Scan_Progress& report);
     void Telegram_Read(const Wired_Telegram& telegram);
+    void Wireless_Meter_Heard(int row);
     void Phase_Changed(Scan_Phase phase);
     void Scan_Finished(const Scan_Outcome& outcome);
 
@@ -102,7 +112,11 @@ private:
     // InScan from false to true with both stop flags cleared; false when a scan runs.
     bool Claim_Scan(bool remote);
     void Begin_Wired(const Wired_Scan_Params& params, std::shared_ptr<TScan_Lists> lists);
-    void Begin_Wireless(const Wireless_Scan_Params& params);
+    void Begin_Wireless(const Wireless_Scan_Params& params, std::shared_ptr<TScan_Lists> lists);
+    // The transport, its link and the machine `make` gives, or the end of a
+    // scan that cannot start.
+    void Begin_Machine(const Wired_Scan_Params& params, const std::function<std::unique_ptr<Scan_Machine>()>& make);
+    std::shared_ptr<TScan_Lists> Result_Lists() const;
     void Tick();
     void Finish(Scan_Outcome outcome);
     void Apply_Event_Run();
@@ -116,6 +130,7 @@ private:
     Transport_Factory Factory;
     Scan_Flags Flags;
     std::atomic<bool> Event_Run{true};
+    Wireless_Key_Gate Key_Gate;
     std::atomic<bool> Remote{false};
     std::shared_ptr<TScan_Lists> Lists;  // under Idle_Mutex  // of the running scan: how long its closing may take
     mutable std::mutex Idle_Mutex;

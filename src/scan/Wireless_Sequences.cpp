@@ -6,16 +6,19 @@ constexpr char CR = 0x0D;
 
 QByteArray Between_Line_Ends(const char* text) { return QByteArray("\n\r") + text + "\n\r"; }
 
-TWireless_Step Telit(const QByteArray& command) { return {command + CR, TWireless_Answer::Telit_OK, 1000}; }
+TWireless_Step Telit(const QByteArray& command)
+{
+    return {command + CR, TWireless_Answer::Telit_OK, TWireless_Wait::Command};
+}
 
 TWireless_Step Telit_Register(int number, int value)
 {
     return Telit("ATS" + QByteArray::number(number) + '=' + QByteArray::number(value));
 }
 
-TWireless_Step Byte(uint8_t b, TWireless_Answer answer, int timeout_ms)
+TWireless_Step Byte(uint8_t b, TWireless_Answer answer, TWireless_Wait wait = TWireless_Wait::Command)
 {
-    return {QByteArray(1, char(b)), answer, timeout_ms};
+    return {QByteArray(1, char(b)), answer, wait};
 }
 
 }  // namespace
@@ -76,7 +79,7 @@ bool Wireless_Timeout_Accepted(TWireless_Answer Rule) { return Rule == TWireless
 TWireless_Steps Telit_Setup_Steps(int wMBusMode, int Channel)
 {
     const bool n_mode = Is_N_Mode(wMBusMode);
-    TWireless_Steps steps{{"+++", TWireless_Answer::Telit_OK, 1000},
+    TWireless_Steps steps{{"+++", TWireless_Answer::Telit_OK, TWireless_Wait::Command},
                           Telit("ATR"),
                           Telit_Register(400, wMBusMode),
                           Telit_Register(401, 0),
@@ -98,7 +101,7 @@ TWireless_Steps Telit_Setup_Steps(int wMBusMode, int Channel)
 TWireless_Steps Telit_Key_Steps(const TWireless_Address& Meter, const TAES_Key& Key)
 {
     const uint32_t address = uint32_t(Meter.Address);
-    TWireless_Steps steps{{"+++", TWireless_Answer::Telit_OK, 1000},
+    TWireless_Steps steps{{"+++", TWireless_Answer::Telit_OK, TWireless_Wait::Command},
                           Telit_Register(461, Meter.Manufacturer & 0xFF),
                           Telit_Register(462, Meter.Manufacturer >> 8),
                           Telit_Register(463, int(address & 0xFF)),
@@ -139,16 +142,17 @@ QByteArray RadioCrafts_Configuration(int wMBusMode)
 
 TWireless_Steps RadioCrafts_Setup_Steps(int wMBusMode)
 {
-    TWireless_Steps steps{Byte(0x00, TWireless_Answer::Prompt, 1000),
-                          Byte('0', TWireless_Answer::Prompt_After_Memory, 1000),
-                          Byte('M', TWireless_Answer::Prompt, 1000),
-                          {RadioCrafts_Configuration(wMBusMode), TWireless_Answer::Anything, 500},
-                          Byte(0xFF, TWireless_Answer::Prompt, 1000)};
+    TWireless_Steps steps{
+        Byte(0x00, TWireless_Answer::Prompt),
+        Byte('0', TWireless_Answer::Prompt_After_Memory),
+        Byte('M', TWireless_Answer::Prompt),
+        {RadioCrafts_Configuration(wMBusMode), TWireless_Answer::Anything, TWireless_Wait::Configuration_List},
+        Byte(0xFF, TWireless_Answer::Prompt)};
     // An all-zero meter address at every position that can hold a key.
     for (int position = 1; position <= RadioCrafts_Erased_Positions; ++position) {
-        steps.push_back(Byte('B', TWireless_Answer::Prompt, 1000));
-        steps.push_back(Byte(uint8_t(position), TWireless_Answer::Anything, 100));
-        steps.push_back({QByteArray(8, 0x00), TWireless_Answer::Prompt_First, 1000});
+        steps.push_back(Byte('B', TWireless_Answer::Prompt));
+        steps.push_back(Byte(uint8_t(position), TWireless_Answer::Anything, TWireless_Wait::Position));
+        steps.push_back({QByteArray(8, 0x00), TWireless_Answer::Prompt_First});
     }
     steps.push_back(Wireless_Reception_Step(rmRadioCrafts));
     return steps;
@@ -166,24 +170,24 @@ QByteArray RadioCrafts_Meter_Address(const TWireless_Address& Meter)
 TWireless_Steps RadioCrafts_Key_Steps(int Position, const TWireless_Address& Meter, const TAES_Key& Key)
 {
     const uint8_t p = uint8_t(Position);
-    return {Byte(0x00, TWireless_Answer::Prompt, 1000),
-            Byte('B', TWireless_Answer::Prompt, 1000),
-            Byte(p, TWireless_Answer::Anything, 100),
-            {RadioCrafts_Meter_Address(Meter), TWireless_Answer::Prompt_First, 1000},
-            Byte('K', TWireless_Answer::Prompt, 1000),
-            Byte(p, TWireless_Answer::Anything, 100),
-            {QByteArray(reinterpret_cast<const char*>(Key.data()), qsizetype(Key.size())),
-             TWireless_Answer::Prompt_First, 1000},
-            Byte('A', TWireless_Answer::Prompt, 1000),
-            Byte(p, TWireless_Answer::Anything, 100),
-            {QByteArray("\x00\x40", 2), TWireless_Answer::Prompt, 1000},
-            Wireless_Reception_Step(rmRadioCrafts)};
+    return {
+        Byte(0x00, TWireless_Answer::Prompt),
+        Byte('B', TWireless_Answer::Prompt),
+        Byte(p, TWireless_Answer::Anything, TWireless_Wait::Position),
+        {RadioCrafts_Meter_Address(Meter), TWireless_Answer::Prompt_First},
+        Byte('K', TWireless_Answer::Prompt),
+        Byte(p, TWireless_Answer::Anything, TWireless_Wait::Position),
+        {QByteArray(reinterpret_cast<const char*>(Key.data()), qsizetype(Key.size())), TWireless_Answer::Prompt_First},
+        Byte('A', TWireless_Answer::Prompt),
+        Byte(p, TWireless_Answer::Anything, TWireless_Wait::Position),
+        {QByteArray("\x00\x40", 2), TWireless_Answer::Prompt},
+        Wireless_Reception_Step(rmRadioCrafts)};
 }
 
 TWireless_Step Wireless_Reception_Step(TRadioModule Module)
 {
     // "X" leaves the RadioCrafts command mode at once, with no answer awaited.
     if (Module == rmRadioCrafts)
-        return {QByteArray("X"), TWireless_Answer::Anything, 0};
+        return {QByteArray("X"), TWireless_Answer::Anything, TWireless_Wait::None};
     return Telit("ATO");
 }

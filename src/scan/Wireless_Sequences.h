@@ -38,12 +38,16 @@ enum class TWireless_Answer {
     Anything,  // any answer, or none in the time
 };
 
-// One command datagram, the answer it needs and how long to wait for it
-// (before the remote time-out the dialog may add).
+// How long a step waits for its answer: a command's time-out (1000 ms), the
+// RadioCrafts configuration list's (500 ms) or key-table position's (100 ms),
+// each with the remote scan's extra time; or not at all.
+enum class TWireless_Wait { Command, Configuration_List, Position, None };
+
+// One command datagram, the answer it needs and how long to wait for it.
 struct TWireless_Step {
     QByteArray Send;
     TWireless_Answer Answer = TWireless_Answer::Prompt;
-    int Timeout_ms = 1000;
+    TWireless_Wait Wait = TWireless_Wait::Command;
 };
 using TWireless_Steps = std::vector<TWireless_Step>;
 

@@ -7,6 +7,7 @@
 #include "scan/Wireless_Telegram.h"
 
 #include <QByteArray>
+#include <string>
 #include <vector>
 
 namespace wireless_fixtures {
@@ -44,6 +45,16 @@ inline std::vector<uint8_t> Datagram(const QByteArray& hex, TRadioModule module 
         raw.append(char(0x00));
     raw.append(char(strength));
     return std::vector<uint8_t>(raw.begin(), raw.end());
+}
+
+// The values of the real records, idle fillers left out.
+inline std::vector<std::string> Real_Values(const TVariable_MBus_List& records)
+{
+    std::vector<std::string> values;
+    for (const TVariable_MBus* r : records)
+        if (r->Real_Wireless_Var)
+            values.push_back(r->ValueStr.toStdString());
+    return values;
 }
 
 }  // namespace wireless_fixtures

@@ -12,15 +12,6 @@ using namespace wireless_fixtures;
 
 namespace {
 
-std::vector<std::string> Real_Values(const TSlave_wMBus& m)
-{
-    std::vector<std::string> values;
-    for (const TVariable_MBus* r : m.List_Var)
-        if (r->Real_Wireless_Var)
-            values.push_back(r->ValueStr.toStdString());
-    return values;
-}
-
 const QDateTime First(QDate(2026, 1, 2), QTime(3, 4, 5));
 const QDateTime Later = First.addSecs(60);
 
@@ -58,7 +49,7 @@ TEST(Wireless_Reception, Mode_5_Meter_Is_Listed_Encrypted_And_Reads_Once_Its_Key
     EXPECT_EQ(Hear(lists, Mode_5, Later), 0);
     EXPECT_FALSE(meter->Cripted);
     EXPECT_EQ(meter->DateTime, Later);
-    EXPECT_EQ(Real_Values(*meter), std::vector<std::string>{"12345"});
+    EXPECT_EQ(Real_Values(meter->List_Var), std::vector<std::string>{"12345"});
     EXPECT_EQ(lists.Lock().Slave_wMBus_List.size(), 1);
 }
 
@@ -70,13 +61,13 @@ TEST(Wireless_Reception, Mode_7_Telegram_A_Wrong_Key_Cannot_Open_Leaves_The_Mete
     meter->Enable_Key = true;
     meter->Key = Key;
     Hear(lists, Mode_7_Long_AFL, First);
-    ASSERT_EQ(Real_Values(*meter), std::vector<std::string>{"12345"});
+    ASSERT_EQ(Real_Values(meter->List_Var), std::vector<std::string>{"12345"});
     meter->Key = Wrong_Key;
     EXPECT_EQ(Hear(lists, Mode_7_Long_AFL, Later, rmRadioCrafts), 0);
     EXPECT_EQ(meter->DateTime, First);
     EXPECT_EQ(meter->RSSI, -82);
     EXPECT_FALSE(meter->Cripted);
-    EXPECT_EQ(Real_Values(*meter), std::vector<std::string>{"12345"});
+    EXPECT_EQ(Real_Values(meter->List_Var), std::vector<std::string>{"12345"});
 }
 
 TEST(Wireless_Reception, Meters_Are_Known_By_Their_Application_Layer_Identity)

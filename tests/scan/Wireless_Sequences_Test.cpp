@@ -67,7 +67,7 @@ TEST(Wireless_Sequences, Telit_Setup_For_T_And_The_N_Modes)
     }
     for (const TWireless_Step& s : Telit_Setup_Steps(11, 0)) {
         EXPECT_EQ(s.Answer, TWireless_Answer::Telit_OK);
-        EXPECT_EQ(s.Timeout_ms, 1000);
+        EXPECT_EQ(s.Wait, TWireless_Wait::Command);
     }
 }
 
@@ -98,10 +98,11 @@ TEST(Wireless_Sequences, RadioCrafts_Setup_Erases_Positions_1_To_63)
     EXPECT_EQ(Hex(steps), expected);
     EXPECT_EQ(steps[1].Answer, TWireless_Answer::Prompt_After_Memory);
     EXPECT_EQ(steps[3].Answer, TWireless_Answer::Anything);
-    EXPECT_EQ(steps[3].Timeout_ms, 500);
+    EXPECT_EQ(steps[3].Wait, TWireless_Wait::Configuration_List);
     EXPECT_EQ(steps[6].Answer, TWireless_Answer::Anything);
-    EXPECT_EQ(steps[6].Timeout_ms, 100);
+    EXPECT_EQ(steps[6].Wait, TWireless_Wait::Position);
     EXPECT_EQ(steps[7].Answer, TWireless_Answer::Prompt_First);
+    EXPECT_EQ(steps.back().Wait, TWireless_Wait::None);
 }
 
 TEST(Wireless_Sequences, RadioCrafts_Key_Download)

@@ -14,15 +14,6 @@ using namespace wireless_fixtures;
 
 namespace {
 
-std::vector<std::string> Real_Values(const TVariable_MBus_List& records)
-{
-    std::vector<std::string> values;
-    for (const TVariable_MBus* r : records)
-        if (r->Real_Wireless_Var)
-            values.push_back(r->ValueStr.toStdString());
-    return values;
-}
-
 struct Reading {
     TWireless_Outcome Outcome = TWireless_Outcome::Unchanged;
     TVariable_MBus_List Records;
