@@ -55,42 +55,20 @@ QString Medium_Description(int code)
     return QStringLiteral("Other");
 }
 
-int64_t Power_Of_Ten(int n)
-{
-    static constexpr int64_t powers[19] = {1,
-                                           10,
-                                           100,
-                                           1000,
-                                           10000,
-                                           100000,
-                                           1000000,
-                                           10000000,
-                                           100000000,
-                                           1000000000,
-                                           10000000000,
-                                           100000000000,
-                                           1000000000000,
-                                           10000000000000,
-                                           100000000000000,
-                                           1000000000000000,
-                                           10000000000000000,
-                                           100000000000000000,
-                                           1000000000000000000};
-    return powers[std::clamp(n, 0, 18)];
-}
-
 int64_t BCD_To_Int64(std::span<const uint8_t> data, int n)
 {
     auto byte = [&](int k) -> uint8_t { return size_t(k) < data.size() ? data[size_t(k)] : 0; };
     if (n > 9)
         n = 9;  // 18 digits: the most a 64-bit value holds
-    const bool negative = n > 0 && byte(n - 1) >= 0xF0;
-    int64_t value = 0;
-    for (int k = 0; k < n; ++k) {
+    if (n <= 0)
+        return 0;
+    const bool negative = byte(n - 1) >= 0xF0;
+    // From the most significant byte down; the F of a negative number is no digit.
+    int64_t value = negative ? 0 : byte(n - 1) >> 4;
+    value = value * 10 + (byte(n - 1) & 0x0F);
+    for (int k = n - 2; k >= 0; --k) {
         const uint8_t b = byte(k);
-        value += (b & 0x0F) * Power_Of_Ten(2 * k);
-        if (!(negative && k == n - 1))
-            value += (b >> 4) * Power_Of_Ten(2 * k + 1);
+        value = value * 100 + (b >> 4) * 10 + (b & 0x0F);
     }
     return negative ? -value : value;
 }

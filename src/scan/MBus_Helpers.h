@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -21,7 +22,29 @@ QString Medium_Description(int code);
 int64_t BCD_To_Int64(std::span<const uint8_t> data, int n);
 
 // 10^n for n in 0..18.
-int64_t Power_Of_Ten(int n);
+inline int64_t Power_Of_Ten(int n)
+{
+    static constexpr int64_t powers[19] = {1,
+                                           10,
+                                           100,
+                                           1000,
+                                           10000,
+                                           100000,
+                                           1000000,
+                                           10000000,
+                                           100000000,
+                                           1000000000,
+                                           10000000000,
+                                           100000000000,
+                                           1000000000000,
+                                           10000000000000,
+                                           100000000000000,
+                                           1000000000000000,
+                                           10000000000000000,
+                                           100000000000000000,
+                                           1000000000000000000};
+    return powers[std::clamp(n, 0, 18)];
+}
 
 // Decimal text with a leading "0" below 10.
 QString Two_Digit_Text(int v);

@@ -212,9 +212,10 @@ QStringView Date_Description(int data_field)
 
 void Put_Two_Digits(Text_Writer& text, int v)
 {
-    if (v < 10)
-        text << u'0';
-    text.Number(v);
+    if (v >= 0 && v < 100)
+        text << char16_t(u'0' + v / 10) << char16_t(u'0' + v % 10);
+    else
+        text.Number(v);
 }
 
 void Put_Day_Month_Year(Text_Writer& text, uint8_t day_byte, uint8_t month_byte)
@@ -290,14 +291,6 @@ void Put_Binary_Digits(Text_Writer& text, Bytes data, int n)
         text.Hex(data[size_t(k)]);
 }
 
-void Keep(Decoded_Text& field, Text_Arena* texts, QStringView text)
-{
-    if (texts)
-        field = texts->Store(text);
-    else
-        field = text.toString();
-}
-
 }  // namespace
 
 QString Value_Number_Text(double value, QChar Decimal_Separator)
@@ -313,8 +306,10 @@ void Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, TVariable_MBus& Record
 {
     const Raw_Number raw = Raw_Value(Data_Field, LVAR, Data);
 
-    // A date, character or digit text replaces the number.
-    Value_Text text;
+    // A date, character or digit text replaces the number. Written in place
+    // into Texts: at most two characters per data byte, or a number or a date.
+    Value_Text own_value;  // without Texts
+    Text_Writer text = Texts ? Texts->Claim(2 * qsizetype(Data.size()) + 48) : own_value;
     bool has_text = false;
     auto put_date = [&] {
         const Date_Value date = Put_Date(text, Data_Field, Data);
@@ -329,12 +324,10 @@ void Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, TVariable_MBus& Record
     // the combinable VIFEs (at most the first 10 of the record) appends to it.
     const int count = int(std::min<size_t>(Vifes.size(), 10));
     QStringView description;
-    Text_Builder<128 + 128 * 10> own;  // without Texts
-    Text_Writer appended(nullptr, 0);
+    Text_Builder<128 + 128 * 10> appended;
     bool appending = false;
     auto append = [&](QStringView more) {
         if (!appending) {
-            appended = Texts ? Texts->Claim(128 + 128 * count) : own;
             appended << description;
             appending = true;
         }
@@ -423,15 +416,19 @@ void Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, TVariable_MBus& Record
 
     Record.type_data = uint16_t(type_data);
     Record.Type_Data_Vife = vife_index;
-    if (appending && Texts)
-        Record.Desc_Type_Data = Texts->Commit(appended);
-    else if (appending)
-        Record.Desc_Type_Data = appended.View().toString();
-    else
+    if (!appending)
         Record.Desc_Type_Data.Set_Static(description);
     if (!has_text || text.Size_Used() == 0) {
         text.Clear();
         Put_Scaled(text, raw, e, Decimal_Separator);
     }
-    Keep(Record.ValueStr, Texts, text.View());
+    if (Texts) {
+        Record.ValueStr = Texts->Commit(text);
+        if (appending)
+            Record.Desc_Type_Data = Texts->Store(appended.View());
+    } else {
+        Record.ValueStr = text.View().toString();
+        if (appending)
+            Record.Desc_Type_Data = appended.View().toString();
+    }
 }

@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -98,7 +99,7 @@ public:
     friend bool operator==(const Decoded_Text& a, const char16_t* b) noexcept { return a.View() == QStringView(b); }
 
 private:
-    enum Kind_Of : uint8_t { Of_Program, Of_List, Own };
+    enum Kind_Of : uint32_t { Of_Program, Of_List, Own };
     void Set(const char16_t* chars, qsizetype size, Kind_Of kind) noexcept
     {
         if (Kind == Own)
@@ -113,7 +114,7 @@ private:
 
     const void* Where = nullptr;  // the characters, or the QString of its own
     int32_t Size = 0;
-    Kind_Of Kind = Of_Program;
+    Kind_Of Kind = Of_Program;  // a full word: a new text is 16 zero bytes
 };
 
 // Writes a text into memory set aside for it; what would pass its end is
@@ -147,17 +148,8 @@ public:
     Text_Writer& Number(long long n) noexcept
     {
         char digits[24];
-        int k = 0;
-        unsigned long long v = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-        do {
-            digits[k++] = char('0' + v % 10);
-            v /= 10;
-        } while (v);
-        if (n < 0)
-            *this << u'-';
-        while (k)
-            *this << char16_t(digits[--k]);
-        return *this;
+        const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        return Latin1(digits, end - digits);
     }
     Text_Writer& Hex(uint8_t b) noexcept
     {

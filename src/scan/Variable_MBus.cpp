@@ -46,17 +46,11 @@ void TVariable_MBus_List::Reserve(size_t n)
     Items.reserve(Items.size() + n);
 }
 
-TVariable_MBus& TVariable_MBus_List::Append()
+TVariable_MBus& TVariable_MBus_List::Append_To_New_Block()
 {
     while (Current < Blocks.size() && Blocks[Current].Used == Blocks[Current].Capacity)
         ++Current;
     if (Current == Blocks.size())
         Reserve(1);
-    Block& b = Blocks[Current];
-    // Default-initialised: every member has its own initialiser, so no
-    // zero fill of the whole record comes first.
-    TVariable_MBus* r = ::new (static_cast<void*>(b.Records + b.Used)) TVariable_MBus;
-    ++b.Used;
-    Items.push_back(r);
-    return *r;
+    return Append_To(Blocks[Current]);
 }

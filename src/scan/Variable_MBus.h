@@ -77,7 +77,12 @@ public:
     // Makes room for n more records with at most one allocation.
     void Reserve(size_t n);
     // A new record with every field at its default, appended at the end.
-    TVariable_MBus& Append();
+    TVariable_MBus& Append()
+    {
+        if (Current < Blocks.size() && Blocks[Current].Used < Blocks[Current].Capacity)
+            return Append_To(Blocks[Current]);
+        return Append_To_New_Block();
+    }
     // Where the records' texts are kept.
     Text_Arena& Texts() { return Record_Texts; }
 
@@ -93,6 +98,17 @@ private:
         size_t Capacity;
         size_t Used = 0;
     };
+    TVariable_MBus& Append_To(Block& b)
+    {
+        // Default-initialised: every member has its own initialiser, so no
+        // zero fill of the whole record comes first.
+        TVariable_MBus* r = ::new (static_cast<void*>(b.Records + b.Used)) TVariable_MBus;
+        ++b.Used;
+        Items.push_back(r);
+        return *r;
+    }
+    TVariable_MBus& Append_To_New_Block();
+
     std::vector<TVariable_MBus*> Items;
     std::vector<Block> Blocks;
     size_t Current = 0;  // the block Append takes from
