@@ -11,6 +11,7 @@
 #include "compiler/modbus/Compile_Modbus_Master.h"
 #include "compiler/snmp/Compile_SNMP_Agent.h"
 #include "compiler/snmp/Compile_SNMP_Manager.h"
+#include "compiler/templates/Compile_Template.h"
 #include "shell/Product_Types.h"
 
 namespace {
@@ -38,9 +39,9 @@ constexpr Product_Compile Product_Compiles[] = {
     {PT_BACnet_DMX, Compile_DMX, Bank_Writer::Bank1_Only},
     {PT_BACnet_SNMP_Manager, Compile_SNMP_Manager, Bank_Writer::Bank1_Only},
     {PT_wMBus_BACnet_Slave, Compile_wMBus_Slave, Bank_Writer::wMBus},
-    {PT_BACnetIP_Slave_MBus_Master, nullptr, Bank_Writer::Template},
-    {PT_PROFINET_MBus_Master, nullptr, Bank_Writer::Template},
-    {PT_ModbusTCP_Slave_MBus_Master, nullptr, Bank_Writer::Template},
+    {PT_BACnetIP_Slave_MBus_Master, Compile_Template_Banks, Bank_Writer::Template},
+    {PT_PROFINET_MBus_Master, Compile_Template_Banks, Bank_Writer::Template},
+    {PT_ModbusTCP_Slave_MBus_Master, Compile_Template_Banks, Bank_Writer::Template},
     // No compile at all for these: their update takes the bin folder as it is.
     {PT_BACnet_DeviceNet_Master, nullptr, Bank_Writer::None},
     {PT_BACnet_NMEA2000, nullptr, Bank_Writer::None},
