@@ -2,11 +2,14 @@
 // Modbus requests, 10 BDT rows, BBMD on): compiling and saving the five bank
 // files, against parsing the project files the compile reads. The same for the
 // product with the largest tables, the CANopen converter (2000 objects, every
-// SDO and PDO row its editors offer, 10 BDT rows).
+// SDO and PDO row its editors offer, 10 BDT rows), and for the M-Bus to
+// BACnet model 1 with a network of 250 meters and 10000 values.
 
 #include "Qt_Benchmark_Main.h"
 #include "compiler/Bank_Files.h"
 #include "compiler/Compile_Banks.h"
+#include "compiler/Image_Writer.h"
+#include "mbus/MBus_Network.h"
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 #include "shell/Project_Files.h"
@@ -96,16 +99,43 @@ QString Repeated(const QString& row, int count)
     return rows;
 }
 
+// A project of the product type in the folder, its file names set.
+Project Bench_Project(int product_type, const QTemporaryDir& folder)
+{
+    Project p;
+    p.Product_Type = product_type;
+    p.Project_Name = QStringLiteral("Bench");
+    p.Project_Dir = folder.path();
+    Set_Files(p);
+    return p;
+}
+
+// Parsing the project's files alone, each iteration.
+void Parse_Files(benchmark::State& state, const Project& p, std::initializer_list<Project_File> files)
+{
+    for (auto _ : state)
+        for (const Project_File f : files)
+            benchmark::DoNotOptimize(Load_Xml_File(p.File(f)).Ok());
+}
+
+// Update Device of the project, each iteration.
+void Compile_And_Save(benchmark::State& state, const Project& p)
+{
+    for (auto _ : state) {
+        const Compile_Result r = Compile_Banks(p);
+        if (r.Error || Save_Banks(p, r.Run)) {
+            state.SkipWithError(r.Error ? qPrintable(r.Error->Message) : "the save failed");
+            break;
+        }
+    }
+}
+
 struct CANopen_Project {
     QTemporaryDir Folder;
-    Project Value;
+    Project Value = Bench_Project(PT_BACnet_CANopen, Folder);
 
     CANopen_Project()
     {
-        Value.Product_Type = PT_BACnet_CANopen;
-        Value.Project_Name = QStringLiteral("Bench");
-        Value.Project_Dir = Folder.path();
-        Set_Files(Value);
         Write(Value.File(Project_File::ParGen),
               QStringLiteral("<Par_Gen><BACnet_Type>0</BACnet_Type><BACnet_EN_BBMD>1</BACnet_EN_BBMD></Par_Gen>"));
         Write(Value.File(Project_File::BACnet_SetAccess), Object_Table_Text());
@@ -144,26 +174,13 @@ CANopen_Project& The_CANopen_Project()
 
 void Parse_CANopen_Files(benchmark::State& state)
 {
-    const Project& p = The_CANopen_Project().Value;
-    for (auto _ : state)
-        for (const Project_File f :
-             {Project_File::ParGen, Project_File::BACnet_SetAccess, Project_File::SDO_Server_CANopen,
-              Project_File::SDO_Client_CANopen, Project_File::PDO_CANopen, Project_File::BACnet_BDT})
-            benchmark::DoNotOptimize(Load_Xml_File(p.File(f)).Ok());
+    Parse_Files(state, The_CANopen_Project().Value,
+                {Project_File::ParGen, Project_File::BACnet_SetAccess, Project_File::SDO_Server_CANopen,
+                 Project_File::SDO_Client_CANopen, Project_File::PDO_CANopen, Project_File::BACnet_BDT});
 }
 BENCHMARK(Parse_CANopen_Files)->Unit(benchmark::kMillisecond);
 
-void Compile_And_Save_CANopen(benchmark::State& state)
-{
-    const Project& p = The_CANopen_Project().Value;
-    for (auto _ : state) {
-        const Compile_Result r = Compile_Banks(p);
-        if (r.Error || Save_Banks(p, r.Run)) {
-            state.SkipWithError(r.Error ? qPrintable(r.Error->Message) : "the save failed");
-            break;
-        }
-    }
-}
+void Compile_And_Save_CANopen(benchmark::State& state) { Compile_And_Save(state, The_CANopen_Project().Value); }
 BENCHMARK(Compile_And_Save_CANopen)->Unit(benchmark::kMillisecond);
 
 Full_Project& The_Project()
@@ -213,6 +230,88 @@ void Save_Only(benchmark::State& state)
         benchmark::DoNotOptimize(Save_Banks(State(), r.Run).has_value());
 }
 BENCHMARK(Save_Only)->Unit(benchmark::kMillisecond);
+
+// Model 1 on BACnet/IP: 250 meters of 40 values each, 10000 in all, as the
+// network editor writes them. Eight values of each meter are enabled: 2000
+// objects and the four command objects, nearly the 2048 the device's table
+// holds (the wired area and the table take no more), while the compile reads
+// the whole file.
+struct MBus_Project {
+    static constexpr int Meters = 250;
+    static constexpr int Values = 40;
+    static constexpr int Enabled = 8;
+
+    QTemporaryDir Folder;
+    Project Value = Bench_Project(PT_MBus_BACnet, Folder);
+
+    MBus_Project()
+    {
+        Write(Value.File(Project_File::ParGen),
+              QStringLiteral("<Par_Gen><BACnet_Type>0</BACnet_Type><BACnet_NAME_STA>Plant room 4</BACnet_NAME_STA>"
+                             "<Meter_Baud>3</Meter_Baud><Meter_Par>2</Meter_Par><Meter_Req_Delay>500</Meter_Req_Delay>"
+                             "</Par_Gen>"));
+        MBus_Nodes nodes;
+        for (int n = 0; n < Meters; ++n) {
+            TNodo node;
+            node.Description = QStringLiteral("Meter %1").arg(n);
+            node.Node_ID_Primary = n % 250 + 1;
+            for (int v = 0; v < Values; ++v) {
+                TVariabile var;
+                var.Enable = v < Enabled;
+                var.Description = QStringLiteral("Flow temperature °C %1").arg(v);
+                var.Type_Of_Data = v % 19;
+                var.Storage_Number = uint32_t(v);
+                node.Var_List.append(var);
+            }
+            nodes.append(node);
+        }
+        QString error;
+        if (!Write_MBus_Network(Value.File(Project_File::M_Bus), Value.Product_Type, nodes, &error))
+            qFatal("%s", qPrintable(error));
+    }
+};
+
+MBus_Project& The_MBus_Project()
+{
+    static MBus_Project p;
+    return p;
+}
+
+void Parse_MBus_Files(benchmark::State& state)
+{
+    Parse_Files(state, The_MBus_Project().Value, {Project_File::ParGen, Project_File::M_Bus});
+}
+BENCHMARK(Parse_MBus_Files)->Unit(benchmark::kMillisecond);
+
+// The same two files through the readers the compile uses: the network's one
+// reader (its load, then the node list) and ParGen.xml's load.
+void Read_MBus_Files(benchmark::State& state)
+{
+    const Project& p = The_MBus_Project().Value;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Load_Xml_File(p.File(Project_File::ParGen)).Ok());
+        benchmark::DoNotOptimize(Read_MBus_Network(p.File(Project_File::M_Bus), p.Product_Type).Nodes.size());
+    }
+}
+BENCHMARK(Read_MBus_Files)->Unit(benchmark::kMillisecond);
+
+void Compile_And_Save_MBus(benchmark::State& state)
+{
+    const Project& p = The_MBus_Project().Value;
+    Compile_And_Save(state, p);
+    // The objects the new-format block counts (analog inputs and the commands here).
+    const QByteArray bank3 = Compile_Banks(p).Run.Images.Bank3.Bytes();
+    state.counters["objects"] = Get_U32(bank3, 0x18800 + 640) + Get_U32(bank3, 0x18800 + 684);
+}
+BENCHMARK(Compile_And_Save_MBus)->Unit(benchmark::kMillisecond);
+
+void Compile_Only_MBus(benchmark::State& state)
+{
+    const Project& p = The_MBus_Project().Value;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Compile_Banks(p).Error.has_value());
+}
+BENCHMARK(Compile_Only_MBus)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
