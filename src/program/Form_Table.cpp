@@ -19,8 +19,10 @@
 #include "communication/ui/TFParGen.h"
 #include "exports/ui/TFProfinetFileName.h"
 #include "mbus/ui/TFConf_BAC_MBus_Brisanti.h"
+#include "mbus/ui/TFMBus_Custom.h"
 #include "mbus/ui/TFMeter_Bus.h"
 #include "mbus/ui/TFNewIDNode.h"
+#include "mbus/ui/TFTemplate_Creation.h"
 #include "scan/ui/Scan_Small_Dialogs.h"
 #include "scan/ui/TFScanDecode.h"
 #include "shell/ui/TFAbout.h"
@@ -98,12 +100,12 @@ std::vector<Form_Registration> Program_Forms()
         Form_Row<TFProfinetFileName>("TFProfinetFileName", 21),  // PROFINET XML, a routine step
         Form_Row<TFSoftOptions>("TFSoftOptions", 3, {B::Btn_Opz}, After_Options),
         Form_Row<TFKNXAccess>("TFKNXAccess", 28, {B::Btn_KNX_Access}),
-        Planned_Row("TFMBus_Custom", 0),  // mbus/ui; fixed texts
+        Form_Row<TFMBus_Custom>("TFMBus_Custom", 0),  // shown by no step; fixed texts
         Form_Row<TFDMXDefVal>("TFDMXDefVal", 33, {B::Btn_DMX_Default}),
         Form_Row<TFSNMPManagerAccess>("TFSNMPManagerAccess", 29, {B::Btn_SNMP_Manager_Access}),
         Form_Row<TFConf_BAC_MBus_Brisanti>("TFConf_BAC_MBus_Brisanti", 30),  // Btn_MBus by product type
         Form_Row<TFScanDecode>("TFScanDecode", 35),  // Scan & Decode, a routine step
-        Planned_Row("TFTemplate_Creation", 31),  // mbus/ui
+        Form_Row<TFTemplate_Creation>("TFTemplate_Creation", 31),  // the device list dialog's Template button
         Form_Row<TFInsertKeyWireless>("TFInsertKeyWireless", 36),
         Form_Row<TFScanModbusStart>("TFScanModbusStart", 37),
         Form_Row<TFSNMP_Trap_Access>("TFSNMP_Trap_Access", 34, {B::Btn_SNMP_Trap}),

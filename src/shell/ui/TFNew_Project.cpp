@@ -15,7 +15,17 @@ constexpr int Mode_Texts[2][5] = {
     {25, 26, 27, 28, 29},
     {1600, 1601, 1602, 1603, 1604},
 };
+
+std::function<TFNew_Project*()>& Maker()
+{
+    static std::function<TFNew_Project*()> maker;
+    return maker;
+}
 }  // namespace
+
+TFNew_Project* FNew_Project() { return Maker() ? Maker()() : nullptr; }
+
+void Set_New_Project_Maker(std::function<TFNew_Project*()> maker) { Maker() = std::move(maker); }
 
 TFNew_Project::TFNew_Project(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {

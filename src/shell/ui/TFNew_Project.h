@@ -4,6 +4,7 @@
 #include "shell/ui/Language_Aware.h"
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -31,3 +32,8 @@ protected:
 private:
     QLineEdit* E_New_Proj = nullptr;
 };
+
+// The program's dialog (made on first use through the maker the program
+// sets), or nullptr when there is none.
+TFNew_Project* FNew_Project();
+void Set_New_Project_Maker(std::function<TFNew_Project*()> maker);

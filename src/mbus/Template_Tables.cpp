@@ -1,0 +1,358 @@
+#include "mbus/Template_Tables.h"
+
+#include "devices/Device_Template.h"
+#include "platform/Safe_File.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Language_File.h"
+#include "shell/Parse_Int.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+// The grids' columns by the template elements they fill.
+constexpr Formats::Name Object_Columns[] = {
+    "FrameNumber",      "PositionInFrame", "Dimension", "UsedInMoreVars", "ObjectType", "PostOperation",
+    "LengthWriteFrame", "Frame",           "Units",     "Options",        "ObjectName", "Description",
+};
+constexpr Formats::Name Request_Columns[] = {
+    "FrameNumber", "FrameLength", "Frame", "ByteToChange", "Reply", "NextStep", "VariablesForFrame",
+};
+const Formats::Section Object_Section{"List_Variables", Object_Columns, Template_Tables::Data_Rows};
+const Formats::Section Request_Section{"List_Requests", Request_Columns, Template_Tables::Data_Rows};
+
+// Headers and hints: the object table's columns 1 to 12 from texts 1421 and
+// 1441 on, the request table's columns 1 to 7 from 1434 and 1454 on.
+QList<Column_Def> Columns_Of(Formats::Names names, int first_header, int first_hint, bool read_only)
+{
+    QList<Column_Def> columns;
+    for (int i = 0; i < int(names.size()); ++i) {
+        Column_Def c = Col(QString::fromLatin1(names[i]), first_header + i).Hint(first_hint + i);
+        c.Read_Only = read_only;
+        columns << c;
+    }
+    return columns;
+}
+
+enum Object_Col {
+    O_Frame = 1,
+    O_Position,
+    O_Dimension,
+    O_More_Vars,
+    O_Object_Type,
+    O_Post_Operation,
+    O_Length_Write,
+    O_Write_Frame,
+    O_Unit,
+    O_Options,
+    O_Object_Name,
+    O_Description
+};
+enum Request_Col { R_Frame_Num = 1, R_Frame_Length, R_Frame, R_Change_Byte, R_Reply, R_Next_Step, R_Vars_Frame };
+
+constexpr int Text_Object_Row = 1461;
+constexpr int Text_Request_Row = 1479;
+
+QString Trimmed(const Table_Model& t, int row, int col) { return Trim_Blanks(t.Cell(row, col)).toString(); }
+
+// A cell as the checks read it: a number, -1 when it is none.
+int Number(const Table_Model& t, int row, int col) { return Parse_Int_Or(t.Cell(row, col), -1); }
+
+bool Within(int value, int min, int max) { return value >= min && value <= max; }
+
+QString Byte_Count_Warning(const char* table, int row, qsizetype bytes, const char* field, int length)
+{
+    return QStringLiteral("[%1] row %2: the frame has %3 bytes, %4 is %5")
+        .arg(QLatin1String(table))
+        .arg(row)
+        .arg(bytes)
+        .arg(QLatin1String(field))
+        .arg(length);
+}
+
+// One row of the object table; the error text when a rule fails.
+std::optional<QString> Check_Object_Row(const Table_Model& t, int row, TStruct_BACnet& v)
+{
+    auto fail = [row](int text) { return Row_Message(Text_Object_Row, row, text); };
+    v.FrameNumber = Number(t, row, O_Frame);
+    if (v.FrameNumber < 0)
+        return fail(1462);
+    if (row <= 2 && v.FrameNumber != 0)
+        return fail(1463);
+    const int previous_frame = row > 1 ? Number(t, row - 1, O_Frame) : 0;
+    if (row > 1 && v.FrameNumber < previous_frame)
+        return fail(1464);
+    v.PositionInFrame = Number(t, row, O_Position);
+    if (!Within(v.PositionInFrame, 0, 100))
+        return fail(1465);
+    if (row > 1 && v.FrameNumber == previous_frame && v.PositionInFrame < Number(t, row - 1, O_Position))
+        return fail(1466);
+    v.Dimension = Number(t, row, O_Dimension);
+    if (!Within(v.Dimension, 0, 192))
+        return fail(1467);
+    v.UsedInMoreVars = Number(t, row, O_More_Vars);
+    if (v.UsedInMoreVars != 0)
+        return fail(1468);
+    v.ObjectType = Number(t, row, O_Object_Type);
+    if (!Within(v.ObjectType, 0, 1024))
+        return fail(1469);
+    v.PostOperation = Number(t, row, O_Post_Operation);
+    if (!Within(v.PostOperation, 0, 12))
+        return fail(1470);
+    v.LengthWriteFrame = Number(t, row, O_Length_Write);
+    if (!Within(v.LengthWriteFrame, 0, 10))
+        return fail(1471);
+    const QString frame = Trimmed(t, row, O_Write_Frame);
+    if (v.LengthWriteFrame >= 1 && frame.isEmpty())
+        return fail(1472);
+    const std::optional<QByteArray> bytes = Hex_Frame_Bytes(frame);
+    if (!bytes)
+        return fail(1473);
+    v.WriteFrame = *bytes;
+    const QString unit = Trimmed(t, row, O_Unit);
+    v.Units = unit.isEmpty() ? 95 : Parse_Int_Or(unit, -1);
+    if (!Within(v.Units, 0, 65535))
+        return fail(1474);
+    v.Options = Number(t, row, O_Options);
+    if (v.Options != 0 && v.Options != 3)
+        return fail(1475);
+    v.ObjectName = Trimmed(t, row, O_Object_Name);
+    const Name_Split pieces = Split_Object_Name(v.ObjectName);
+    if (!pieces.Ok())  // "xx'" missing, "yy'" after it, "zzz'" after that
+        return fail(1479 - pieces.Failed_Split);
+    v.ON_Split1 = pieces.Pieces[0];
+    v.ON_Split2 = pieces.Pieces[1];
+    v.ON_Split3 = pieces.Pieces[2];
+    v.ON_Split4 = pieces.Pieces[3];
+    v.Description = Trimmed(t, row, O_Description);
+    return std::nullopt;
+}
+
+std::optional<QString> Check_Request_Row(const Table_Model& t, int row, TStruct_MBus& r)
+{
+    auto fail = [row](int text) { return Row_Message(Text_Request_Row, row, text); };
+    r.Step = row;
+    r.FrameNumber = Number(t, row, R_Frame_Num);
+    if (r.FrameNumber < 0)
+        return fail(1480);
+    r.FrameLength = Number(t, row, R_Frame_Length);
+    if (!Within(r.FrameLength, 1, 26))
+        return fail(1481);
+    const QString frame = Trimmed(t, row, R_Frame);
+    if (frame.isEmpty())
+        return fail(1482);
+    const std::optional<QByteArray> bytes = Hex_Frame_Bytes(frame);
+    if (!bytes)
+        return fail(1483);
+    r.Frame = *bytes;
+    r.ByteToChange = Number(t, row, R_Change_Byte);
+    if (!Within(r.ByteToChange, 1, 26))
+        return fail(1484);
+    r.Reply = Number(t, row, R_Reply);
+    if (r.Reply != 229 && r.Reply != 255)
+        return fail(1485);
+    r.NextStep = Number(t, row, R_Next_Step);
+    if (r.NextStep < 0)
+        return fail(1486);
+    r.VariablesForFrame = Number(t, row, R_Vars_Frame);
+    if (!Within(r.VariablesForFrame, 0, 100))
+        return fail(1487);
+    return std::nullopt;
+}
+}  // namespace
+
+Template_Tables::Template_Tables()
+    : Table_Editor(QStringLiteral("Template")),
+      Objects(Object_Section, Columns_Of(Object_Columns, 1421, 1441, false), O_Frame),
+      Requests(Request_Section, Columns_Of(Request_Columns, 1434, 1454, true), R_Frame_Num)
+{
+    Prepare();
+}
+
+Table_Texts Template_Tables::Texts() const
+{
+    Table_Texts t;
+    t.Caption = 1400;
+    t.Desc = 1401;
+    t.Delete_Row = 1406;
+    t.Insert_Row = 1407;
+    t.Copy_Row = 1408;
+    t.Paste_Row = 1409;
+    t.Tab_Captions = {1402, 1403};
+    t.Header_N = {1420, 1433};
+    t.Delete_Question = 1488;
+    return t;
+}
+
+Table_Features Template_Tables::Features() const
+{
+    Table_Features f;
+    f.Copy_Paste = true;
+    f.Enter_Key = true;
+    f.Auto_Size = true;
+    f.Header_Hints = true;
+    f.Client_Width = 1083;
+    return f;
+}
+
+void Template_Tables::Prepare()
+{
+    Erase_Table(Objects);
+    Erase_Table(Requests);
+}
+
+Table_Load Template_Tables::Load() { return {}; }
+
+const QString& Template_Tables::File() const
+{
+    static const QString none;
+    return none;
+}
+
+void Erase_Table(Table_Model& table) { table.Reset(); }
+
+int Import_Start_Col(int table) { return table == Template_Tables::Objects_Table ? 1 : 0; }
+
+int Import_CSV(Table_Model& table, const QStringList& lines, int start_col)
+{
+    const int rows = std::min<qsizetype>(lines.size() - 1, table.Row_Count());
+    for (int n = 1; n <= rows; ++n) {
+        QStringView text = Trim_Blanks(lines[n]);
+        int c = start_col;
+        while (!text.isEmpty() && c <= table.Column_Count()) {
+            const qsizetype separator = text.indexOf(u';');
+            const QStringView field = Trim_Blanks(separator < 0 ? text : text.left(separator));
+            text = separator < 0 ? QStringView() : Trim_Blanks(text.mid(separator + 1));
+            if (c >= 1)
+                table.Set_Cell(n, c, field.toString());
+            ++c;
+        }
+    }
+    return std::max<qsizetype>(0, lines.size() - 1 - table.Row_Count());
+}
+
+CSV_Lines Read_CSV_Lines(const QString& path)
+{
+    // A table of 2000 rows of 13 long cells stays far below this.
+    constexpr qint64 Max_CSV_Bytes = qint64(32) * 1024 * 1024;
+    const File_Bytes file = Read_File_In(path, Max_CSV_Bytes);
+    if (file.Result != File_Bytes::Read)
+        return {{}, file.Result == File_Bytes::Refused ? file.Error : Lang_Text(1491) + QStringLiteral(": ") + path};
+    static const QRegularExpression line_end(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = Decode_Lang_File(file.Bytes).split(line_end);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return {lines, {}};
+}
+
+std::optional<QByteArray> Hex_Frame_Bytes(QStringView text)
+{
+    QString digits = Trim_Blanks(text).toString();
+    if (digits.size() % 2)
+        digits.prepend(u'0');
+    auto nibble = [](QChar c) -> int {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9')
+            return u - u'0';
+        if (u >= u'a' && u <= u'f')
+            return u - u'a' + 10;
+        if (u >= u'A' && u <= u'F')
+            return u - u'A' + 10;
+        return -1;
+    };
+    QByteArray bytes;
+    bytes.reserve(digits.size() / 2);
+    for (qsizetype i = 0; i < digits.size(); i += 2) {
+        const int high = nibble(digits[i]);
+        const int low = nibble(digits[i + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes.append(char(high * 16 + low));
+    }
+    return bytes;
+}
+
+Template_Rows Check_Template_Tables(const Template_Tables& tables)
+{
+    Template_Rows out;
+    const Table_Model& objects = tables.Objects;
+    for (int row = 1; row <= objects.Rows_In_Use(); ++row) {
+        TStruct_BACnet v;
+        if (std::optional<QString> error = Check_Object_Row(objects, row, v)) {
+            out.Error = *error;
+            return out;
+        }
+        if (v.WriteFrame.size() != v.LengthWriteFrame)
+            out.Warnings << Byte_Count_Warning("BACnet Objects", row, v.WriteFrame.size(), "Length Write",
+                                               v.LengthWriteFrame);
+        if (v.ON_Split1.size() > Station_Name_Length)
+            out.Warnings << QStringLiteral("[BACnet Objects] row %1: the name before the first number has %2 "
+                                           "characters, a station name holds %3")
+                                .arg(row)
+                                .arg(v.ON_Split1.size())
+                                .arg(Station_Name_Length);
+        out.List_BACnet << v;
+    }
+    const Table_Model& requests = tables.Requests;
+    for (int row = 1; row <= requests.Rows_In_Use(); ++row) {
+        TStruct_MBus r;
+        if (std::optional<QString> error = Check_Request_Row(requests, row, r)) {
+            out.Error = *error;
+            return out;
+        }
+        if (r.Frame.size() != r.FrameLength)
+            out.Warnings << Byte_Count_Warning("M-Bus Requests", row, r.Frame.size(), "Frame Length", r.FrameLength);
+        out.List_MBus << r;
+    }
+    return out;
+}
+
+Device_Template Template_Of(const QList<TStruct_BACnet>& objects, const QList<TStruct_MBus>& requests)
+{
+    auto number = [](int n) { return QString::number(n); };
+    auto bytes = [](const QByteArray& frame) {
+        QStringList texts;
+        for (char b : frame)
+            texts << QString::number(uchar(b));
+        return texts;
+    };
+    Device_Template t;
+    for (const TStruct_BACnet& o : objects) {
+        Template_Variable v;
+        v.FrameNumber = number(o.FrameNumber);
+        v.PositionInFrame = number(o.PositionInFrame);
+        v.Dimension = number(o.Dimension);
+        v.UsedInMoreVars = number(o.UsedInMoreVars);
+        v.ObjectType = number(o.ObjectType);
+        v.PostOperation = number(o.PostOperation);
+        v.LengthWriteFrame = number(o.LengthWriteFrame);
+        v.Frame = bytes(o.WriteFrame);
+        v.Units = number(o.Units);
+        v.Options = number(o.Options);
+        v.ObjectName = o.ObjectName;
+        v.ON_Split = {o.ON_Split1, o.ON_Split2, o.ON_Split3, o.ON_Split4};
+        v.Description = o.Description;
+        t.Variables << v;
+    }
+    for (const TStruct_MBus& q : requests) {
+        Template_Request r;
+        r.Step = number(q.Step);
+        r.FrameNumber = number(q.FrameNumber);
+        r.FrameLength = number(q.FrameLength);
+        r.Frame = bytes(q.Frame);
+        r.ByteToChange = number(q.ByteToChange);
+        r.Reply = number(q.Reply);
+        r.NextStep = number(q.NextStep);
+        r.VariablesForFrame = number(q.VariablesForFrame);
+        t.Requests << r;
+    }
+    t.Type = QStringLiteral("0");  // the editor makes no other kind
+    return t;
+}
+
+bool Write_Template_Rows(const QString& path, const QList<TStruct_BACnet>& objects, const QList<TStruct_MBus>& requests,
+                         QString* error)
+{
+    const QFileInfo file(path);
+    return Write_Device_Template(file.path(), file.fileName(), Template_Of(objects, requests), error);
+}
