@@ -8,6 +8,7 @@
 
 #include "mbus/ui/TFConf_BAC_MBus_Brisanti.h"
 #include "mbus/ui/TFMeter_Bus.h"
+#include "mbus/ui/TFTemplate_Creation.h"
 #include "program/Arvento_Program.h"
 #include "program/Export_Steps.h"
 #include "program/Update_Device_Step.h"
@@ -26,17 +27,6 @@
 #include <QFileInfo>
 
 namespace {
-// Shows the dialog of the row of that form name modally; nothing while the
-// row is planned.
-void Show_Form_Named(Form_Table& forms, const char* name)
-{
-    const std::vector<Form_Registration>& rows = forms.Rows();
-    for (int row = 0; row < int(rows.size()); ++row)
-        if (qstrcmp(rows[row].Name, name) == 0)
-            if (QDialog* form = forms.Made_Form(row))
-                form->exec();
-}
-
 struct Step_Routine {
     Step_Button Button;
     void (*Run)(Arvento_Program& program);
@@ -113,7 +103,7 @@ void MBus_Step(Arvento_Program& program)
         forms.Show<TFMeter_Bus>();
     } else if (Is_Template_MBus_Master(State().Product_Type)) {
         TFConf_BAC_MBus_Brisanti* list = forms.Find<TFConf_BAC_MBus_Brisanti>();
-        list->Show_Template_Editor = [&forms] { Show_Form_Named(forms, "TFTemplate_Creation"); };
+        list->Show_Template_Editor = [&forms] { forms.Show<TFTemplate_Creation>(); };
         list->exec();
     }
 }

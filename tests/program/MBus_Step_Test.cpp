@@ -1,4 +1,5 @@
 #include "mbus/ui/TFConf_BAC_MBus_Brisanti.h"
+#include "mbus/ui/TFTemplate_Creation.h"
 #include "mbus/ui/TFMeter_Bus.h"
 #include "program/Arvento_Program.h"
 #include "shell/Lang_Texts.h"
@@ -121,8 +122,14 @@ TEST(MBus_Step, The_Template_Based_Master_Edits_Its_Device_List)
         seen = true;
         EXPECT_EQ(Child<QComboBox>(d, "CB_Sel_Template")->currentText(), "Meter.xml");
         QTest::mouseClick(Child<QPushButton>(d, "Btn_Add"), Qt::LeftButton);
-        // The template editor is not there yet: the button opens nothing.
+        // The Template button opens the program's template editor.
+        bool editor = false;
+        When_Shown<TFTemplate_Creation>([&editor](TFTemplate_Creation* e) {
+            editor = true;
+            QTest::mouseClick(Child<QPushButton>(e, "Btn_Cancel"), Qt::LeftButton);
+        });
         QTest::mouseClick(Child<QPushButton>(d, "LbButton1"), Qt::LeftButton);
+        EXPECT_TRUE(editor);
         QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton);
     });
     p.Program->Main_Window().Btn_Click(Step_Button::Btn_MBus);
