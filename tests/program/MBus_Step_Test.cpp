@@ -1,6 +1,6 @@
 #include "mbus/ui/TFConf_BAC_MBus_Brisanti.h"
-#include "mbus/ui/TFTemplate_Creation.h"
 #include "mbus/ui/TFMeter_Bus.h"
+#include "mbus/ui/TFTemplate_Creation.h"
 #include "program/Arvento_Program.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"

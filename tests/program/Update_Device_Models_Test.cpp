@@ -3,6 +3,9 @@
 // their tables saved through the dialogs, then the update step.
 
 #include "communication/ui/TFParGen.h"
+#include "devices/Device_List.h"
+#include "mbus/ui/TFConf_BAC_MBus_Brisanti.h"
+#include "mbus/ui/TFTemplate_Creation.h"
 #include "program/Arvento_Program.h"
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
@@ -20,10 +23,12 @@
 #include "tables/ui/TFSetAccess.h"
 #include "update/ui/TFBootTCP.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -130,7 +135,7 @@ TEST(Update_Device_Models, ModbusTcpMasterFromNewProjectToTheUpdateDialog)
                                    [](TFSetAccessTCP* d) -> Cells {
                                        const Table_Model& t = d->Edited().Read;
                                        return {{Modbus_Requests::Column_Of(t, "IP_Address"), "192.168.0.20"},
-                {Modbus_Requests::Column_Of(t, "Port"), "502"},
+                                               {Modbus_Requests::Column_Of(t, "Port"), "502"},
                                                {Modbus_Requests::Column_Of(t, "Slave_ID"), "1"},
                                                {Modbus_Requests::Column_Of(t, "Type"), "Holding Register"},
                                                {Modbus_Requests::Column_Of(t, "Address"), "0"},
@@ -207,4 +212,64 @@ TEST(Update_Device_Models, J1939FromNewProjectToTheUpdateDialog)
     ASSERT_EQ(bank1.size(), 0x19078);
     EXPECT_EQ(bank1.mid(0x10800, 4).toHex(' '), "00 ee fe 00");
     EXPECT_EQ(bank1.mid(0x14800, 4).toHex(' '), "80 ee fe 18");
+}
+
+TEST(Update_Device_Models, TemplateBasedMasterFromATemplateToItsDeviceList)
+{
+    Model_Run m(PT_BACnetIP_Slave_MBus_Master);
+    const QString csv =
+        m.Folder.Write("requests.csv", "Step;Frame Num;Frame Length;Frame;Change Byte;Reply;Next;Vars\r\n"
+                                       "1;1;5;105BFE5916;5;229;0;1\r\n");
+    // The device list's Template button: a template of the node state, the
+    // identification number and one analog value of frame 1, made and saved.
+    When_Shown<TFConf_BAC_MBus_Brisanti>([&](TFConf_BAC_MBus_Brisanti* list) {
+        When_Shown<TFTemplate_Creation>([&](TFTemplate_Creation* e) {
+            const QList<QStringList> rows = {
+                {"0", "0", "1", "0", "5", "0", "0", "", "", "0", "NS xx' yy' zzz'", "Node State"},
+                {"0", "0", "4", "0", "2", "0", "0", "", "", "0", "ID xx' yy' zzz'", "Ident"},
+                {"1", "19", "4", "0", "2", "0", "0", "", "13", "0", "Meter xx' Floor yy' Room zzz' Energy", "E"},
+            };
+            QAbstractItemModel* objects = e->Grid(Template_Tables::Objects_Table)->model();
+            for (int r = 0; r < rows.size(); ++r)
+                for (int c = 0; c < rows[r].size(); ++c)
+                    objects->setData(objects->index(r, c + 1), rows[r][c], Qt::EditRole);
+            Child<QTabWidget>(e, "PageControl1")->setCurrentIndex(Template_Tables::Requests_Table);
+            m.Prompts.File_Names = {csv};
+            m.Prompts.Answers = {true};
+            QTest::mouseClick(Child<QPushButton>(e, "Btn_Import"), Qt::LeftButton);
+            When_Shown<TFNew_Project>([](TFNew_Project* n) {
+                QTest::keyClicks(Child<QLineEdit>(n, "E_New_Proj"), "Meter");
+                QTest::keyClick(Child<QLineEdit>(n, "E_New_Proj"), Qt::Key_Return);
+            });
+            QTest::mouseClick(Child<QPushButton>(e, "Btn_Create_Template"), Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(e, "Btn_Cancel"), Qt::LeftButton);
+        });
+        QTest::mouseClick(Child<QPushButton>(list, "LbButton1"), Qt::LeftButton);
+        // The template is offered from the next opening on.
+        QTest::mouseClick(Child<QPushButton>(list, "Btn_Cancel"), Qt::LeftButton);
+    });
+    m.Window().Btn_Click(Step_Button::Btn_MBus);
+    ASSERT_TRUE(m.Prompts.Errors.isEmpty()) << qPrintable(m.Prompts.Errors.join('\n'));
+    ASSERT_TRUE(QFile::exists(State().Template_Dir + "/Meter.xml"));
+
+    // Two devices of that template, OK.
+    When_Shown<TFConf_BAC_MBus_Brisanti>([](TFConf_BAC_MBus_Brisanti* list) {
+        EXPECT_EQ(Child<QComboBox>(list, "CB_Sel_Template")->currentText(), "Meter.xml");
+        for (const char* id : {"5", "6"}) {
+            Child<QLineEdit>(list, "E_MBus_ID")->setText(QString::fromLatin1(id));
+            QTest::mouseClick(Child<QPushButton>(list, "Btn_Add"), Qt::LeftButton);
+        }
+        QTest::mouseClick(Child<QPushButton>(list, "Btn_OK"), Qt::LeftButton);
+        if (list->isVisible()) {
+            ADD_FAILURE() << "the device list stayed open";
+            list->reject();
+        }
+    });
+    m.Window().Btn_Click(Step_Button::Btn_MBus);
+    ASSERT_TRUE(m.Prompts.Errors.isEmpty()) << qPrintable(m.Prompts.Errors.join('\n'));
+    const Device_List_Read saved = Read_Device_List(State().File(Project_File::M_Bus_Custom_BR));
+    ASSERT_TRUE(saved.Ok()) << qPrintable(saved.Error);
+    ASSERT_EQ(saved.List.Devices.size(), 2);
+    EXPECT_EQ(saved.List.Devices[1].ID_MBus, "6");
+    EXPECT_EQ(saved.List.Devices[1].Template, "Meter.xml");
 }
