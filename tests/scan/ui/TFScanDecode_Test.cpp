@@ -181,7 +181,7 @@ TEST(TFScanDecode, StartChecksItsFieldsAndAConverterThatDoesNotAnswerEndsTheScan
     EXPECT_EQ(s.Prompts.Errors, QStringList{Lang_Text(1326)});
     EXPECT_TRUE(s.D->Thread().Worker()->InScan());
 
-    QTRY_COMPARE_WITH_TIMEOUT(s.D->Current_Screen(), 1, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&s] { return s.D->Current_Screen() == 1; }, 10000));
     EXPECT_EQ(s.Prompts.Errors.last(), Lang_Text(1329));
     std::lock_guard l(m);
     EXPECT_EQ(cut_after, 3);
