@@ -86,6 +86,16 @@ Bus_Answer Bus_Model::Answer_From(std::vector<Sim_Meter*> answering, QByteArray 
     return a;
 }
 
+Sim_Meter Sim_Meter::Of(uint8_t primary, uint32_t identification, const std::vector<const char*>& telegrams)
+{
+    Sim_Meter m;
+    m.Primary = primary;
+    m.Identification = identification;
+    for (const char* t : telegrams)
+        m.Telegrams.push_back(QByteArray::fromHex(QByteArray(t).replace(' ', "")));
+    return m;
+}
+
 Bus_Answer Bus_Model::Request(const QByteArray& f)
 {
     std::vector<Sim_Meter*> addressed;

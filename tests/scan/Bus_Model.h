@@ -28,6 +28,10 @@ struct Sim_Meter {
     bool Selected = false;
     int Current = 0;
     std::optional<bool> Last_FCB;
+
+    // A meter of those addresses whose telegrams' records are given in
+    // hexadecimal ("04 13 2A 00 00 00").
+    static Sim_Meter Of(uint8_t primary, uint32_t identification, const std::vector<const char*>& telegrams);
 };
 
 struct Bus_Answer {

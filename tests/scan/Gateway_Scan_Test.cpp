@@ -9,12 +9,7 @@ namespace {
 
 Sim_Meter Meter(uint8_t primary, uint32_t identification, std::vector<const char*> telegrams)
 {
-    Sim_Meter m;
-    m.Primary = primary;
-    m.Identification = identification;
-    for (const char* t : telegrams)
-        m.Telegrams.push_back(Hex(t));
-    return m;
+    return Sim_Meter::Of(primary, identification, telegrams);
 }
 
 // Meter 5 gives one telegram; meter 9 always announces more records (DIF 1F).

@@ -5,7 +5,6 @@
 #include "scan/Scan_Reports.h"
 #include "scan/Slave_MBus.h"
 #include "scan/TMBusScanDecode.h"
-#include "scan/Wired_Results.h"
 #include "scan/ui/Scan_Small_Dialogs.h"
 #include "scan/ui/Scan_Widgets.h"
 #include "shell/Lang_Texts.h"
@@ -305,9 +304,10 @@ TFScanDecode::~TFScanDecode() = default;
 
 void TFScanDecode::Connect_Worker()
 {
+    // The worker keeps the meters it finds in the program's result lists.
     TMBusScanDecode* w = TR_ScanDecode->Worker();
+    w->Set_Result_Lists(Lists);
     connect(w, &TMBusScanDecode::Progress_Report, this, &TFScanDecode::Update_Scan_Progress, Qt::QueuedConnection);
-    connect(w, &TMBusScanDecode::Telegram_Read, this, &TFScanDecode::Add_Telegram, Qt::QueuedConnection);
     connect(w, &TMBusScanDecode::Scan_Finished, this, &TFScanDecode::Scan_Ended, Qt::QueuedConnection);
 }
 
@@ -563,8 +563,6 @@ void TFScanDecode::Update_Scan_Progress(const Scan_Progress& report)
     item->setForeground(Is_Not_Found_Line(line) ? Not_Found_Color : Found_Color);
     LB_AvailableDevice->scrollToBottom();
 }
-
-void TFScanDecode::Add_Telegram(const Wired_Telegram& telegram) { Add_Wired_Telegram(*Lists, telegram); }
 
 void TFScanDecode::Add_Record_Nodes(QTreeWidgetItem* parent, const TVariable_MBus& record, int index, bool wireless)
 {

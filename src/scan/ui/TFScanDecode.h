@@ -30,7 +30,6 @@ struct Scan_Outcome;
 struct Scan_Progress;
 struct TSlave_MBus;
 struct TSlave_wMBus;
-struct Wired_Telegram;
 
 // "Scan & Decode": the front end of the scan thread. The options screen, the
 // wired scan's progress and result tree, the wireless grid and tree, and the
@@ -84,7 +83,6 @@ public:
 
     // The scan thread's reports, queued to the GUI thread in the order raised.
     void Update_Scan_Progress(const Scan_Progress& report);
-    void Add_Telegram(const Wired_Telegram& telegram);
     void Scan_Ended(const Scan_Outcome& outcome);
     // One row of the wireless grid, a copy made under the list's lock.
     void Update_Wireless_Row(const wMBus_Grid_Row& row);

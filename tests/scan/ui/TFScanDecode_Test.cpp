@@ -1,4 +1,5 @@
 #include "mbus/MBus_Network.h"
+#include "scan/Add_Wired_Answer.h"
 #include "scan/Scan_Fakes.h"
 #include "scan/Scan_Reports.h"
 #include "scan/Slave_MBus.h"
@@ -59,14 +60,16 @@ struct Scan_Dialog {
         D->show();
     }
     TScan_Lists& Lists() { return *State().Scan_Lists; }
-    // A primary scan that found meters 5 and 9, as the scan thread reports it.
+    // A primary scan that found meters 5 and 9, as the scan thread keeps and
+    // reports them.
     void Wired_Scan_Ended()
     {
         D->Form_Style(2);
+        Wired_Answer_Writer meters(State().Scan_Lists);
         D->Update_Scan_Progress({2, 4, 0, 1});
-        D->Add_Telegram(Telegram(0, 5, 0x12345678));
+        meters.Add_Wired_Answer(Telegram(0, 5, 0x12345678));
         D->Update_Scan_Progress({2, 5, 1, 1});
-        D->Add_Telegram(Telegram(1, 9, 0x12345699));
+        meters.Add_Wired_Answer(Telegram(1, 9, 0x12345699));
         D->Update_Scan_Progress({2, 9, 1, 1});
         D->Scan_Ended({});
     }

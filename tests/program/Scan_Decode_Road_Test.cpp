@@ -1,0 +1,104 @@
+#include "communication/ui/TFParGen.h"
+#include "mbus/ui/TFMeter_Bus.h"
+#include "program/Arvento_Program.h"
+#include "scan/Gateway_Simulator.h"
+#include "scan/TMBusScanDecode.h"
+#include "scan/ui/TFScanDecode.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Product_Types.h"
+#include "shell/Program_State.h"
+#include "shell/ui/TFArventoreFirmWare.h"
+#include "shell/ui/TFNew_Project.h"
+#include "support/Child.h"
+#include "support/Scripted_Prompts.h"
+#include "support/Temp_Folder.h"
+#include "support/When_Shown.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Type_Into(QLineEdit* field, const QString& text)
+{
+    field->clear();
+    QTest::keyClicks(field, text);
+}
+
+}  // namespace
+
+// Edition 1 as a user reaches it: a new project, Set Communication, Scan &
+// Decode of the line behind a converter on 127.0.0.x, Save, and the M-Bus
+// editor showing the meters found.
+TEST(Scan_Decode_Road, PrimaryScanSavedAndShownInTheMBusEditor)
+{
+    Temp_Folder folder;
+    Scripted_Prompts prompts;
+    Reset_State(PT_MBus_BACnet);
+    Arvento_Program program(folder.Path());
+    TFArventoreFirmWare& w = program.Main_Window();
+    w.show();
+    When_Shown<TFNew_Project>([](TFNew_Project* d) {
+        QTest::keyClicks(Child<QLineEdit>(d, "E_New_Proj"), "plant");
+        QTest::keyClick(Child<QLineEdit>(d, "E_New_Proj"), Qt::Key_Return);
+    });
+    w.Btn_Click(Step_Button::Btn_New);
+    When_Shown<TFParGen>([](TFParGen* d) { QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton); });
+    w.Btn_Click(Step_Button::Btn_Prm_Gen);
+
+    Gateway_Simulator sim(QHostAddress(QStringLiteral("127.0.0.31")));
+    ASSERT_TRUE(sim.Bound());
+    sim.Bus.Meters.push_back(Sim_Meter::Of(5, 0x12345678, {"04 13 2A 00 00 00"}));
+    sim.Bus.Meters.push_back(
+        Sim_Meter::Of(9, 0x12345699, {"04 13 01 00 00 00 1F", "04 13 02 00 00 00 1F", "04 13 03 00 00 00"}));
+
+    bool scanned = false;
+    When_Shown<TFScanDecode>([&](TFScanDecode* d) {
+        // The converter's figures shrunk, and its port the simulator's.
+        const Scan_Timing timing = Scan_Timing::Compressed();
+        d->Use_Scan_Thread(std::make_unique<Scan_Thread>(timing));
+        const uint16_t port = sim.Port();
+        d->Thread().Worker()->Set_Transport_Factory([port, timing](const Wired_Scan_Params& p) {
+            Wired_Scan_Params to_sim = p;
+            to_sim.Converter_Port = port;
+            return TMBusScanDecode::Make_Transport(to_sim, timing);
+        });
+        Type_Into(Child<QLineEdit>(d, "E_IP1"), "127");
+        Type_Into(Child<QLineEdit>(d, "E_IP2"), "0");
+        Type_Into(Child<QLineEdit>(d, "E_IP3"), "0");
+        Type_Into(Child<QLineEdit>(d, "E_IP4"), "31");
+        QTest::mouseClick(Child<QPushButton>(d, "Btn_Start_Scan"), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return d->Current_Screen() == 3; }, 30000));
+        auto* tree = Child<QTreeWidget>(d, "VST");
+        EXPECT_EQ(tree->topLevelItemCount(), 2);
+        if (tree->topLevelItemCount() == 2) {
+            EXPECT_TRUE(
+                tree->topLevelItem(0)->text(0).startsWith("Primary Address = 5 - Secondary Address = 12345678"));
+            EXPECT_EQ(tree->topLevelItem(0)->childCount(), 1);
+            EXPECT_GE(tree->topLevelItem(1)->childCount(), 3);  // three telegrams of meter 9
+        }
+        QTest::mouseClick(Child<QPushButton>(d, "Btn_Save_Conf"), Qt::LeftButton);
+        scanned = true;
+        d->reject();
+    });
+    w.Btn_Click(Step_Button::Btn_ScanDecode);
+    ASSERT_TRUE(scanned);
+    EXPECT_EQ(prompts.Informations, QStringList{Lang_Text(1330)});
+    EXPECT_EQ(sim.Current_Mode, Gateway_Simulator::Mode::Normal);
+
+    QStringList shown;
+    When_Shown<TFMeter_Bus>([&shown](TFMeter_Bus* d) {
+        auto* tree = Child<QTreeWidget>(d, "TW");
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        for (int i = 0; root && i < root->childCount(); ++i)
+            shown << root->child(i)->text(0);
+        d->reject();
+    });
+    w.Btn_Click(Step_Button::Btn_MBus);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].startsWith("ID 5"));
+    EXPECT_TRUE(shown[1].startsWith("ID 9"));
+}
