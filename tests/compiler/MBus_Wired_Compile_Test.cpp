@@ -291,3 +291,44 @@ TEST(MBus_Wired_Compile, SerialParameters)
         EXPECT_EQ(p.Bank("bank3.bin").size(), 0x287F8) << c.Keys;
     }
 }
+
+TEST(MBus_Wired_Compile, TextsTheDeviceCannotHoldNameTheirPlace)
+{
+    struct Case {
+        const char* Node_Desc;
+        const char* Var_Desc;
+        const char* VIF;
+        const char* Section;
+        int Row;
+        const char* Attribute;
+    };
+    const Case cases[] = {
+        {"Boiler €", "Energy", "", "Nodo", 2, "Descrizione"},
+        {"Boiler", "Energy ∑", "", "Nodo 2, Variabile", 2, "Desc"},
+        {"Boiler", "Energy", "m∑", "Nodo 2, Variabile", 2, "VIF_ASCII"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Attribute);
+        Boiler_Project p;
+        p.Write(
+            "M_Bus.xml",
+            Network(Node(Values(1)) +
+                    QStringLiteral(R"(<Nodo Descrizione="%1" ID_Primary="2" Node_State="1">)"
+                                   R"(<Variabile Enable="0" Desc="Off" Type="0" Fun_Field="0" Dim="2"/>)"
+                                   R"(<Variabile Enable="1" Desc="%2" Type="21" VIF_ASCII="%3" Fun_Field="0" )"
+                                   R"(Dim="2"/></Nodo>)")
+                        .arg(QString::fromUtf8(c.Node_Desc), QString::fromUtf8(c.Var_Desc), QString::fromUtf8(c.VIF))));
+        const Compile_Result r = Compile_Banks(p.Value);
+        ASSERT_TRUE(r.Error);
+        EXPECT_EQ(r.Error->Section, c.Section);
+        EXPECT_EQ(r.Error->Row, c.Row);
+        EXPECT_EQ(r.Error->Attribute, c.Attribute);
+        EXPECT_TRUE(r.Error->Message.contains("8-bit")) << r.Error->Message.toStdString();
+    }
+    // Past the part a name keeps, a character does not matter; "³" is 8-bit.
+    Boiler_Project p;
+    p.Write(
+        "M_Bus.xml",
+        Network(Node(Values(1, R"(Type="21" VIF_ASCII="m³" Desc="Sixteen letters.∑")").replace(R"(Desc="V" )", ""))));
+    EXPECT_EQ(Compile_And_Save(p.Value), "");
+}

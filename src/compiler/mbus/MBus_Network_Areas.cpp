@@ -67,9 +67,27 @@ void Compile_Common(const TNodo& n, MBus_Format format, MBus_Compiled_Node& c)
     c.Swap_IN = uint8_t(n.Swap_Ident);
     c.Var_Type = n.Var_List_Type;
     c.Desc = n.Description;
-    for (const TVariabile& v : n.Var_List)
-        if (v.Enable)
-            c.Vars.push_back(Compile_Variable(v));
+    int row = 0;
+    for (const TVariabile& v : n.Var_List) {
+        ++row;
+        if (!v.Enable)
+            continue;
+        c.Vars.push_back(Compile_Variable(v));
+        c.Vars.back().Row = row;
+    }
+}
+
+// The VIF texts the records keep, each as the device's 8-bit text.
+Compile_Status Check_VIF_Texts(const QString& file, const TNodo& n, const MBus_Compiled_Node& c)
+{
+    for (const MBus_Compiled_Variable& v : c.Vars) {
+        if (v.Type_Of_Data != Type_VIF_Text)
+            continue;
+        const QString& text = n.Var_List[v.Row - 1].VIF_ASCII;
+        if (const qsizetype at = Unholdable_Char(QStringView(text).left(v.VIF_ASCII.size())); at >= 0)
+            return MBus_Text_Error(file, c.Row, v.Row, M::VIF_ASCII, text, at);
+    }
+    return std::nullopt;
 }
 
 // A wireless number as the editor writes it; a missing one is 0.
@@ -173,6 +191,17 @@ Compile_Status Trailer(const Project& project, const ParGen_File& f, int nodes, 
 }
 
 }  // namespace
+
+Compile_Error MBus_Text_Error(const QString& file, int node_row, int var_row, const char* attribute,
+                              const QString& text, qsizetype at)
+{
+    const QString section =
+        var_row > 0
+            ? QStringLiteral("%1 %2, %3").arg(QLatin1String(M::Node)).arg(node_row).arg(QLatin1String(M::Variable))
+            : QString::fromLatin1(M::Node);
+    return Unholdable_Text_Error(file, section, var_row > 0 ? var_row : node_row, QString::fromLatin1(attribute), text,
+                                 at);
+}
 
 QByteArray MBus_Records(std::vector<MBus_Compiled_Node>& nodes, uint32_t base)
 {
@@ -320,6 +349,7 @@ Compile_Status Compile_MBus_Nodes(const Project& project, const ParGen_File& par
         if (!n.Enable || !any_enabled || (!wireless && !wired_present))
             continue;
         MBus_Compiled_Node c;
+        c.Row = node_number;
         if (wireless) {
             if (int(network.Wireless.size()) == MBus_Network::Key_Table_Entries)
                 return Table_Limit_Error(file, QStringLiteral("the wireless M-Bus key table"),
@@ -337,6 +367,9 @@ Compile_Status Compile_MBus_Nodes(const Project& project, const ParGen_File& par
             Compile_Wired(n, format, c);
             network.Wired.push_back(std::move(c));
         }
+        const MBus_Compiled_Node& last = wireless ? network.Wireless.back() : network.Wired.back();
+        if (Compile_Status s = Check_VIF_Texts(file, n, last))
+            return s;
     }
     uint32_t d = 0;
     Place_Values(network.Wired, format, d);

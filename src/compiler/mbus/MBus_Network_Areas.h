@@ -35,6 +35,7 @@ struct MBus_Compiled_Variable {
     QString Desc;
     uint32_t Data_Offset = 0;
     uint32_t Address_VIF_ASCII = 0;
+    int Row = 0;  // 1-based among its node's variables in the file
 };
 
 inline constexpr uint8_t Node_State_Analog = 0x81;  // node state published as an ANALOG INPUT
@@ -56,7 +57,13 @@ struct MBus_Compiled_Node {
     uint32_t Add_NS = 0;  // data offsets of the node state, the identification number
     uint32_t Add_IN = 0;
     uint32_t Add_Start_Var = 0;  // and the first variable
+    int Row = 0;  // 1-based among the file's nodes
 };
+
+// A text of the network file that the device's 8-bit texts cannot hold,
+// named by its node (and variable, when var_row is not 0) and attribute.
+Compile_Error MBus_Text_Error(const QString& file, int node_row, int var_row, const char* attribute,
+                              const QString& text, qsizetype at);
 
 // The image a network is compiled for.
 enum class MBus_Format {
@@ -114,7 +121,8 @@ Compile_Status Load_MBus_Nodes(const Project& project, MBus_Nodes& nodes);
 
 // The compiled meters of a format with the data offsets of their values. More
 // meters than the device polls are refused, naming the limit; so is a wireless
-// number that is no whole number of its field, naming the node.
+// number that is no whole number of its field, naming the node, and a VIF
+// text the device cannot hold.
 Compile_Status Compile_MBus_Nodes(const Project& project, const ParGen_File& pargen, const MBus_Nodes& nodes,
                                   MBus_Format format, MBus_Network& network);
 

@@ -1,6 +1,9 @@
 #include "compiler/mbus/MBus_Objects.h"
 
 #include "compiler/Image_Text.h"
+#include "formats/M_Bus.h"
+
+namespace M = Formats::M_Bus;
 
 namespace {
 
@@ -39,6 +42,15 @@ struct Builder {
     Object_Table& Table;
     Compile_Status Error;
 
+    // A name from the network file: the part the table keeps must be 8-bit.
+    bool Holdable(const QString& name, qsizetype prefix, int node_row, int var_row, const char* attribute)
+    {
+        const qsizetype at = Unholdable_Char(QStringView(name).left(Layout.Name_Limit));
+        if (at >= 0 && !Error)
+            Error = MBus_Text_Error(File, node_row, var_row, attribute, name.mid(prefix), at - prefix);
+        return !Error;
+    }
+
     void Add(MBus_Object type, uint32_t position, uint16_t unit, uint8_t length, uint8_t flags, const QString& name,
              bool entry = true)
     {
@@ -74,12 +86,13 @@ struct Builder {
     void Pass(const std::vector<MBus_Compiled_Node>& nodes, MBus_Object type)
     {
         for (const MBus_Compiled_Node& n : nodes) {
-            if (Node_Object(n.Node_State, type))
-                Add(type, n.Add_NS, 95, 4, 0, QStringLiteral("NS_") + n.Desc);
-            if (Node_Object(n.Ident_Num, type))
-                Add(type, n.Add_IN, 95, 4, 0, QStringLiteral("IN_") + n.Desc);
+            const QString ns = QStringLiteral("NS_") + n.Desc, in = QStringLiteral("IN_") + n.Desc;
+            if (Node_Object(n.Node_State, type) && Holdable(ns, 3, n.Row, 0, M::Descrizione))
+                Add(type, n.Add_NS, 95, 4, 0, ns);
+            if (Node_Object(n.Ident_Num, type) && Holdable(in, 3, n.Row, 0, M::Descrizione))
+                Add(type, n.Add_IN, 95, 4, 0, in);
             for (const MBus_Compiled_Variable& v : n.Vars)
-                if (Table_Type(Object_Of(n, v, Rules)) == type)
+                if (Table_Type(Object_Of(n, v, Rules)) == type && Holdable(v.Desc, 0, n.Row, v.Row, M::Desc))
                     Add(type, v.Data_Offset, v.BACnet_EngUnit,
                         type == Text       ? v.Length
                         : type == Datetime ? 8
