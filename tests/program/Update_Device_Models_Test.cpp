@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -214,7 +215,7 @@ TEST(Update_Device_Models, J1939FromNewProjectToTheUpdateDialog)
     EXPECT_EQ(bank1.mid(0x14800, 4).toHex(' '), "80 ee fe 18");
 }
 
-TEST(Update_Device_Models, TemplateBasedMasterFromATemplateToItsDeviceList)
+TEST(Update_Device_Models, TemplateBasedMasterFromATemplateToTheUpdateDialog)
 {
     Model_Run m(PT_BACnetIP_Slave_MBus_Master);
     const QString csv =
@@ -272,4 +273,20 @@ TEST(Update_Device_Models, TemplateBasedMasterFromATemplateToItsDeviceList)
     ASSERT_EQ(saved.List.Devices.size(), 2);
     EXPECT_EQ(saved.List.Devices[1].ID_MBus, "6");
     EXPECT_EQ(saved.List.Devices[1].Template, "Meter.xml");
+
+    EXPECT_TRUE(m.Update_Device());
+    EXPECT_TRUE(m.Prompts.Errors.isEmpty()) << qPrintable(m.Prompts.Errors.join('\n'));
+    // Two nodes of one read variable each, one request set of one request, and
+    // three objects (the converter's reset object and the two analog values):
+    // 2048 + 2 x 34 + 2 x 10 + 33 + 3 x 24 + 120 bytes.
+    const QByteArray bank3 = m.Bank("bank3.bin");
+    ASSERT_EQ(bank3.size(), 2361);
+    auto u32 = [&bank3](int at) { return qFromLittleEndian<quint32>(bank3.constData() + at); };
+    EXPECT_EQ(u32(264), 2u);  // nodes
+    EXPECT_EQ(u32(180), 2u);  // analog values
+    EXPECT_EQ(u32(184), 1u);  // binary values: the reset object
+    EXPECT_EQ(u32(2048 + 34 + 3), 6u);  // the second node's address
+    const QByteArray bank4 = m.Bank("bank4.bin");
+    ASSERT_EQ(bank4.size(), 3 * 128);
+    EXPECT_EQ(bank4.mid(128, 34), QByteArray("Meter01' Floor01' Room001' Energy\0", 34));
 }
