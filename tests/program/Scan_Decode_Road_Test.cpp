@@ -1,4 +1,6 @@
 #include "communication/ui/TFParGen.h"
+#include "compiler/ParGen_Reader.h"
+#include "compiler/mbus/MBus_Network_Areas.h"
 #include "mbus/ui/TFMeter_Bus.h"
 #include "program/Arvento_Program.h"
 #include "scan/Gateway_Simulator.h"
@@ -13,7 +15,9 @@
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 #include "support/When_Shown.h"
+#include "update/ui/TFBootTCP.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -31,9 +35,9 @@ void Type_Into(QLineEdit* field, const QString& text)
 }  // namespace
 
 // Edition 1 as a user reaches it: a new project, Set Communication, Scan &
-// Decode of the line behind a converter on 127.0.0.x, Save, and the M-Bus
-// editor showing the meters found.
-TEST(Scan_Decode_Road, PrimaryScanSavedAndShownInTheMBusEditor)
+// Decode of the line behind a converter on 127.0.0.x, Save, the M-Bus
+// editor showing the meters found, and Update Device compiling them.
+TEST(Scan_Decode_Road, PrimaryScanSavedShownAndCompiled)
 {
     Temp_Folder folder;
     Scripted_Prompts prompts;
@@ -101,4 +105,24 @@ TEST(Scan_Decode_Road, PrimaryScanSavedAndShownInTheMBusEditor)
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[0].startsWith("ID 5"));
     EXPECT_TRUE(shown[1].startsWith("ID 9"));
+
+    bool update_dialog = false;
+    When_Shown<TFBootTCP>([&update_dialog](TFBootTCP* d) {
+        update_dialog = true;
+        d->close();
+    });
+    w.Btn_Click(Step_Button::Btn_CreateBin);
+    EXPECT_TRUE(update_dialog);
+    EXPECT_TRUE(prompts.Errors.isEmpty()) << prompts.Errors.join('\n').toStdString();
+    EXPECT_GT(QFileInfo(State().Project_Dir + "/bin/bank3.bin").size(), 0);
+    // What the compile took from the saved network: both meters, three telegrams each.
+    ParGen_File pargen;
+    MBus_Network network;
+    ASSERT_FALSE(Open_ParGen(State(), pargen));
+    ASSERT_FALSE(Read_MBus_Network(State(), pargen, 0, network));
+    ASSERT_EQ(network.Wired.size(), 2u);
+    EXPECT_EQ(network.Wired[0].ID, 5u);
+    EXPECT_EQ(network.Wired[1].ID, 9u);
+    EXPECT_EQ(network.Wired[1].Cut_After, 3);
+    EXPECT_EQ(network.Wired[0].Vars.size(), 1u);
 }

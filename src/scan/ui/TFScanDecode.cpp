@@ -308,6 +308,7 @@ void TFScanDecode::Connect_Worker()
     TMBusScanDecode* w = TR_ScanDecode->Worker();
     w->Set_Result_Lists(Lists);
     connect(w, &TMBusScanDecode::Progress_Report, this, &TFScanDecode::Update_Scan_Progress, Qt::QueuedConnection);
+    connect(w, &TMBusScanDecode::Wireless_Meter_Heard, this, &TFScanDecode::Wireless_Meter_Heard, Qt::QueuedConnection);
     connect(w, &TMBusScanDecode::Scan_Finished, this, &TFScanDecode::Scan_Ended, Qt::QueuedConnection);
 }
 
@@ -717,16 +718,24 @@ void TFScanDecode::ASG_WirelessDblClickCell(int row)
     dialog->move(at);
     if (dialog->exec() != QDialog::Accepted)
         return;
-    const std::array<uint8_t, 16> key = dialog->Take_Key();
-    {
-        TScan_Lists::Locked l = Lists->Lock();
-        if (row < l.Slave_wMBus_List.size()) {
-            l.Slave_wMBus_List[row]->Key = key;
-            l.Slave_wMBus_List[row]->Enable_Key = true;
-        }
-    }
+    std::array<uint8_t, 16> key = dialog->Take_Key();
     if (Insert_Wireless_Key)
         Insert_Wireless_Key(row, key);
+    else
+        TR_ScanDecode->Worker()->Insert_Wireless_Key(row, key);
+    key.fill(0);
+}
+
+void TFScanDecode::Wireless_Meter_Heard(int row)
+{
+    std::optional<wMBus_Grid_Row> copy;
+    {
+        TScan_Lists::Locked l = Lists->Lock();
+        if (row >= 0 && row < l.Slave_wMBus_List.size() && l.Slave_wMBus_List[row])
+            copy = Grid_Row_Of(row, *l.Slave_wMBus_List[row]);
+    }
+    if (copy)
+        Update_Wireless_Row(*copy);
 }
 
 TFInsertKeyWireless* TFScanDecode::Key_Form()

@@ -54,8 +54,9 @@ public:
     std::function<TFInsertKeyWireless*()> Key_Dialog;
     std::function<TFScanModbusStart*()> Start_Dialog;
     std::function<TFModbusStartAdd_SD*()> Start_Rows_Dialog;
-    // Downloads a typed key to the radio module for the wireless meter of that
-    // index (the wireless reception's part); the meter keeps the key either way.
+    // Where a typed key goes: by default the scan thread, which gives it to
+    // the meter at that index of Slave_wMBus_List and downloads it to the
+    // radio module while a reception runs (and refuses it otherwise).
     std::function<void(int index, const std::array<uint8_t, 16>& key)> Insert_Wireless_Key;
 
     void FormShow();
@@ -84,7 +85,9 @@ public:
     // The scan thread's reports, queued to the GUI thread in the order raised.
     void Update_Scan_Progress(const Scan_Progress& report);
     void Scan_Ended(const Scan_Outcome& outcome);
-    // One row of the wireless grid, a copy made under the list's lock.
+    // A wireless meter heard: its grid row from a copy of the meter taken
+    // under the list's lock.
+    void Wireless_Meter_Heard(int row);
     void Update_Wireless_Row(const wMBus_Grid_Row& row);
 
     // The scan thread; tests put one of compressed timing in its place before

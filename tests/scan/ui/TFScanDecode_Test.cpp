@@ -210,8 +210,9 @@ TEST(TFScanDecode, WirelessGridKeyAndTicks)
     }
     s.D->Form_Style(5);
     for (int i = 0; i < 2; ++i)
-        s.D->Update_Wireless_Row(Grid_Row_Of(i, *meters[size_t(i)]));
-    s.D->Update_Wireless_Row(Grid_Row_Of(0, *meters[0]));  // a meter already in the grid keeps its row
+        s.D->Wireless_Meter_Heard(i);
+    s.D->Wireless_Meter_Heard(0);  // a meter already in the grid keeps its row
+    s.D->Wireless_Meter_Heard(2);  // no such meter
     auto* grid = Child<QTableWidget>(s.D.get(), "ASG_Wireless");
     ASSERT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(grid->item(1, 8)->text(), "00001001");
@@ -233,9 +234,8 @@ TEST(TFScanDecode, WirelessGridKeyAndTicks)
     });
     s.D->ASG_WirelessDblClickCell(1);
     EXPECT_EQ(downloaded_for, 1);
+    EXPECT_EQ(downloaded[1], 0x11);
     EXPECT_EQ(downloaded[15], 0xFF);
-    EXPECT_TRUE(meters[1]->Enable_Key);
-    EXPECT_EQ(meters[1]->Key[1], 0x11);
 
     // The tick reaches the meter the tree shows, whatever row the grid is on.
     s.D->ASG_WirelessClickCell(0);
