@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <vector>
 
 inline void Fuzz_Decode_One(const uint8_t* data, size_t size)
 {
@@ -41,4 +42,15 @@ inline void Fuzz_Decode_One(const uint8_t* data, size_t size)
     for (const auto& r : records)
         if (!r || r->nbyte < 0 || r->nbyte > 191)
             std::abort();
+    // Every text is read, and read again from a copy that outlives the list.
+    std::vector<TVariable_MBus> copies;
+    for (const auto& r : records)
+        copies.push_back(*r);
+    records.clear();
+    for (const TVariable_MBus& r : copies) {
+        const QString texts = QString(r.DIF) + r.DIFE + r.VIFE + r.VIF_ASCII + r.totdati + r.Desc_Type_Data +
+                              r.ValueStr + r.DataFieldStr + r.descdim + r.FunctionFieldStr + r.sterror;
+        if (texts.size() < r.DIF.size() + r.ValueStr.size())
+            std::abort();
+    }
 }
