@@ -2,6 +2,7 @@
 
 #include "exports/BACnet_Objects.h"
 #include "exports/MBus_EDE.h"
+#include "exports/Template_Exports.h"
 #include "formats/ParGen.h"
 #include "shell/Product_Types.h"
 
@@ -127,9 +128,15 @@ Export_Result Write_EDE_File(const Project& project, const QString& file, const 
             return r;
         return Save_Export_Text(file, EDE_Text(project, objects, context));
     }
-    if (project.Product_Type == PT_BACnetIP_Slave_MBus_Master)
-        return Export_Error(QStringLiteral("The EDE file of the template-based device list cannot be written by "
-                                           "this version of the program: nothing was written."));
+    if (project.Product_Type == PT_BACnetIP_Slave_MBus_Master) {
+        const Export_Result built = Build_EDE_Template_Objects(project, context.Template_Dir, objects);
+        if (!built.Ok())
+            return built;
+        Export_Result saved = Save_Export_Text(file, EDE_Text(project, objects, context));
+        if (saved.Ok())
+            saved.Notice = Joined_Notices(built.Notice, saved.Notice);
+        return saved;
+    }
     if (Export_Result r = Build_EDE_Access_Objects(project, objects); !r.Ok())
         return r;
     return Save_Export_Text(file, EDE_Text(project, objects, context));

@@ -30,6 +30,13 @@ QString Changed_Fields_Notice(const QString& file)
         .arg(file);
 }
 
+QString Joined_Notices(const QString& first, const QString& second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return first + second;
+    return first + QLatin1String("\n\n") + second;
+}
+
 Export_Result Save_Export(const QString& file, const QByteArray& bytes)
 {
     QString error;

@@ -33,6 +33,8 @@ private:
 
 // The notice of an export whose fields Field changed.
 QString Changed_Fields_Notice(const QString& file);
+// Two notices of one run as one text (either may be empty).
+QString Joined_Notices(const QString& first, const QString& second);
 
 // Writes the file through the checked save path; an existing file is
 // replaced only when the whole new one is on the disk.

@@ -33,9 +33,11 @@ struct Export_Settings {
 
 const Export_Settings& Build_Export_Settings();
 
-// What one export run is given besides the project: the build settings and
-// the clock its time stamps come from.
+// What one export run is given besides the project: the build settings, the
+// clock its time stamps come from and the folder of the device templates of
+// the template-based M-Bus masters.
 struct Export_Context {
     Export_Settings Settings = Build_Export_Settings();
     std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
+    QString Template_Dir;
 };

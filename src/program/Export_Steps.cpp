@@ -6,6 +6,7 @@
 #include "exports/PROFIBUS_GSD.h"
 #include "exports/PROFINET_GSDML.h"
 #include "exports/SNMP_MIB.h"
+#include "exports/Template_Exports.h"
 #include "exports/ui/TFProfinetFileName.h"
 #include "program/Arvento_Program.h"
 #include "shell/Lang_Texts.h"
@@ -22,6 +23,14 @@ void Show(const Export_Result& r)
         Ask().Error(r.Error);
     else if (!r.Notice.isEmpty())
         Ask().Information(r.Notice);
+}
+
+// What the exports are given beside the project.
+Export_Context Program_Context()
+{
+    Export_Context c;
+    c.Template_Dir = State().Template_Dir;
+    return c;
 }
 
 // The CSV save dialog of the main window: the full name to write, empty when
@@ -47,7 +56,13 @@ void BACnet_Objects_Map(Arvento_Program&)
 void BACnet_EDE_File(Arvento_Program&)
 {
     if (const QString file = Ask_CSV_File_Name(); !file.isEmpty())
-        Show(Write_EDE_File(State(), file));
+        Show(Write_EDE_File(State(), file, Program_Context()));
+}
+
+void PROFINET_Map_236(Arvento_Program&)
+{
+    if (const QString file = Ask_CSV_File_Name(); !file.isEmpty())
+        Show(Write_Register_Map_CSV(State(), file, Program_Context()));
 }
 
 void Export_PROFIBUS_GSD(Arvento_Program&)

@@ -8,6 +8,8 @@ class Arvento_Program;
 // replacing one, runs its writer and shows what the writer returns.
 void BACnet_Objects_Map(Arvento_Program& program);
 void BACnet_EDE_File(Arvento_Program& program);
+// The register map of the template-based PROFINET and Modbus TCP models.
+void PROFINET_Map_236(Arvento_Program& program);
 void Export_PROFIBUS_GSD(Arvento_Program& program);
 // The EDS file under the name the dialog gives, asking before it replaces one.
 void Build_EDS_File(Arvento_Program& program);

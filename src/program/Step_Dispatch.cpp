@@ -43,7 +43,7 @@ const Step_Routine Step_Routines[] = {
     {Step_Button::Btn_BACnet_Objects_Map, BACnet_Objects_Map},
     {Step_Button::Btn_BACnet_EDE_File, BACnet_EDE_File},
     {Step_Button::Btn_PROFIBUS_GSD, Export_PROFIBUS_GSD},
-    // Btn_PROFINET_Map          PROFINET_Map_236()
+    {Step_Button::Btn_PROFINET_Map, PROFINET_Map_236},
     {Step_Button::Btn_CANopen_EDS, Build_EDS_File},
     {Step_Button::Btn_PROFINET_XML, PROFINET_XML},
     {Step_Button::Btn_SNMP_MIB, Export_SNMP_MIB},

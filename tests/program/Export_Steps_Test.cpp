@@ -133,3 +133,47 @@ TEST(Export_Steps, SNMP_MIB_Step)
     p.Program->Main_Window().Btn_Click(Step_Button::Btn_SNMP_MIB);
     EXPECT_EQ(p.Prompts.Questions, QStringList(Lang_Text(1916)));
 }
+
+TEST(Export_Steps, Template_Based_Models_Write_Their_EDE_File_And_Register_Map)
+{
+    const QByteArray list = "<Configuration_MBus_BACnet><Type_Converter><Index>0</Index></Type_Converter><List_Devices>"
+                            "<Device><Template>Meter.xml</Template><ID_Type>0</ID_Type><ID_MBus>4</ID_MBus>"
+                            "<Node_State>0</Node_State><Identification_Number>0</Identification_Number><MSB>1</MSB>"
+                            "<SST>2</SST><Third_Field>3</Third_Field><List_Vars><Var><Enable>1</Enable></Var>"
+                            "</List_Vars></Device></List_Devices></Configuration_MBus_BACnet>";
+    const QByteArray meter = "<Template><List_Variables><Var><FrameNumber>1</FrameNumber><ObjectType>2</ObjectType>"
+                             "<Units>62</Units><ON_Split1>T</ON_Split1><Description>Temp</Description></Var>"
+                             "</List_Variables><List_Requests/></Template>";
+    struct Case {
+        int Type;
+        Step_Button Step;
+        const char* Typed;
+        const char* Written;
+        const char* Last_Line;
+    } cases[] = {
+        {PT_BACnetIP_Slave_MBus_Master, Step_Button::Btn_BACnet_EDE_File, "ede", "ede.csv",
+         "7_P-4_T0102003_0;7;T0102003;2;0;Temp;62;\r\n"},
+        {PT_PROFINET_MBus_Master, Step_Button::Btn_PROFINET_Map, "map", "map.csv",
+         "0-3;Primary;4;T0102003, Temp;Read Only;\r\n"},
+        {PT_ModbusTCP_Slave_MBus_Master, Step_Button::Btn_PROFINET_Map, "map.Csv", "map.Csv",
+         "0-1;Primary;4;T0102003, Temp;Read Only;\r\n"},
+    };
+    for (const Case& c : cases) {
+        Program_Project p(c.Type);
+        Put(Project_File::ParGen, "<Par_Gen><BACnet_DEV_IDE>7</BACnet_DEV_IDE></Par_Gen>");
+        Put(Project_File::M_Bus_Custom_BR, list);
+        ASSERT_FALSE(State().Template_Dir.isEmpty());
+        QDir().mkpath(State().Template_Dir);
+        QFile t(State().Template_Dir + "/Meter.xml");
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write(meter);
+        t.close();
+        const QString dir = State().Project_Dir;
+        p.Prompts.File_Names = {dir + "/" + c.Typed};
+        p.Program->Main_Window().Btn_Click(c.Step);
+        EXPECT_TRUE(p.Prompts.Errors.isEmpty()) << c.Type << p.Prompts.Errors.join('\n').toStdString();
+        EXPECT_TRUE(Read(dir + "/" + c.Written).endsWith(c.Last_Line))
+            << c.Type << Read(dir + "/" + c.Written).toStdString();
+        EXPECT_TRUE(p.Prompts.Questions.isEmpty());
+    }
+}
