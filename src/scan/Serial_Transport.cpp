@@ -2,6 +2,21 @@
 
 #include <QSerialPort>
 #include <QTimer>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+namespace {
+
+// Unix98 pseudo-terminal slaves: character devices of majors 136 to 143.
+bool Is_Pseudo_Terminal(const QString& path)
+{
+    struct stat st { };
+    if (stat(path.toLocal8Bit().constData(), &st) != 0 || !S_ISCHR(st.st_mode))
+        return false;
+    return major(st.st_rdev) >= 136 && major(st.st_rdev) <= 143;
+}
+
+}  // namespace
 
 Serial_Transport::Serial_Transport(QString port_name, int baud, int parity, const Scan_Timing& timing)
     : Port_Name(std::move(port_name)), Baud(baud > 0 ? baud : 2400), Parity(parity),
@@ -25,8 +40,13 @@ QString Serial_Transport::Open()
     const QSerialPort::Parity parity = Parity == 1   ? QSerialPort::EvenParity
                                        : Parity == 2 ? QSerialPort::OddParity
                                                      : QSerialPort::NoParity;
-    if (!Port->setBaudRate(Baud) || !Port->setDataBits(QSerialPort::Data8) || !Port->setParity(parity) ||
-        !Port->setStopBits(QSerialPort::OneStop) || !Port->setFlowControl(QSerialPort::NoFlowControl)) {
+    bool set = Port->setBaudRate(Baud) && Port->setDataBits(QSerialPort::Data8) &&
+               Port->setStopBits(QSerialPort::OneStop) && Port->setFlowControl(QSerialPort::NoFlowControl);
+    // A pseudo-terminal has no line: its driver keeps 8 bits without parity
+    // whatever is asked, and that is no failure.
+    if (set && !Port->setParity(parity))
+        set = Is_Pseudo_Terminal(Port_Name);
+    if (!set) {
         const QString why = Port->errorString();
         Port->close();
         Port.reset();

@@ -48,10 +48,9 @@ std::unique_ptr<Scan_Transport> TMBusScanDecode::Make_Transport(const Wired_Scan
 
 void TMBusScanDecode::Set_In_Scan(bool in_scan)
 {
-    {
-        std::lock_guard lock(Idle_Mutex);
-        Flags.In_Scan.store(in_scan);
-    }
+    // Notified under the lock: a waiter may destroy the worker as soon as it has it.
+    std::lock_guard lock(Idle_Mutex);
+    Flags.In_Scan.store(in_scan);
     Idle_Changed.notify_all();
 }
 
@@ -89,6 +88,12 @@ bool TMBusScanDecode::Insert_Wireless_Key(int Index, const TAES_Key& Key)
 {
     const std::shared_ptr<TScan_Lists> lists = Result_Lists();
     return lists && Key_Gate.Insert(*lists, Index, Key);
+}
+
+void TMBusScanDecode::Set_Transport_Factory(Transport_Factory factory)
+{
+    std::lock_guard lock(Idle_Mutex);
+    Factory = std::move(factory);
 }
 
 std::shared_ptr<TScan_Lists> TMBusScanDecode::Result_Lists() const
@@ -176,7 +181,12 @@ void TMBusScanDecode::Begin_Machine(const Wired_Scan_Params& params,
             Step_Timer->setInterval(T.Loop_Period_Ms);
             connect(Step_Timer, &QTimer::timeout, this, &TMBusScanDecode::Tick);
         }
-        Transport = Factory ? Factory(params) : Make_Transport(params, T);
+        Transport_Factory factory;
+        {
+            std::lock_guard lock(Idle_Mutex);
+            factory = Factory;
+        }
+        Transport = factory ? factory(params) : Make_Transport(params, T);
         const QString error = Transport ? Transport->Open() : QStringLiteral("No transport for the scan.");
         if (!error.isEmpty()) {
             Flags.Result.store(2);
@@ -242,6 +252,9 @@ void TMBusScanDecode::Shut_Down(QThread* to)
     Step_Timer = nullptr;
     Set_In_Scan(false);
     moveToThread(to);
+    std::lock_guard lock(Idle_Mutex);
+    Shut = true;
+    Idle_Changed.notify_all();
 }
 
 Scan_Thread::Scan_Thread(const Scan_Timing& timing, std::shared_ptr<const Scan_Clock> clock)
@@ -256,9 +269,13 @@ Scan_Thread::~Scan_Thread()
 {
     Close_Scan();
     QThread* const here = QThread::currentThread();
-    if (Thread.isRunning())
+    if (Thread.isRunning()) {
         QMetaObject::invokeMethod(
             Scan, [this, here] { Scan->Shut_Down(here); }, Qt::BlockingQueuedConnection);
+        // Everything the scan thread wrote is seen here before the worker goes.
+        std::unique_lock lock(Scan->Idle_Mutex);
+        Scan->Idle_Changed.wait(lock, [this] { return Scan->Shut; });
+    }
     Thread.quit();
     Thread.wait();
     delete Scan;

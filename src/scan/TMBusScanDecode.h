@@ -92,8 +92,8 @@ public:
     const Scan_Timing& Timing() const { return T; }
     // The longest the closing sequence of the running scan can take.
     int Closing_Bound_Ms() const { return T.Closing_Bound_Ms(Remote.load()); }
-    // Before the first start only.
-    void Set_Transport_Factory(Transport_Factory factory) { Factory = std::move(factory); }
+    // Taken at each start.
+    void Set_Transport_Factory(Transport_Factory factory);
 
     // The transport of the real program: UDP to the converter, or the serial port.
     static std::unique_ptr<Scan_Transport> Make_Transport(const Wired_Scan_Params& params, const Scan_Timing& timing);
@@ -127,12 +127,13 @@ private:
 
     Scan_Timing T;
     std::shared_ptr<const Scan_Clock> Clock;
-    Transport_Factory Factory;
+    Transport_Factory Factory;  // under Idle_Mutex
     Scan_Flags Flags;
     std::atomic<bool> Event_Run{true};
     Wireless_Key_Gate Key_Gate;
-    std::atomic<bool> Remote{false};
-    std::shared_ptr<TScan_Lists> Lists;  // under Idle_Mutex  // of the running scan: how long its closing may take
+    std::atomic<bool> Remote{false};  // of the running scan: how long its closing may take
+    std::shared_ptr<TScan_Lists> Lists;  // under Idle_Mutex
+    bool Shut = false;  // under Idle_Mutex: Shut_Down has run
     mutable std::mutex Idle_Mutex;
     mutable std::condition_variable Idle_Changed;
 

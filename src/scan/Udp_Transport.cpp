@@ -1,6 +1,7 @@
 #include "scan/Udp_Transport.h"
 
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
 #include <QUdpSocket>
 
 namespace {
@@ -30,6 +31,7 @@ QString Udp_Transport::Open()
     if (!Local_Text.isEmpty() && !local.setAddress(Local_Text.trimmed()))
         return QStringLiteral("The local address \"%1\" is no IP address.").arg(Local_Text);
     Socket = std::make_unique<QUdpSocket>();
+    Socket->setProxy(QNetworkProxy::NoProxy);  // the converter is on the local network
     if (!Socket->bind(local, Local_Port)) {
         const QString why = Socket->errorString();
         Socket.reset();

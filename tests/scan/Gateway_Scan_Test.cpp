@@ -3,6 +3,7 @@
 #include "scan/Scan_Frames.h"
 
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,7 +112,7 @@ TEST(Gateway_Scan, Wrong_Answer_To_The_Line_Parameters_Gives_Result_2_And_Leaves
     const Scan_Outcome outcome = s.Run();
     EXPECT_EQ(outcome.Result, 2);
     EXPECT_FALSE(outcome.Finished_Report);
-    EXPECT_TRUE(s.Progress.isEmpty());
+    EXPECT_TRUE(s.Reports().empty());
     EXPECT_EQ(s.Sim.From_Program().back(), QByteArray("Varnel_Disable_Analyzer_Mode"));
     EXPECT_EQ(s.Sim.Current_Mode, Gateway_Simulator::Mode::Normal);
 }
@@ -139,27 +140,30 @@ TEST(Gateway_Scan, Abort_Closes_With_Up_To_Three_Disable_Commands_And_No_Finishe
         EXPECT_LE(p.Address, 20u);
 }
 
-TEST(Gateway_Scan, Datagrams_From_Another_Address_Or_Port_Change_Nothing)
+TEST(Gateway_Scan, Datagrams_From_Another_Address_Or_Port_Or_Too_Long_Change_Nothing)
 {
     Sim_Scan s("127.0.0.25");
     s.Sim.Bus.Meters.push_back(Meter(5, 0x11111105, {"04 13 2A 00 00 00"}));
     Sim_Meter stranger = Meter(7, 0x77777777, {"04 13 07 00 00 00"});
     QUdpSocket other_host;
+    other_host.setProxy(QNetworkProxy::NoProxy);
     ASSERT_TRUE(other_host.bind(QHostAddress(QStringLiteral("127.0.0.26")), 0));
     QUdpSocket other_port;
+    other_port.setProxy(QNetworkProxy::NoProxy);
     ASSERT_TRUE(other_port.bind(QHostAddress(QStringLiteral("127.0.0.25")), 0));
     s.Sim.On_Request = [&](const QByteArray& d) {
         if (d != Build_REQ_UD2(7, 0, false, 0))
             return;
         other_host.writeDatagram(Bus_Model::Telegram(stranger, 0), s.Sim.Program_Address, s.Sim.Program_Port);
         other_port.writeDatagram(Bus_Model::Telegram(stranger, 0), s.Sim.Program_Address, s.Sim.Program_Port);
+        s.Sim.Send_To_Program(QByteArray(3000, '\x68'));  // longer than any answer
     };
     s.Params.First_Address = 4;
     s.Params.Last_Address = 8;
     const Scan_Outcome outcome = s.Run();
     ASSERT_EQ(outcome.Result, 1);
     EXPECT_EQ(s.Found(), (std::vector<uint32_t>{5}));
-    EXPECT_EQ(outcome.Dropped, 2u);
+    EXPECT_EQ(outcome.Dropped, 3u);
     EXPECT_EQ(s.Meters().size(), 1u);
 }
 

@@ -3,12 +3,14 @@
 #include "scan/Scan_Frames.h"
 
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
 #include <QTimer>
 
 Gateway_Simulator::Gateway_Simulator(const QHostAddress& address, uint16_t port)
     : Enable_Answer(Gateway_Text::Analyzer_Enabled()), Params_Answer(Gateway_Text::Done()),
       Disable_Answer(Gateway_Text::Analyzer_Disabled())
 {
+    Socket.setProxy(QNetworkProxy::NoProxy);
     Socket.bind(address, port);
     connect(&Socket, &QUdpSocket::readyRead, this, &Gateway_Simulator::Read);
 }

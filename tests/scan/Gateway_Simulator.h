@@ -40,6 +40,9 @@ public:
     // Called for every datagram from the program, before it is handled.
     std::function<void(const QByteArray&)> On_Request;
 
+    // A datagram of the converter's own, to the program's last address and port.
+    void Send_To_Program(const QByteArray& bytes) { Reply(bytes); }
+
     std::vector<Log_Entry> Log;
     std::vector<QByteArray> From_Program() const;
     QHostAddress Program_Address;

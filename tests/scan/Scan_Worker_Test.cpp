@@ -3,7 +3,6 @@
 #include "scan/Scan_Frames.h"
 #include "scan/TMBusScanDecode.h"
 
-#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,10 +17,10 @@ TEST(Scan_Worker, A_Transport_That_Will_Not_Open_Ends_The_Scan_With_Result_2)
         t->Open_Error = QStringLiteral("Cannot open the serial port /dev/none: gone");
         return t;
     });
-    QSignalSpy finished(scan, &TMBusScanDecode::Scan_Finished);
+    Report_Log log(scan);
     ASSERT_TRUE(scan->Start_Scan({}));
-    ASSERT_TRUE(finished.wait(5000));
-    const auto outcome = finished.at(0).at(0).value<Scan_Outcome>();
+    ASSERT_TRUE(log.Wait_Finished(5000));
+    const Scan_Outcome outcome = log.Finished.front();
     EXPECT_EQ(outcome.Result, 2);
     EXPECT_EQ(outcome.Error, QStringLiteral("Cannot open the serial port /dev/none: gone"));
     EXPECT_FALSE(scan->InScan());
@@ -44,9 +43,9 @@ TEST(Scan_Worker, A_Second_Start_While_Scanning_Is_Refused_And_Changes_Nothing)
     other.Scan_Type = saSecondaryAddress;
     EXPECT_FALSE(s.Scan->Start_Scan(other));
     EXPECT_FALSE(s.Scan->Start_Scan_Wireless({}));
-    ASSERT_TRUE(s.Finished.wait(30000));
+    ASSERT_TRUE(s.Log.Wait_Finished(30000));
     QTest::qWait(50);
-    EXPECT_EQ(s.Finished.size(), 1);
+    EXPECT_EQ(s.Log.Finished.size(), 1u);
     EXPECT_EQ(s.Found(), (std::vector<uint32_t>{3}));
     EXPECT_EQ(s.Reports().front().Scan_Kind, 1);
 }
@@ -55,7 +54,7 @@ TEST(Scan_Worker, Closing_The_Dialog_Aborts_And_Waits_For_The_Disable_Commands_T
 {
     Sim_Scan s("127.0.0.32");
     ASSERT_TRUE(s.Scan->Start_Scan(s.Params));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.Progress.size() >= 3; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.Log.Progress.size() >= 3; }, 10000));
     QElapsedTimer clock;
     clock.start();
     // The simulator shares this thread: the disable commands go unanswered
@@ -68,7 +67,8 @@ TEST(Scan_Worker, Closing_The_Dialog_Aborts_And_Waits_For_The_Disable_Commands_T
     const QByteArray disable("Varnel_Disable_Analyzer_Mode");
     EXPECT_EQ(std::count(sent.begin(), sent.end(), disable), 3);
     EXPECT_EQ(s.Sim.Current_Mode, Gateway_Simulator::Mode::Normal);
-    EXPECT_FALSE(s.Finished.at(0).at(0).value<Scan_Outcome>().Finished_Report);
+    ASSERT_TRUE(s.Log.Wait_Finished(1000));
+    EXPECT_FALSE(s.Log.Finished.front().Finished_Report);
 
     // Parked: a scan started now waits until the dialog shows again.
     const size_t before = s.Sim.Log.size();
@@ -85,7 +85,7 @@ TEST(Scan_Worker, The_Thread_Ends_Cleanly_While_A_Scan_Runs_And_While_Parked)
     {
         Sim_Scan s("127.0.0.33");
         ASSERT_TRUE(s.Scan->Start_Scan(s.Params));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return s.Progress.size() >= 2; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return s.Log.Progress.size() >= 2; }, 10000));
         QElapsedTimer clock;
         clock.start();
         s.Thread.reset();  // aborts, waits for the closing sequence, ends the thread

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Gateway_Simulator.h"
+#include "Report_Log.h"
 #include "scan/Slave_MBus.h"
 #include "scan/TMBusScanDecode.h"
 #include "shell/Scan_Lists.h"
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <memory>
 
 // A scan by the real worker, on its own thread with the compressed timing,
@@ -16,8 +16,7 @@ struct Sim_Scan {
     std::shared_ptr<TScan_Lists> Lists = std::make_shared<TScan_Lists>();
     std::unique_ptr<Scan_Thread> Thread = std::make_unique<Scan_Thread>(Scan_Timing::Compressed());
     TMBusScanDecode* Scan = Thread->Worker();
-    QSignalSpy Progress{Scan, &TMBusScanDecode::Progress_Report};
-    QSignalSpy Finished{Scan, &TMBusScanDecode::Scan_Finished};
+    Report_Log Log{Scan};
     Wired_Scan_Params Params;
     qint64 Elapsed_Ms = 0;
 
@@ -38,19 +37,13 @@ struct Sim_Scan {
         clock.start();
         if (!Scan->Start_Scan(Params))
             return {};
-        if (!Finished.wait(timeout_ms))
+        if (!Log.Wait_Finished(timeout_ms))
             return {};
         Elapsed_Ms = clock.elapsed();
-        return Finished.at(0).at(0).value<Scan_Outcome>();
+        return Log.Finished.front();
     }
 
-    std::vector<Scan_Progress> Reports() const
-    {
-        std::vector<Scan_Progress> r;
-        for (const QList<QVariant>& args : Progress)
-            r.push_back(args.at(0).value<Scan_Progress>());
-        return r;
-    }
+    const std::vector<Scan_Progress>& Reports() const { return Log.Progress; }
     // The addresses reported found, in order.
     std::vector<uint32_t> Found() const
     {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Bus_Model.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QSocketNotifier;
+
+// The M-Bus line at the far end of a pseudo-terminal pair: the scan opens
+// Slave_Path as its serial port, the peer reads the master side, hands each
+// request to the bus model and writes the meters' answers back. It lives in
+// the test's thread.
+class Serial_Peer : public QObject {
+    Q_OBJECT
+
+public:
+    Serial_Peer();
+    ~Serial_Peer() override;
+    bool Open() const { return Master >= 0; }
+    QString Slave_Path() const { return Slave; }
+
+    Bus_Model Bus;
+    std::vector<QByteArray> Requests;
+    // Answers go out in pieces this many bytes long, a pause between them.
+    int Chunk_Bytes = 0;
+
+private:
+    void Read();
+
+    int Master = -1;
+    QString Slave;
+    QByteArray Pending;
+    std::unique_ptr<QSocketNotifier> Notifier;
+};
