@@ -505,6 +505,7 @@ void TFScanDecode::StarScanWireless()
     p.Select_Hardware = shEthernet;
     p.IP_Address = QStringList{E_IP1->text(), E_IP2->text(), E_IP3->text(), E_IP4->text()}.join(u'.');
     p.Port_Wireless = port;
+    p.Local_Port = port;  // the converter sends its telegrams to the same port
     p.wMBus_Mode = wMBus_Mode_Code(CB_wMBus_Mode->currentIndex());
     p.wMBus_Radio_Channel = CB_wMBus_Radio_Channel->currentIndex();
     p.Remote_Timeout = CB_Opt_Enable_Remote_Scan->isChecked();

@@ -1,9 +1,13 @@
+#include "compiler/ParGen_Reader.h"
+#include "compiler/mbus/MBus_Network_Areas.h"
 #include "mbus/MBus_Network.h"
 #include "scan/Add_Wired_Answer.h"
 #include "scan/Scan_Fakes.h"
 #include "scan/Scan_Reports.h"
 #include "scan/Slave_MBus.h"
 #include "scan/TMBusScanDecode.h"
+#include "scan/Wireless_Fixtures.h"
+#include "scan/Wireless_Simulator.h"
 #include "scan/ui/Scan_Small_Dialogs.h"
 #include "scan/ui/TFScanDecode.h"
 #include "shell/Lang_Texts.h"
@@ -19,11 +23,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -262,4 +268,89 @@ TEST(TFScanDecode, ShowingTakesTheConverterAddressFromParGen)
     EXPECT_EQ(Child<QLineEdit>(s.D.get(), "E_IP3")->text(), "2");
     EXPECT_EQ(Child<QLineEdit>(s.D.get(), "E_IP4")->text(), "205");  // no key: the field keeps its text
     EXPECT_EQ(s.D->Current_Screen(), 1);
+}
+
+// Type 21 as a user does it: a reception on the converter simulated on
+// 127.0.45.1, an encrypted meter heard, its key typed on its row (the radio
+// module gets it and the next telegram reads), Stop, Save, and the compile
+// taking the meter with its key.
+TEST(TFScanDecode, WirelessReceptionKeyAndSave)
+{
+    using namespace wireless_fixtures;
+    Scan_Dialog s(PT_wMBus_BACnet_Slave);
+    Wireless_Simulator sim({rmTelit, QStringLiteral("127.0.45.1"), 10001, true});
+    ASSERT_EQ(sim.Start().toStdString(), "");
+    const Scan_Timing timing = Scan_Timing::Compressed();
+    s.D->Use_Scan_Thread(std::make_unique<Scan_Thread>(timing));
+    s.D->Thread().Worker()->Set_Transport_Factory([timing](const Wired_Scan_Params& p) {
+        Wired_Scan_Params here = p;
+        here.Local_Address = QStringLiteral("127.0.46.1");  // the simulator holds the port on its own address
+        return TMBusScanDecode::Make_Transport(here, timing);
+    });
+    Child<QComboBox>(s.D.get(), "CB_ScanMethod")->setCurrentIndex(1);
+    const char* ip[4] = {"127", "0", "45", "1"};
+    for (int i = 0; i < 4; ++i)
+        Child<QLineEdit>(s.D.get(), QByteArray("E_IP" + QByteArray::number(i + 1)).constData())->setText(ip[i]);
+    // The module listens once its set-up (and later each key download) is through.
+    QSignalSpy phases(s.D->Thread().Worker(), &TMBusScanDecode::Phase_Changed);
+    const auto listening = [&phases](int times) {
+        return QTest::qWaitFor(
+            [&] {
+                int n = 0;
+                for (const QList<QVariant>& args : phases)
+                    n += args.at(0).value<Scan_Phase>() == Scan_Phase::Scanning;
+                return n >= times;
+            },
+            10000);
+    };
+    Child<QPushButton>(s.D.get(), "Btn_Start_Scan")->click();
+    EXPECT_EQ(s.D->Current_Screen(), 4);
+    ASSERT_TRUE(listening(1));
+
+    auto* grid = Child<QTableWidget>(s.D.get(), "ASG_Wireless");
+    const std::vector<uint8_t> telegram = Datagram(Mode_5);
+    const QByteArray bytes(reinterpret_cast<const char*>(telegram.data()), qsizetype(telegram.size()));
+    // The meter sends again and again, as a meter does, until the program has heard it.
+    const auto heard_until = [&](const std::function<bool()>& done) {
+        return QTest::qWaitFor(
+            [&] {
+                sim.Push(bytes);
+                QTest::qWait(50);
+                return done();
+            },
+            10000);
+    };
+    ASSERT_TRUE(heard_until([grid] { return grid->rowCount() == 1; }));
+    EXPECT_EQ(grid->item(0, 8)->text(), "12345678");
+    EXPECT_EQ(grid->item(0, 3)->background().color(), QColor(255, 187, 185));  // encrypted
+
+    When_Shown<TFInsertKeyWireless>([](TFInsertKeyWireless* k) {
+        Child<QLineEdit>(k, "E_Key")->setText("000102030405060708090A0B0C0D0E0F");
+        Child<QPushButton>(k, "Btn_OK")->click();
+    });
+    s.D->ASG_WirelessDblClickCell(0);
+    ASSERT_TRUE(listening(2));
+    ASSERT_TRUE(heard_until(
+        [grid] { return grid->item(0, 3) && grid->item(0, 3)->background().color() == QColor(168, 255, 168); }));
+
+    Child<QPushButton>(s.D.get(), "Btn_Stop_Scan")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&s] { return s.D->Current_Screen() == 5; }, 10000));
+    EXPECT_FALSE(sim.In_Configuration_Mode());
+    Child<QPushButton>(s.D.get(), "Btn_Save_Conf")->click();
+    EXPECT_EQ(s.Prompts.Informations, QStringList{Lang_Text(1330)});
+
+    Project p;
+    p.Product_Type = PT_wMBus_BACnet_Slave;
+    p.Project_Dir = s.Folder.Path();
+    p.Set_File(Project_File::M_Bus, s.D->FileName_MBus);
+    p.Set_File(Project_File::ParGen, s.Folder.Path("ParGen.xml"));
+    ParGen_File pargen;
+    MBus_Network network;
+    ASSERT_FALSE(Open_ParGen(p, pargen));
+    const Compile_Status status = Read_MBus_Network(p, pargen, 0, network);
+    ASSERT_FALSE(status) << status->Message.toStdString();
+    ASSERT_EQ(network.Keys.size(), 1u);
+    EXPECT_EQ(network.Keys[0].Address, 0x12345678u);
+    EXPECT_EQ(network.Keys[0].Key_Enabled, 1);
+    EXPECT_EQ(network.Keys[0].Key, Key);
 }
