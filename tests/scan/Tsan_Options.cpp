@@ -5,7 +5,8 @@
 // threads through glib; ThreadSanitizer sees neither unless Qt and glib are
 // built with it. So accesses made inside those libraries are not checked, and
 // the suppressions name only Qt's hand-over (or the call objects its header
-// templates build inline in our code), never a function of ours.
+// templates build inline in our code, and QSignalSpy's list), never a
+// function of ours.
 #if defined(__SANITIZE_THREAD__)
 
 extern "C" const char* __tsan_default_options() { return "ignore_noninstrumented_modules=1"; }
@@ -23,7 +24,9 @@ extern "C" const char* __tsan_default_suppressions()
            "race:QMetaType::construct\n"
            "race:QWaitCondition\n"
            "race:QThread::quit\n"
-           "race:QThreadPrivate::finish\n";
+           "race:QThreadPrivate::finish\n"
+           // a spy on another thread's signal appends under its own QMutex
+           "race:QSignalSpy\n";
 }
 
 #endif
