@@ -70,8 +70,7 @@ TEST(Gateway_Scan, Primary_Scan_Of_0_To_250_Finds_5_And_9_With_Three_Telegrams_O
     EXPECT_EQ(meters[1]->Primary_Addresss, 9);
     std::vector<int> values;
     for (const TVariable_MBus* r : meters[1]->List_Var)
-        if (r->dimension != 0xF)
-            values.push_back(r->dato_A);
+        values.push_back(r->dato_A);
     EXPECT_EQ(values, (std::vector<int>{1, 2, 3}));  // three telegrams, one meter
 }
 
@@ -102,6 +101,28 @@ TEST(Gateway_Scan, Secondary_Scan_Finds_Both_Meters_Through_The_Collision_At_1FF
     EXPECT_EQ(meters[0]->Secondary_Addresss, QStringLiteral("12345678"));
     EXPECT_EQ(meters[1]->Secondary_Addresss, QStringLiteral("12345699"));
     EXPECT_EQ(s.Sim.Current_Mode, Gateway_Simulator::Mode::Normal);
+}
+
+TEST(Gateway_Scan, Secondary_Search_Goes_Down_To_The_Last_Digit_And_Back_Up)
+{
+    // 12345678 and 12345679 collide on every digit but the last; 87654321
+    // lies under another first digit. 12345679 gives two telegrams.
+    Sim_Scan s("127.0.0.28");
+    s.Sim.Bus.Meters.push_back(Meter(1, 0x12345678, {"04 13 11 00 00 00"}));
+    s.Sim.Bus.Meters.push_back(Meter(2, 0x12345679, {"04 13 21 00 00 00 1F", "04 13 22 00 00 00"}));
+    s.Sim.Bus.Meters.push_back(Meter(3, 0x87654321, {"04 13 33 00 00 00"}));
+    s.Params.Scan_Type = saSecondaryAddress;
+    s.Params.Cut_After = 2;
+
+    const Scan_Outcome outcome = s.Run();
+    ASSERT_EQ(outcome.Result, 1) << outcome.Error.toStdString();
+    EXPECT_EQ(s.Found(), (std::vector<uint32_t>{0x12345678, 0x12345679, 0x87654321}));
+    EXPECT_EQ(C_Fields_Of_REQ_UD2_To(s.Sim.From_Program(), 253), (std::vector<uint8_t>{0x7B, 0x7B, 0x5B, 0x7B}));
+    const auto meters = s.Meters();
+    ASSERT_EQ(meters.size(), 3u);
+    ASSERT_EQ(meters[1]->List_Var.size(), 2u);  // one record from each telegram
+    EXPECT_EQ(meters[1]->List_Var[0]->dato_A, 0x21);
+    EXPECT_EQ(meters[1]->List_Var[1]->dato_A, 0x22);
 }
 
 TEST(Gateway_Scan, Wrong_Answer_To_The_Line_Parameters_Gives_Result_2_And_Leaves_Analyzer_Mode)
