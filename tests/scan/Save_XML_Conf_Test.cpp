@@ -297,3 +297,22 @@ TEST(Save_XML_Conf, RegistersPerMeterAndCutAfter)
         EXPECT_EQ(Saved_Nodes(o.File_Name)[0].attribute("Cut_After"), saved) << typed;
     }
 }
+
+TEST(Save_XML_Conf, WiredMetersAddedToAFileWithKeysKeepItForItsOwner)
+{
+    Temp_Folder t;
+    const QString file = t.Write(
+        "M_Bus.xml", "<M-Bus_Network><Nodo Descrizione=\"W\" MBus_Type=\"0\" wMBus_Key_1=\"17\"/></M-Bus_Network>");
+    QFile::setPermissions(file, QFile::permissions(file) | QFile::ReadGroup | QFile::ReadOther);
+    TScan_Lists lists;
+    Fill_Wired_Scan(lists);
+    TSaveConfXML o = Wired_Options(file, 1);
+    o.XML_Code_Dev = 12;
+    ASSERT_EQ(Save_XML_Conf_Wired(lists, o, false).Result, Scan_Save::Saved);
+    EXPECT_EQ(QFile::permissions(file) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    const MBus_Read r = Read_MBus_Network(file, PT_wMBus_BACnet_Slave);
+    ASSERT_TRUE(r.Ok()) << r.Error.toStdString();
+    ASSERT_EQ(r.Nodes.size(), 3);
+    EXPECT_EQ(r.Nodes[0].wMBus_Key[0], "17");
+    EXPECT_EQ(r.Nodes[1].MBus_Type, MBus_Type_Wired);
+}

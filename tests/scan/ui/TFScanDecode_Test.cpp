@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -291,18 +290,13 @@ TEST(TFScanDecode, WirelessReceptionKeyAndSave)
     const char* ip[4] = {"127", "0", "45", "1"};
     for (int i = 0; i < 4; ++i)
         Child<QLineEdit>(s.D.get(), QByteArray("E_IP" + QByteArray::number(i + 1)).constData())->setText(ip[i]);
-    // The module listens once its set-up (and later each key download) is through.
-    QSignalSpy phases(s.D->Thread().Worker(), &TMBusScanDecode::Phase_Changed);
-    const auto listening = [&phases](int times) {
-        return QTest::qWaitFor(
-            [&] {
-                int n = 0;
-                for (const QList<QVariant>& args : phases)
-                    n += args.at(0).value<Scan_Phase>() == Scan_Phase::Scanning;
-                return n >= times;
-            },
-            10000);
-    };
+    // The module listens once its set-up (and later each key download) is
+    // through; the phases are counted in this thread, as the dialog gets them.
+    int listened = 0;
+    QObject::connect(
+        s.D->Thread().Worker(), &TMBusScanDecode::Phase_Changed, s.D.get(),
+        [&listened](Scan_Phase p) { listened += p == Scan_Phase::Scanning; }, Qt::QueuedConnection);
+    const auto listening = [&listened](int times) { return QTest::qWaitFor([&] { return listened >= times; }, 10000); };
     Child<QPushButton>(s.D.get(), "Btn_Start_Scan")->click();
     EXPECT_EQ(s.D->Current_Screen(), 4);
     ASSERT_TRUE(listening(1));
