@@ -29,6 +29,11 @@ Serial_Peer::~Serial_Peer()
         close(Master);
 }
 
+bool Serial_Peer::Put(const QByteArray& bytes) const
+{
+    return write(Master, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
+}
+
 void Serial_Peer::Read()
 {
     char buffer[512];

@@ -20,6 +20,8 @@ public:
     Serial_Peer();
     ~Serial_Peer() override;
     bool Open() const { return Master >= 0; }
+    // Bytes onto the line, as a meter would send them.
+    bool Put(const QByteArray& bytes) const;
     QString Slave_Path() const { return Slave; }
 
     Bus_Model Bus;

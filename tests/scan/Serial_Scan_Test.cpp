@@ -6,6 +6,7 @@
 #include "scan/TMBusScanDecode.h"
 
 #include "Report_Log.h"
+#include <QTest>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <termios.h>
@@ -40,6 +41,32 @@ TEST(Serial_Framer, Answers_Are_Cut_By_Their_Structure)
     small.Add(QByteArray(20, '\x01'));
     EXPECT_EQ(small.Flush().size(), 8);
     EXPECT_EQ(small.Dropped(), 12);
+}
+
+TEST(Serial_Scan, Bytes_Without_A_Frame_End_After_The_Idle_Gap)
+{
+    Serial_Peer peer;
+    ASSERT_TRUE(peer.Open());
+    Scan_Timing timing = Scan_Timing::Compressed();
+    timing.Serial_Idle_Min_Ms = 200;  // far longer than the pause between the two pieces
+    Serial_Transport t(peer.Slave_Path(), 2400, 1, timing);
+    ASSERT_EQ(t.Open(), QString());
+    std::vector<QByteArray> answers;
+    t.Set_Answer_Handler([&](const QByteArray& a) { answers.push_back(a); });
+
+    // Two meters at once: no structure, one answer once the line is quiet.
+    ASSERT_TRUE(peer.Put(Hex("C5 E5")));
+    QTest::qWait(5);
+    ASSERT_TRUE(peer.Put(Hex("F7 00")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }, 2000));
+    QTest::qWait(timing.Serial_Idle_Gap(2400) * 2);
+    EXPECT_EQ(answers, (std::vector<QByteArray>{Hex("C5 E5 F7 00")}));
+
+    // An acknowledgement and a short frame end by their structure, at once.
+    answers.clear();
+    ASSERT_TRUE(peer.Put(Hex("E5 10 40 05 45 16")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() >= 2; }, 2000));
+    EXPECT_EQ(answers, (std::vector<QByteArray>{Hex("E5"), Hex("10 40 05 45 16")}));
 }
 
 TEST(Serial_Scan, Primary_Scan_Over_A_Pseudo_Terminal_Finds_The_Meter)

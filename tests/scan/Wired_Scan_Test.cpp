@@ -143,6 +143,19 @@ TEST(Wired_Scan, Primary_Scan_Asks_Each_Address_After_Its_Pause_And_Reports_In_O
     EXPECT_TRUE(s.Machine->Outcome().Finished_Report);
 }
 
+TEST(Wired_Scan, A_Silent_Line_Takes_251_Times_Pause_And_Time_Out_At_Production_Timing)
+{
+    Stepped_Scan s;
+    Answering_Converter(s, 99, {});
+    const uint32_t start = s.Clock.Now_Ms();
+    ASSERT_TRUE(s.Run());
+    const uint32_t took = s.Clock.Now_Ms() - start;
+    const uint32_t per_address = 500 + 1802;  // pause and REQ_UD2 time-out at 2400 baud
+    EXPECT_GE(took, 251 * per_address);
+    EXPECT_LE(took, 251 * (per_address + 4 * Stepped_Scan::Step_Ms) + 5000);  // and the converter's set-up
+    EXPECT_EQ(s.Sink.Reports.size(), 1u + 251u + 1u);
+}
+
 TEST(Wired_Scan, Reset_And_SND_NKE_Go_Before_The_First_Telegram_Only)
 {
     Stepped_Scan s;
