@@ -1,4 +1,4 @@
-#include "communication/ui/TFParGen.h"
+#include "Scan_Road.h"
 #include "compiler/ParGen_Reader.h"
 #include "compiler/mbus/MBus_Network_Areas.h"
 #include "mbus/ui/TFMeter_Bus.h"
@@ -10,7 +10,6 @@
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 #include "shell/ui/TFArventoreFirmWare.h"
-#include "shell/ui/TFNew_Project.h"
 #include "support/Child.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
@@ -24,34 +23,14 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-namespace {
-
-void Type_Into(QLineEdit* field, const QString& text)
-{
-    field->clear();
-    QTest::keyClicks(field, text);
-}
-
-}  // namespace
-
 // Edition 1 as a user reaches it: a new project, Set Communication, Scan &
 // Decode of the line behind a converter on 127.0.0.x, Save, the M-Bus
 // editor showing the meters found, and Update Device compiling them.
 TEST(Scan_Decode_Road, PrimaryScanSavedShownAndCompiled)
 {
-    Temp_Folder folder;
-    Scripted_Prompts prompts;
-    Reset_State(PT_MBus_BACnet);
-    Arvento_Program program(folder.Path());
-    TFArventoreFirmWare& w = program.Main_Window();
-    w.show();
-    When_Shown<TFNew_Project>([](TFNew_Project* d) {
-        QTest::keyClicks(Child<QLineEdit>(d, "E_New_Proj"), "plant");
-        QTest::keyClick(Child<QLineEdit>(d, "E_New_Proj"), Qt::Key_Return);
-    });
-    w.Btn_Click(Step_Button::Btn_New);
-    When_Shown<TFParGen>([](TFParGen* d) { QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton); });
-    w.Btn_Click(Step_Button::Btn_Prm_Gen);
+    Scan_Road road(PT_MBus_BACnet, "plant");
+    TFArventoreFirmWare& w = road.Main();
+    const Scripted_Prompts& prompts = road.Prompts;
 
     Gateway_Simulator sim(QHostAddress(QStringLiteral("127.0.0.31")));
     ASSERT_TRUE(sim.Bound());
@@ -70,10 +49,7 @@ TEST(Scan_Decode_Road, PrimaryScanSavedShownAndCompiled)
             to_sim.Converter_Port = port;
             return TMBusScanDecode::Make_Transport(to_sim, timing);
         });
-        Type_Into(Child<QLineEdit>(d, "E_IP1"), "127");
-        Type_Into(Child<QLineEdit>(d, "E_IP2"), "0");
-        Type_Into(Child<QLineEdit>(d, "E_IP3"), "0");
-        Type_Into(Child<QLineEdit>(d, "E_IP4"), "31");
+        Type_Address(d, {"127", "0", "0", "31"});
         QTest::mouseClick(Child<QPushButton>(d, "Btn_Start_Scan"), Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([d] { return d->Current_Screen() == 3; }, 30000));
         auto* tree = Child<QTreeWidget>(d, "VST");

@@ -1,0 +1,137 @@
+#include "Scan_Road.h"
+#include "mbus/ui/TFMeter_Bus.h"
+#include "program/Arvento_Program.h"
+#include "scan/TMBusScanDecode.h"
+#include "scan/Wireless_Fixtures.h"
+#include "scan/Wireless_Simulator.h"
+#include "scan/ui/Scan_Small_Dialogs.h"
+#include "scan/ui/TFScanDecode.h"
+#include "shell/Lang_Texts.h"
+#include "shell/Product_Types.h"
+#include "shell/Program_State.h"
+#include "shell/ui/TFArventoreFirmWare.h"
+#include "support/Child.h"
+#include "support/Scripted_Prompts.h"
+#include "support/Temp_Folder.h"
+#include "support/When_Shown.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace wireless_fixtures;
+
+namespace {
+
+QByteArray Bytes(const std::vector<uint8_t>& v)
+{
+    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
+}
+
+int Listening(const QSignalSpy& phases)
+{
+    int n = 0;
+    for (const auto& args : phases)
+        n += args.at(0).value<Scan_Phase>() == Scan_Phase::Scanning;
+    return n;
+}
+
+}  // namespace
+
+// Edition 21 as a user reaches it: a new project, Set Communication, Scan &
+// Decode with the wireless converter (a Telit module) on 127.0.0.x: the
+// meter heard shows with its signal strength, encrypted; its key typed in
+// goes to the module and opens its records; Save, and the M-Bus editor shows
+// the meter with its key.
+TEST(Wireless_Road, Reception_Key_Save_And_The_MBus_Editor)
+{
+    Scan_Road road(PT_wMBus_BACnet_Slave, "radio");
+    TFArventoreFirmWare& w = road.Main();
+    const Scripted_Prompts& prompts = road.Prompts;
+
+    Wireless_Simulator sim({rmTelit, QStringLiteral("127.0.0.52"), 10001, true});
+    ASSERT_EQ(sim.Start().toStdString(), "");
+
+    bool scanned = false;
+    When_Shown<TFScanDecode>([&](TFScanDecode* d) {
+        // The converter's figures shrunk; the program's socket on its own
+        // loopback address, on the converter's port too.
+        const Scan_Timing timing = Scan_Timing::Compressed();
+        d->Use_Scan_Thread(std::make_unique<Scan_Thread>(timing));
+        TMBusScanDecode* worker = d->Thread().Worker();
+        worker->Set_Transport_Factory([timing](const Wired_Scan_Params& p) {
+            Wired_Scan_Params local = p;
+            local.Local_Address = QStringLiteral("127.0.0.51");
+            local.Local_Port = 10001;
+            return TMBusScanDecode::Make_Transport(local, timing);
+        });
+        QSignalSpy phases(worker, &TMBusScanDecode::Phase_Changed);
+        Child<QComboBox>(d, "CB_ScanMethod")->setCurrentIndex(1);
+        EXPECT_EQ(Child<QLineEdit>(d, "E_Port")->text(), "10001");
+        Child<QComboBox>(d, "CB_wMBus_Mode")->setCurrentIndex(1);  // T
+        Type_Address(d, {"127", "0", "0", "52"});
+        QTest::mouseClick(Child<QPushButton>(d, "Btn_Start_Scan"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Listening(phases) == 1; }, 10000));
+        EXPECT_EQ(sim.Log()[4], QByteArray("ATS400=5\r"));
+
+        auto* grid = Child<QTableWidget>(d, "ASG_Wireless");
+        sim.Push(Bytes(Datagram(Mode_5)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return grid->rowCount() >= 1 && grid->item(0, 11); }, 5000));
+        EXPECT_EQ(grid->item(0, 11)->text(), "-82");
+        EXPECT_EQ(grid->item(0, 8)->text(), "12345678");
+        EXPECT_EQ(grid->item(0, 3)->background().color(), QColor(255, 187, 185));
+
+        When_Shown<TFInsertKeyWireless>([](TFInsertKeyWireless* k) {
+            Child<QLineEdit>(k, "E_Key")->setText("000102030405060708090A0B0C0D0E0F");
+            Child<QPushButton>(k, "Btn_OK")->click();
+        });
+        d->ASG_WirelessDblClickCell(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Listening(phases) == 2; }, 10000));
+        EXPECT_GE(sim.Wait_For("ATS460=5\r", 100), 0);
+
+        sim.Push(Bytes(Datagram(Mode_5)));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return grid->item(0, 3) && grid->item(0, 3)->background().color() == QColor(168, 255, 168); }, 5000));
+        d->ASG_WirelessClickCell(0);
+        auto* tree = Child<QTreeWidget>(d, "VST_Wireless");
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        QStringList records;
+        for (int i = 0; i < tree->topLevelItem(0)->childCount(); ++i)
+            records << tree->topLevelItem(0)->child(i)->text(0);
+        EXPECT_TRUE(records.join('\n').contains("12345")) << records.join('\n').toStdString();
+
+        QTest::mouseClick(Child<QPushButton>(d, "Btn_Stop_Scan"), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return d->Current_Screen() == 5; }, 10000));
+        EXPECT_EQ(sim.Log().back(), QByteArray("Varnel_Disable_Configuration_Mode"));
+        QTest::mouseClick(Child<QPushButton>(d, "Btn_Save_Conf"), Qt::LeftButton);
+        scanned = true;
+        d->reject();
+    });
+    w.Btn_Click(Step_Button::Btn_ScanDecode);
+    ASSERT_TRUE(scanned);
+    EXPECT_EQ(prompts.Informations, QStringList{Lang_Text(1330)});
+
+    bool shown = false;
+    When_Shown<TFMeter_Bus>([&shown](TFMeter_Bus* d) {
+        auto* tree = Child<QTreeWidget>(d, "TW");
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        ASSERT_TRUE(root && root->childCount() == 1);
+        tree->setCurrentItem(root->child(0));
+        EXPECT_EQ(Child<QLineEdit>(d, "E_wMBus_Add")->text(), QString::number(0x12345678));
+        EXPECT_EQ(Child<QLineEdit>(d, "E_wMBus_ManID")->text(), QString::number(0x2C2D));
+        EXPECT_TRUE(Child<QCheckBox>(d, "CB_wMBus_En_Key")->isChecked());
+        for (int k = 0; k < 16; ++k)
+            EXPECT_EQ(Child<QLineEdit>(d, QStringLiteral("E_wMBus_K%1").arg(k + 1).toLatin1().constData())->text(),
+                      QString::number(k));
+        shown = true;
+        d->reject();
+    });
+    w.Btn_Click(Step_Button::Btn_MBus);
+    EXPECT_TRUE(shown);
+}
