@@ -45,7 +45,7 @@ int Listening(const QSignalSpy& phases)
 }  // namespace
 
 // Edition 21 as a user reaches it: a new project, Set Communication, Scan &
-// Decode with the wireless converter (a Telit module) on 127.0.0.x: the
+// Decode with the wireless converter (a Telit module) on 127.a.b.2: the
 // meter heard shows with its signal strength, encrypted; its key typed in
 // goes to the module and opens its records; Save, and the M-Bus editor shows
 // the meter with its key.
@@ -55,8 +55,12 @@ TEST(Wireless_Road, Reception_Key_Save_And_The_MBus_Editor)
     TFArventoreFirmWare& w = road.Main();
     const Scripted_Prompts& prompts = road.Prompts;
 
-    Wireless_Simulator sim({rmTelit, QStringLiteral("127.0.0.52"), 10001, true});
-    ASSERT_EQ(sim.Start().toStdString(), "");
+    QString local;
+    const std::unique_ptr<Wireless_Simulator> simulator =
+        Wireless_Simulator::On_Free_Addresses({rmTelit, {}, 10001, true}, local);
+    ASSERT_TRUE(simulator);
+    Wireless_Simulator& sim = *simulator;
+    const QStringList converter = (local.chopped(1) + '2').split('.');
 
     bool scanned = false;
     When_Shown<TFScanDecode>([&](TFScanDecode* d) {
@@ -65,17 +69,17 @@ TEST(Wireless_Road, Reception_Key_Save_And_The_MBus_Editor)
         const Scan_Timing timing = Scan_Timing::Compressed();
         d->Use_Scan_Thread(std::make_unique<Scan_Thread>(timing));
         TMBusScanDecode* worker = d->Thread().Worker();
-        worker->Set_Transport_Factory([timing](const Wired_Scan_Params& p) {
-            Wired_Scan_Params local = p;
-            local.Local_Address = QStringLiteral("127.0.0.51");
-            local.Local_Port = 10001;
-            return TMBusScanDecode::Make_Transport(local, timing);
+        worker->Set_Transport_Factory([timing, local](const Wired_Scan_Params& p) {
+            Wired_Scan_Params own = p;
+            own.Local_Address = local;
+            own.Local_Port = 10001;
+            return TMBusScanDecode::Make_Transport(own, timing);
         });
         QSignalSpy phases(worker, &TMBusScanDecode::Phase_Changed);
         Child<QComboBox>(d, "CB_ScanMethod")->setCurrentIndex(1);
         EXPECT_EQ(Child<QLineEdit>(d, "E_Port")->text(), "10001");
         Child<QComboBox>(d, "CB_wMBus_Mode")->setCurrentIndex(1);  // T
-        Type_Address(d, {"127", "0", "0", "52"});
+        Type_Address(d, converter);
         QTest::mouseClick(Child<QPushButton>(d, "Btn_Start_Scan"), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return Listening(phases) == 1; }, 10000));
         EXPECT_EQ(sim.Log()[4], QByteArray("ATS400=5\r"));

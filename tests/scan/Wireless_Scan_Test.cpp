@@ -44,23 +44,34 @@ std::vector<QByteArray> From(const std::vector<QByteArray>& log, size_t first)
     return std::vector<QByteArray>(log.begin() + qsizetype(std::min(first, log.size())), log.end());
 }
 
-// One worker and one simulated converter; `k` picks the test's own pair of
-// loopback addresses.
+// The compressed timing with time-outs a loaded machine does not run into
+// while the simulator answers at once; the tests of a silent converter keep
+// the short ones.
+Scan_Timing Patient()
+{
+    Scan_Timing t = Scan_Timing::Compressed();
+    t.Gateway_Ms = 3000;
+    t.Radio_Config_List_Ms = 1000;
+    t.Radio_Position_Ms = 1000;
+    return t;
+}
+
+// One worker and one simulated converter, on a pair of loopback addresses
+// of their own.
 struct Reception {
-    Reception(TRadioModule module, int k, bool confirm_disable = true)
-        : Sim({module, QStringLiteral("127.0.42.%1").arg(k), 10001, confirm_disable}),
-          Local(QStringLiteral("127.0.41.%1").arg(k)), Scan(Thread.Worker()),
-          Heard(Scan, &TMBusScanDecode::Wireless_Meter_Heard), Phases(Scan, &TMBusScanDecode::Phase_Changed),
-          Finished(Scan, &TMBusScanDecode::Scan_Finished)
+    explicit Reception(TRadioModule module, bool confirm_disable = true, const Scan_Timing& timing = Patient())
+        : Module(module), Sim(Wireless_Simulator::On_Free_Addresses({module, {}, 10001, confirm_disable}, Local)),
+          Thread(timing), Scan(Thread.Worker()), Heard(Scan, &TMBusScanDecode::Wireless_Meter_Heard),
+          Phases(Scan, &TMBusScanDecode::Phase_Changed), Finished(Scan, &TMBusScanDecode::Scan_Finished)
     {
-        EXPECT_EQ(Sim.Start().toStdString(), "");
+        EXPECT_TRUE(Sim) << "no free loopback addresses";
         Scan->Set_Result_Lists(Lists);
     }
 
     bool Start(int mode, int channel = 0)
     {
         Wireless_Scan_Params p;
-        p.IP_Address = QStringLiteral("127.0.42.%1").arg(Local.section('.', 3));
+        p.IP_Address = Local.chopped(1) + '2';
         p.Port_Wireless = 10001;
         p.Local_Address = Local;
         p.Local_Port = 10001;
@@ -87,10 +98,20 @@ struct Reception {
     int Hear(const std::vector<uint8_t>& datagram)
     {
         const qsizetype before = Heard.size();
-        EXPECT_TRUE(Sim.Push(Bytes(datagram)));
-        for (int tries = 0; tries < 100 && Heard.size() == before; ++tries)
+        EXPECT_TRUE(Sim->Push(Bytes(datagram)));
+        for (int tries = 0; tries < 250 && Heard.size() == before; ++tries)
             Heard.wait(20);
         return Heard.size() > before ? Heard.back().at(0).toInt() : -1;
+    }
+
+    // The simulator's log once the module's last command has reached it: the
+    // worker listens as soon as it has sent "X", before the simulator has it.
+    std::vector<QByteArray> Listening_Log()
+    {
+        const QByteArray last = Wireless_Reception_Step(Module).Send;
+        EXPECT_TRUE(Sim->Wait_Until(
+            [&](const std::vector<QByteArray>& log) { return !log.empty() && log.back() == last; }, 5000));
+        return Sim->Log();
     }
 
     std::shared_ptr<TSlave_wMBus> Meter(int row) { return Lists->Lock().Slave_wMBus_List.value(row); }
@@ -98,13 +119,14 @@ struct Reception {
     bool Stop_And_Wait()
     {
         Scan->Stop_Scan();
-        return Finished.wait(5000);
+        return Finished.wait(15000);
     }
 
-    Wireless_Simulator Sim;
+    TRadioModule Module;
     QString Local;
+    std::unique_ptr<Wireless_Simulator> Sim;
     std::shared_ptr<TScan_Lists> Lists = std::make_shared<TScan_Lists>();
-    Scan_Thread Thread{Scan_Timing::Compressed()};
+    Scan_Thread Thread;
     TMBusScanDecode* Scan;
     QSignalSpy Heard;
     QSignalSpy Phases;
@@ -113,10 +135,10 @@ struct Reception {
 
 TEST(Wireless_Scan, Telit_Reception_Key_Download_And_Stop)
 {
-    Reception r(rmTelit, 1);
+    Reception r(rmTelit);
     ASSERT_TRUE(r.Start(5, 2));
     ASSERT_TRUE(r.Wait_Listening());
-    EXPECT_EQ(r.Sim.Log(), Opening_Then(Telit_Setup_Steps(5, 2)));
+    EXPECT_EQ(r.Listening_Log(), Opening_Then(Telit_Setup_Steps(5, 2)));
 
     ASSERT_EQ(r.Hear(Datagram(Mode_5)), 0);
     const auto meter = r.Meter(0);
@@ -124,11 +146,11 @@ TEST(Wireless_Scan, Telit_Reception_Key_Download_And_Stop)
     EXPECT_EQ(meter->RSSI, -82);
     EXPECT_TRUE(meter->Cripted);
 
-    const size_t before = r.Sim.Log_Size();
+    const size_t before = r.Listening_Log().size();
     ASSERT_TRUE(r.Scan->Insert_Wireless_Key(0, Key));
     EXPECT_FALSE(r.Scan->Insert_Wireless_Key(0, Wrong_Key)) << "a second key while the first is downloaded";
     ASSERT_TRUE(r.Wait_Listening(2));
-    EXPECT_EQ(From(r.Sim.Log(), before), Sent(Telit_Key_Steps(Meter, Key)));
+    EXPECT_EQ(From(r.Listening_Log(), before), Sent(Telit_Key_Steps(Meter, Key)));
     {
         auto l = r.Lists->Lock();
         EXPECT_TRUE(meter->Enable_Key);
@@ -143,8 +165,8 @@ TEST(Wireless_Scan, Telit_Reception_Key_Download_And_Stop)
     }
 
     ASSERT_TRUE(r.Stop_And_Wait());
-    EXPECT_EQ(r.Sim.Log().back(), Converter_Disable_Configuration_Mode());
-    EXPECT_FALSE(r.Sim.In_Configuration_Mode());
+    EXPECT_EQ(r.Sim->Log().back(), Converter_Disable_Configuration_Mode());
+    EXPECT_FALSE(r.Sim->In_Configuration_Mode());
     EXPECT_FALSE(r.Scan->InScan());
     EXPECT_EQ(r.Scan->Result(), 1);
     EXPECT_FALSE(r.Scan->Insert_Wireless_Key(0, Key)) << "no reception any more";
@@ -152,10 +174,10 @@ TEST(Wireless_Scan, Telit_Reception_Key_Download_And_Stop)
 
 TEST(Wireless_Scan, Telit_N1_Leaves_Out_Three_Registers)
 {
-    Reception r(rmTelit, 2);
+    Reception r(rmTelit);
     ASSERT_TRUE(r.Start(15, 6));
     ASSERT_TRUE(r.Wait_Listening());
-    const std::vector<QByteArray> log = r.Sim.Log();
+    const std::vector<QByteArray> log = r.Listening_Log();
     EXPECT_EQ(log, Opening_Then(Telit_Setup_Steps(15, 6)));
     for (const char* left_out : {"ATS421=0\r", "ATS442=0\r", "ATS454=0\r"})
         EXPECT_EQ(std::count(log.begin(), log.end(), QByteArray(left_out)), 0) << left_out;
@@ -163,7 +185,7 @@ TEST(Wireless_Scan, Telit_N1_Leaves_Out_Three_Registers)
     // A datagram whose length does not fit its L field is no telegram.
     std::vector<uint8_t> wrong_length = Datagram("44 1111 01000000 01 02 78 01 16 05");
     wrong_length.push_back(0);
-    r.Sim.Push(Bytes(wrong_length));
+    r.Sim->Push(Bytes(wrong_length));
     EXPECT_EQ(r.Hear(Datagram(Mode_5)), 0);
     EXPECT_EQ(r.Lists->Lock().Slave_wMBus_List.size(), 1);
     ASSERT_TRUE(r.Stop_And_Wait());
@@ -171,12 +193,12 @@ TEST(Wireless_Scan, Telit_N1_Leaves_Out_Three_Registers)
 
 TEST(Wireless_Scan, RadioCrafts_Setup_Keys_At_Positions_1_To_64)
 {
-    Reception r(rmRadioCrafts, 3);
+    Reception r(rmRadioCrafts);
     ASSERT_TRUE(r.Start(11));
     ASSERT_TRUE(r.Wait_Listening());
-    EXPECT_EQ(r.Sim.Log(), Opening_Then(RadioCrafts_Setup_Steps(11)));
-    EXPECT_EQ(r.Sim.Log()[5].toHex(' ').toUpper(), "03 0A 04 00 05 01 12 01 16 17 3A 01 3D 02 37 01");
-    auto table = r.Sim.RadioCrafts_Table();
+    EXPECT_EQ(r.Listening_Log(), Opening_Then(RadioCrafts_Setup_Steps(11)));
+    EXPECT_EQ(r.Sim->Log()[5].toHex(' ').toUpper(), "03 0A 04 00 05 01 12 01 16 17 3A 01 3D 02 37 01");
+    auto table = r.Sim->RadioCrafts_Table();
     ASSERT_EQ(table.size(), 63u);
     EXPECT_EQ(table.begin()->first, 1);
     EXPECT_EQ(table.rbegin()->first, 63);
@@ -185,12 +207,12 @@ TEST(Wireless_Scan, RadioCrafts_Setup_Keys_At_Positions_1_To_64)
 
     ASSERT_EQ(r.Hear(Datagram(Mode_5, rmRadioCrafts, 0xB0)), 0);
     EXPECT_EQ(r.Meter(0)->RSSI, -39);
-    size_t before = r.Sim.Log_Size();
+    size_t before = r.Listening_Log().size();
     ASSERT_TRUE(r.Scan->Insert_Wireless_Key(0, Key));
     ASSERT_TRUE(r.Wait_Listening(2));
-    EXPECT_EQ(From(r.Sim.Log(), before), Sent(RadioCrafts_Key_Steps(1, Meter, Key)));
+    EXPECT_EQ(From(r.Listening_Log(), before), Sent(RadioCrafts_Key_Steps(1, Meter, Key)));
     EXPECT_EQ(r.Meter(0)->RadioCrafts_Ind_Tab_Decript, 1);
-    table = r.Sim.RadioCrafts_Table();
+    table = r.Sim->RadioCrafts_Table();
     EXPECT_EQ(table[1].Address.toHex(' ').toUpper(), "78 56 34 12 2D 2C 1B 07");
     EXPECT_EQ(table[1].Key, QByteArray(reinterpret_cast<const char*>(Key.data()), 16));
 
@@ -207,42 +229,42 @@ TEST(Wireless_Scan, RadioCrafts_Setup_Keys_At_Positions_1_To_64)
         ASSERT_TRUE(r.Wait_Listening(k + 2)) << k;
         EXPECT_EQ(r.Meter(k)->RadioCrafts_Ind_Tab_Decript, k + 1);
     }
-    before = r.Sim.Log_Size();
+    before = r.Listening_Log().size();
     EXPECT_FALSE(r.Scan->Insert_Wireless_Key(64, Key));
     EXPECT_EQ(r.Meter(64)->RadioCrafts_Ind_Tab_Decript, -1);
     EXPECT_FALSE(r.Meter(64)->Enable_Key);
     // A meter that has its position gets a new key there.
     ASSERT_TRUE(r.Scan->Insert_Wireless_Key(0, Wrong_Key));
     ASSERT_TRUE(r.Wait_Listening(66));
-    EXPECT_EQ(From(r.Sim.Log(), before), Sent(RadioCrafts_Key_Steps(1, Meter, Wrong_Key)));
+    EXPECT_EQ(From(r.Listening_Log(), before), Sent(RadioCrafts_Key_Steps(1, Meter, Wrong_Key)));
     ASSERT_TRUE(r.Stop_And_Wait());
 }
 
 TEST(Wireless_Scan, No_Key_Outside_Reception_And_A_Silent_Converter_Ends_The_Scan)
 {
-    Reception r(rmTelit, 4);
+    Reception r(rmTelit, true, Scan_Timing::Compressed());
     r.Lists->Lock().Slave_wMBus_List.append(std::make_shared<TSlave_wMBus>());
-    r.Sim.Set_Silent(true);
+    r.Sim->Set_Silent(true);
     ASSERT_TRUE(r.Start(5));
-    ASSERT_GE(r.Sim.Wait_For(Converter_Enable_Configuration_Mode(), 2000), 0);
+    ASSERT_GE(r.Sim->Wait_For(Converter_Enable_Configuration_Mode(), 2000), 0);
     EXPECT_FALSE(r.Scan->Insert_Wireless_Key(0, Key));
     EXPECT_FALSE(r.Meter(0)->Enable_Key);
-    ASSERT_TRUE(r.Finished.wait(5000));
+    ASSERT_TRUE(r.Finished.wait(15000));
     EXPECT_EQ(r.Scan->Result(), 2);
     EXPECT_EQ(r.Finished.at(0).at(0).value<Scan_Outcome>().Error.toStdString(),
               "The converter did not answer the configuration mode.");
     const std::vector<QByteArray> disable(3, Converter_Disable_Configuration_Mode());
-    EXPECT_EQ(From(r.Sim.Log(), 1), disable);
+    EXPECT_EQ(From(r.Sim->Log(), 1), disable);
 }
 
 TEST(Wireless_Scan, Stop_Tries_The_Disable_Command_Three_Times)
 {
-    Reception r(rmTelit, 5, false);
+    Reception r(rmTelit, false, Scan_Timing::Compressed());
     ASSERT_TRUE(r.Start(1));
     ASSERT_TRUE(r.Wait_Listening());
-    const size_t before = r.Sim.Log_Size();
+    const size_t before = r.Listening_Log().size();
     ASSERT_TRUE(r.Stop_And_Wait());
-    EXPECT_EQ(From(r.Sim.Log(), before), std::vector<QByteArray>(3, Converter_Disable_Configuration_Mode()));
+    EXPECT_EQ(From(r.Sim->Log(), before), std::vector<QByteArray>(3, Converter_Disable_Configuration_Mode()));
     EXPECT_EQ(r.Scan->Result(), 1);
 }
 

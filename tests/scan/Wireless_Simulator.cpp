@@ -6,6 +6,7 @@
 #include <chrono>
 #include <netinet/in.h>
 #include <poll.h>
+#include <random>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -34,6 +35,41 @@ QString Wireless_Simulator::Start()
         return QStringLiteral("cannot bind %1:%2").arg(Opt.Address).arg(Opt.Port);
     Thread = std::thread([this] { Run(); });
     return {};
+}
+
+namespace {
+
+bool Can_Bind(const QString& address, uint16_t port)
+{
+    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (s < 0)
+        return false;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(port);
+    const bool ok = ::inet_pton(AF_INET, address.toLatin1().constData(), &a.sin_addr) == 1 &&
+                    ::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0;
+    ::close(s);
+    return ok;
+}
+
+}  // namespace
+
+std::unique_ptr<Wireless_Simulator> Wireless_Simulator::On_Free_Addresses(Options options, QString& Local)
+{
+    std::random_device seed;
+    std::mt19937 random(seed());
+    for (int tries = 0; tries < 50; ++tries) {
+        const QString net = QStringLiteral("127.%1.%2.").arg(1 + random() % 250).arg(1 + random() % 250);
+        Local = net + '1';
+        options.Address = net + '2';
+        if (!Can_Bind(Local, options.Port))
+            continue;
+        auto sim = std::make_unique<Wireless_Simulator>(options);
+        if (sim->Start().isEmpty())
+            return sim;
+    }
+    return nullptr;
 }
 
 void Wireless_Simulator::Run()

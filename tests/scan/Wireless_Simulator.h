@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -44,6 +45,12 @@ public:
 
     // Binds and starts answering; an empty text, else the reason.
     QString Start();
+
+    // A started simulator on 127.a.b.2 and a free address for the program's
+    // end, 127.a.b.1 (Local), both on the options' port, with a and b picked
+    // at random until both are free: tests running at the same time on one
+    // machine do not meet. Null when none was found.
+    static std::unique_ptr<Wireless_Simulator> On_Free_Addresses(Options options, QString& Local);
 
     std::vector<QByteArray> Log() const;
     size_t Log_Size() const;
