@@ -11,15 +11,19 @@
 #include "shell/Program_State.h"
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "support/Child.h"
+#include "support/Program_Project.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 #include "support/When_Shown.h"
 #include "update/ui/TFBootTCP.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -101,4 +105,47 @@ TEST(Scan_Decode_Road, PrimaryScanSavedShownAndCompiled)
     EXPECT_EQ(network.Wired[1].ID, 9u);
     EXPECT_EQ(network.Wired[1].Cut_After, 3);
     EXPECT_EQ(network.Wired[0].Vars.size(), 1u);
+}
+
+// The step tells the dialog the project's device code, network file and
+// scan kind; with a network already there it asks first, and No opens nothing.
+TEST(Scan_Decode_Road, StepOfEachMBusModel)
+{
+    struct Edition {
+        int Type;
+        int Code;
+        int Form_Type;
+    };
+    for (const Edition e : {Edition{PT_MBus_BACnet, 6, 0}, Edition{PT_wMBus_BACnet_Slave, 12, 1}}) {
+        SCOPED_TRACE(e.Type);
+        Program_Project p(e.Type);
+        int shown = 0;
+        When_Shown<TFScanDecode>([&](TFScanDecode* d) {
+            ++shown;
+            EXPECT_EQ(d->XML_Code_Dev, e.Code);
+            EXPECT_EQ(d->Form_Type, e.Form_Type);
+            EXPECT_EQ(d->FileName_MBus, State().File(Project_File::M_Bus));
+            EXPECT_EQ(d->Current_Screen(), 1);
+            d->reject();
+        });
+        p.Program->Main_Window().Btn_Click(Step_Button::Btn_ScanDecode);
+        EXPECT_EQ(shown, 1);
+
+        {
+            QFile network(State().File(Project_File::M_Bus));
+            ASSERT_TRUE(network.open(QIODevice::WriteOnly));
+            network.write("<M-Bus_Network/>");
+        }
+        p.Prompts.Answers = {false};
+        QTimer::singleShot(0, [] {
+            if (QWidget* opened = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "No opened " << opened->objectName().toStdString();
+                opened->close();
+            }
+        });
+        p.Program->Main_Window().Btn_Click(Step_Button::Btn_ScanDecode);
+        QCoreApplication::processEvents();  // the guard, when nothing opened
+        EXPECT_EQ(p.Prompts.Questions, QStringList{Lang_Text(1278)});
+        EXPECT_EQ(shown, 1);
+    }
 }
