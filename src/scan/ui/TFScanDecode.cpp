@@ -570,11 +570,16 @@ void TFScanDecode::Add_Record_Nodes(QTreeWidgetItem* parent, const TVariable_MBu
 {
     QTreeWidgetItem* item =
         Checkable_Item(wireless ? Wireless_Record_Text(record) : Record_Text(record), record.Enable);
+    item->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));  // images by level: meter, record, detail
     item->setData(0, Role_Index, index);
     parent->addChild(item);
     const QStringList details = Record_Details(record);
-    for (int d = 0; d < Details_Per_Record && d < details.size(); ++d)
-        item->addChild(new QTreeWidgetItem(QStringList{details[d]}));
+    const QIcon detail_image = style()->standardIcon(QStyle::SP_FileDialogInfoView);
+    for (int d = 0; d < Details_Per_Record && d < details.size(); ++d) {
+        auto* detail = new QTreeWidgetItem(QStringList{details[d]});
+        detail->setIcon(0, detail_image);
+        item->addChild(detail);
+    }
 }
 
 void TFScanDecode::Show_Slave_in_Tree()
@@ -588,6 +593,7 @@ void TFScanDecode::Show_Slave_in_Tree()
         for (int m = 0; m < l.Slave_MBus_List.size(); ++m) {
             const std::shared_ptr<TSlave_MBus>& meter = l.Slave_MBus_List[m];
             QTreeWidgetItem* top = Checkable_Item(Wired_Meter_Text(*meter), meter->Enable);
+            top->setIcon(0, style()->standardIcon(QStyle::SP_DriveNetIcon));
             top->setData(0, Role_Index, m);
             VST->addTopLevelItem(top);
             for (size_t r = 0; r < meter->List_Var.size(); ++r)
@@ -608,6 +614,7 @@ void TFScanDecode::Show_Slave_in_Tree_Wireless(int index)
         if (index >= 0 && index < l.Slave_wMBus_List.size()) {
             const std::shared_ptr<TSlave_wMBus>& meter = l.Slave_wMBus_List[index];
             QTreeWidgetItem* top = Checkable_Item(Wireless_Meter_Text(*meter), meter->Enable);
+            top->setIcon(0, style()->standardIcon(QStyle::SP_DriveNetIcon));
             VST_Wireless->addTopLevelItem(top);
             for (size_t r = 0; r < meter->List_Var.size(); ++r)
                 Add_Record_Nodes(top, *meter->List_Var[r], int(r), true);
