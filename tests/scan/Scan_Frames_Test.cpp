@@ -1,6 +1,7 @@
 #include "Scan_Fakes.h"
 #include "scan/Scan_Clock.h"
 #include "scan/Scan_Frames.h"
+#include "scan/Scan_Reports.h"
 #include "scan/Scan_Timing.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,17 @@ TEST(Scan_Timing, Expiry_Across_The_Counter_Wrap)
     };
     for (const Case& c : cases)
         EXPECT_EQ(TimeOut_Expired(c.start, c.timeout, c.now), c.expired) << c.what;
+}
+
+
+TEST(Scan_Reports, Secondary_Address_Text_Keeps_At_Least_Two_Digits)
+{
+    struct Case {
+        uint32_t identification;
+        const char* text;
+    } cases[] = {{0x12345678, "12345678"}, {0x00001234, "1234"}, {0x5, "05"}, {0x0, "00"}, {0xFFFFFFFF, "FFFFFFFF"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Secondary_Address_Text(c.identification), QString::fromLatin1(c.text)) << c.text;
 }
 
 }  // namespace
