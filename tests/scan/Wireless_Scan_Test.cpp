@@ -2,6 +2,7 @@
 // simulated converter: the worker's socket and the simulator's hold the same
 // port on two loopback addresses of their own per test.
 
+#include "Scan_Fakes.h"
 #include "Wireless_Fixtures.h"
 #include "Wireless_Simulator.h"
 #include "scan/Slave_MBus.h"
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -269,3 +271,27 @@ TEST(Wireless_Scan, Stop_Tries_The_Disable_Command_Three_Times)
 }
 
 }  // namespace
+
+TEST(Wireless_Scan, Over_A_Serial_Line_Nothing_Is_Sent_Until_Stopped)
+{
+    auto sent = std::make_shared<std::atomic<int>>(0);
+    Scan_Thread thread(Scan_Timing::Compressed());
+    TMBusScanDecode* scan = thread.Worker();
+    scan->Set_Result_Lists(std::make_shared<TScan_Lists>());
+    scan->Set_Transport_Factory([sent](const Wired_Scan_Params&) {
+        auto t = std::make_unique<Fake_Transport>();
+        t->Serial = true;
+        t->On_Send = [sent](const QByteArray&, Fake_Transport&) { ++*sent; };
+        return t;
+    });
+    QSignalSpy finished(scan, &TMBusScanDecode::Scan_Finished);
+    Wireless_Scan_Params p;
+    p.Select_Hardware = shSerial;
+    ASSERT_TRUE(scan->Start_Scan_Wireless(p));
+    EXPECT_FALSE(finished.wait(200));
+    EXPECT_TRUE(scan->InScan());
+    scan->Stop_Scan();
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(sent->load(), 0);
+    EXPECT_FALSE(scan->InScan());
+}
