@@ -46,7 +46,7 @@ struct Wireless_Scan_Params {
     QString IP_Address;
     uint16_t Port_Wireless = 10000;
     QString Local_Address;
-    uint16_t Local_Port = 0;
+    uint16_t Local_Port = 0;  // 0: the converter's wireless port
     int wMBus_Mode = 1;  // 1 S, 5 T, 11 C, 15 N1, 17 N2
     int wMBus_Radio_Channel = 0;  // 0..8
     bool Remote_Timeout = false;

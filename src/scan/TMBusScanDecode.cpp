@@ -159,13 +159,14 @@ void TMBusScanDecode::Begin_Wireless(const Wireless_Scan_Params& params, std::sh
         Finish(outcome);
         return;
     }
-    // The converter's wireless port is the transport's converter port.
+    // The converter's wireless port is the transport's converter port, and
+    // unless told otherwise the program listens on the same port.
     Wired_Scan_Params link;
     link.Select_Hardware = params.Select_Hardware;
     link.IP_Address = params.IP_Address;
     link.Converter_Port = params.Port_Wireless;
     link.Local_Address = params.Local_Address;
-    link.Local_Port = params.Local_Port;
+    link.Local_Port = params.Local_Port ? params.Local_Port : params.Port_Wireless;
     link.Com_Port = params.IP_Address;
     link.Remote_Timeout = params.Remote_Timeout;
     Begin_Machine(

@@ -272,26 +272,50 @@ TEST(Wireless_Scan, Stop_Tries_The_Disable_Command_Three_Times)
 
 }  // namespace
 
+// A worker whose transport is a fake: what reaches it and what it is made with.
+struct Faked_Reception {
+    explicit Faked_Reception(bool serial)
+    {
+        Scan->Set_Result_Lists(std::make_shared<TScan_Lists>());
+        Scan->Set_Transport_Factory([this, serial](const Wired_Scan_Params& p) {
+            Made_With = p;
+            auto t = std::make_unique<Fake_Transport>();
+            t->Serial = serial;
+            t->On_Send = [this](const QByteArray&, Fake_Transport&) { ++Sent; };
+            return t;
+        });
+    }
+    std::atomic<int> Sent{0};
+    Wired_Scan_Params Made_With;  // read once the scan has ended
+    Scan_Thread Thread{Scan_Timing::Compressed()};
+    TMBusScanDecode* Scan = Thread.Worker();
+    QSignalSpy Finished{Scan, &TMBusScanDecode::Scan_Finished};
+};
+
 TEST(Wireless_Scan, Over_A_Serial_Line_Nothing_Is_Sent_Until_Stopped)
 {
-    auto sent = std::make_shared<std::atomic<int>>(0);
-    Scan_Thread thread(Scan_Timing::Compressed());
-    TMBusScanDecode* scan = thread.Worker();
-    scan->Set_Result_Lists(std::make_shared<TScan_Lists>());
-    scan->Set_Transport_Factory([sent](const Wired_Scan_Params&) {
-        auto t = std::make_unique<Fake_Transport>();
-        t->Serial = true;
-        t->On_Send = [sent](const QByteArray&, Fake_Transport&) { ++*sent; };
-        return t;
-    });
-    QSignalSpy finished(scan, &TMBusScanDecode::Scan_Finished);
+    Faked_Reception r(true);
     Wireless_Scan_Params p;
     p.Select_Hardware = shSerial;
-    ASSERT_TRUE(scan->Start_Scan_Wireless(p));
-    EXPECT_FALSE(finished.wait(200));
-    EXPECT_TRUE(scan->InScan());
-    scan->Stop_Scan();
-    ASSERT_TRUE(finished.wait(5000));
-    EXPECT_EQ(sent->load(), 0);
-    EXPECT_FALSE(scan->InScan());
+    ASSERT_TRUE(r.Scan->Start_Scan_Wireless(p));
+    EXPECT_FALSE(r.Finished.wait(200));
+    EXPECT_TRUE(r.Scan->InScan());
+    r.Scan->Stop_Scan();
+    ASSERT_TRUE(r.Finished.wait(5000));
+    EXPECT_EQ(r.Sent.load(), 0);
+    EXPECT_FALSE(r.Scan->InScan());
+}
+
+TEST(Wireless_Scan, The_Program_Listens_On_The_Converters_Wireless_Port)
+{
+    Faked_Reception r(false);
+    Wireless_Scan_Params p;
+    p.IP_Address = QStringLiteral("127.0.0.9");
+    p.Port_Wireless = 10001;
+    ASSERT_TRUE(r.Scan->Start_Scan_Wireless(p));
+    ASSERT_TRUE(r.Finished.wait(5000));  // nobody answers
+    EXPECT_EQ(r.Made_With.IP_Address.toStdString(), "127.0.0.9");
+    EXPECT_EQ(r.Made_With.Converter_Port, 10001);
+    EXPECT_EQ(r.Made_With.Local_Port, 10001);
+    EXPECT_EQ(r.Scan->Result(), 2);
 }
