@@ -259,6 +259,23 @@ TEST(Wireless_Scan, No_Key_Outside_Reception_And_A_Silent_Converter_Ends_The_Sca
     EXPECT_EQ(From(r.Sim->Log(), 1), disable);
 }
 
+TEST(Wireless_Scan, A_Download_That_Fails_Ends_The_Reception_And_The_Meter_Keeps_Its_Key)
+{
+    Reception r(rmTelit, true, Scan_Timing::Compressed());
+    ASSERT_TRUE(r.Start(5));
+    ASSERT_TRUE(r.Wait_Listening());
+    ASSERT_EQ(r.Hear(Datagram(Mode_5)), 0);
+    r.Listening_Log();
+    r.Sim->Set_Silent(true);
+    ASSERT_TRUE(r.Scan->Insert_Wireless_Key(0, Key));
+    ASSERT_TRUE(r.Finished.wait(15000));
+    EXPECT_EQ(r.Scan->Result(), 2);
+    const auto meter = r.Meter(0);
+    EXPECT_TRUE(meter->Enable_Key);
+    EXPECT_EQ(meter->Key, Key);
+    EXPECT_EQ(r.Sim->Log().back(), Converter_Disable_Configuration_Mode());
+}
+
 TEST(Wireless_Scan, Stop_Tries_The_Disable_Command_Three_Times)
 {
     Reception r(rmTelit, false, Scan_Timing::Compressed());

@@ -73,6 +73,19 @@ TEST(Wireless_Telegram, Mode_7_Decrypts_Whatever_The_Length_Of_The_AFL)
     }
 }
 
+// After the AFL a long header: the key is derived from its identification
+// number, not from the link layer's (here a repeater's), so the same block
+// opens.
+TEST(Wireless_Telegram, Mode_7_With_A_Long_Header_Derives_The_Key_From_It)
+{
+    const std::vector<uint8_t> datagram = Datagram("44 1111 01000000 01 02 8C 20 34 90 07 0028 05 01000000 "
+                                                   "72 78563412 2D2C 1B 07 2A 00 10 07 10 "
+                                                   "29AA95DB01BBBEEB506A8DA87FE35DD5");
+    const Reading r = Decode(datagram, &Key);
+    EXPECT_EQ(r.Outcome, TWireless_Outcome::Readable);
+    EXPECT_EQ(Real_Values(r.Records), std::vector<std::string>{"12345"});
+}
+
 TEST(Wireless_Telegram, Decrypts_Only_Announced_Blocks_That_Lie_Inside_The_Telegram)
 {
     QByteArray two_blocks = Mode_5;
