@@ -77,9 +77,12 @@ Template_Name New_Template_Name(const QString& template_dir, const QString& type
     const QString extension = dot < 0 ? QString() : name.mid(dot).toUpper();
     if (!extension.isEmpty() && extension != QLatin1String(".XML"))
         return {{}, Lang_Text(Text_Template_Extension)};
-    const QString path = dir + u'/' + name + (extension.isEmpty() ? QStringLiteral(".xml") : QString());
-    if (QFileInfo::exists(path))
+    const QString file = name + (extension.isEmpty() ? QStringLiteral(".xml") : QString());
+    // Device lists find their templates also by a name in another case, so no
+    // second template may differ from one in case only.
+    if (Exists_In_Any_Case(dir, file))
         return {{}, Lang_Text(Text_Template_Exists)};
+    const QString path = dir + u'/' + file;
     return {path, {}};
 }
 

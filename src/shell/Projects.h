@@ -30,7 +30,7 @@ Outcome Create_Project(const QString& projects_root, const QString& typed, Proje
 
 // New template file name: the name typed, trimmed. Refused with the error text
 // 1607 (empty or no plain name), 1606 (an extension other than .xml) or 1605
-// (the file exists); otherwise the full path inside template_dir, ".xml"
+// (the file exists, in any letter case); otherwise the full path inside template_dir, ".xml"
 // appended when the name has no extension.
 struct Template_Name {
     QString Path;  // empty when refused

@@ -104,6 +104,8 @@ TEST(Projects, TemplateNames)
         {"Meter.v2.xml", "Meter.v2.xml", 0},
         {"Old", {}, 1605},
         {"Old.xml", {}, 1605},
+        {"old", {}, 1605},
+        {"OLD.XML", {}, 1605},
         {"Meter.txt", {}, 1606},
         {"", {}, 1607},
         {"   ", {}, 1607},

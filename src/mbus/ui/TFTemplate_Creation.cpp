@@ -128,12 +128,11 @@ void TFTemplate_Creation::Set_Lang()
     L_SW_Desc->setText(Lang_Text(1401));
     PageControl1->setTabText(0, Lang_Text(1402));
     PageControl1->setTabText(1, Lang_Text(1403));
-    const QPushButton* buttons[] = {Btn_Create_Template, Btn_Cancel,   Btn_DelRow, Btn_InsRow,
+    QPushButton* const buttons[] = {Btn_Create_Template, Btn_Cancel,   Btn_DelRow, Btn_InsRow,
                                     Btn_CopyRow,         Btn_PasteRow, Btn_Import, Btn_Erase};
-    for (int i = 0; i < 8; ++i) {
-        auto* b = const_cast<QPushButton*>(buttons[i]);
-        b->setText(Lang_Text(1404 + i));
-        b->setToolTip(Lang_Text(1412 + i));
+    for (int i = 0; i < 8; ++i) {  // captions 1404 to 1411, hints 1412 to 1419
+        buttons[i]->setText(Lang_Text(1404 + i));
+        buttons[i]->setToolTip(Lang_Text(1412 + i));
     }
     // The request table's Step column has a hint of its own, on the corner
     // that carries its header.
