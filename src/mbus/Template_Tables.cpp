@@ -166,6 +166,11 @@ Template_Tables::Template_Tables()
       Objects(Object_Section, Columns_Of(Object_Columns, 1421, 1441, false), O_Frame),
       Requests(Request_Section, Columns_Of(Request_Columns, 1434, 1454, true), R_Frame_Num)
 {
+    // Room for a whole write frame, a request frame's first bytes and a name.
+    Objects.Column(O_Write_Frame).Wide(20);
+    Objects.Column(O_Object_Name).Wide(24);
+    Objects.Column(O_Description).Wide(16);
+    Requests.Column(R_Frame).Wide(26);
     Prepare();
 }
 

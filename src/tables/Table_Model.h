@@ -35,6 +35,7 @@ struct Column_Def {
     QString Header_Fixed;
     Column_Kind Kind = Column_Kind::Text;
     int Max_Length = 0;  // 0: any length
+    int Width_Chars = 0;  // the characters the grid makes room for; 0: Max_Length
     Shared_List List;  // for the list kinds; shared between grids and rows
     QString Reset_Value;  // the cell after a reset
     Missing_Attribute Missing = Missing_Attribute::Keep;
@@ -68,6 +69,12 @@ struct Column_Def {
     Column_Def& Max(int length)
     {
         Max_Length = length;
+        return *this;
+    }
+    // Room in the grid for that many characters, without limiting the text.
+    Column_Def& Wide(int chars)
+    {
+        Width_Chars = chars;
         return *this;
     }
     Column_Def& Reset_To(const QString& value)

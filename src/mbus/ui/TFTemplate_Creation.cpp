@@ -164,10 +164,15 @@ void TFTemplate_Creation::FormShow()
     Do_Copy_BACnet = false;
     Do_Copy_MBus = false;
     Editor.Prepare();
+    // The grids share one place on their sheets: the one laid out gives the
+    // width for both.
+    int room = 0;
+    for (Table_Grid_View* g : std::as_const(Grids))
+        room = std::max(room, g->viewport()->width());
     for (int i = 0; i < Grids.size(); ++i) {
         Models[i]->Refresh();
         Grids[i]->setColumnHidden(0, true);
-        Grids[i]->Fit_Columns(*Editor.Tables().at(i), Grids[i]->viewport()->width());
+        Grids[i]->Fit_Columns(*Editor.Tables().at(i), room);
         Grids[i]->Go_Home();
     }
     PageControl1->setCurrentIndex(Template_Tables::Objects_Table);

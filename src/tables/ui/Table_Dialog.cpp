@@ -92,8 +92,8 @@ void Table_Grid_View::Fit_Columns(const Table_Model& table, int room)
             for (const QString& entry : *d.List)
                 content = std::max(content, cells.horizontalAdvance(entry));
             content += 32;  // the drop-down arrow
-        } else if (d.Max_Length > 0) {
-            content = std::min(200, cells.horizontalAdvance(QString(d.Max_Length, QLatin1Char('0'))) + 12);
+        } else if (const int chars = d.Width_Chars > 0 ? d.Width_Chars : d.Max_Length; chars > 0) {
+            content = std::min(200, cells.horizontalAdvance(QString(chars, QLatin1Char('0'))) + 12);
         }
         shown << c;
         least << head;

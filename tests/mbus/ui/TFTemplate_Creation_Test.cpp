@@ -7,6 +7,7 @@
 #include "shell/ui/TFNew_Project.h"
 #include "support/Child.h"
 #include "support/Fixture_File.h"
+#include "support/Screenshot.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 #include "support/When_Shown.h"
@@ -134,6 +135,9 @@ TEST_F(TFTemplate_Creation_Test, A_Template_Made_In_The_Tables_Is_Written_Under_
     const Template_Read expected = Read_Device_Template(hand.Write("Meter_B.xml", Fixture_File("Meter_B.xml")));
     ASSERT_TRUE(expected.Ok());
     EXPECT_EQ(written.Template, expected.Template);
+    Save_Screenshot(*D, "TFTemplate_Creation_requests");
+    Show_Sheet(Template_Tables::Objects_Table);
+    Save_Screenshot(*D, "TFTemplate_Creation_objects");
     // The editor stays open with its tables as they were, its lists emptied.
     EXPECT_EQ(Cell(Template_Tables::Objects_Table, 3, 2), "019");
     EXPECT_TRUE(D->List_BACnet.isEmpty());
