@@ -1,6 +1,7 @@
 #include "communication/ParGen_File.h"
 
 #include "communication/ParGen_Keys.h"
+#include "shell/Editions.h"
 #include "shell/Parse_Int.h"
 #include "shell/Xml_Write.h"
 
@@ -46,7 +47,7 @@ QString Shown_Form(const ParGen_Key& k, int product_type, const QString& stored)
 
 bool Write_ParGen(const QString& path, int product_type, const Comm_Params& values, QString* error)
 {
-    Xml_Writer w(path, QString::fromLatin1(Formats::ParGen::Root), Xml_Writer::Version_Comment);
+    Xml_Writer w(path, QString::fromLatin1(Formats::ParGen::Root), Firmware_Version(product_type));
     bool secret = false;
     for (const ParGen_Key& k : ParGen_Key_Table()) {
         if (!k.Written(product_type, values))

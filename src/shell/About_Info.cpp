@@ -3,7 +3,6 @@
 #include "shell/Editions.h"
 #include "shell/Main_Layout.h"
 #include "shell/Product_Types.h"
-#include "shell/Program_State.h"
 #include "shell/Web_Addresses.h"
 
 namespace {
@@ -50,9 +49,8 @@ QString Manual_Code(int product_type)
     return {};
 }
 
-About_Info About_Running_Edition()
+About_Info About_Edition(int product_type, const QString& sw_code)
 {
-    const int product_type = State().Product_Type;
     About_Info a;
     a.Title = QStringLiteral("Software Arvento ");
     if (const Edition* e = Find_Edition(product_type)) {
@@ -63,7 +61,7 @@ About_Info About_Running_Edition()
     a.Manual_Code = Manual_Code(product_type);
     a.Web_Caption = QString::fromLatin1(Web_Addresses::Maker_Domain);
 
-    a.Web_Address = Link_Label_Address();  // the main window's link page
+    a.Web_Address = Link_Label_Address(product_type, sw_code);  // the main window's link page
 
     if (product_type == PT_BACnet_KNX_Partner) {
         a.Shown_Logo = About_Info::Dorvane_Logo;

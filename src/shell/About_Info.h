@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// What the About dialog shows for the running edition.
+// What the About dialog shows for an edition.
 struct About_Info {
     enum Logo { Maker_Logo, Dorvane_Logo, Pelmora_Logo };
     QString Title;  // "Software Arvento "
@@ -15,7 +15,9 @@ struct About_Info {
     Logo Shown_Logo = Maker_Logo;
 };
 
-About_Info About_Running_Edition();
+// The edition of the product type; sw_code is the software code its web
+// page is asked for with (Link_Label_Address).
+About_Info About_Edition(int product_type, const QString& sw_code);
 
 // Code of the user manual of a product type; empty when it has none.
 QString Manual_Code(int product_type);

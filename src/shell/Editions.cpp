@@ -91,3 +91,9 @@ QString Edition_Main_Title(const Edition& e)
     }
     return QString::fromUtf8(e.Title);
 }
+
+QString Firmware_Version(int product_type)
+{
+    const Edition* e = Find_Edition(product_type);
+    return e ? QString::fromLatin1(e->Firmware_Version) : QString();
+}

@@ -19,6 +19,9 @@ std::span<const Edition> Edition_Table();
 // The row of a product type; nullptr for a type that does not exist (5, ...).
 const Edition* Find_Edition(int product_type);
 QString Edition_Main_Title(const Edition& e);
+// The converter firmware of a product type ("1.805"), the text behind
+// "SW_VERSION = " in project files; null for a type that does not exist.
+QString Firmware_Version(int product_type);
 
 // The software codes in their declared order (21 comes before 20).
 extern const char* const SW_Code_Table[26];

@@ -1,7 +1,6 @@
 #include "shell/Main_Layout.h"
 
 #include "shell/Product_Types.h"
-#include "shell/Program_State.h"
 #include "shell/Web_Addresses.h"
 
 #include <QUrl>
@@ -180,9 +179,9 @@ const char* Button_Name(Step_Button b)
     return i >= 0 && i < Step_Button_Count ? Buttons[i].Name : "";
 }
 
-int Button_Text(Step_Button b)
+int Button_Text(Step_Button b, int product_type)
 {
-    if (b == B::Btn_PROFINET_Map && State().Product_Type == PT_ModbusTCP_Slave_MBus_Master)
+    if (b == B::Btn_PROFINET_Map && product_type == PT_ModbusTCP_Slave_MBus_Master)
         return 1980;  // "Modbus Map"
     const int i = static_cast<int>(b);
     return i >= 0 && i < Step_Button_Count ? Buttons[i].Text : -1;
@@ -256,15 +255,15 @@ Main_Layout Layout_For(int product_type)
     return m;
 }
 
-QString Link_Label_Caption()
+QString Link_Label_Caption(int product_type)
 {
-    return QString::fromLatin1(State().Product_Type == PT_BACnet_Modbus_Master_Partner ? Web_Addresses::Partner_Domain
-                                                                                       : Web_Addresses::Maker_Domain);
+    return QString::fromLatin1(product_type == PT_BACnet_Modbus_Master_Partner ? Web_Addresses::Partner_Domain
+                                                                               : Web_Addresses::Maker_Domain);
 }
 
-QString Link_Label_Address()
+QString Link_Label_Address(int product_type, const QString& sw_code)
 {
-    switch (State().Product_Type) {
+    switch (product_type) {
     case PT_BACnet_KNX_Partner:
         return {};
     case PT_BACnet_Modbus_Master_Partner:
@@ -275,7 +274,7 @@ QString Link_Label_Address()
     QUrl url(QString::fromLatin1(Web_Addresses::Maker_Home_Page));
     url.setPath(QStringLiteral("/HOME/default.asp"));
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("frompg"), State().SW_Code);
+    query.addQueryItem(QStringLiteral("frompg"), sw_code);
     url.setQuery(query);
     return url.toString();
 }

@@ -69,9 +69,9 @@ inline constexpr int Step_Button_Count = static_cast<int>(Step_Button::Count);
 const char* Button_Name(Step_Button b);
 
 // How the button's caption (or, for the three glyph buttons, its hint) is
-// found: a text number of the running product type, or -1 for a caption
-// that stays as designed (Design_Caption).
-int Button_Text(Step_Button b);
+// found: a text number of the product type, or -1 for a caption that stays
+// as designed (Design_Caption).
+int Button_Text(Step_Button b, int product_type);
 const char* Design_Caption(Step_Button b);
 bool Is_Glyph_Button(Step_Button b);  // Info, Options, Close: hint only
 
@@ -117,7 +117,8 @@ Main_Layout Layout_For(int product_type);
 bool Has_Step_Layout(int product_type);
 
 // The maker link label L_Varnel: what it shows and what a click opens (the
-// maker's product page of the edition; the partner firm's home page for the
-// partner Modbus master; nothing for the partner KNX model, whose label is hidden).
-QString Link_Label_Caption();
-QString Link_Label_Address();
+// maker's page of the edition, asked for with its software code; the partner
+// firm's home page for the partner Modbus master; nothing for the partner KNX
+// model, whose label is hidden).
+QString Link_Label_Caption(int product_type);
+QString Link_Label_Address(int product_type, const QString& sw_code);

@@ -53,7 +53,3 @@ inline void Set_Current_Project(const Project& project) { static_cast<Project&>(
 // Puts every field back to its default and sets the product type; the program
 // calls it once before the main window exists, tests call it to start clean.
 void Reset_State(int product_type);
-
-// Firmware version of the running product type ("1.805"), the text behind
-// "SW_VERSION = " in project files.
-QString Firmware_Version();

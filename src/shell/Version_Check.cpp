@@ -1,7 +1,5 @@
 #include "shell/Version_Check.h"
 
-#include "shell/Program_State.h"
-
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -85,15 +83,14 @@ bool Reply_Is_Newer(const QByteArray& body, const QString& local)
     return mine != -1 && remote != -1 && mine < remote;
 }
 
-QUrl Version_Query_Address(int product_type)
+QUrl Version_Query_Address(int product_type, const QString& query_url)
 {
-    return QUrl(State().Version_Query_URL + QString::fromLatin1(Version_Row_For(product_type).SW_Code));
+    return QUrl(query_url + QString::fromLatin1(Version_Row_For(product_type).SW_Code));
 }
 
-QString Update_Link_Text(int product_type, const QString& text)
+QString Update_Link_Text(int product_type, const QString& download_page_url, const QString& text)
 {
-    const QString target =
-        State().Download_Page_URL + u'#' + QString::fromLatin1(Version_Row_For(product_type).Device_Code);
+    const QString target = download_page_url + u'#' + QString::fromLatin1(Version_Row_For(product_type).Device_Code);
     return QStringLiteral("<a href=\"%1\">%2</a>").arg(target.toHtmlEscaped(), text.toHtmlEscaped());
 }
 
@@ -120,7 +117,8 @@ Version_Check::~Version_Check()
 
 void Version_Check::Set_Timeout(std::chrono::milliseconds timeout) { Deadline->setInterval(timeout); }
 
-void Version_Check::Check(int product_type, QObject* context, std::function<void(bool newer)> done)
+void Version_Check::Check(int product_type, const QString& query_url, QObject* context,
+                          std::function<void(bool newer)> done)
 {
     const Version_Row& row = Version_Row_For(product_type);
     if (!*row.SW_Code) {
@@ -131,7 +129,7 @@ void Version_Check::Check(int product_type, QObject* context, std::function<void
     if (Reply)
         return;
 
-    QNetworkRequest request(Version_Query_Address(product_type));
+    QNetworkRequest request(Version_Query_Address(product_type, query_url));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);

@@ -40,13 +40,13 @@ int Conv_Version(const QString& ver_str);
 // case) names a version; "VER. 0.000" names none.
 bool Reply_Is_Newer(const QByteArray& body, const QString& local);
 
-// The query address of the product type: the query setting followed by the
-// software code.
-QUrl Version_Query_Address(int product_type);
+// The query address of the product type: the query address of the site
+// (Web_Addresses::Version_Query) followed by the software code.
+QUrl Version_Query_Address(int product_type, const QString& query_url);
 
-// The link label's caption: an anchor to the download page of the product
-// type's device around text.
-QString Update_Link_Text(int product_type, const QString& text);
+// The link label's caption: an anchor to the product type's device on the
+// download page (Web_Addresses::Download_Page) around text.
+QString Update_Link_Text(int product_type, const QString& download_page_url, const QString& text);
 
 // Asks the maker's site, one query at a time, on the thread it lives on.
 // The reply is awaited without blocking: the result comes through the
@@ -61,12 +61,13 @@ public:
     explicit Version_Check(QObject* parent = nullptr, std::chrono::milliseconds timeout = Default_Timeout);
     ~Version_Check() override;
 
-    // Whether the product type's reply names a newer version than this
-    // build's; done runs once with the answer, unless context is gone by
-    // then. While a query runs, a further call waits for the same answer
-    // instead of sending another. A type with no software code sends nothing
-    // and answers false at once.
-    void Check(int product_type, QObject* context, std::function<void(bool newer)> done);
+    // Whether the product type's reply, asked for at query_url (see
+    // Version_Query_Address), names a newer version than this build's; done
+    // runs once with the answer, unless context is gone by then. While a
+    // query runs, a further call waits for the same answer instead of sending
+    // another. A type with no software code sends nothing and answers false
+    // at once.
+    void Check(int product_type, const QString& query_url, QObject* context, std::function<void(bool newer)> done);
 
     bool Busy() const { return Reply != nullptr; }
     // From the next query on.

@@ -1,7 +1,5 @@
 #include "shell/Xml_Write.h"
 
-#include "shell/Program_State.h"
-
 #include "platform/Safe_File.h"
 
 #include <QDomDocument>
@@ -90,8 +88,8 @@ Xml_Writer::Xml_Writer(const QString& path, const QString& root, Comment comment
     : Xml_Writer(std::make_unique<QSaveFile>(path), root, comment)
 { }
 
-Xml_Writer::Xml_Writer(std::unique_ptr<QSaveFile> file, const QString& root, Comment comment)
-    : File_Path(file->fileName()), File(std::move(file)), With_Comment(comment)
+Xml_Writer::Xml_Writer(std::unique_ptr<QSaveFile> file, const QString& root, Comment)
+    : File_Path(file->fileName()), File(std::move(file))
 {
     // Formatting starts after the root tag, so the file begins with it.
     Xml.writeStartElement(root);
@@ -104,13 +102,14 @@ Xml_Writer::Xml_Writer(const QString& path, const QString& root, const QString& 
 { }
 
 Xml_Writer::Xml_Writer(std::unique_ptr<QSaveFile> file, const QString& root, const QString& version)
-    : Xml_Writer(std::move(file), root, Version_Comment)
+    : Xml_Writer(std::move(file), root, No_Version_Comment)
 {
+    With_Version = true;
     Version = version;
 }
 
 Xml_Writer::Xml_Writer(std::unique_ptr<QSaveFile> file, const QByteArray& existing)
-    : File_Path(file->fileName()), File(std::move(file)), With_Comment(No_Version_Comment)
+    : File_Path(file->fileName()), File(std::move(file))
 {
     QXmlStreamReader r(existing);
     r.setNamespaceProcessing(false);
@@ -184,8 +183,8 @@ bool Xml_Writer::Commit(QString* error)
     Xml.writeEndElement();
     for (const QString& c : Trailing_Comments)
         Xml.writeComment(c);
-    if (With_Comment == Version_Comment)
-        Xml.writeComment(QStringLiteral("SW_VERSION = ") + (Version.isEmpty() ? Firmware_Version() : Version));
+    if (With_Version)
+        Xml.writeComment(QStringLiteral("SW_VERSION = ") + Version);
     Xml.writeCharacters(QStringLiteral("\n"));
     return Finish(*File, Text, Bad_Value, Owner_Only_File, error);
 }

@@ -14,14 +14,15 @@
 // leaves the old file whole, byte for byte.
 class Xml_Writer {
 public:
-    enum Comment { No_Version_Comment, Version_Comment };
+    enum Comment { No_Version_Comment };
 
-    // The version comment ("SW_VERSION = " and the running firmware version)
-    // follows the root's closing tag.
+    // A file that ends with its root.
     Xml_Writer(const QString& path, const QString& root, Comment comment);
     // The same over a save file of the caller's (tests hand in one that fails).
     Xml_Writer(std::unique_ptr<QSaveFile> file, const QString& root, Comment comment);
-    // For files whose comment carries a fixed version, whatever the product type.
+    // The version comment ("SW_VERSION = " and the version: the product
+    // type's firmware, or a version fixed for the file) follows the root's
+    // closing tag.
     Xml_Writer(const QString& path, const QString& root, const QString& version);
     Xml_Writer(std::unique_ptr<QSaveFile> file, const QString& root, const QString& version);
     // Adds to an existing file, given as its text: its root with everything
@@ -52,8 +53,8 @@ private:
     std::unique_ptr<QSaveFile> File;
     QByteArray Text;
     QXmlStreamWriter Xml{&Text};
-    Comment With_Comment;
-    QString Version;  // empty: the running product type's
+    bool With_Version = false;
+    QString Version;
     bool Owner_Only_File = false;
     QString Bad_Value;  // the first value an XML file cannot hold
     QStringList Trailing_Comments;  // of the file added to

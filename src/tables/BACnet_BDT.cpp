@@ -1,8 +1,8 @@
 #include "tables/BACnet_BDT.h"
 
 #include "formats/BACnet_BDT.h"
+#include "shell/Editions.h"
 #include "shell/Product_Types.h"
-#include "shell/Program_State.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ QString BACnet_BDT::Version() const
     for (const BDT_Version& v : BDT_Versions)
         if (v.Type == Editor_Project().Product_Type)
             return QString::fromLatin1(v.Version);
-    return Firmware_Version();
+    return Firmware_Version(Editor_Project().Product_Type);
 }
 
 Table_Texts BACnet_BDT::Texts() const

@@ -1,6 +1,7 @@
 #include "shell/Editions.h"
-#include "shell/Program_State.h"
 #include "shell/Web_Addresses.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,7 @@ TEST(Editions, SoftwareCodeTableOrder)
 
 TEST(Editions, FirmwareVersionFollowsProductType)
 {
-    Reset_State(16);
-    EXPECT_EQ(Firmware_Version(), "1.012");
-    Reset_State(0);
-    EXPECT_EQ(Firmware_Version(), "1.805");
+    EXPECT_EQ(Firmware_Version(16), "1.012");
+    EXPECT_EQ(Firmware_Version(0), "1.805");
+    EXPECT_TRUE(Firmware_Version(5).isNull());  // no such edition
 }

@@ -16,20 +16,25 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Runs one check of the product type and waits for its answer.
-std::optional<bool> Check_Once(Version_Check& check, int product_type, int wait_ms = 5000)
+// Runs one check of the product type against the query address and waits
+// for its answer.
+std::optional<bool> Check_Once(Version_Check& check, const QString& query_url, int product_type, int wait_ms = 5000)
 {
     std::optional<bool> answer;
     QObject context;
-    check.Check(product_type, &context, [&](bool newer) { answer = newer; });
+    check.Check(product_type, query_url, &context, [&](bool newer) { answer = newer; });
     (void)QTest::qWaitFor([&] { return answer.has_value(); }, wait_ms);
     return answer;
 }
 
 class Version_Check_Test : public ::testing::Test {
 protected:
-    void SetUp() override { Reset_State(0); }
-    void Point_At(const Canned_Server& server) { State().Version_Query_URL = server.Query_URL(); }
+    void Point_At(const Canned_Server& server) { Query_URL = server.Query_URL(); }
+    std::optional<bool> Check_Once(Version_Check& check, int product_type, int wait_ms = 5000) const
+    {
+        return ::Check_Once(check, Query_URL, product_type, wait_ms);
+    }
+    QString Query_URL;
 };
 
 }  // namespace
@@ -76,14 +81,13 @@ TEST(Version_Check_Reply, RowsQueryAndLink)
     EXPECT_STREQ(Version_Row_For(5).SW_Code, "");
     EXPECT_STREQ(Version_Row_For(20).Version, "1.102");
 
-    Reset_State(0);
-    State().Version_Query_URL = "http://127.0.0.1:1/v.asp?nomesw=";
-    State().Download_Page_URL = "http://127.0.0.1:1/download.asp";
-    EXPECT_EQ(Version_Query_Address(20).toString(), "http://127.0.0.1:1/v.asp?nomesw=CFQBR001");
-    EXPECT_EQ(Version_Query_Address(3000).toString(), "http://127.0.0.1:1/v.asp?nomesw=");
-    EXPECT_EQ(Update_Link_Text(20, "New & more"),
+    const QString query = "http://127.0.0.1:1/v.asp?nomesw=";
+    const QString download = "http://127.0.0.1:1/download.asp";
+    EXPECT_EQ(Version_Query_Address(20, query).toString(), "http://127.0.0.1:1/v.asp?nomesw=CFQBR001");
+    EXPECT_EQ(Version_Query_Address(3000, query).toString(), "http://127.0.0.1:1/v.asp?nomesw=");
+    EXPECT_EQ(Update_Link_Text(20, download, "New & more"),
               "<a href=\"http://127.0.0.1:1/download.asp#GW94211\">New &amp; more</a>");
-    EXPECT_TRUE(Update_Link_Text(1, "x").contains("#GW94105\""));
+    EXPECT_TRUE(Update_Link_Text(1, download, "x").contains("#GW94105\""));
 }
 
 TEST(Version_Check_Reply, TheTimerRunsOnlyWithBothOptionsAndASoftwareCode)
@@ -150,7 +154,7 @@ TEST_F(Version_Check_Test, NoServerIsNoNewerVersion)
 {
     QTcpServer closed;
     closed.listen(QHostAddress::LocalHost);
-    State().Version_Query_URL = QStringLiteral("http://127.0.0.1:%1/v?nomesw=").arg(closed.serverPort());
+    Query_URL = QStringLiteral("http://127.0.0.1:%1/v?nomesw=").arg(closed.serverPort());
     closed.close();
     Version_Check check;
     EXPECT_EQ(Check_Once(check, 0), false);
@@ -188,9 +192,9 @@ TEST_F(Version_Check_Test, ARunningQueryIsSharedNotRepeated)
     Version_Check check;
     QObject timer_side, button_side;
     std::optional<bool> first, second;
-    check.Check(0, &timer_side, [&](bool newer) { first = newer; });
+    check.Check(0, Query_URL, &timer_side, [&](bool newer) { first = newer; });
     EXPECT_TRUE(check.Busy());
-    check.Check(0, &button_side, [&](bool newer) { second = newer; });
+    check.Check(0, Query_URL, &button_side, [&](bool newer) { second = newer; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return first && second; }, 5000));
     EXPECT_EQ(first, true);
     EXPECT_EQ(second, true);
@@ -212,7 +216,7 @@ TEST_F(Version_Check_Test, GoneCallersAreNotCalledAndEmptyCodesSendNothing)
     bool called = false;
     {
         QObject gone;
-        check.Check(0, &gone, [&](bool) { called = true; });
+        check.Check(0, Query_URL, &gone, [&](bool) { called = true; });
     }
     EXPECT_EQ(Check_Once(check, 0), true);
     EXPECT_FALSE(called);
@@ -220,7 +224,7 @@ TEST_F(Version_Check_Test, GoneCallersAreNotCalledAndEmptyCodesSendNothing)
     for (int type : {2016, 3000}) {
         std::optional<bool> answer;
         QObject context;
-        check.Check(type, &context, [&](bool newer) { answer = newer; });
+        check.Check(type, Query_URL, &context, [&](bool newer) { answer = newer; });
         EXPECT_EQ(answer, false);  // at once
     }
     EXPECT_EQ(server.Requests.size(), 1);

@@ -1,3 +1,4 @@
+#include "shell/Editions.h"
 #include "shell/Program_State.h"
 #include "shell/Xml_Read.h"
 #include "shell/Xml_Write.h"
@@ -10,9 +11,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-void Write_ParGen_Like(const QString& path)
+void Write_ParGen_Like(const QString& path, int product_type)
 {
-    Xml_Writer w(path, "Par_Gen", Xml_Writer::Version_Comment);
+    Xml_Writer w(path, "Par_Gen", Firmware_Version(product_type));
     w.Text_Element("BACnet_Type", "0");
     w.Text_Element("BACnet_NAME_STA", "Plant & <Hall>");
     w.Text_Element("BACnet_PORT", "47808");
@@ -25,7 +26,7 @@ TEST(Xml_File, WriterKeepsOrderAndEndsWithVersionComment)
 {
     Reset_State(0);
     Temp_Folder tmp;
-    Xml_Writer w(tmp.Path("ParGen.xml"), "Root", Xml_Writer::Version_Comment);
+    Xml_Writer w(tmp.Path("ParGen.xml"), "Root", Firmware_Version(0));
     w.Text_Element("B_Key", "2");
     w.Start("Row");
     w.Attribute("Z", "1");
@@ -86,13 +87,12 @@ TEST(Xml_File, ParGenLikeFileIsWellFormedStableAndCarriesTheTypesVersion)
     Temp_Folder tmp;
     for (const auto& v : versions) {
         SCOPED_TRACE(v.Product_Type);
-        Reset_State(v.Product_Type);
         const QString path = tmp.Path(QStringLiteral("ParGen_%1.xml").arg(v.Product_Type));
-        Write_ParGen_Like(path);
+        Write_ParGen_Like(path, v.Product_Type);
         const QByteArray first = tmp.Read(QFileInfo(path).fileName());
         EXPECT_TRUE(first.startsWith("<Par_Gen>")) << first.constData();
         EXPECT_TRUE(first.trimmed().endsWith(QByteArray("<!--SW_VERSION = ") + v.Version + "-->"));
-        Write_ParGen_Like(path);
+        Write_ParGen_Like(path, v.Product_Type);
         EXPECT_EQ(tmp.Read(QFileInfo(path).fileName()), first);
         if (v.Product_Type == 0) {
             EXPECT_TRUE(Xmllint_Accepts(path));
@@ -107,7 +107,7 @@ TEST(Xml_File, BlanksAndLineEndsSurviveASaveAndALoad)
     Temp_Folder tmp;
     const QString values[] = {" ", "  two  ", "\t", "a\r\nb", "\r", "", "x"};
     {
-        Xml_Writer w(tmp.Path("t.xml"), "R", Xml_Writer::Version_Comment);
+        Xml_Writer w(tmp.Path("t.xml"), "R", Firmware_Version(0));
         w.Start("S");
         for (const QString& v : values) {
             w.Start("Row");
@@ -137,7 +137,7 @@ TEST(Xml_File, FailingWriteKeepsTheOldFileAndTellsTheUser)
     const QByteArray old = tmp.Read("ParGen.xml");
     for (qint64 budget : {qint64(0), qint64(40)}) {
         SCOPED_TRACE(budget);
-        Xml_Writer w(std::make_unique<Failing_Save_File>(path, budget), "Par_Gen", Xml_Writer::Version_Comment);
+        Xml_Writer w(std::make_unique<Failing_Save_File>(path, budget), "Par_Gen", Firmware_Version(0));
         for (int i = 0; i < 50; ++i)
             w.Text_Element(QStringLiteral("Key_%1").arg(i), "value");
         QString error;
@@ -148,7 +148,7 @@ TEST(Xml_File, FailingWriteKeepsTheOldFileAndTellsTheUser)
         EXPECT_EQ(QDir(tmp.Path()).entryList(QDir::Files), QStringList{"ParGen.xml"});
     }
 
-    Xml_Writer bad(path, "Par_Gen", Xml_Writer::Version_Comment);
+    Xml_Writer bad(path, "Par_Gen", Firmware_Version(0));
     bad.Text_Element("BACnet_NAME_STA", QString("a") + QChar(1));
     QString bad_error;
     EXPECT_FALSE(bad.Commit(&bad_error));

@@ -2,6 +2,7 @@
 
 #include "platform/Open_Link.h"
 #include "shell/About_Info.h"
+#include "shell/Program_State.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -107,7 +108,7 @@ void TFAbout::showEvent(QShowEvent* event)
 
 void TFAbout::FormShow()
 {
-    const About_Info a = About_Running_Edition();
+    const About_Info a = About_Edition(State().Product_Type, State().SW_Code);
     Image2->setVisible(a.Shown_Logo == About_Info::Maker_Logo);
     I_Dorvane->setVisible(a.Shown_Logo == About_Info::Dorvane_Logo);
     I_Pelmora->setVisible(a.Shown_Logo == About_Info::Pelmora_Logo);
@@ -127,7 +128,7 @@ void TFAbout::FormShow()
 
 void TFAbout::Label4Click()
 {
-    const QString address = About_Running_Edition().Web_Address;
+    const QString address = About_Edition(State().Product_Type, State().SW_Code).Web_Address;
     if (!address.isEmpty())
         Open_Link(address);
 }

@@ -162,7 +162,8 @@ void TFArventoreFirmWare::Place_Steps()
     L_Varnel->setVisible(Step_Layout.Link_Visible);
     connect(L_Varnel, &QLabel::linkActivated, this, [this](const QString&) { L_VarnelClick(); });
     L_Varnel->setTextFormat(Qt::RichText);
-    L_Varnel->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(Link_Label_Caption().toHtmlEscaped()));
+    L_Varnel->setText(
+        QStringLiteral("<a href=\"#\">%1</a>").arg(Link_Label_Caption(State().Product_Type).toHtmlEscaped()));
     L_Varnel->adjustSize();
 
     I_Dorvane = Make_Label(this, "I_Dorvane", Step_Layout.Logo_Left, Step_Layout.Logo_Top);
@@ -185,7 +186,7 @@ void TFArventoreFirmWare::Set_Lang()
     }
     for (int i = 0; i < Step_Button_Count; ++i) {
         const auto b = static_cast<Step_Button>(i);
-        const int text = Button_Text(b);
+        const int text = Button_Text(b, State().Product_Type);
         if (Is_Glyph_Button(b))
             Buttons[i]->setToolTip(Lang_Text(text));
         else
@@ -259,7 +260,7 @@ void TFArventoreFirmWare::closeEvent(QCloseEvent* event)
 
 void TFArventoreFirmWare::L_VarnelClick()
 {
-    const QString address = Link_Label_Address();
+    const QString address = Link_Label_Address(State().Product_Type, State().SW_Code);
     if (!address.isEmpty())
         Open_Link(address);
 }
@@ -272,9 +273,9 @@ void TFArventoreFirmWare::Timer_UpdateTimer()
     // two hours, as long as the options allow it.
     Timer_Update->stop();
     const int type = State().Product_Type;
-    HTTP1->Check(type, this, [this, type](bool newer) {
+    HTTP1->Check(type, State().Version_Query_URL, this, [this, type](bool newer) {
         if (newer) {
-            LL_Update->setText(Update_Link_Text(type, Lang_Text(19)));
+            LL_Update->setText(Update_Link_Text(type, State().Download_Page_URL, Lang_Text(19)));
             LL_Update->adjustSize();
         }
         LL_Update->setVisible(newer);

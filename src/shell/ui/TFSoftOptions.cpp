@@ -277,9 +277,10 @@ void TFSoftOptions::Btn_OKClick()
 void TFSoftOptions::Btn_Check_UpdateClick()
 {
     const int type = State().Product_Type;
-    Checker->Check(type, this, [this, type](bool newer) {
+    Checker->Check(type, State().Version_Query_URL, this, [this, type](bool newer) {
         LL_Check_Update->setTextFormat(newer ? Qt::RichText : Qt::PlainText);
-        LL_Check_Update->setText(newer ? Update_Link_Text(type, Lang_Text(52)) : Lang_Text(53));
+        LL_Check_Update->setText(newer ? Update_Link_Text(type, State().Download_Page_URL, Lang_Text(52))
+                                       : Lang_Text(53));
         LL_Check_Update->show();
     });
 }
