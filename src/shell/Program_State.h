@@ -35,7 +35,6 @@ struct Program_State : Project {
     QString Version_Query_URL = QString::fromLatin1(Web_Addresses::Version_Query);
     QString Download_Page_URL = QString::fromLatin1(Web_Addresses::Download_Page);
 
-    QStringList Copy_Row_List;  // row clipboard of the table grids
     // The meters of the last scan, shared with the scan worker (which keeps
     // its own reference, so a reset of the state leaves a running worker its
     // lists).

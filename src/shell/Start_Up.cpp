@@ -74,8 +74,7 @@ Start_Up_Result Start_Up(const QString& app_dir)
     r.Project_Open = Restore_Last_Project();  // 8
     s.Scan_Lists->Clear();  // 9
     Set_Files();  // 11
-    s.Copy_Row_List.clear();  // 12
-    s.MIB_Read_Desc_List.clear();
+    s.MIB_Read_Desc_List.clear();  // 12
     s.MIB_Write_Desc_List.clear();
     return r;
 }

@@ -1,7 +1,6 @@
 #include "tables/Grid_Row_Ops.h"
 
 #include "shell/Lang_Texts.h"
-#include "shell/Program_State.h"
 
 void Grid_Insert_Row(int n, Row_Grid& grid)
 {
@@ -31,21 +30,19 @@ void Grid_Delete_Row(int n, Row_Grid& grid)
     grid.Row_Deleted(n);
 }
 
-void Grid_Copy_Row(const Row_Grid& grid, int n)
+void Grid_Copy_Row(const Row_Grid& grid, int n, QStringList& clipboard)
 {
-    QStringList& list = State().Copy_Row_List;
-    list.clear();
+    clipboard.clear();
     if (n < 1 || n > grid.Row_Count())
         return;
     for (int c = 1; c <= grid.Column_Count(); ++c)
-        list.append(grid.Cell(n, c));
+        clipboard.append(grid.Cell(n, c));
 }
 
-Outcome Grid_Paste_Row(Row_Grid& grid, int n, bool copied, bool agreed)
+Outcome Grid_Paste_Row(Row_Grid& grid, int n, const QStringList& list, bool copied, bool agreed)
 {
     if (!copied)
         return Outcome::Error(Lang_Text(1043));
-    const QStringList& list = State().Copy_Row_List;
     const int cols = grid.Column_Count();
     if (list.size() != cols)
         return Outcome::Error(Lang_Text(1042));

@@ -3,6 +3,7 @@
 #include "shell/Outcome.h"
 
 #include <QString>
+#include <QStringList>
 
 // The data cells of a table grid as the row routines see them: rows 1 to
 // Row_Count(), columns 1 to Column_Count() (column 0, the row number, and
@@ -27,14 +28,15 @@ public:
 void Grid_Insert_Row(int n, Row_Grid& grid);
 // Removes row n; the rows below move up one, the last row is emptied.
 void Grid_Delete_Row(int n, Row_Grid& grid);
-// Puts the texts of row n, as they are, into the row clipboard Copy_Row_List.
-void Grid_Copy_Row(const Row_Grid& grid, int n);
+// Puts the texts of row n, as they are, into the row clipboard (the list the
+// table dialogs of a window share).
+void Grid_Copy_Row(const Row_Grid& grid, int n, QStringList& clipboard);
 // Writes the row clipboard into row n. Refused with text 1043 when nothing was
 // copied in this dialog (copied false) and with text 1042 when the copied row
 // has another column count; asks text 1041 before overwriting a row in use
 // (one with a non-blank cell outside the check-box columns) unless the user
 // agreed already. Done when pasted.
-Outcome Grid_Paste_Row(Row_Grid& grid, int n, bool copied, bool agreed);
+Outcome Grid_Paste_Row(Row_Grid& grid, int n, const QStringList& clipboard, bool copied, bool agreed);
 
 // Where Enter in cell (row, col) moves to when Opt_Jump_Field_Tables is on:
 // the next column, or column 1 of the next row (row 1 after the last). Rows and

@@ -62,33 +62,34 @@ TEST_F(Grid_Rows_Test, Copy_And_Paste)
     b.Use_Project(State());
     Open_Table_Editor(b);
     Fill(b.Rows, 1, {"N", " 10.0.0.1 ", "255.0.0.0", "47808", "peer"});
-    Grid_Copy_Row(b.Rows, 1);
-    EXPECT_EQ(State().Copy_Row_List, (QStringList{"N", " 10.0.0.1 ", "255.0.0.0", "47808", "peer"}));
+    QStringList clipboard;
+    Grid_Copy_Row(b.Rows, 1, clipboard);
+    EXPECT_EQ(clipboard, (QStringList{"N", " 10.0.0.1 ", "255.0.0.0", "47808", "peer"}));
 
     // Nothing copied in this dialog since it opened.
-    const Outcome nothing = Grid_Paste_Row(b.Rows, 2, false, false);
+    const Outcome nothing = Grid_Paste_Row(b.Rows, 2, clipboard, false, false);
     EXPECT_EQ(nothing.Result, Outcome::Kind::Error);
     EXPECT_EQ(nothing.Text, "Error!!! Copy a valid row before Paste it");
     EXPECT_EQ(b.Rows.Cell(2, BACnet_BDT::IP_Address), "");
 
     // Row 2 holds only its check box: free, no question.
-    ASSERT_TRUE(Grid_Paste_Row(b.Rows, 2, true, false).Ok());  // an empty row: no question
+    ASSERT_TRUE(Grid_Paste_Row(b.Rows, 2, clipboard, true, false).Ok());  // an empty row: no question
     EXPECT_EQ(Row_Of(b.Rows, 2), Row_Of(b.Rows, 1));
 
     // A row in use asks; No keeps it.
     Fill(b.Rows, 3, {"Y", "", "", "", "x"});
-    const Outcome asked = Grid_Paste_Row(b.Rows, 3, true, false);
+    const Outcome asked = Grid_Paste_Row(b.Rows, 3, clipboard, true, false);
     EXPECT_EQ(asked.Result, Outcome::Kind::Question);
     EXPECT_EQ(asked.Text, Lang_Text(1041));
     EXPECT_EQ(b.Rows.Cell(3, BACnet_BDT::Mnemonic), "x");
-    EXPECT_TRUE(Grid_Paste_Row(b.Rows, 3, true, true).Ok());
+    EXPECT_TRUE(Grid_Paste_Row(b.Rows, 3, clipboard, true, true).Ok());
     EXPECT_EQ(b.Rows.Cell(3, BACnet_BDT::Mnemonic), "peer");
 
     // A row of a grid with another column count.
     BACnet_Access other(BACnet_Access::Other_Models);
     other.Use_Project(State());
     Open_Table_Editor(other);
-    const Outcome other_columns = Grid_Paste_Row(other.Read, 1, true, false);
+    const Outcome other_columns = Grid_Paste_Row(other.Read, 1, clipboard, true, false);
     EXPECT_EQ(other_columns.Result, Outcome::Kind::Error);
     EXPECT_EQ(other_columns.Text, Lang_Text(1042));
     EXPECT_EQ(Row_Of(other.Read, 1), QStringList(7, QString()));

@@ -222,7 +222,7 @@ void TFTemplate_Creation::Btn_InsRowClick()
 void TFTemplate_Creation::Btn_CopyRowClick()
 {
     const int t = Active_Table();
-    Grid_Copy_Row(*Editor.Tables().at(t), Current_Row());
+    Grid_Copy_Row(*Editor.Tables().at(t), Current_Row(), Row_Clipboard_Of(this));
     Do_Copy_BACnet = t == Template_Tables::Objects_Table;
     Do_Copy_MBus = t == Template_Tables::Requests_Table;
 }
@@ -233,7 +233,7 @@ void TFTemplate_Creation::Btn_PasteRowClick()
     const int t = Active_Table();
     const bool copied = t == Template_Tables::Objects_Table ? Do_Copy_BACnet : Do_Copy_MBus;
     Row_Grid& grid = *Editor.Tables().at(t);
-    if (Run_Shown([&](bool agreed) { return Grid_Paste_Row(grid, row, copied, agreed); }))
+    if (Run_Shown([&](bool agreed) { return Grid_Paste_Row(grid, row, Row_Clipboard_Of(this), copied, agreed); }))
         Refresh(t, row);
 }
 

@@ -4,6 +4,16 @@
 
 #include <QTableView>
 
+namespace {
+// Keeps the row clipboard for the dialogs of the window it belongs to.
+class Row_Clipboard_Holder final : public QObject {
+public:
+    explicit Row_Clipboard_Holder(QObject* owner) : QObject(owner) { setObjectName(Name()); }
+    static QString Name() { return QStringLiteral("Row_Clipboard"); }
+    QStringList Row;
+};
+}  // namespace
+
 bool Grid_Enter_Key(QTableView* grid, int key)
 {
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
@@ -61,4 +71,14 @@ QList<int> Spread_Widths(const QList<int>& least, const QList<int>& wanted, int 
     }
     widths.last() += room - given;  // what the rounding left
     return widths;
+}
+
+QStringList& Row_Clipboard_Of(QWidget* dialog)
+{
+    QObject* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : dialog;
+    auto* holder = dynamic_cast<Row_Clipboard_Holder*>(
+        owner->findChild<QObject*>(Row_Clipboard_Holder::Name(), Qt::FindDirectChildrenOnly));
+    if (!holder)
+        holder = new Row_Clipboard_Holder(owner);
+    return holder->Row;
 }

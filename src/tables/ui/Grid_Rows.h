@@ -5,6 +5,7 @@
 #include <QList>
 
 class QTableView;
+class QWidget;
 
 // The keyboard and mouse conveniences of the table grids, over a view whose
 // model column 0 holds the row numbers and whose model row 0 is grid row 1.
@@ -18,6 +19,12 @@ bool Grid_Enter_Key(QTableView* grid, int key);
 // A double click on the header of a column (row 0) fits the column's width to
 // its contents when Opt_Double_Click_Auto_Size is on; anything else does nothing.
 void Grid_Auto_Size_Col(QTableView* grid, int row, int col);
+
+// The row clipboard of a dialog's grids: the one list every dialog made with
+// the same window as its parent shares (the program's dialogs, with the main
+// window), so a paste writes the row copied last in any of them; a dialog
+// without a parent keeps its own.
+QStringList& Row_Clipboard_Of(QWidget* dialog);
 
 // Widths of a grid's columns in a room of that many pixels: what each column
 // wants when all of that fits (the rest of the room to the last one); else

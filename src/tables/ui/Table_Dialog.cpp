@@ -385,7 +385,7 @@ void Table_Dialog::Btn_InsRowClick()
 
 void Table_Dialog::Btn_CopyRowClick()
 {
-    Grid_Copy_Row(*Editor().Tables().at(Active_Table()), Current_Row());
+    Grid_Copy_Row(*Editor().Tables().at(Active_Table()), Current_Row(), Row_Clipboard_Of(this));
     Do_Copy = true;
 }
 
@@ -394,7 +394,7 @@ void Table_Dialog::Btn_PasteRowClick()
     const int row = Current_Row();
     const int t = Active_Table();
     Row_Grid& grid = *Editor().Tables().at(t);
-    if (Run_Shown([&](bool agreed) { return Grid_Paste_Row(grid, row, Do_Copy, agreed); })) {
+    if (Run_Shown([&](bool agreed) { return Grid_Paste_Row(grid, row, Row_Clipboard_Of(this), Do_Copy, agreed); })) {
         Models[t]->Refresh();
         Grids[t]->setCurrentIndex(Models[t]->index(row - 1, 1));
     }

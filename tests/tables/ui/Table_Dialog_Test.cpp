@@ -120,6 +120,26 @@ TEST_F(Table_Dialog_Test, Copy_And_Paste_Within_A_Dialog_Only)
     EXPECT_EQ(Prompts.Errors, QStringList{Lang_Text(1043)});
 }
 
+TEST_F(Table_Dialog_Test, The_Dialogs_Of_One_Window_Paste_The_Row_Copied_Last_In_Any_Of_Them)
+{
+    QWidget window;
+    TFBACnet_BDT first(&window);
+    TFBACnet_BDT second(&window);
+    first.show();
+    second.show();
+    first.Edited().Rows.Set_Cell(1, BACnet_BDT::IP_Address, "10.0.0.1");
+    second.Edited().Rows.Set_Cell(1, BACnet_BDT::IP_Address, "10.0.0.2");
+    first.Grid(0)->setCurrentIndex(first.Grid(0)->model()->index(0, 2));
+    Click(Child<QPushButton>(&first, "Btn_CopyRow"));
+    second.Grid(0)->setCurrentIndex(second.Grid(0)->model()->index(0, 2));
+    Click(Child<QPushButton>(&second, "Btn_CopyRow"));
+
+    first.Grid(0)->setCurrentIndex(first.Grid(0)->model()->index(2, 2));
+    Click(Child<QPushButton>(&first, "Btn_PasteRow"));
+    EXPECT_EQ(first.Edited().Rows.Cell(3, BACnet_BDT::IP_Address), "10.0.0.2");
+    EXPECT_TRUE(Prompts.Errors.isEmpty()) << qPrintable(Prompts.Errors.join('\n'));
+}
+
 TEST_F(Table_Dialog_Test, Delete_Asks_With_The_Row_Number_And_Insert_Does_Not)
 {
     TFSetAccess d;
