@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -43,8 +44,10 @@ TEST(Set_Communication_Step, TheLanguageChangeReachesTheDialog)
     EXPECT_EQ(d->windowTitle(), "Set Communication");
     Lang_Texts()[123] = "Kommunikation";
     Lang_Texts()[125] = "Gut";
+    Lang_Texts()[132] = "Anschluss";
     p.Program->Main_Window().Change_Language();
     EXPECT_EQ(d->windowTitle(), "Kommunikation");
     EXPECT_EQ(Child<QPushButton>(d, "Btn_OK")->text(), "Gut");
+    EXPECT_EQ(Child<QLabel>(d, "L_E_PORT")->text(), "Anschluss");  // a row's label
     Load_Default_Texts();
 }

@@ -164,11 +164,18 @@ void TFParGen::Build_Rows()
     for (const Row_Def& r : Comm_Rows()) {
         QGroupBox* box = Boxes.value(int(r.Box));
         Row_Widgets w{&r, {}, {}};
-        auto label = [&] {
+        // Named by the row's key: "L_E_PORT", its second line "L_E_PORT_2",
+        // the dots between octet edits "L_E_IP1_Dot1" to "L_E_IP1_Dot3".
+        auto label = [&](const QString& suffix = QString()) {
             auto* l = new QLabel(box);
+            l->setObjectName(QStringLiteral("L_") + r.Id + suffix);
             l->setWordWrap(r.Box == Comm_Box::SNMP);
             w.Labels << l;
             return l;
+        };
+        auto dots = [&] {
+            for (int i = 1; i <= 3; ++i)
+                label(QStringLiteral("_Dot%1").arg(i))->setText(QStringLiteral("."));
         };
         auto edit = [&](const QString& name) {
             auto* e = new QLineEdit(box);
@@ -196,7 +203,7 @@ void TFParGen::Build_Rows()
             break;
         case Row_Kind::Two_Line_Edit:
             label();
-            label();
+            label(QStringLiteral("_2"));
             edit(r.Controls[0]);
             break;
         case Row_Kind::Combo:
@@ -218,15 +225,13 @@ void TFParGen::Build_Rows()
             label();
             for (const QString& c : r.Controls)
                 edit(c);
-            for (int i = 0; i < 3; ++i)
-                label()->setText(QStringLiteral("."));
+            dots();
             break;
         case Row_Kind::Gateway:
             check(r.Controls[0]);
             for (const QString& c : r.Controls.mid(1))
                 edit(c);
-            for (int i = 0; i < 3; ++i)
-                label()->setText(QStringLiteral("."));
+            dots();
             break;
         case Row_Kind::Versions:
             label();

@@ -101,8 +101,8 @@ QStringList Clipped_Or_Overlapping(const QGroupBox* box)
         }
         const QSize needed = w->fontMetrics().boundingRect(QRect(0, 0, room.width(), 1000), flags, text).size();
         if (needed.width() > room.width() || needed.height() > room.height())
-            faults << QStringLiteral("\"%1\" needs %2x%3 in %4x%5")
-                          .arg(text)
+            faults << QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6")
+                          .arg(w->objectName(), text)
                           .arg(needed.width())
                           .arg(needed.height())
                           .arg(room.width())
