@@ -352,3 +352,29 @@ Outcome Controllo_Dati(int product_type, const Comm_Params& values, Comm_Params*
         *checked = std::move(result.Checked);
     return Outcome::Done();
 }
+
+QStringList Device_Name_Notices(int product_type, const Comm_Params& values)
+{
+    constexpr int Kept = 16;  // bytes of the device name in every parameter block
+    QStringList notices;
+    if (!Has_BACnet_Side(product_type))
+        return notices;
+    const int type = Has_BACnet_Selector(product_type) ? values.Index(QStringLiteral("CB_BACnet_Type")) : 0;
+    const QString ip_name = values.Text(QStringLiteral("E_BACnet_Name_Station"));
+    if (type == 0 && ip_name.size() > Kept)
+        notices << QStringLiteral("The BACnet device name \"%1\" has %2 characters: the device keeps its first %3.")
+                       .arg(ip_name)
+                       .arg(ip_name.size())
+                       .arg(Kept);
+    const QString mstp_name = values.Text(QStringLiteral("E_BACnet_Ser_Name_Station"));
+    if (Has_BACnet_Selector(product_type) && (type == 1 || type == 2) && mstp_name.size() > Kept)
+        notices << (Is_Wired_MBus_BACnet(product_type)
+                        ? QStringLiteral("The BACnet MS/TP device name \"%1\" has %2 characters: the device holds at "
+                                         "most %3, so it will have no name.")
+                        : QStringLiteral("The BACnet MS/TP device name \"%1\" has %2 characters: the device keeps its "
+                                         "first %3."))
+                       .arg(mstp_name)
+                       .arg(mstp_name.size())
+                       .arg(Kept);
+    return notices;
+}

@@ -5,6 +5,7 @@
 #include "communication/Comm_Params.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -40,6 +41,13 @@ Check_Result Check_Comm_Params(int product_type, const Comm_Params& values);
 // True when the text is NOT acceptable as a device name: it holds a character
 // other than a digit or a latin letter. The empty text is acceptable.
 bool Check_Device_Name(const QString& text);
+
+// What the device will keep of the BACnet device names, when it is less than
+// was typed: the field takes 32 (31 on MS/TP) characters while the device
+// holds 16, so a longer name is cut, and the serial image of the wired M-Bus
+// converters holds no name at all then. One notice per name; none when the
+// names fit. Saving goes on either way.
+QStringList Device_Name_Notices(int product_type, const Comm_Params& values);
 
 // Done when every rule passed, else the first failure as the error. checked,
 // when given, receives the values as the rules accepted them.

@@ -290,12 +290,6 @@ Template_Rows Check_Template_Tables(const Template_Tables& tables)
         if (v.WriteFrame.size() != v.LengthWriteFrame)
             out.Warnings << Byte_Count_Warning("BACnet Objects", row, v.WriteFrame.size(), "Length Write",
                                                v.LengthWriteFrame);
-        if (v.ON_Split1.size() > Station_Name_Length)
-            out.Warnings << QStringLiteral("[BACnet Objects] row %1: the name before the first number has %2 "
-                                           "characters, a station name holds %3")
-                                .arg(row)
-                                .arg(v.ON_Split1.size())
-                                .arg(Station_Name_Length);
         out.List_BACnet << v;
     }
     const Table_Model& requests = tables.Requests;

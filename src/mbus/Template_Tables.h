@@ -105,8 +105,7 @@ struct Template_Rows {
     // row 3!! Frames must be in ascending order"); empty when every row passed.
     QString Error;
     // What is accepted but looks wrong: a frame whose byte count differs from
-    // its Length Write or Frame Length, a name before the first number longer
-    // than a station name holds.
+    // its Length Write or Frame Length.
     QStringList Warnings;
     bool Ok() const { return Error.isEmpty(); }
 };
@@ -126,5 +125,3 @@ Device_Template Template_Of(const QList<TStruct_BACnet>& objects, const QList<TS
 bool Write_Template_Rows(const QString& path, const QList<TStruct_BACnet>& objects, const QList<TStruct_MBus>& requests,
                          QString* error);
 
-// The longest name a template should give before its first number.
-inline constexpr int Station_Name_Length = 16;

@@ -245,3 +245,42 @@ TEST(Comm_Checks, ControlloDatiShowsOneMessage)
     EXPECT_EQ(o.Text, Lang_Text(206));  // the first failure only
     EXPECT_TRUE(prompts.Errors.isEmpty());
 }
+
+TEST(Comm_Checks, DeviceNamesLongerThanTheDeviceHoldsAreNoticedNotRefused)
+{
+    const QString fits(16, u'a');
+    const QString longer(17, u'b');
+    struct Case {
+        int Product_Type;
+        const char* BACnet_Type;  // "" for a model without the selector
+        QString IP_Name, MSTP_Name;
+        QStringList Expected;
+    };
+    const QString ip_cut =
+        QStringLiteral("The BACnet device name \"%1\" has 17 characters: the device keeps its first 16.").arg(longer);
+    const QString mstp_cut =
+        QStringLiteral("The BACnet MS/TP device name \"%1\" has 17 characters: the device keeps its first 16.")
+            .arg(longer);
+    const QString mstp_none =
+        QStringLiteral("The BACnet MS/TP device name \"%1\" has 17 characters: the device holds at "
+                       "most 16, so it will have no name.")
+            .arg(longer);
+    const Case cases[] = {
+        {0, "0", fits, fits, {}},
+        {0, "0", longer, longer, {ip_cut}},  // the MS/TP name is not in use on BACnet/IP
+        {0, "1", longer, longer, {mstp_cut}},
+        {1, "1", fits, longer, {mstp_none}},  // the wired M-Bus converter's serial image
+        {20, "2", fits, longer, {mstp_none}},
+        {1001, "", longer, longer, {ip_cut}},
+        {1002, "", longer, longer, {}},  // no BACnet side
+    };
+    for (const Case& c : cases) {
+        Comm_Params v;
+        if (*c.BACnet_Type)
+            v.Set_Text("CB_BACnet_Type", c.BACnet_Type);
+        v.Set_Text("E_BACnet_Name_Station", c.IP_Name);
+        v.Set_Text("E_BACnet_Ser_Name_Station", c.MSTP_Name);
+        EXPECT_EQ(Device_Name_Notices(c.Product_Type, v), c.Expected)
+            << "product " << c.Product_Type << ", BACnet type " << c.BACnet_Type;
+    }
+}

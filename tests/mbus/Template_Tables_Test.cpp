@@ -188,24 +188,22 @@ TEST_F(Template_Tables_Test, Both_Tables_May_Be_Empty_And_End_At_Their_First_Emp
     EXPECT_EQ(out.List_BACnet.size(), 2);
 }
 
-TEST_F(Template_Tables_Test, Byte_Counts_Unlike_Their_Lengths_And_Long_Station_Names_Warn_Only)
+TEST_F(Template_Tables_Test, Byte_Counts_Unlike_Their_Lengths_Warn_Only)
 {
     QList<Object_Row> rows = Two_Fixed_Rows();
     rows[0][6] = "0";
     rows[0][7] = "0102";  // kept with Length Write 0
-    rows[1][10] = "Substation_North_1 xx' yy' zzz'";  // 18 characters before the first number
+    rows[1][10] = "Substation_North_1 xx' yy' zzz'";  // a long first piece is no reason to warn
     const QString thirty_bytes = QString("AB").repeated(30);
     const Template_Rows out = Check(rows, {Request("26", thirty_bytes)});
     ASSERT_TRUE(out.Ok()) << out.Error.toStdString();
     EXPECT_EQ(out.List_BACnet[0].WriteFrame, QByteArray("\x01\x02", 2));
     EXPECT_EQ(out.List_BACnet[0].LengthWriteFrame, 0);
     EXPECT_EQ(out.List_MBus[0].Frame.size(), 30);
-    ASSERT_EQ(out.Warnings.size(), 3);
+    ASSERT_EQ(out.Warnings.size(), 2);
     EXPECT_TRUE(out.Warnings[0].contains("[BACnet Objects] row 1")) << out.Warnings[0].toStdString();
-    EXPECT_TRUE(out.Warnings[1].contains("[BACnet Objects] row 2")) << out.Warnings[1].toStdString();
-    EXPECT_TRUE(out.Warnings[1].contains("18")) << out.Warnings[1].toStdString();
-    EXPECT_TRUE(out.Warnings[2].contains("[M-Bus Requests] row 1")) << out.Warnings[2].toStdString();
-    EXPECT_TRUE(out.Warnings[2].contains("30")) << out.Warnings[2].toStdString();
+    EXPECT_TRUE(out.Warnings[1].contains("[M-Bus Requests] row 1")) << out.Warnings[1].toStdString();
+    EXPECT_TRUE(out.Warnings[1].contains("30")) << out.Warnings[1].toStdString();
 }
 
 TEST(Template_Hex_Frame, Pairs_Of_Hex_Digits_In_Either_Case)

@@ -1,5 +1,6 @@
 #include "communication/ui/TFParGen.h"
 
+#include "communication/Comm_Checks.h"
 #include "communication/Comm_Form.h"
 #include "communication/ParGen_Keys.h"
 #include "shell/Lang_Texts.h"
@@ -577,8 +578,11 @@ void TFParGen::Form_Show()
 
 void TFParGen::Btn_OK_Click()
 {
-    if (Run_Shown([this](bool agreed) { return Save_Comm_Params(State(), Values(), Loaded_Whole, agreed); }))
-        accept();
+    if (!Run_Shown([this](bool agreed) { return Save_Comm_Params(State(), Values(), Loaded_Whole, agreed); }))
+        return;
+    if (const QStringList notices = Device_Name_Notices(Product_Type(), Values()); !notices.isEmpty())
+        Ask().Information(notices.join(u'\n'));
+    accept();
 }
 
 void TFParGen::Btn_Cancel_Click()

@@ -182,6 +182,21 @@ TEST(TFParGen, FailedCheckKeepsTheDialogOpenAndWritesNothing)
     EXPECT_FALSE(QFile::exists(State().File(Project_File::ParGen)));
 }
 
+TEST(TFParGen, ALongDeviceNameIsSavedWholeAndNoticed)
+{
+    Fixture f(1001);
+    f.Show();
+    const QString name = QStringLiteral("boilerroomnorth20");  // 17 characters
+    f.Edit("E_BACnet_Name_Station")->setText(name);
+    QTest::mouseClick(Child<QPushButton>(f.Dialog.get(), "Btn_OK"), Qt::LeftButton);
+    EXPECT_FALSE(f.Dialog->isVisible());
+    ASSERT_EQ(f.Prompts.Informations.size(), 1);
+    EXPECT_TRUE(f.Prompts.Informations[0].contains(name)) << f.Prompts.Informations[0].toStdString();
+    QFile written(State().File(Project_File::ParGen));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("<BACnet_NAME_STA>boilerroomnorth20</BACnet_NAME_STA>"));
+}
+
 TEST(TFParGen, DotKeyMovesThroughTheActiveAddressChains)
 {
     Fixture f(3);
