@@ -7,7 +7,6 @@
 #include "shell/Xml_Read.h"
 #include "shell/Xml_Write.h"
 
-#include <QHash>
 #include <array>
 
 namespace {
@@ -62,34 +61,6 @@ TVar_Dev Variable_Of(const Template_Variable& v, const QString& msb, const QStri
     d.Description = v.Description;
     return d;
 }
-
-// The template of a device, read once per file while a list is loaded.
-struct Template_Cache {
-    QString Dir;
-    QHash<QString, Template_Read> Read;
-
-    // The template, or nothing with the reason in *why.
-    const Device_Template* Find(const QString& name, QString* why)
-    {
-        const Template_Lookup t = Find_Template(Dir, name);
-        if (!t.Error.isEmpty()) {
-            *why = t.Error;
-            return nullptr;
-        }
-        if (!t.Found()) {
-            *why = QStringLiteral("the template %1 is missing").arg(name);
-            return nullptr;
-        }
-        auto it = Read.find(t.Path);
-        if (it == Read.end())
-            it = Read.insert(t.Path, Read_Device_Template(t.Path));
-        if (!it->Ok()) {
-            *why = it->Error;
-            return nullptr;
-        }
-        return &it->Template;
-    }
-};
 
 void Take_Panel(TDevice_BR& d, const Device_Panel& p)
 {
@@ -151,7 +122,7 @@ Device_Configuration Load_Configuration(const Project& project, const QString& t
         return c;
     }
     c.Converter = Template_Number(read.List.Type_Converter, 0);
-    Template_Cache cache{template_dir, {}};
+    Template_Cache cache(template_dir);
     for (qsizetype i = 0; i < read.List.Devices.size(); ++i) {
         const Device_Entry& e = read.List.Devices[i];
         TDevice_BR d;
@@ -165,7 +136,7 @@ Device_Configuration Load_Configuration(const Project& project, const QString& t
         d.SST = e.SST;
         d.Third_Field = e.Third_Field;
         QString why;
-        if (const Device_Template* t = cache.Find(e.Template, &why)) {
+        if (const Device_Template* t = cache.Template(e.Template, &why)) {
             d.Template_Found = true;
             d.Device_Type = Template_Number(t->Type, 0);
             d.Vars_List = Device_Variables(*t, d.MSB, d.SST, d.Third_Field);
@@ -197,9 +168,9 @@ TDevice_BR Add_Device(const Device_Panel& p, const QString& template_dir)
 {
     TDevice_BR d;
     Take_Panel(d, p);
-    Template_Cache cache{template_dir, {}};
+    Template_Cache cache(template_dir);
     QString why;
-    if (const Device_Template* t = cache.Find(p.Template, &why)) {
+    if (const Device_Template* t = cache.Template(p.Template, &why)) {
         d.Template_Found = true;
         d.Device_Type = Template_Number(t->Type, 0);
         d.Vars_List = Device_Variables(*t, d.MSB, d.SST, d.Third_Field);
@@ -210,9 +181,9 @@ TDevice_BR Add_Device(const Device_Panel& p, const QString& template_dir)
 void Modify_Device(TDevice_BR& d, const Device_Panel& p, const QString& template_dir)
 {
     Take_Panel(d, p);
-    Template_Cache cache{template_dir, {}};
+    Template_Cache cache(template_dir);
     QString why;
-    const Device_Template* t = cache.Find(p.Template, &why);
+    const Device_Template* t = cache.Template(p.Template, &why);
     d.Template_Found = t != nullptr;
     if (!t) {
         d.Vars_List.clear();

@@ -145,6 +145,39 @@ Template_Read Read_Device_Template(const QString& path)
     return read;
 }
 
+Template_Cache::Found Template_Cache::Find(const QString& name)
+{
+    auto lookup = Lookups.find(name);
+    if (lookup == Lookups.end())
+        lookup = Lookups.insert(name, Find_Template(Dir, name));
+    Found found{*lookup, nullptr};
+    if (!found.Lookup.Found())
+        return found;
+    auto read = Reads.find(found.Lookup.Path);
+    if (read == Reads.end())
+        read = Reads.insert(found.Lookup.Path, Read_Device_Template(found.Lookup.Path));
+    found.Read = &*read;
+    return found;
+}
+
+const Device_Template* Template_Cache::Template(const QString& name, QString* why)
+{
+    const Found found = Find(name);
+    if (!found.Lookup.Error.isEmpty()) {
+        *why = found.Lookup.Error;
+        return nullptr;
+    }
+    if (!found.Read) {
+        *why = QStringLiteral("the template %1 is missing").arg(name);
+        return nullptr;
+    }
+    if (!found.Read->Ok()) {
+        *why = found.Read->Error;
+        return nullptr;
+    }
+    return &found.Read->Template;
+}
+
 bool Write_Device_Template(std::unique_ptr<QSaveFile> file, const Device_Template& t, QString* error)
 {
     Xml_Writer w(std::move(file), Str(T::Root), Xml_Writer::No_Version_Comment);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSaveFile>
 #include <QString>
@@ -106,6 +107,29 @@ struct Template_Read {
     bool Ok() const { return Result == Loaded; }
 };
 Template_Read Read_Device_Template(const QString& path);
+
+// The templates of one folder as a compile or a device list needs them: each
+// name looked up and each file read once, however many devices name it.
+class Template_Cache {
+public:
+    explicit Template_Cache(QString template_dir) : Dir(std::move(template_dir)) { }
+
+    struct Found {
+        Template_Lookup Lookup;  // where the name led (or why it was refused)
+        const Template_Read* Read = nullptr;  // the file's reading; null without a file
+    };
+    // Valid as long as the cache.
+    Found Find(const QString& name);
+
+    // The template itself, or null with the reason in *why: a refused name,
+    // no such file, or a file that could not be read.
+    const Device_Template* Template(const QString& name, QString* why);
+
+private:
+    QString Dir;
+    QHash<QString, Template_Lookup> Lookups;  // by name as given
+    QHash<QString, Template_Read> Reads;  // by path
+};
 
 // Writes the template as template_dir/name. A name that is no plain file name
 // is refused; a failed save names the file and leaves an old one whole.

@@ -316,26 +316,23 @@ Compile_Status Load_Template_Devices(const Project& project, const QString& temp
     if (const std::optional<QString> e = Template_Name_Error(list.List, list_file))
         return File_Error(list_file, *e);
 
+    Template_Cache templates(template_dir);
     for (qsizetype d = 0; d < list.List.Devices.size(); ++d) {
         const Device_Entry& device = list.List.Devices[d];
         const int row = int(d + 1);
-        const Template_Lookup found = Find_Template(template_dir, device.Template);
-        if (!found.Error.isEmpty())
-            return File_Error(list_file, found.Error);
-        if (!found.Found()) {
+        const Template_Cache::Found found = templates.Find(device.Template);
+        if (!found.Lookup.Error.isEmpty())
+            return File_Error(list_file, found.Lookup.Error);
+        if (!found.Read || found.Read->Result == Template_Read::Missing) {
             warnings.push_back(Missing_Template_Warning(list_file, row, device.Template));
             continue;
         }
-        const Template_Read t = Read_Device_Template(found.Path);
-        if (t.Result == Template_Read::Missing) {
-            warnings.push_back(Missing_Template_Warning(list_file, row, device.Template));
-            continue;
-        }
+        const Template_Read& t = *found.Read;
         if (!t.Ok())
-            return File_Error(found.Path, t.Error);
+            return File_Error(found.Lookup.Path, t.Error);
 
         TNodo_Bank node;
-        Device_Reading reading{c, device, t.Template, found.Path, list_file, row, p};
+        Device_Reading reading{c, device, t.Template, found.Lookup.Path, list_file, row, p};
         if (Compile_Status s = reading.Read(node))
             return s;
         const int set = Find_Req_Set(c, device.Template);
@@ -345,7 +342,7 @@ Compile_Status Load_Template_Devices(const Project& project, const QString& temp
             node.NoBank_ID_Req = int(c.Template_Req_Sets.size());
             TDevice_Reqs requests;
             requests.Nome_File_Xml = device.Template;
-            if (Compile_Status s = Read_Requests(t.Template, found.Path, requests))
+            if (Compile_Status s = Read_Requests(t.Template, found.Lookup.Path, requests))
                 return s;
             c.Template_Req_Sets.push_back(std::move(requests));
         }
