@@ -38,8 +38,7 @@ bool Read_MBus_ParGen_Old(const ParGen_File& f, Image_Block& classic)
     classic.Put_Text(Classic::Device_Name, Classic::Device_Name_Width, f.Device_Text(P::BACnet_NAME_STA));
     classic.Put_U32(Classic::BACnet_Device_Instance, uint32_t(f.Int(P::BACnet_DEV_IDE)));
     classic.Put_U32(Classic::Other_Baud, MBus_Meter_Rate(f));
-    const int parity = f.Int_Or(P::Meter_Par, 2);
-    classic.Put_U16(Classic::Other_Parity, parity == 0 ? 0 : parity == 1 ? 3 : 2);
+    classic.Put_U16(Classic::Other_Parity, MBus_Meter_Parity_Code(f));
     return f.Is_One(P::BACnet_Desc_Chars_Limit);
 }
 

@@ -61,6 +61,12 @@ void Read_MSTP(const ParGen_File& f, int product_type, Image_Block& block, MBus_
 
 uint32_t MBus_Meter_Rate(const ParGen_File& f) { return Pick(Meter_Rates, f.Int_Or(P::Meter_Baud, 0), 2400u); }
 
+uint32_t MBus_Meter_Parity_Code(const ParGen_File& f)
+{
+    const int parity = f.Int_Or(P::Meter_Par, 2);
+    return parity == 0 ? 0 : parity == 1 ? 3 : 2;
+}
+
 uint32_t MBus_MSTP_Rate(int product_type, int index)
 {
     if (product_type == PT_MBus_BACnet)

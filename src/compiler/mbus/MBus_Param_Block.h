@@ -71,6 +71,10 @@ void Read_MBus_ParGen(const ParGen_File& file, int product_type, bool esp32_copy
 // The M-Bus line rate of Meter_Baud: a missing key gives the first rate of
 // the list (300), an index off the list 2400.
 uint32_t MBus_Meter_Rate(const ParGen_File& f);
+// The M-Bus line parity of Meter_Par as the older hardware and the
+// template-based masters take it: 0 stays 0, 1 gives 3, anything else
+// (missing included) 2.
+uint32_t MBus_Meter_Parity_Code(const ParGen_File& f);
 
 // The MS/TP rate of a BACnet_Ser_Baudrate index: the maker's model knows
 // nine rates from 1200, the others six from 9600.

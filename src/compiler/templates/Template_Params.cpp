@@ -1,5 +1,6 @@
 #include "compiler/templates/Template_Params.h"
 
+#include "compiler/mbus/MBus_Param_Block.h"
 #include "shell/Product_Types.h"
 
 #include <array>
@@ -9,16 +10,13 @@ using namespace Template_Block;
 
 namespace {
 
-constexpr std::array<uint32_t, 8> Meter_Rates = {300, 600, 1200, 2400, 4800, 9600, 19200, 38400};
 const QString Station_Default = QStringLiteral("devicename1");
 
 // The M-Bus line, read alike by the three models.
 void Read_Meter_Keys(const ParGen_File& f, Image_Block& b)
 {
-    const int baud = f.Int_Or(P::Meter_Baud, 0);
-    b.Put_U32(Meter_Baud, baud >= 0 && baud < int(Meter_Rates.size()) ? Meter_Rates[size_t(baud)] : 2400);
-    const int parity = f.Int_Or(P::Meter_Par, 2);
-    b.Put_U16(Meter_Parity, parity == 0 ? 0 : parity == 1 ? 3 : 2);
+    b.Put_U32(Meter_Baud, MBus_Meter_Rate(f));
+    b.Put_U16(Meter_Parity, MBus_Meter_Parity_Code(f));
     b.Put_U32(Request_Delay, uint32_t(f.Int_Or(P::Meter_Req_Delay, 60)));
     b.Put_U32(Wait_Answer, f.Is_One(P::Enable_Wait_Answer) ? uint32_t(f.Int_Or(P::Wait_Answer, 0)) : 0);
     b.Put_U32(Idle_Time, f.Is_One(P::Enable_Idle_Time) ? uint32_t(f.Int_Or(P::Idle_Time, 0)) : 0);
