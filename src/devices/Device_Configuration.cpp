@@ -204,7 +204,7 @@ int Used_Bytes(const QList<TDevice_BR>& devices)
             continue;
         bytes += (d.Node_State ? 4 : 0) + (d.Ide_Number ? 4 : 0);
         for (const TVar_Dev& v : d.Vars_List)
-            if (v.Object_Type == 2 || v.Object_Type == 13 || v.Object_Type == 23)
+            if (Is_Process_Data_Type(v.Object_Type))
                 bytes += 4;
     }
     return bytes;

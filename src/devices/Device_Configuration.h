@@ -117,6 +117,13 @@ TDevice_BR Add_Device(const Device_Panel& p, const QString& template_dir);
 // template gained are appended enabled, those it lost are dropped.
 void Modify_Device(TDevice_BR& d, const Device_Panel& p, const QString& template_dir);
 
+// The object types a PROFINET or Modbus TCP model carries in its process
+// data, four bytes each: analog value, multi-state input, accumulator.
+constexpr bool Is_Process_Data_Type(int object_type)
+{
+    return object_type == 2 || object_type == 13 || object_type == 23;
+}
+
 // The PROFINET output bytes the devices use: 4 per device with its node state,
 // 4 with its identification number, 4 per variable of object type 2, 13 or
 // 23, enabled or not; devices without their template count nothing.

@@ -1,6 +1,7 @@
 #include "exports/Template_Exports.h"
 
 #include "compiler/templates/Template_Loader.h"
+#include "devices/Device_Configuration.h"
 #include "shell/Obj_Count.h"
 #include "shell/Product_Types.h"
 
@@ -46,8 +47,7 @@ QString Access_Of(const TVar_BACnet& o)
 
 bool In_Register_Map(const TVar_BACnet& o)
 {
-    return o.NoBank_Kind == Template_Object_Kind::Variable &&
-           (o.NoBank_ObjType == 2 || o.NoBank_ObjType == 13 || o.NoBank_ObjType == 23);
+    return o.NoBank_Kind == Template_Object_Kind::Variable && Is_Process_Data_Type(o.NoBank_ObjType);
 }
 
 }  // namespace
