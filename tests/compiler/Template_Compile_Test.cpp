@@ -256,6 +256,13 @@ TEST(Template_Compile, ValuesTheDeviceCannotHoldRefuseTheCompile)
     } cases[] = {
         {"LengthWriteFrame", 2, "11", "section List_Variables, row 3: element LengthWriteFrame"},
         {"FrameLength", 1, "27", "section List_Requests, row 2: element FrameLength"},
+        {"FrameLength", 0, "-1", "section List_Requests, row 1: element FrameLength"},
+        // A byte of the device's records never takes what it cannot hold as another value.
+        {"PositionInFrame", 2, "275", "section List_Variables, row 3: element PositionInFrame"},
+        {"Byte_Frame", 0, "256", "section List_Variables, row 3: element Byte_Frame"},
+        {"PostOperation", 2, "-3", "section List_Variables, row 3: element PostOperation"},
+        {"PositionInFrame", 0, "300", "section List_Variables, row 1: element PositionInFrame"},  // the node-state row
+        {"NextStep", 1, "256", "section List_Requests, row 2: element NextStep"},
         {"ObjectType", 3, "256", "section List_Variables, row 4: element ObjectType"},
         {"ObjectType", 0, "300", "section List_Variables, row 1: element ObjectType"},  // the node-state row
         {"ON_Split1", 4, "\u0141odz", "section List_Variables, row 5: attribute ON_Split1"},

@@ -42,6 +42,29 @@ Compile_Error File_Error(const QString& file, const QString& detail)
     return e;
 }
 
+// The numbers of one template row, each refused when the device's field
+// cannot hold it (an 8-bit field more than 255, any field below 0); the first
+// refusal is kept.
+struct Row_Numbers {
+    const QString& File;
+    Formats::Name Section;
+    int Row;
+    Compile_Status Error;
+
+    int Get(const QString& text, int fallback, Formats::Name element, int high)
+    {
+        const int v = Template_Number(text, fallback);
+        if (!Error && (v < 0 || v > high))
+            Error = Template_Error(File, Section, Row, element,
+                                   QStringLiteral("%1 is no value the device takes (0 to %2)").arg(v).arg(high));
+        return v;
+    }
+    uint8_t Byte(const QString& text, int fallback, Formats::Name element)
+    {
+        return uint8_t(Get(text, fallback, element, std::numeric_limits<uint8_t>::max()));
+    }
+};
+
 // Reading one device against its template.
 struct Device_Reading {
     Template_Compile& C;
@@ -90,9 +113,10 @@ Compile_Status Device_Reading::Object_Texts(const Template_Variable& v, int row,
                                          QString::fromLatin1(element), *text, at);
     o.ObjectName = Object_Name(v.ON_Split, Device.MSB, Device.SST, Device.Third_Field);
     o.Description = v.Description;
-    o.Units = uint16_t(Template_Number(v.Units, 95));
-    o.Option = uint8_t(Template_Number(v.Options, 0));
-    return std::nullopt;
+    Row_Numbers n{Template_File, T::List_Variables, row, {}};
+    o.Units = uint16_t(n.Get(v.Units, 95, T::Units, std::numeric_limits<uint16_t>::max()));
+    o.Option = n.Byte(v.Options, 0, T::Options);
+    return n.Error;
 }
 
 // An object of a counted type gets the instance after those of its type
@@ -101,8 +125,11 @@ int Instance_After_Add(const Obj_Counter& count, int type) { return std::max(cou
 
 Compile_Status Device_Reading::Add_Frame_Variable(const Template_Variable& v, int row, int node_index, TNodo_Bank& node)
 {
-    const int frame = Template_Number(v.FrameNumber, 1);
-    const int position = Template_Number(v.PositionInFrame, 0);
+    Row_Numbers n{Template_File, T::List_Variables, row, {}};
+    const int frame = n.Byte(v.FrameNumber, 1, T::FrameNumber);
+    const int position = n.Byte(v.PositionInFrame, 0, T::PositionInFrame);
+    if (n.Error)
+        return n.Error;
     int type = 0;
     if (Compile_Status s = Object_Type(v, row, type))
         return s;
@@ -112,10 +139,10 @@ Compile_Status Device_Reading::Add_Frame_Variable(const Template_Variable& v, in
         TVars_MBus r;
         r.FrameNum = uint8_t(frame);
         r.Pos_Frame = uint8_t(position);
-        r.Dimension = uint8_t(Template_Number(v.Dimension, 1));
-        r.MoreVars = uint8_t(Template_Number(v.UsedInMoreVars, 0));
+        r.Dimension = n.Byte(v.Dimension, 1, T::Dimension);
+        r.MoreVars = n.Byte(v.UsedInMoreVars, 0, T::UsedInMoreVars);
         r.ObjType = uint8_t(type);
-        r.PostOpe = uint8_t(Template_Number(v.PostOperation, 0));
+        r.PostOpe = n.Byte(v.PostOperation, 0, T::PostOperation);
         r.Pos_Array = P;
         const int write_length = Template_Number(v.LengthWriteFrame, 0);
         if (write_length > TVars_W_MBus::Frame_In_Image)
@@ -130,13 +157,15 @@ Compile_Status Device_Reading::Add_Frame_Variable(const Template_Variable& v, in
             w.LenFrame = uint8_t(write_length);
             w.ObjType = r.ObjType;
             for (qsizetype i = 0; i < std::min<qsizetype>(v.Frame.size(), TVars_W_MBus::Frame_Room); ++i)
-                w.Frame[size_t(i)] = uint8_t(Template_Number(v.Frame[i], 0));
+                w.Frame[size_t(i)] = n.Byte(v.Frame[i], 0, T::Byte_Frame);
             w.ObjInstance = uint32_t(Instance_After_Add(C.Obj_Count, type));
             w.PostOpe = r.PostOpe;
             w.Dimension = r.Dimension;
             w.Pos_Array = P;
             node.List_Vars_W_MBus.push_back(w);
         }
+        if (n.Error)
+            return n.Error;
         node.List_Vars_MBus.push_back(r);
     }
 
@@ -162,9 +191,12 @@ Compile_Status Device_Reading::Add_Own_Object(const Template_Variable& v, int ro
     int type = 0;
     if (Compile_Status s = Object_Type(v, row, type))
         return s;
+    Row_Numbers n{Template_File, T::List_Variables, row, {}};
     TVar_BACnet o;
     o.FrameNum = 0;
-    o.Pos_Frame = uint8_t(Template_Number(v.PositionInFrame, 0));
+    o.Pos_Frame = n.Byte(v.PositionInFrame, 0, T::PositionInFrame);
+    if (n.Error)
+        return n.Error;
     o.NoBank_ObjType = uint8_t(type);
     o.Pos_Array = P;
     address = P;
@@ -231,22 +263,25 @@ Compile_Status Read_Requests(const Device_Template& t, const QString& template_f
             QStringLiteral("%1 requests, a device takes %2 at most").arg(t.Requests.size()).arg(Max_Requests));
     for (qsizetype i = 0; i < t.Requests.size(); ++i) {
         const Template_Request& q = t.Requests[i];
+        Row_Numbers n{template_file, T::List_Requests, int(i + 1), {}};
         TReqs_MBus r;
-        r.Step = uint8_t(Template_Number(q.Step, 1));
-        r.FrameNum = uint8_t(Template_Number(q.FrameNumber, 0));
+        r.Step = n.Byte(q.Step, 1, T::Step);
+        r.FrameNum = n.Byte(q.FrameNumber, 0, T::FrameNumber);
         const int length = Template_Number(q.FrameLength, 0);
-        if (length > TReqs_MBus::Frame_Room)
+        if (length < 0 || length > TReqs_MBus::Frame_Room)
             return Template_Error(template_file, T::List_Requests, int(i + 1), T::FrameLength,
                                   QStringLiteral("a request frame of %1 bytes, the device takes %2 at most")
                                       .arg(length)
                                       .arg(TReqs_MBus::Frame_Room));
         r.LenFrame = uint8_t(length);
         for (qsizetype b = 0; b < std::min<qsizetype>(q.Frame.size(), TReqs_MBus::Frame_Room); ++b)
-            r.Frame[size_t(b)] = uint8_t(Template_Number(q.Frame[b], 0));
-        r.ByteToChange = uint8_t(Template_Number(q.ByteToChange, 0));
-        r.Reply = uint8_t(Template_Number(q.Reply, 0));
-        r.NextStep = uint8_t(Template_Number(q.NextStep, 0));
-        r.VarForFrame = uint8_t(Template_Number(q.VariablesForFrame, 0));
+            r.Frame[size_t(b)] = n.Byte(q.Frame[b], 0, T::Byte_Frame);
+        r.ByteToChange = n.Byte(q.ByteToChange, 0, T::ByteToChange);
+        r.Reply = n.Byte(q.Reply, 0, T::Reply);
+        r.NextStep = n.Byte(q.NextStep, 0, T::NextStep);
+        r.VarForFrame = n.Byte(q.VariablesForFrame, 0, T::VariablesForFrame);
+        if (n.Error)
+            return n.Error;
         set.List_Reqs_MBus.push_back(r);
     }
     return std::nullopt;
