@@ -13,6 +13,7 @@
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "shell/ui/TFNew_Project.h"
 #include "support/Child.h"
+#include "support/New_Project_Steps.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 #include "support/When_Shown.h"
@@ -79,16 +80,7 @@ struct Model_Run {
         Program = std::make_unique<Arvento_Program>(Folder.Path());
         TFArventoreFirmWare& w = Program->Main_Window();
         w.show();
-        When_Shown<TFNew_Project>(
-            [](TFNew_Project* d) {
-                QTest::keyClicks(Child<QLineEdit>(d, "E_New_Proj"), "plant");
-                QTest::keyClick(Child<QLineEdit>(d, "E_New_Proj"), Qt::Key_Return);
-            },
-            Other_Window::Closed);
-        w.Btn_Click(Step_Button::Btn_New);
-        When_Shown<TFParGen>([](TFParGen* d) { QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton); },
-                             Other_Window::Closed);
-        w.Btn_Click(Step_Button::Btn_Prm_Gen);
+        New_Project_With_ParGen(w);
     }
     TFArventoreFirmWare& Window() { return Program->Main_Window(); }
 

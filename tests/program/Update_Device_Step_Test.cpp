@@ -11,6 +11,7 @@
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "shell/ui/TFNew_Project.h"
 #include "support/Child.h"
+#include "support/New_Project_Steps.h"
 #include "support/Program_Project.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
@@ -35,22 +36,6 @@ void Edit(QAbstractItemModel* grid, int row, int column, const QString& text)
 {
     ASSERT_GT(column, 0);
     EXPECT_TRUE(grid->setData(grid->index(row, column), text, Qt::EditRole)) << column;
-}
-
-// New project "plant", then Set Communication closed with OK.
-void New_Project_With_ParGen(TFArventoreFirmWare& w)
-{
-    When_Shown<TFNew_Project>(
-        [](TFNew_Project* d) {
-            QTest::keyClicks(Child<QLineEdit>(d, "E_New_Proj"), "plant");
-            QTest::keyClick(Child<QLineEdit>(d, "E_New_Proj"), Qt::Key_Return);
-        },
-        Other_Window::Closed);
-    w.Btn_Click(Step_Button::Btn_New);
-    EXPECT_EQ(State().Project_Name, "plant");
-    When_Shown<TFParGen>([](TFParGen* d) { QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton); },
-                         Other_Window::Closed);
-    w.Btn_Click(Step_Button::Btn_Prm_Gen);
 }
 
 }  // namespace
