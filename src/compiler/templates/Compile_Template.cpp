@@ -3,19 +3,16 @@
 #include "compiler/templates/Template_Images.h"
 #include "compiler/templates/Template_Loader.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 Compile_Error Too_Large(const Project& project, const QString& bank, qint64 bytes, qsizetype capacity)
 {
-    Compile_Error e;
-    e.File = project.File(Project_File::M_Bus_Custom_BR);
-    e.Message = QStringLiteral("The project cannot be compiled: its devices need %1 bytes in %2, the device holds "
-                               "%3 bytes. Remove devices or variables from %4.")
-                    .arg(bytes)
-                    .arg(bank)
-                    .arg(capacity)
-                    .arg(e.File);
-    return e;
+    constexpr qint64 Most = std::numeric_limits<int>::max();
+    return Table_Limit_Error(project.File(Project_File::M_Bus_Custom_BR), bank, int(std::min<qint64>(capacity, Most)),
+                             QStringLiteral("bytes"), int(std::min(bytes, Most)));
 }
 
 }  // namespace
