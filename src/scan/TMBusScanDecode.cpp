@@ -116,9 +116,28 @@ void TMBusScanDecode::Abort_Scan()
 
 void TMBusScanDecode::Set_Event_Run(bool run)
 {
-    Event_Run.store(run);
     QMetaObject::invokeMethod(
-        this, [this] { Apply_Event_Run(); }, Qt::QueuedConnection);
+        this,
+        [this, run] {
+            Park_Pending = false;
+            Event_Run = run;
+            Apply_Event_Run();
+        },
+        Qt::QueuedConnection);
+}
+
+void TMBusScanDecode::Park_When_Idle()
+{
+    Abort_Scan();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // A scan parked where it was must run its closing sequence first.
+            Park_Pending = Machine != nullptr;
+            Event_Run = Park_Pending;
+            Apply_Event_Run();
+        },
+        Qt::QueuedConnection);
 }
 
 bool TMBusScanDecode::Wait_Idle(int timeout_ms) const
@@ -131,7 +150,7 @@ void TMBusScanDecode::Apply_Event_Run()
 {
     if (!Step_Timer)
         return;
-    if (Event_Run.load() && Machine)
+    if (Event_Run && Machine)
         Step_Timer->start();
     else
         Step_Timer->stop();
@@ -234,6 +253,10 @@ void TMBusScanDecode::Finish(Scan_Outcome outcome)
     Machine.reset();
     Writer.reset();
     Transport.reset();
+    if (Park_Pending) {
+        Park_Pending = false;
+        Event_Run = false;
+    }
     Set_In_Scan(false);
     emit Phase_Changed(Scan_Phase::Idle);
     emit Scan_Finished(outcome);
@@ -293,3 +316,5 @@ bool Scan_Thread::Close_Scan()
     Scan->Set_Event_Run(false);
     return ended;
 }
+
+void Scan_Thread::Close_Scan_In_Background() { Scan->Park_When_Idle(); }

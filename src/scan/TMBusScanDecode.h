@@ -78,8 +78,14 @@ public:
     bool AbortScan() const { return Flags.Abort_Scan.load(); }
 
     // The dialog's Event_Run: false parks the loop after its current step (a
-    // running scan waits where it is), true lets it run again. Runs from the start.
+    // running scan waits where it is), true lets it run again. Runs from the
+    // start. Taken by the scan thread in the order it is called.
     void Set_Event_Run(bool run);
+    // Closing the dialog without waiting: a running scan is aborted and runs
+    // its closing sequence on in the scan thread, and the loop parks once no
+    // scan runs; without one it parks at once. A later Set_Event_Run(true)
+    // cancels the parking.
+    void Park_When_Idle();
     // Blocks the caller until no scan runs, at most timeout_ms; whether none runs.
     bool Wait_Idle(int timeout_ms) const;
 
@@ -129,7 +135,6 @@ private:
     std::shared_ptr<const Scan_Clock> Clock;
     Transport_Factory Factory;  // under Idle_Mutex
     Scan_Flags Flags;
-    std::atomic<bool> Event_Run{true};
     Wireless_Key_Gate Key_Gate;
     std::atomic<bool> Remote{false};  // of the running scan: how long its closing may take
     std::shared_ptr<TScan_Lists> Lists;  // under Idle_Mutex
@@ -138,6 +143,8 @@ private:
     mutable std::condition_variable Idle_Changed;
 
     // Scan thread only.
+    bool Event_Run = true;
+    bool Park_Pending = false;  // park once the running scan has finished
     std::unique_ptr<Sink> Report_Sink;
     std::unique_ptr<Scan_Transport> Transport;
     std::unique_ptr<Scan_Link> Link;
@@ -160,10 +167,14 @@ public:
 
     TMBusScanDecode* Worker() const { return Scan; }
 
-    // Closing the dialog: aborts a running scan, waits (bounded) for its
-    // closing sequence, which sends up to three disable commands, and parks
-    // the loop. Whether the scan had ended within the bound.
+    // Aborts a running scan, waits (bounded) for its closing sequence, which
+    // sends up to three disable commands, and parks the loop. Whether the
+    // scan had ended within the bound.
     bool Close_Scan();
+    // Closing the dialog: as Close_Scan, but the caller does not wait; the
+    // closing sequence runs on in the scan thread (TMBusScanDecode::Park_When_Idle),
+    // and the destructor still waits for it, bounded.
+    void Close_Scan_In_Background();
 
 private:
     QThread Thread;

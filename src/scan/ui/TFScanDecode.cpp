@@ -376,10 +376,10 @@ void TFScanDecode::FormShow()
 
 void TFScanDecode::done(int result)
 {
-    // Closing abandons a running scan: the converter is switched back (within
-    // the closing sequence's bound) and the thread parks.
+    // Closing abandons a running scan: the scan thread switches the converter
+    // back on its own, without holding up the window, and then parks.
     T_InScan->stop();
-    TR_ScanDecode->Close_Scan();
+    TR_ScanDecode->Close_Scan_In_Background();
     QDialog::done(result);
 }
 

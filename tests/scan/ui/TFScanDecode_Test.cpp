@@ -3,6 +3,7 @@
 #include "mbus/MBus_Network.h"
 #include "scan/Add_Wired_Answer.h"
 #include "scan/Scan_Fakes.h"
+#include "scan/Scan_Frames.h"
 #include "scan/Scan_Reports.h"
 #include "scan/Slave_MBus.h"
 #include "scan/TMBusScanDecode.h"
@@ -28,6 +29,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -267,6 +269,51 @@ TEST(TFScanDecode, ShowingTakesTheConverterAddressFromParGen)
     EXPECT_EQ(Child<QLineEdit>(s.D.get(), "E_IP3")->text(), "2");
     EXPECT_EQ(Child<QLineEdit>(s.D.get(), "E_IP4")->text(), "205");  // no key: the field keeps its text
     EXPECT_EQ(s.D->Current_Screen(), 1);
+}
+
+// Closing the dialog during a scan with a converter that leaves the disable
+// commands unanswered: the window is not held while the scan thread sends
+// all three, and the loop parks once they are through.
+TEST(TFScanDecode, ClosingDuringAScanDoesNotWaitForTheClosingSequence)
+{
+    std::atomic<int> requests{0};  // before the dialog: its thread counts until it ends
+    std::atomic<int> disables{0};
+    Scan_Dialog s;
+    Scan_Timing timing = Scan_Timing::Compressed();
+    timing.Gateway_Ms = 1500;  // each unanswered disable command holds the closing this long
+    s.D->Use_Scan_Thread(std::make_unique<Scan_Thread>(timing));
+    TMBusScanDecode* scan = s.D->Thread().Worker();
+    scan->Set_Transport_Factory([&](const Wired_Scan_Params&) {
+        auto t = std::make_unique<Fake_Transport>();
+        t->On_Send = [&](const QByteArray& bytes, Fake_Transport& to) {
+            if (bytes == Gateway_Text::Enable_Analyzer)
+                to.Answer(Gateway_Text::Analyzer_Enabled());
+            else if (bytes.startsWith("Varnel_S_M:"))
+                to.Answer(Gateway_Text::Done());
+            else if (bytes == Gateway_Text::Disable_Analyzer)
+                ++disables;
+            else
+                ++requests;
+        };
+        return t;
+    });
+    Child<QPushButton>(s.D.get(), "Btn_Start_Scan")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requests.load() >= 2; }, 10000));
+
+    s.D->reject();
+    EXPECT_TRUE(scan->InScan());  // the closing sequence runs on in the scan thread
+    ASSERT_TRUE(scan->Wait_Idle(30000));
+    EXPECT_EQ(disables.load(), 3);
+
+    // Parked: a scan started now sends nothing until the dialog shows again.
+    const int before = requests.load();
+    ASSERT_TRUE(scan->Start_Scan({}));
+    QTest::qWait(200);
+    EXPECT_EQ(requests.load(), before);
+    EXPECT_EQ(disables.load(), 3);
+    s.D->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return requests.load() > before; }, 10000));
+    s.D->reject();
 }
 
 // Type 21 as a user does it: a reception on the converter simulated on
