@@ -76,7 +76,7 @@ TEST(Gateway_Scan, Primary_Scan_Of_0_To_250_Finds_5_And_9_With_Three_Telegrams_O
 
 TEST(Gateway_Scan, Secondary_Scan_Finds_Both_Meters_Through_The_Collision_At_1FFFFFFF)
 {
-    Sim_Scan s("127.0.0.22");
+    Sim_Scan s("127.0.0.22", Roomy_Timing());
     ASSERT_TRUE(s.Sim.Bound());
     s.Sim.Bus.Meters.push_back(Meter(1, 0x12345678, {"04 13 11 00 00 00"}));
     s.Sim.Bus.Meters.push_back(Meter(2, 0x12345699, {"04 13 22 00 00 00"}));
@@ -107,7 +107,7 @@ TEST(Gateway_Scan, Secondary_Search_Goes_Down_To_The_Last_Digit_And_Back_Up)
 {
     // 12345678 and 12345679 collide on every digit but the last; 87654321
     // lies under another first digit. 12345679 gives two telegrams.
-    Sim_Scan s("127.0.0.28");
+    Sim_Scan s("127.0.0.28", Roomy_Timing());
     s.Sim.Bus.Meters.push_back(Meter(1, 0x12345678, {"04 13 11 00 00 00"}));
     s.Sim.Bus.Meters.push_back(Meter(2, 0x12345679, {"04 13 21 00 00 00 1F", "04 13 22 00 00 00"}));
     s.Sim.Bus.Meters.push_back(Meter(3, 0x87654321, {"04 13 33 00 00 00"}));
@@ -163,7 +163,7 @@ TEST(Gateway_Scan, Abort_Closes_With_Up_To_Three_Disable_Commands_And_No_Finishe
 
 TEST(Gateway_Scan, Datagrams_From_Another_Address_Or_Port_Or_Too_Long_Change_Nothing)
 {
-    Sim_Scan s("127.0.0.25");
+    Sim_Scan s("127.0.0.25", Roomy_Timing());
     s.Sim.Bus.Meters.push_back(Meter(5, 0x11111105, {"04 13 2A 00 00 00"}));
     Sim_Meter stranger = Meter(7, 0x77777777, {"04 13 07 00 00 00"});
     QUdpSocket other_host;
@@ -198,10 +198,10 @@ TEST(Gateway_Scan, Faulty_Answers_Of_One_Meter_Leave_The_Next_Meter_Found)
         {"wrong length", [](Sim_Meter& m) { m.Cut_Short = true; }},
         {"answer lost", [](Sim_Meter& m) { m.Drop_Answers = 1; }},
         // Late past its time-out: it arrives while address 6 is asked and is not 6's answer.
-        {"late answer", [](Sim_Meter& m) { m.Delay_Ms = Scan_Timing::Compressed().Req_UD2_Timeout(2400, false) + 15; }},
+        {"late answer", [](Sim_Meter& m) { m.Delay_Ms = Roomy_Timing().Req_UD2_Timeout(2400, false) + 15; }},
     };
     for (const Case& c : cases) {
-        Sim_Scan s("127.0.0.27");
+        Sim_Scan s("127.0.0.27", Roomy_Timing());
         s.Sim.Bus.Meters.push_back(Meter(5, 0x11111105, {"04 13 2A 00 00 00"}));
         c.fault(s.Sim.Bus.Meters.back());
         s.Sim.Bus.Meters.push_back(Meter(6, 0x11111106, {"04 13 2B 00 00 00"}));

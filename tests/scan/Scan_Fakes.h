@@ -2,6 +2,7 @@
 
 #include "scan/Scan_Clock.h"
 #include "scan/Scan_Machine.h"
+#include "scan/Scan_Timing.h"
 #include "scan/Scan_Transport.h"
 
 #include <QByteArray>
@@ -38,5 +39,16 @@ struct Recording_Sink final : Scan_Report_Sink {
     void Telegram(const Wired_Telegram& t) override { Telegrams.push_back(t); }
     void Phase(Scan_Phase p) override { Phases.push_back(p); }
 };
+
+// The compressed timing with room for a meter's answer: the simulator
+// answers from the test's thread, which a loaded machine may hold up for
+// longer than the compressed time-outs. For scans that ask few addresses or
+// get an answer to every request, where the time-outs cost little.
+inline Scan_Timing Roomy_Timing()
+{
+    Scan_Timing t = Scan_Timing::Compressed();
+    t.Frame_Margin_Ms = 400;
+    return t;
+}
 
 inline QByteArray Hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }

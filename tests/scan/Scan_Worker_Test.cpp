@@ -33,7 +33,7 @@ namespace {
 
 TEST(Scan_Worker, A_Second_Start_While_Scanning_Is_Refused_And_Changes_Nothing)
 {
-    Sim_Scan s("127.0.0.31");
+    Sim_Scan s("127.0.0.31", Roomy_Timing());
     s.Sim.Bus.Meters.push_back({});
     s.Sim.Bus.Meters.back().Primary = 3;
     s.Sim.Bus.Meters.back().Telegrams = {Hex("04 13 2A 00 00 00")};

@@ -81,7 +81,9 @@ TEST(Serial_Scan, Primary_Scan_Over_A_Pseudo_Terminal_Finds_The_Meter)
     peer.Chunk_Bytes = 7;  // the telegram comes in pieces, as on a real line
 
     auto lists = std::make_shared<TScan_Lists>();
-    Scan_Thread thread(Scan_Timing::Compressed());
+    Scan_Timing timing = Roomy_Timing();
+    timing.Serial_Idle_Min_Ms = 200;  // far longer than the pauses between the pieces
+    Scan_Thread thread(timing);
     TMBusScanDecode* scan = thread.Worker();
     scan->Set_Result_Lists(lists);
     Report_Log log(scan);

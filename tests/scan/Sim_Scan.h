@@ -2,6 +2,7 @@
 
 #include "Gateway_Simulator.h"
 #include "Report_Log.h"
+#include "Scan_Fakes.h"
 #include "scan/Slave_MBus.h"
 #include "scan/TMBusScanDecode.h"
 #include "shell/Scan_Lists.h"
@@ -9,18 +10,22 @@
 #include <QElapsedTimer>
 #include <memory>
 
-// A scan by the real worker, on its own thread with the compressed timing,
-// against a gateway simulator on a loopback address of the test's choosing.
+// A scan by the real worker, on its own thread with the compressed timing
+// (or another), against a gateway simulator on a loopback address of the
+// test's choosing.
 struct Sim_Scan {
     Gateway_Simulator Sim;
     std::shared_ptr<TScan_Lists> Lists = std::make_shared<TScan_Lists>();
-    std::unique_ptr<Scan_Thread> Thread = std::make_unique<Scan_Thread>(Scan_Timing::Compressed());
-    TMBusScanDecode* Scan = Thread->Worker();
-    Report_Log Log{Scan};
+    Scan_Timing Timing;
+    std::unique_ptr<Scan_Thread> Thread;
+    TMBusScanDecode* Scan;
+    Report_Log Log;
     Wired_Scan_Params Params;
     qint64 Elapsed_Ms = 0;
 
-    explicit Sim_Scan(const char* address) : Sim(QHostAddress(QString::fromLatin1(address)))
+    explicit Sim_Scan(const char* address, const Scan_Timing& timing = Scan_Timing::Compressed())
+        : Sim(QHostAddress(QString::fromLatin1(address))), Timing(timing),
+          Thread(std::make_unique<Scan_Thread>(timing)), Scan(Thread->Worker()), Log(Scan)
     {
         Scan->Set_Result_Lists(Lists);
         Params.IP_Address = QString::fromLatin1(address);
