@@ -5,10 +5,10 @@
 
 Wired_Answer_Writer::Wired_Answer_Writer(std::shared_ptr<TScan_Lists> lists) : Lists(std::move(lists)) { }
 
-int Wired_Answer_Writer::Add_Wired_Answer(const Wired_Telegram& t)
+void Wired_Answer_Writer::Add_Wired_Answer(const Wired_Telegram& t)
 {
     if (!Lists || t.Meter_Index < 0)
-        return -1;
+        return;
     const auto at = static_cast<size_t>(t.Meter_Index);
     TScan_Lists::Locked l = Lists->Lock();
     if (t.New_Meter || at >= Meters.size() || !Meters[at]) {
@@ -21,14 +21,10 @@ int Wired_Answer_Writer::Add_Wired_Answer(const Wired_Telegram& t)
         meter->Status = t.Status;
         meter->descmedium = Medium_Description(t.Medium);
         meter->descManufacture = Trova_Man(t.Manufacturer);
-        if (Meters.size() <= at) {
+        if (Meters.size() <= at)
             Meters.resize(at + 1);
-            List_Index.resize(at + 1, -1);
-        }
         Meters[at] = meter;
-        List_Index[at] = static_cast<int>(l.Slave_MBus_List.size());
         l.Slave_MBus_List.append(meter);
     }
     Decode_Telegram_Records(t, Meters[at]->List_Var);
-    return List_Index[at];
 }

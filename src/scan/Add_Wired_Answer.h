@@ -17,11 +17,9 @@ struct TSlave_MBus;
 class Wired_Answer_Writer {
 public:
     explicit Wired_Answer_Writer(std::shared_ptr<TScan_Lists> lists);
-    // The meter's index in Slave_MBus_List when it was appended, -1 without lists.
-    int Add_Wired_Answer(const Wired_Telegram& telegram);
+    void Add_Wired_Answer(const Wired_Telegram& telegram);
 
 private:
     std::shared_ptr<TScan_Lists> Lists;
     std::vector<std::shared_ptr<TSlave_MBus>> Meters;  // by Wired_Telegram::Meter_Index
-    std::vector<int> List_Index;
 };

@@ -35,7 +35,6 @@ struct Scan_Progress {
 // Decode_Telegram_Records.
 struct Wired_Telegram {
     int Meter_Index = -1;
-    int List_Index = -1;  // the meter's place in Slave_MBus_List, when the worker keeps the lists
     bool New_Meter = false;
     int Telegram_Number = 0;  // 0 for a meter's first telegram
     uint8_t C_Field = 0;

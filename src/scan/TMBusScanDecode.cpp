@@ -13,10 +13,9 @@ public:
     void Progress(const Scan_Progress& report) override { emit Owner.Progress_Report(report); }
     void Telegram(const Wired_Telegram& telegram) override
     {
-        Wired_Telegram t = telegram;
         if (Owner.Writer)
-            t.List_Index = Owner.Writer->Add_Wired_Answer(t);
-        emit Owner.Telegram_Read(t);
+            Owner.Writer->Add_Wired_Answer(telegram);
+        emit Owner.Telegram_Read(telegram);
     }
     void Phase(Scan_Phase phase) override { emit Owner.Phase_Changed(phase); }
     void Wireless_Meter(int row) override { emit Owner.Wireless_Meter_Heard(row); }
