@@ -62,10 +62,13 @@ TEST(Scan_Worker, Closing_The_Dialog_Aborts_And_Waits_For_The_Disable_Commands_T
     EXPECT_TRUE(s.Thread->Close_Scan());
     EXPECT_LE(clock.elapsed(), s.Scan->Closing_Bound_Ms());
     EXPECT_FALSE(s.Scan->InScan());
-    QTest::qWait(100);
-    const auto sent = s.Sim.From_Program();
     const QByteArray disable("Varnel_Disable_Analyzer_Mode");
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), disable), 3);
+    const auto disables = [&] {
+        const auto sent = s.Sim.From_Program();
+        return std::count(sent.begin(), sent.end(), disable);
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return disables() >= 3; }, 5000));  // the simulator reads them now
+    EXPECT_EQ(disables(), 3);
     EXPECT_EQ(s.Sim.Current_Mode, Gateway_Simulator::Mode::Normal);
     ASSERT_TRUE(s.Log.Wait_Finished(1000));
     EXPECT_FALSE(s.Log.Finished.front().Finished_Report);
@@ -90,8 +93,7 @@ TEST(Scan_Worker, The_Thread_Ends_Cleanly_While_A_Scan_Runs_And_While_Parked)
         clock.start();
         s.Thread.reset();  // aborts, waits for the closing sequence, ends the thread
         EXPECT_LE(clock.elapsed(), Scan_Timing::Compressed().Closing_Bound_Ms(false) + 1000);
-        QTest::qWait(100);
-        EXPECT_EQ(s.Sim.Current_Mode, Gateway_Simulator::Mode::Normal);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return s.Sim.Current_Mode == Gateway_Simulator::Mode::Normal; }, 5000));
     }
     {
         Scan_Thread parked(Scan_Timing::Compressed());
