@@ -277,6 +277,28 @@ TEST(Template_Compile, ValuesTheDeviceCannotHoldRefuseTheCompile)
     }
 }
 
+TEST(Template_Compile, DeviceNumbersItsFieldsCannotHoldRefuseTheCompile)
+{
+    struct Case {
+        QString Device::*Field;
+        QString Text;
+        const char* Named;
+    } cases[] = {
+        {&Device::ID_MBus, "-1", "section List_Devices, row 2: element ID_MBus"},
+        {&Device::Node_State, "256", "section List_Devices, row 2: element Node_State"},
+        {&Device::Ident, "-1", "section List_Devices, row 2: element Identification_Number"},
+    };
+    for (const Case& c : cases) {
+        Device bad;
+        bad.*c.Field = c.Text;
+        Template_Project p(PT_BACnetIP_Slave_MBus_Master, {Device{}, bad});
+        const QString e = p.Update();
+        EXPECT_TRUE(e.contains(QStringLiteral("M_Bus_Custom_BR.xml"))) << e.toStdString();
+        EXPECT_TRUE(e.contains(QString::fromLatin1(c.Named))) << e.toStdString();
+        EXPECT_FALSE(p.Has_Bank("bank3.bin")) << c.Named;
+    }
+}
+
 TEST(Template_Compile, ATemplateNameOutsideTheTemplateFolderIsRefused)
 {
     Device d;

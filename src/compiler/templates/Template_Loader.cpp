@@ -215,10 +215,15 @@ Compile_Status Device_Reading::Add_Own_Object(const Template_Variable& v, int ro
 Compile_Status Device_Reading::Read(TNodo_Bank& node)
 {
     node.Dev_Type = uint16_t(Template_Number(Template.Type, 0));
-    node.ID_Type = uint8_t(Template_Number(Device.ID_Type, 0));
-    node.ID_MBus = uint32_t(Template_Number(Device.ID_MBus, 0));
-    node.Node_State = uint8_t(Template_Number(Device.Node_State, 0));
-    node.Ide_Number = uint8_t(Template_Number(Device.Identification_Number, 0));
+    // The device's own numbers, refused like a template's when a hand-edited
+    // list holds one its field cannot take.
+    Row_Numbers d{List_File, L::List_Devices, Device_Row, {}};
+    node.ID_Type = d.Byte(Device.ID_Type, 0, L::ID_Type);
+    node.ID_MBus = uint32_t(d.Get(Device.ID_MBus, 0, L::ID_MBus, std::numeric_limits<int>::max()));
+    node.Node_State = d.Byte(Device.Node_State, 0, L::Node_State);
+    node.Ide_Number = d.Byte(Device.Identification_Number, 0, L::Identification_Number);
+    if (d.Error)
+        return d.Error;
     node.NoBank_ID_Text = Device.ID_MBus;
     node.NoBank_Row = Device_Row;
     const int node_index = int(C.Template_Nodes.size());
