@@ -1,6 +1,7 @@
 #include "communication/Comm_Checks.h"
 
 #include "communication/ParGen_Keys.h"
+#include "formats/DMX_Default_Values.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
 #include "shell/Product_Types.h"
@@ -298,7 +299,8 @@ void Protocol_Side(Rules& r, int pt)
         r.Range(QStringLiteral("E_KNX_Delay_Packets"), 0, 1000, 2346);
         break;
     case PT_BACnet_DMX:
-        r.Range(QStringLiteral("E_DMX_Num_Channel"), 24, 512, 1061);
+        r.Range(QStringLiteral("E_DMX_Num_Channel"), Formats::DMX_Default_Values::Fewest_Entered_Channels,
+                Formats::DMX_Default_Values::Channels, 1061);
         break;
     case PT_BACnet_SNMP_Manager:
         r.Address(QStringLiteral("E_%K%N_SNMP_Manager"), QStringLiteral("CB_SNMP_Manager_En_GAT"), 1081);

@@ -98,7 +98,7 @@ int DMX_Channels_Of(const Project& project)
     const int n = par.Ok() ? Key_Int(par.Root, QString::fromLatin1(Formats::ParGen::DMX_Num_Channels),
                                      Formats::DMX_Default_Values::Channels)
                            : Formats::DMX_Default_Values::Channels;
-    return std::clamp(n, 1, Formats::DMX_Default_Values::Channels);
+    return Formats::DMX_Default_Values::Channel_Count(n);
 }
 
 int Cell_Int(const Table_Model& t, int row, int col, int fallback) { return Parse_Int_Or(t.Cell(row, col), fallback); }

@@ -43,6 +43,12 @@ TEST(Compile_DMX, ImageAndChannels)
         {"<Par_Gen><DMX_Num_Channels>24</DMX_Num_Channels></Par_Gen>", 0, 24},
         {"<Par_Gen><DMX_DMX>1</DMX_DMX></Par_Gen>", 0, 512},
         {"<Par_Gen><DMX_DMX>0</DMX_DMX><DMX_Num_Channels>600</DMX_Num_Channels></Par_Gen>", 512, 0},
+        // Outside 1 to 512 the nearer end, the channels the default-values editor shows.
+        {"<Par_Gen><DMX_Num_Channels>513</DMX_Num_Channels></Par_Gen>", 0, 512},
+        {"<Par_Gen><DMX_Num_Channels>512</DMX_Num_Channels></Par_Gen>", 0, 512},
+        {"<Par_Gen><DMX_Num_Channels>1</DMX_Num_Channels></Par_Gen>", 0, 1},
+        {"<Par_Gen><DMX_Num_Channels>0</DMX_Num_Channels></Par_Gen>", 0, 1},
+        {"<Par_Gen><DMX_DMX>0</DMX_DMX><DMX_Num_Channels>-5</DMX_Num_Channels></Par_Gen>", 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ParGen);

@@ -40,7 +40,8 @@ TEST_F(DMX_Default_Values_Test, The_Channel_Count_Of_The_Project_Sets_The_Rows)
         const char* ParGen;  // nullptr: no ParGen.xml
         int Rows;
     } cases[] = {
-        {nullptr, 512}, {"24", 24}, {"512", 512}, {"abc", 512}, {"600", 512}, {"0", 1}, {"-5", 1}, {"$20", 32},
+        {nullptr, 512}, {"24", 24}, {"512", 512}, {"abc", 512}, {"600", 512},
+        {"0", 1},       {"-5", 1},  {"$20", 32},  {"1", 1},     {"513", 512},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ParGen ? c.ParGen : "no ParGen.xml");

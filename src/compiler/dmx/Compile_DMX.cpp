@@ -40,8 +40,8 @@ Compile_Status Read_ParGen_DMX(const Project& project, Image_Block& b, bool& lon
         return std::nullopt;
     Read_ParGen_Gen2_BACnet_Side(f, Gen2_Reader::DMX, b, long_names);
     dmx_mode = f.Int_Or(P::DMX_DMX, 1);
-    // A universe has 512 channels; the count is kept to them as the table is.
-    const uint32_t channels = uint32_t(std::clamp(f.Int_Or(P::DMX_Num_Channels, D::Channels), 0, D::Channels));
+    // The count the default-values editor shows rows for.
+    const uint32_t channels = uint32_t(D::Channel_Count(f.Int_Or(P::DMX_Num_Channels, D::Channels)));
     b.Put_U16(Gen2::DMX_In_Channels, dmx_mode == 0 ? channels : 0);
     b.Put_U16(Gen2::DMX_Out_Channels, dmx_mode == 0 ? 0 : channels);
     return f.Status();
