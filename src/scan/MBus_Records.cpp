@@ -388,6 +388,14 @@ int Count_Data_Records(int Last, std::span<const uint8_t> Data, qsizetype* Text_
     return records;
 }
 
+int Data_Records_Result(int Last, std::span<const uint8_t> Data)
+{
+    Walk walk{Data, Limit_Of(Last, Data)};
+    Record_Layout layout;
+    while (walk.Next(layout) != Walk_Step::End) { }
+    return walk.Result;
+}
+
 int Decode_Data_Records(TVariable_MBus_List& List, int Last, bool Clear_List, std::span<const uint8_t> Data,
                         TMBusType MBus_Type, QChar Decimal_Separator)
 {

@@ -29,6 +29,10 @@ int Decode_Data_Records(TVariable_MBus_List& List, int Last, bool Clear_List, st
 // given, receives the most characters their texts need.
 int Count_Data_Records(int Last, std::span<const uint8_t> Data, qsizetype* Text_Chars = nullptr);
 
+// What Decode_Data_Records returns for the telegram (0 when it announces
+// that more records follow), found by the boundary walk alone.
+int Data_Records_Result(int Last, std::span<const uint8_t> Data);
+
 // The data bytes of a variable-length record by its LVAR (EN 13757-3):
 // characters 0x00..0xBF, BCD 0xC0..0xDF, binary 0xE0..0xEF, 0xF0..0xF4
 // (16 to 32 bytes), 0xF5 (48) and 0xF6 (64); a reserved code has none.

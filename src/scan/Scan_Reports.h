@@ -82,6 +82,10 @@ QString Secondary_Address_Text(uint32_t identification);
 int Decode_Telegram_Records(const Wired_Telegram& telegram, TVariable_MBus_List& list,
                             QChar decimal_separator = Get_Decimal_Separator());
 
+// True when the telegram announced more records (DIF 0x1F), found without
+// decoding them.
+bool Telegram_Announces_More(const Wired_Telegram& telegram);
+
 Q_DECLARE_METATYPE(Scan_Progress)
 Q_DECLARE_METATYPE(Wired_Telegram)
 Q_DECLARE_METATYPE(Scan_Phase)

@@ -100,9 +100,7 @@ bool Wired_Scan::Add_Wired_Answer(const QByteArray& frame)
     t.Access_Number = Byte_At(frame, 15);
     t.Status = Byte_At(frame, 16);
     t.Frame = frame;
-    Scratch.clear();
-    t.More_Records = Decode_Telegram_Records(t, Scratch, QChar('.')) == 0;
-    Scratch.clear();
+    t.More_Records = Telegram_Announces_More(t);
     if (t.New_Meter)
         Meter_Identification = t.Identification;
     ++Result_Kept.Telegrams;

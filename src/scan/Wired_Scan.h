@@ -76,5 +76,4 @@ private:
     int Count_Disable_Analyzer = 0;
     bool Enable_Send_In_Last_Step = false;
     int Type_To_Send_In_Last_Step = 0;
-    TVariable_MBus_List Scratch;
 };

@@ -249,3 +249,39 @@ TEST(Decode_Robustness, Bytes_After_Last_Change_Nothing)
         }
     }
 }
+
+// The scan learns from the boundary walk alone whether a telegram announces
+// more records: it must say what the decoding says, whatever the stream and
+// wherever it is cut.
+TEST(Decode_Robustness, The_Walk_Tells_More_Records_As_The_Decoding_Does)
+{
+    Random random(11);
+    int announced = 0;
+    for (int round = 0; round < 5000; ++round) {
+        std::vector<uint8_t> area;
+        const int records = int(random() % 5);
+        for (int k = 0; k < records; ++k)
+            Append_Record(random, area);
+        switch (random() % 3) {
+        case 0:
+            area.push_back(0x1F);  // more records follow
+            break;
+        case 1:
+            area.push_back(0x0F);  // manufacturer data follows
+            area.push_back(uint8_t(random()));
+            break;
+        default:
+            break;
+        }
+        const size_t cut = (random() % 4 == 0) ? random() % (area.size() + 1) : area.size();
+        const std::span<const uint8_t> data = std::span(area).first(cut);
+        if (data.empty())
+            continue;
+        TVariable_MBus_List records_made;
+        const int last = int(data.size()) - 1;
+        const int decoded = Decode_Data_Records(records_made, last, true, data, mtWired, u'.');
+        ASSERT_EQ(Data_Records_Result(last, data), decoded) << "round " << round;
+        announced += decoded == 0;
+    }
+    EXPECT_GT(announced, 0);  // the streams did announce more records
+}
