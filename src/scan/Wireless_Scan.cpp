@@ -52,8 +52,12 @@ void Wireless_Key_Gate::Close()
 std::optional<TWireless_Key_Request> Wireless_Key_Gate::Take()
 {
     std::lock_guard lock(Mutex);
-    std::optional<TWireless_Key_Request> request;
-    request.swap(Pending);
+    std::optional<TWireless_Key_Request> request = Pending;
+    // Emptying the optional leaves its bytes where they were: the key is
+    // wiped first, so that only the taker holds it.
+    if (Pending)
+        explicit_bzero(Pending->Key.data(), Pending->Key.size());
+    Pending.reset();
     return request;
 }
 

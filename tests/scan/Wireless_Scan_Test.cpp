@@ -12,7 +12,9 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,30 @@ struct Reception {
     QSignalSpy Phases;
     QSignalSpy Finished;
 };
+
+// Whether the key's sixteen bytes lie anywhere in the object's memory.
+template <typename T>
+bool Holds_Key(const T& object, const TAES_Key& key)
+{
+    const auto* first = reinterpret_cast<const unsigned char*>(&object);
+    const auto* last = first + sizeof(T);
+    return std::search(first, last, key.begin(), key.end()) != last;
+}
+
+TEST(Wireless_Scan, The_Key_Gate_Keeps_No_Copy_Of_A_Key_It_Handed_On)
+{
+    TScan_Lists lists;
+    lists.Lock().Slave_wMBus_List.append(std::make_shared<TSlave_wMBus>());
+    Wireless_Key_Gate gate;
+    gate.Open(rmTelit);
+    ASSERT_TRUE(gate.Insert(lists, 0, Key));
+    ASSERT_TRUE(Holds_Key(gate, Key)) << "the waiting request holds the key";
+    std::optional<TWireless_Key_Request> request = gate.Take();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->Key, Key);
+    EXPECT_FALSE(Holds_Key(gate, Key));
+    EXPECT_FALSE(gate.Take());
+}
 
 TEST(Wireless_Scan, Telit_Reception_Key_Download_And_Stop)
 {
