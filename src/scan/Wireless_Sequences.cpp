@@ -1,5 +1,9 @@
 #include "scan/Wireless_Sequences.h"
 
+#include <charconv>
+#include <string.h>
+#include <utility>
+
 namespace {
 
 constexpr char CR = 0x0D;
@@ -11,9 +15,26 @@ TWireless_Step Telit(const QByteArray& command)
     return {command + CR, TWireless_Answer::Telit_OK, TWireless_Wait::Command};
 }
 
+void Append_Decimal(QByteArray& text, int value)
+{
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, qsizetype(end - digits));
+    explicit_bzero(digits, sizeof digits);
+}
+
+// "ATSn=v" CR written into one buffer: a register that takes a key byte
+// leaves no copy of it behind in a temporary.
 TWireless_Step Telit_Register(int number, int value)
 {
-    return Telit("ATS" + QByteArray::number(number) + '=' + QByteArray::number(value));
+    QByteArray command;
+    command.reserve(32);  // never grown, so never copied
+    command.append("ATS");
+    Append_Decimal(command, number);
+    command.append('=');
+    Append_Decimal(command, value);
+    command.append(CR);
+    return {std::move(command), TWireless_Answer::Telit_OK, TWireless_Wait::Command};
 }
 
 TWireless_Step Byte(uint8_t b, TWireless_Answer answer, TWireless_Wait wait = TWireless_Wait::Command)
