@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <string.h>
 
 namespace {
 QComboBox* List(QWidget* parent, const char* name, const QStringList& items, int current = 0)
@@ -731,7 +732,7 @@ void TFScanDecode::ASG_WirelessDblClickCell(int row)
         Insert_Wireless_Key(row, key);
     else
         TR_ScanDecode->Worker()->Insert_Wireless_Key(row, key);
-    key.fill(0);
+    explicit_bzero(key.data(), key.size());  // a fill of a dying array may be left out by the compiler
 }
 
 void TFScanDecode::Wireless_Meter_Heard(int row)
