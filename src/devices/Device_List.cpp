@@ -11,7 +11,7 @@ namespace L = Formats::Device_List;
 
 namespace {
 
-QString Str(Formats::Name n) { return QString::fromLatin1(n); }
+using Formats::Str;
 
 QString Text_Of(const QDomElement& parent, Formats::Name name) { return Child(parent, Str(name)).text(); }
 

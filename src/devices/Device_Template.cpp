@@ -16,7 +16,7 @@ namespace T = Formats::Device_Template;
 
 namespace {
 
-QString Str(Formats::Name n) { return QString::fromLatin1(n); }
+using Formats::Str;
 
 // The text of the first child of that name; empty when there is none.
 QString Text_Of(const QDomElement& parent, Formats::Name name) { return Child(parent, Str(name)).text(); }

@@ -14,6 +14,9 @@ namespace Formats {
 using Name = const char*;
 using Names = std::span<const Name>;
 
+// A name as the text the XML reader and writer take.
+inline QString Str(Name n) { return QString::fromLatin1(n); }
+
 // Whether the list holds the name, spelt exactly (names are case-sensitive).
 bool Holds(Names names, const QString& name);
 

@@ -27,7 +27,7 @@ int Found_BACnet_EngUnits(int tod, int vife) { return MBus_To_BACnet_Unit(tod, v
 
 namespace {
 
-QString Str(Formats::Name n) { return QString::fromLatin1(n); }
+using Formats::Str;
 
 // The attribute as a whole number inside the range of its field, or nothing.
 template <typename T>

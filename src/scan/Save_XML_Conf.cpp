@@ -12,7 +12,7 @@
 namespace M = Formats::M_Bus;
 
 namespace {
-QString Str(Formats::Name n) { return QString::fromLatin1(n); }
+using Formats::Str;
 QString Num(auto v) { return QString::number(v); }
 QString Flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 

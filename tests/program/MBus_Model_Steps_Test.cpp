@@ -49,8 +49,8 @@ bool Leaves_The_Program(Step_Button b)
 
 TEST(MBus_Model_Steps, Every_Step_Button_Answers)
 {
-    for (const int type :
-         {PT_MBus_BACnet, PT_MBus_BACnet_Customer, PT_BACnetIP_Slave_MBus_Master, PT_PROFINET_MBus_Master}) {
+    for (const int type : {PT_MBus_BACnet, PT_MBus_BACnet_Customer, PT_wMBus_BACnet_Slave,
+                           PT_BACnetIP_Slave_MBus_Master, PT_PROFINET_MBus_Master, PT_ModbusTCP_Slave_MBus_Master}) {
         SCOPED_TRACE(type);
         Temp_Folder folder;
         Scripted_Prompts prompts;
