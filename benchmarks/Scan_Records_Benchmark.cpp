@@ -2,10 +2,15 @@
 // record of every frame with data records) and on the long answer of a heat
 // meter (20 records of every common kind). Beside it, in the same run, a
 // walk over the same frames that only finds the record boundaries: the least
-// any decoder must do. Reports records per second and the heap allocations
-// per telegram, which grow neither with the data bytes nor with the records.
+// any decoder must do. The decoder fills every field of a record; its texts
+// are written when read, so the same frames are also decoded with every text
+// of every record read (into a reused buffer, as the scan dialog and the
+// writers would read them), which is what a decoder that writes the texts at
+// once would cost. Reports records per second and the heap allocations per
+// telegram, which grow neither with the data bytes nor with the records.
 
 #include "scan/MBus_Records.h"
+#include "scan/Scan_View.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -101,6 +106,50 @@ void Reference_Frames_Decoded(benchmark::State& state)
     state.counters["frames"] = double(Reference_Areas().size());
 }
 BENCHMARK(Reference_Frames_Decoded);
+
+// The same frames decoded, and then each of the 13 texts of every record read.
+void Reference_Frames_Decoded_Texts_Read(benchmark::State& state)
+{
+    const size_t records = Reference_Records();
+    TVariable_MBus_List list;
+    Record_Text_Buffer buffer;
+    for (auto _ : state) {
+        qsizetype chars = 0;
+        for (const QByteArray& area : Reference_Areas()) {
+            Decode(area, list);
+            for (const TVariable_MBus* r : list)
+                for (int k = 0; k < Record_Text_Names; ++k)
+                    chars += r->Text(Record_Text_Name(k), buffer).size();
+        }
+        benchmark::DoNotOptimize(chars);
+        benchmark::ClobberMemory();
+    }
+    Report_Rate(state, records);
+}
+BENCHMARK(Reference_Frames_Decoded_Texts_Read);
+
+// The same frames decoded and shown as the scan dialog shows a meter: each
+// record's line and its detail lines.
+void Reference_Frames_Shown(benchmark::State& state)
+{
+    const size_t records = Reference_Records();
+    TVariable_MBus_List list;
+    for (auto _ : state) {
+        qsizetype chars = 0;
+        for (const QByteArray& area : Reference_Areas()) {
+            Decode(area, list);
+            for (const TVariable_MBus* r : list) {
+                chars += Record_Text(*r).size();
+                for (const QString& line : Record_Details(*r))
+                    chars += line.size();
+            }
+        }
+        benchmark::DoNotOptimize(chars);
+        benchmark::ClobberMemory();
+    }
+    Report_Rate(state, records);
+}
+BENCHMARK(Reference_Frames_Shown);
 
 // The same frames, only their record boundaries found.
 void Reference_Frames_Boundaries(benchmark::State& state)

@@ -2,7 +2,8 @@
 
 #include "scan/MBus_Helpers.h"
 #include "scan/MBus_Vif_Tables.h"
-#include "scan/Text_Arena.h"
+#include "scan/Text_Writer.h"
+#include "scan/Variable_MBus.h"
 
 #include <QStringView>
 #include <algorithm>
@@ -238,13 +239,10 @@ void Put_Time(Text_Writer& text, int hour, int minute, int second)
     }
 }
 
-struct Date_Value {
-    bool Made = false;
-    bool Invalid = false;  // type F with its IV bit set: shown, but marked
-};
+bool Is_Date_Field(int data_field) { return data_field == 2 || data_field == 3 || data_field == 4 || data_field == 6; }
 
 // The date and time types G (2), F (4), J (3) and I (6); nothing for other data fields.
-Date_Value Put_Date(Text_Writer& text, int data_field, Bytes data)
+void Put_Date(Text_Writer& text, int data_field, Bytes data)
 {
     const uint8_t b0 = Byte_At(data, 0), b1 = Byte_At(data, 1), b2 = Byte_At(data, 2);
     const uint8_t b3 = Byte_At(data, 3), b4 = Byte_At(data, 4);
@@ -252,23 +250,23 @@ Date_Value Put_Date(Text_Writer& text, int data_field, Bytes data)
     switch (data_field) {
     case 2:
         Put_Day_Month_Year(text, b0, b1);
-        return {true, false};
+        break;
     case 4:
         Put_Day_Month_Year(text, b2, b3);
         text << u' ';
         Put_Time(text, b1 & 0x1F, b0 & 0x3F, -1);
-        return {true, (b0 & 0x80) != 0};
+        break;
     case 3:
         Put_Time(text, b2 & 0x1F, b1 & 0x3F, b0 & 0x3F);
-        return {true, false};
+        break;
     case 6:
         text << Weekday_Text(b2 >> 5);
         Put_Day_Month_Year(text, b3, b4);
         text << u' ';
         Put_Time(text, b2 & 0x1F, b1 & 0x3F, b0 & 0x3F);
-        return {true, false};
+        break;
     default:
-        return {};
+        break;
     }
 }
 
@@ -300,61 +298,49 @@ QString Value_Number_Text(double value, QChar Decimal_Separator)
     return text.View().toString();
 }
 
-void Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, TVariable_MBus& Record, int nbyte, int LVAR, int Data_Field,
-                         std::span<const uint8_t> Data, std::span<const uint8_t> Vifes, QChar Decimal_Separator,
-                         Text_Arena* Texts)
-{
-    const Raw_Number raw = Raw_Value(Data_Field, LVAR, Data);
+namespace {
 
-    // A date, character or digit text replaces the number. Written in place
-    // into Texts: at most two characters per data byte, or a number or a date.
-    Value_Text own_value;  // without Texts
-    Text_Writer text = Texts ? Texts->Claim(2 * qsizetype(Data.size()) + 48) : own_value;
-    bool has_text = false;
-    auto put_date = [&] {
-        const Date_Value date = Put_Date(text, Data_Field, Data);
-        has_text = date.Made;
-        if (date.Invalid) {
-            Record.errata = true;
-            Record.sterror.Set_Static(u"Invalid date and time");
-        }
+// One reading for both: with the description written, or the codes alone.
+template <bool With_Description>
+inline Record_Value_Reading Read(uint8_t VIF, uint8_t First_VIFE, int Data_Field, std::span<const uint8_t> Data,
+                                 std::span<const uint8_t> Vifes, Text_Writer* Description)
+{
+    Record_Value_Reading reading;
+    auto date = [&] {
+        if (!Is_Date_Field(Data_Field))
+            return;
+        reading.Date = true;
+        // Type F carries an invalid bit (IV) in its minute byte.
+        if (Data_Field == 4 && (Byte_At(Data, 0) & 0x80))
+            reading.Invalid_Date = true;
     };
 
     // Primary VIF. The description stays a text of the tables until one of
     // the combinable VIFEs (at most the first 10 of the record) appends to it.
     const int count = int(std::min<size_t>(Vifes.size(), 10));
     QStringView description;
-    Text_Builder<128 + 128 * 10> appended;
     bool appending = false;
     auto append = [&](QStringView more) {
-        if (!appending) {
-            appended << description;
-            appending = true;
+        if constexpr (With_Description) {
+            if (!appending) {
+                *Description << description;
+                appending = true;
+            }
+            *Description << more;
         }
-        appended << more;
     };
-    int type_data = -1;
     int e = 0;
     if (const TVif_Row* primary = Primary_Vif_Row(VIF)) {
-        type_data = primary->Index;
+        reading.Type_Data = primary->Index;
         if (primary->E.Present)
             e = primary->Exponent(VIF & 0x7F);
         if (primary->Effect == TVif_Effect::Date_By_Data_Field) {
-            description = Date_Description(Data_Field);
-            put_date();
+            if constexpr (With_Description)
+                description = Date_Description(Data_Field);
+            date();
         } else {
             description = primary->Text;
         }
-    }
-    // A variable-length text shows its characters whatever the VIF; a number
-    // shows as a number, also under a plain-text unit; a binary number of
-    // more than 8 bytes shows its digits.
-    if (Data_Field == 13 && LVAR >= 0 && LVAR <= 191) {
-        Put_Characters_Last_First(text, Data, nbyte);
-        has_text = true;
-    } else if (Data_Field == 13 && LVAR >= 0xE9 && LVAR <= 0xF6) {
-        Put_Binary_Digits(text, Data, nbyte);
-        has_text = true;
     }
 
     // The extension tables of VIF 0xFD and 0xFB, selected by the first VIFE.
@@ -401,7 +387,7 @@ void Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, TVariable_MBus& Record
                 break;
             case TVif_Effect::Date_G_F:
                 if (Data_Field == 2 || Data_Field == 4)
-                    put_date();
+                    date();
                 break;
             case TVif_Effect::Manufacturer:
                 vife = 0;  // what follows is the maker's: read no further
@@ -414,21 +400,59 @@ void Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, TVariable_MBus& Record
             break;
     }
 
-    Record.type_data = uint16_t(type_data);
-    Record.Type_Data_Vife = vife_index;
-    if (!appending)
-        Record.Desc_Type_Data.Set_Static(description);
-    if (!has_text || text.Size_Used() == 0) {
-        text.Clear();
-        Put_Scaled(text, raw, e, Decimal_Separator);
+    reading.Type_Data_Vife = vife_index;
+    reading.Exponent = e;
+    reading.Description = appending ? Description->View() : description;
+    return reading;
+}
+
+}  // namespace
+
+Record_Value_Reading Read_Record_Value(uint8_t VIF, uint8_t First_VIFE, int Data_Field, std::span<const uint8_t> Data,
+                                       std::span<const uint8_t> Vifes, Text_Writer& Description)
+{
+    return Read<true>(VIF, First_VIFE, Data_Field, Data, Vifes, &Description);
+}
+
+Record_Value_Reading Read_Record_Codes(uint8_t VIF, uint8_t First_VIFE, int Data_Field, std::span<const uint8_t> Data,
+                                       std::span<const uint8_t> Vifes)
+{
+    return Read<false>(VIF, First_VIFE, Data_Field, Data, Vifes, nullptr);
+}
+
+void Write_Record_Value(Text_Writer& Text, const Record_Value_Reading& Reading, int nbyte, int LVAR, int Data_Field,
+                        std::span<const uint8_t> Data, QChar Decimal_Separator)
+{
+    // A variable-length text shows its characters whatever the VIF; a number
+    // shows as a number, also under a plain-text unit; a binary number of
+    // more than 8 bytes shows its digits.
+    Text.Clear();
+    if (Data_Field == 13 && LVAR >= 0 && LVAR <= 191)
+        Put_Characters_Last_First(Text, Data, nbyte);
+    else if (Data_Field == 13 && LVAR >= 0xE9 && LVAR <= 0xF6)
+        Put_Binary_Digits(Text, Data, nbyte);
+    else if (Reading.Date)
+        Put_Date(Text, Data_Field, Data);
+    if (Text.Size_Used() == 0)
+        Put_Scaled(Text, Raw_Value(Data_Field, LVAR, Data), Reading.Exponent, Decimal_Separator);
+}
+
+TRecord_Value Decode_Record_Value(uint8_t VIF, uint8_t First_VIFE, int nbyte, int LVAR, int Data_Field,
+                                  std::span<const uint8_t> Data, std::span<const uint8_t> Vifes,
+                                  QChar Decimal_Separator)
+{
+    Record_Text_Buffer description;
+    const Record_Value_Reading reading = Read_Record_Value(VIF, First_VIFE, Data_Field, Data, Vifes, description);
+    Value_Text value;
+    Write_Record_Value(value, reading, nbyte, LVAR, Data_Field, Data, Decimal_Separator);
+    TRecord_Value out;
+    out.type_data = uint16_t(reading.Type_Data);
+    out.Type_Data_Vife = reading.Type_Data_Vife;
+    if (reading.Invalid_Date) {
+        out.errata = true;
+        out.sterror = Invalid_Date_Text.toString();
     }
-    if (Texts) {
-        Record.ValueStr = Texts->Commit(text);
-        if (appending)
-            Record.Desc_Type_Data = Texts->Store(appended.View());
-    } else {
-        Record.ValueStr = text.View().toString();
-        if (appending)
-            Record.Desc_Type_Data = appended.View().toString();
-    }
+    out.Desc_Type_Data = reading.Description.toString();
+    out.ValueStr = value.View().toString();
+    return out;
 }

@@ -2,12 +2,14 @@
 
 #include "scan/MBus_Helpers.h"
 #include "scan/MBus_Record_Value.h"
-#include "scan/Text_Arena.h"
+#include "scan/Text_Writer.h"
 
 #include <QDateTime>
+#include <ctime>
 #include <QLocale>
 #include <QStringView>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -100,19 +102,20 @@ namespace {
 constexpr QStringView Function_Texts[4] = {u"Istantaneous value", u"Maximum value", u"Minimum value",
                                            u"Value during error state"};
 
-// Where one record lies in the telegram.
+// Where one record lies in the telegram: indexes into it, nothing copied.
+// Whole words: a field read soon after it was written never waits for
+// smaller writes to merge.
 struct Record_Layout {
-    uint8_t Dif = 0;
-    uint8_t Difes[Max_Extensions] = {};
-    int Dife_Count = 0;
-    uint8_t Vif = 0;
-    qsizetype Unit_Start = 0;
-    int Unit_Length = 0;
-    uint8_t Vifes[Max_Extensions] = {};
-    int Vife_Count = 0;
-    int Lvar = 0;
+    qsizetype At = 0;  // the DIF
+    qsizetype Vife_Start = 0;
     qsizetype Data_Start = 0;
     int Data_Length = 0;
+    int Dif = 0;
+    int Dife_Count = 0;
+    int Vif = 0;
+    int Vife_Count = 0;
+    int Lvar = 0;
+    int Filler = 0;
 };
 
 bool Is_Bare_Special(uint8_t dif)
@@ -122,16 +125,17 @@ bool Is_Bare_Special(uint8_t dif)
     return (dif & 0x8F) == 0x0F;
 }
 
-// Reads an extension chain at i: bytes while the last one read has bit 7 set.
-// False when the chain passes Max_Extensions or the telegram ends in it.
-bool Read_Chain(std::span<const uint8_t> data, qsizetype limit, qsizetype& i, uint8_t (&chain)[Max_Extensions],
-                int& count)
+// Passes an extension chain at i: bytes while the last one read has bit 7
+// set. False when the chain passes Max_Extensions or the telegram ends in it.
+bool Skip_Chain(std::span<const uint8_t> data, qsizetype limit, qsizetype& i, int& count)
 {
+    uint8_t byte;
     do {
         if (i > limit || count == Max_Extensions)
             return false;
-        chain[count++] = data[size_t(i++)];
-    } while (chain[count - 1] & 0x80);
+        byte = data[size_t(i++)];
+        ++count;
+    } while (byte & 0x80);
     return true;
 }
 
@@ -139,10 +143,11 @@ bool Read_Chain(std::span<const uint8_t> data, qsizetype limit, qsizetype& i, ui
 // whole within data[0..limit] or breaks a limit: decoding ends there.
 bool Read_Record_Layout(std::span<const uint8_t> data, qsizetype limit, qsizetype& i, Record_Layout& r)
 {
+    r.At = i;
     r.Dif = data[size_t(i++)];
     if (Is_Bare_Special(r.Dif))
         return true;
-    if ((r.Dif & 0x80) && !Read_Chain(data, limit, i, r.Difes, r.Dife_Count))
+    if ((r.Dif & 0x80) && !Skip_Chain(data, limit, i, r.Dife_Count))
         return false;
     if (i > limit)
         return false;
@@ -150,27 +155,29 @@ bool Read_Record_Layout(std::span<const uint8_t> data, qsizetype limit, qsizetyp
     if ((r.Vif & 0x7F) == 0x7C) {
         if (i > limit)
             return false;
-        r.Unit_Length = data[size_t(i++)];
-        if (r.Unit_Length > Max_Unit_Length || r.Unit_Length > limit - i + 1)
+        const int length = data[size_t(i++)];
+        if (length > Max_Unit_Length || length > limit - i + 1)
             return false;
-        r.Unit_Start = i;
-        i += r.Unit_Length;
+        i += length;
     }
-    if ((r.Vif & 0x80) && !Read_Chain(data, limit, i, r.Vifes, r.Vife_Count))
+    r.Vife_Start = i;
+    if ((r.Vif & 0x80) && !Skip_Chain(data, limit, i, r.Vife_Count))
         return false;
     const int data_field = r.Dif & 0x0F;
+    int length;
     if (data_field == 13) {
         if (i > limit)
             return false;
         r.Lvar = data[size_t(i++)];
-        r.Data_Length = Lvar_Data_Length(r.Lvar);
+        length = Lvar_Data_Length(r.Lvar);
     } else {
-        r.Data_Length = Data_Field_Rows[data_field].Bytes;
+        length = Data_Field_Rows[data_field].Bytes;
     }
-    if (r.Data_Length > limit - i + 1)
+    if (length > limit - i + 1)
         return false;
     r.Data_Start = i;
-    i += r.Data_Length;
+    r.Data_Length = length;
+    i += length;
     return true;
 }
 
@@ -194,138 +201,34 @@ QStringView Dif_Text(uint8_t dif)
 }
 
 // "$hh " per byte.
-Arena_Text Extension_Text(const uint8_t* bytes, int count, Text_Arena& texts)
+void Put_Extensions(Text_Writer& text, const uint8_t* bytes, int count)
 {
-    Text_Writer text = texts.Claim(4 * count);
     for (int k = 0; k < count; ++k)
         (text << u'$').Hex(bytes[k]) << u' ';
-    return texts.Commit(text);
 }
 
-Arena_Text Text_With_Number(QStringView before, int n, QStringView after, Text_Arena& texts)
-{
-    Text_Writer text = texts.Claim(72);
-    (text << before).Number(n) << after;
-    return texts.Commit(text);
-}
-
-// The characters a record's texts need at most beyond its static ones, to
-// reserve a telegram's texts at once (a text that does not fit would still
-// get a block of its own).
-qsizetype Text_Bound(const Record_Layout& r)
-{
-    const qsizetype structure =
-        4 * r.Dife_Count + 4 * r.Vife_Count + r.Unit_Length + 2 * r.Data_Length + ((r.Dif & 0x0F) == 13 ? 2 * 72 : 0);
-    const qsizetype value = 2 * r.Data_Length + 48;  // characters, hexadecimal digits, a date or a number
-    const qsizetype description = 128 + 128 * r.Vife_Count;
-    return structure + value + description;
-}
-
-// The time of decoding in the user's short date and long time forms, made
-// anew only when the second changes (per thread: the scan thread and the
-// listener thread decode apart).
+// The time of a decoding in the user's short date and long time forms, made
+// anew only when the second asked changes (per thread: the scan dialog and
+// the writers read apart).
 struct Decoding_Time {
     qint64 Second = -1;
     QString Date_Text;
     QString Time_Text;
 };
 
-const Decoding_Time& Current_Decoding_Time()
+const Decoding_Time& Decoding_Time_Of(qint64 second)
 {
     thread_local Decoding_Time time;
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    if (now != time.Second) {
-        const QDateTime local = QDateTime::fromSecsSinceEpoch(now);
+    if (second != time.Second) {
+        const QDateTime local = QDateTime::fromSecsSinceEpoch(second);
         const QLocale locale = QLocale::system();
         QString format = locale.timeFormat(QLocale::LongFormat);
         format.remove(u't');  // no time zone
         time.Date_Text = locale.toString(local.date(), QLocale::ShortFormat);
         time.Time_Text = locale.toString(local.time(), format.trimmed());
-        time.Second = now;
+        time.Second = second;
     }
     return time;
-}
-
-// The structural fields and texts of a record; the value comes after.
-void Fill_Structure(TVariable_MBus& r, const Record_Layout& layout, std::span<const uint8_t> data, Text_Arena& texts)
-{
-    const int data_field = layout.Dif & 0x0F;
-    r.dimension = uint8_t(data_field);
-    r.nbyte = layout.Data_Length;
-    if (data_field == 13) {
-        const Lvar_Row& row = Lvar_Row_Of(layout.Lvar);
-        if (row.Has_Data) {
-            r.DataFieldStr =
-                Text_With_Number(row.Str_Before, row.Digit_Factor * layout.Data_Length, row.Str_After, texts);
-            r.descdim = Text_With_Number(row.Dim_Before, layout.Data_Length, row.Dim_After, texts);
-        } else {
-            r.DataFieldStr.Set_Static(row.Str_Before);
-            r.descdim.Set_Static(row.Dim_Before);
-            r.sterror.Set_Static(u"Non analizabile");
-            r.errata = true;
-        }
-    } else {
-        r.descdim.Set_Static(Data_Field_Rows[data_field].Desc_Dim);
-    }
-
-    r.function_fild = uint16_t((layout.Dif >> 4) & 3);
-    int64_t storage = (layout.Dif >> 6) & 1;
-    uint32_t tariff = 0;
-    uint32_t device = 0;
-    for (int k = 0; k < layout.Dife_Count; ++k) {
-        const uint8_t dife = layout.Difes[k];
-        storage |= int64_t(dife & 0x0F) << (1 + 4 * k);
-        tariff |= uint32_t((dife >> 4) & 3) << (2 * k);
-        device |= uint32_t((dife >> 6) & 1) << k;
-    }
-    r.storage_number = storage;
-    if (layout.Dife_Count > 0) {
-        r.DIFE = Extension_Text(layout.Difes, layout.Dife_Count, texts);
-        r.numdife = layout.Dife_Count;
-        r.tarif = tariff;
-        r.device = uint16_t(device);
-    }
-
-    r.VIF = layout.Vif;
-    const uint8_t first_vife = layout.Vife_Count > 0 ? layout.Vifes[0] : 0;
-    if ((layout.Vif & 0x7F) == 0x7C) {
-        r.casovif = 101;
-        r.vifvalue = -1;
-        Text_Writer unit = texts.Claim(layout.Unit_Length);
-        for (int k = layout.Unit_Length - 1; k >= 0; --k)
-            unit << char16_t(data[size_t(layout.Unit_Start + k)]);
-        r.VIF_ASCII = texts.Commit(unit);
-    } else if (layout.Vif == 0xFB) {
-        r.casovif = 2;
-        r.vifvalue = first_vife;
-    } else if (layout.Vif == 0xFD) {
-        r.casovif = 1;
-        r.vifvalue = first_vife;
-    } else if ((layout.Vif & 0x7F) == 0x7F) {
-        r.casovif = 100;
-        r.vifvalue = -1;
-    } else if ((layout.Vif & 0x7F) == 0x7B || (layout.Vif & 0x7F) == 0x7D) {
-        r.casovif = 0;
-        r.vifvalue = -1;
-    } else {
-        r.casovif = 0;
-        r.vifvalue = layout.Vif;
-    }
-    if (layout.Vife_Count > 0)
-        r.VIFE = Extension_Text(layout.Vifes, layout.Vife_Count, texts);
-    r.PrinVIFE = first_vife;
-
-    uint32_t a = 0, b = 0;
-    Text_Writer hex = texts.Claim(2 * layout.Data_Length);
-    for (int k = 0; k < layout.Data_Length; ++k) {
-        const uint8_t byte = data[size_t(layout.Data_Start + k)];
-        hex.Hex(byte);
-        // Past byte 7 the bytes keep adding into dato_B, four to a turn.
-        (k < 4 ? a : b) += uint32_t(byte) << (8 * (k % 4));
-    }
-    r.totdati = texts.Commit(hex);
-    r.dato_A = int32_t(a);
-    r.dato_B = int32_t(b);
 }
 
 // What a walk over a telegram's records meets: a record to keep (with the
@@ -343,10 +246,10 @@ struct Walk {
     {
         if (I > Limit)
             return Walk_Step::End;
-        layout = Record_Layout();
+        layout = Record_Layout();  // NOLINT: a fresh one each record
         if (!Read_Record_Layout(Data, Limit, I, layout))
             return Walk_Step::End;
-        const uint8_t dif = layout.Dif;
+        const int dif = layout.Dif;
         const int data_field = dif & 0x0F;
         if (data_field == 15) {
             if (dif == 0x1F)
@@ -369,22 +272,208 @@ qsizetype Limit_Of(int last, std::span<const uint8_t> data)
     return std::min<qsizetype>(last, qsizetype(data.size()) - 1);
 }
 
+uint32_t Little_Endian_32(const uint8_t* p, int n)
+{
+    uint32_t v = 0;
+    for (int k = 0; k < n; ++k)
+        v |= uint32_t(p[k]) << (8 * k);
+    return v;
+}
+
 }  // namespace
 
-int Count_Data_Records(int Last, std::span<const uint8_t> Data, qsizetype* Text_Chars)
+// Fills a record from its layout, and writes its texts when they are read.
+struct Record_Decoding {
+    static void Fill(TVariable_MBus& r, const Record_Layout& layout, const uint8_t* bytes, int64_t now,
+                     char16_t separator)
+    {
+        const int data_field = layout.Dif & 0x0F;
+        r.Decoded_At = now;
+        r.Separator = separator;
+        r.Is_BCD = (data_field >= 9 && data_field <= 12) || data_field == 14;
+        if (layout.Filler) {
+            r.Bytes.Set_In_List(bytes, 1);
+            r.Kind = TVariable_MBus::Idle_Filler;
+            r.Real_Wireless_Var = false;
+            return;
+        }
+        const qsizetype at = layout.At;
+        r.Kind = TVariable_MBus::Decoded;
+        r.Vif_At = uint16_t(1 + layout.Dife_Count);
+        r.Vife_At = uint16_t(layout.Vife_Start - at);
+        r.Vife_Count = uint8_t(layout.Vife_Count);
+        r.Data_At = uint16_t(layout.Data_Start - at);
+        r.Data_Length = uint16_t(layout.Data_Length);
+        r.Lvar = uint8_t(layout.Lvar);
+        r.Bytes.Set_In_List(bytes, uint16_t(r.Data_At + r.Data_Length));
+
+        r.dimension = uint8_t(data_field);
+        r.nbyte = layout.Data_Length;
+        if (data_field == 13 && !Lvar_Row_Of(layout.Lvar).Has_Data) {
+            r.errata = true;
+            r.Error = TVariable_MBus::Not_Analysable;
+        }
+
+        r.function_fild = uint16_t((layout.Dif >> 4) & 3);
+        int64_t storage = (layout.Dif >> 6) & 1;
+        uint32_t tariff = 0;
+        uint32_t device = 0;
+        for (int k = 0; k < layout.Dife_Count; ++k) {
+            const uint8_t dife = bytes[1 + k];
+            storage |= int64_t(dife & 0x0F) << (1 + 4 * k);
+            tariff |= uint32_t((dife >> 4) & 3) << (2 * k);
+            device |= uint32_t((dife >> 6) & 1) << k;
+        }
+        r.storage_number = storage;
+        r.numdife = layout.Dife_Count;
+        r.tarif = tariff;
+        r.device = uint16_t(device);
+
+        const uint8_t vif = layout.Vif;
+        r.VIF = vif;
+        const uint8_t first_vife = layout.Vife_Count > 0 ? bytes[r.Vife_At] : 0;
+        r.PrinVIFE = first_vife;
+        if ((vif & 0x7F) == 0x7C) {
+            r.casovif = 101;
+        } else if (vif == 0xFB) {
+            r.casovif = 2;
+            r.vifvalue = first_vife;
+        } else if (vif == 0xFD) {
+            r.casovif = 1;
+            r.vifvalue = first_vife;
+        } else if ((vif & 0x7F) == 0x7F) {
+            r.casovif = 100;
+        } else if ((vif & 0x7F) != 0x7B && (vif & 0x7F) != 0x7D) {
+            r.vifvalue = vif;
+        }
+
+        const uint8_t* data = bytes + r.Data_At;
+        const int n = layout.Data_Length;
+        if (n <= 8) {
+            // The list keeps 8 bytes of padding behind a telegram's bytes:
+            // one load, and what lies past the record is masked off.
+            uint64_t v;
+            std::memcpy(&v, data, sizeof v);
+            if (n < 8)
+                v &= (uint64_t(1) << (8 * n)) - 1;
+            r.dato_A = int32_t(uint32_t(v));
+            r.dato_B = int32_t(uint32_t(v >> 32));
+        } else {
+            // Past byte 7 the bytes keep adding into dato_B, four to a turn.
+            uint32_t a = Little_Endian_32(data, 4), b = 0;
+            for (int k = 4; k < n; ++k)
+                b += uint32_t(data[k]) << (8 * (k % 4));
+            r.dato_A = int32_t(a);
+            r.dato_B = int32_t(b);
+        }
+
+        const Record_Value_Reading reading =
+            Read_Record_Codes(vif, first_vife, data_field, std::span<const uint8_t>(data, size_t(n)),
+                              std::span<const uint8_t>(bytes + r.Vife_At, std::min(layout.Vife_Count, Interpreted_Vifes)));
+        r.type_data = uint16_t(reading.Type_Data);
+        r.Type_Data_Vife = reading.Type_Data_Vife;
+        if (reading.Invalid_Date) {
+            r.errata = true;
+            r.Error = TVariable_MBus::Invalid_Date;
+        }
+    }
+};
+
+std::span<const uint8_t> TVariable_MBus::Data() const { return {Bytes.data() + Data_At, Data_Length}; }
+
+std::span<const uint8_t> TVariable_MBus::Vifes() const
+{
+    return {Bytes.data() + Vife_At, std::min<size_t>(Vife_Count, Interpreted_Vifes)};
+}
+
+QStringView TVariable_MBus::Text(Record_Text_Name which, Record_Text_Buffer& Buffer) const
+{
+    Buffer.Clear();
+    if (!Hand_Texts.isEmpty() && !Hand_Texts[int(which)].isNull())
+        return Hand_Texts[int(which)];
+    if (Kind == Made_By_Hand || !Bytes.data())
+        return {};
+    const uint8_t* bytes = Bytes.data();
+    const uint8_t dif = bytes[0];
+    const int data_field = dif & 0x0F;
+    switch (which) {
+    case Record_Text_Name::DIF:
+        return Dif_Text(dif);
+    case Record_Text_Name::datagiorno:
+        Buffer << Decoding_Time_Of(Decoded_At).Date_Text;
+        return Buffer.View();
+    case Record_Text_Name::tempo:
+        Buffer << Decoding_Time_Of(Decoded_At).Time_Text;
+        return Buffer.View();
+    case Record_Text_Name::DataFieldStr:
+        if (data_field == 13) {
+            const Lvar_Row& row = Lvar_Row_Of(Lvar);
+            if (!row.Has_Data)
+                return row.Str_Before;
+            (Buffer << row.Str_Before).Number(row.Digit_Factor * Data_Length) << row.Str_After;
+            return Buffer.View();
+        }
+        return Data_Field_Rows[data_field].Data_Field_Str;
+    default:
+        break;
+    }
+    if (Kind == Idle_Filler)
+        return {};
+    switch (which) {
+    case Record_Text_Name::sterror:
+        return Error == Not_Analysable ? QStringView(u"Non analizabile")
+               : Error == Invalid_Date ? Invalid_Date_Text
+                                       : QStringView();
+    case Record_Text_Name::descdim:
+        if (data_field == 13) {
+            const Lvar_Row& row = Lvar_Row_Of(Lvar);
+            if (!row.Has_Data)
+                return row.Dim_Before;
+            (Buffer << row.Dim_Before).Number(Data_Length) << row.Dim_After;
+            return Buffer.View();
+        }
+        return Data_Field_Rows[data_field].Desc_Dim;
+    case Record_Text_Name::DIFE:
+        Put_Extensions(Buffer, bytes + 1, Vif_At - 1);
+        return Buffer.View();
+    case Record_Text_Name::VIFE:
+        Put_Extensions(Buffer, bytes + Vife_At, Vife_Count);
+        return Buffer.View();
+    case Record_Text_Name::totdati:
+        for (uint8_t b : Data())
+            Buffer.Hex(b);
+        return Buffer.View();
+    case Record_Text_Name::VIF_ASCII:
+        if ((bytes[Vif_At] & 0x7F) == 0x7C) {
+            // The meter sends its unit's last character first.
+            const uint8_t* unit = bytes + Vif_At + 2;
+            for (int k = bytes[Vif_At + 1] - 1; k >= 0; --k)
+                Buffer << char16_t(unit[k]);
+        }
+        return Buffer.View();
+    case Record_Text_Name::Desc_Type_Data:
+    case Record_Text_Name::ValueStr: {
+        const uint8_t first_vife = Vife_Count > 0 ? bytes[Vife_At] : 0;
+        if (which == Record_Text_Name::Desc_Type_Data)
+            return Read_Record_Value(bytes[Vif_At], first_vife, data_field, Data(), Vifes(), Buffer).Description;
+        const Record_Value_Reading reading = Read_Record_Codes(bytes[Vif_At], first_vife, data_field, Data(), Vifes());
+        Write_Record_Value(Buffer, reading, Data_Length, Lvar, data_field, Data(), QChar(Separator));
+        return Buffer.View();
+    }
+    case Record_Text_Name::FunctionFieldStr:
+        return Function_Texts[(dif >> 4) & 3];
+    default:
+        return {};
+    }
+}
+
+int Count_Data_Records(int Last, std::span<const uint8_t> Data)
 {
     Walk walk{Data, Limit_Of(Last, Data)};
     Record_Layout layout;
     int records = 0;
-    qsizetype chars = 0;
-    for (Walk_Step step; (step = walk.Next(layout)) != Walk_Step::End;) {
-        if (step == Walk_Step::Skip)
-            continue;
-        ++records;
-        chars += Text_Bound(layout);
-    }
-    if (Text_Chars)
-        *Text_Chars = chars;
+    for (Walk_Step step; (step = walk.Next(layout)) != Walk_Step::End;)
+        records += step != Walk_Step::Skip;
     return records;
 }
 
@@ -402,54 +491,36 @@ int Decode_Data_Records(TVariable_MBus_List& List, int Last, bool Clear_List, st
     if (Clear_List)
         List.clear();
 
-    // A first walk finds the records, so that their objects and their texts
-    // are reserved once for the whole telegram.
-    qsizetype chars = 0;
-    const int count = Count_Data_Records(Last, Data, &chars);
-    List.Reserve(size_t(count));
-    Text_Arena& texts = List.Texts();
-    // The time of decoding, once per telegram, shared by its records.
-    Arena_Text date, time;
-    if (count > 0) {
-        const Decoding_Time& now = Current_Decoding_Time();
-        texts.Reserve(chars + now.Date_Text.size() + now.Time_Text.size());
-        date = texts.Store(now.Date_Text);
-        time = texts.Store(now.Time_Text);
-    }
-
-    auto new_record = [&](const Record_Layout& layout) -> TVariable_MBus& {
-        TVariable_MBus& r = List.Append();
-        const int data_field = layout.Dif & 0x0F;
-        r.Is_BCD = (data_field >= 9 && data_field <= 12) || data_field == 14;
-        r.DataFieldStr.Set_Static(Data_Field_Rows[data_field].Data_Field_Str);
-        r.datagiorno = date;
-        r.tempo = time;
-        r.DIF.Set_Static(Dif_Text(layout.Dif));
-        return r;
-    };
-
+    // One walk finds the records; then their objects are reserved at once
+    // for the whole telegram, and the bytes they lie in kept with the list.
+    thread_local std::vector<Record_Layout> layouts;
+    layouts.clear();
     Walk walk{Data, Limit_Of(Last, Data)};
-    Record_Layout layout;
-    for (Walk_Step step; (step = walk.Next(layout)) != Walk_Step::End;) {
-        if (step == Walk_Step::Skip)
-            continue;
-        if (step == Walk_Step::Filler) {
-            if (MBus_Type == mtWireless) {
-                TVariable_MBus& filler = new_record(layout);
-                filler.Real_Wireless_Var = false;
-                filler.errata = false;
-            }
+    qsizetype end = 0;
+    // Each layout is read in its place: no copy of it waits on its writing.
+    for (;;) {
+        Record_Layout& layout = layouts.emplace_back();
+        const Walk_Step step = walk.Next(layout);
+        if (step == Walk_Step::End) {
+            layouts.pop_back();
+            break;
+        }
+        if (step == Walk_Step::Skip || (step == Walk_Step::Filler && MBus_Type != mtWireless)) {
+            layouts.pop_back();
             continue;
         }
-        TVariable_MBus& r = new_record(layout);
-        Fill_Structure(r, layout, Data, texts);
-        const int data_field = layout.Dif & 0x0F;
-        const auto data = Data.subspan(size_t(layout.Data_Start), size_t(layout.Data_Length));
-        const auto vifes =
-            std::span<const uint8_t>(layout.Vifes, size_t(std::min(layout.Vife_Count, Interpreted_Vifes)));
-        Decode_Record_Value(layout.Vif, uint8_t(r.PrinVIFE), r, layout.Data_Length, layout.Lvar, data_field, data,
-                            vifes, Decimal_Separator, &texts);
-        r.FunctionFieldStr.Set_Static(Function_Texts[r.function_fild]);
+        layout.Filler = step == Walk_Step::Filler;
+        end = walk.I;
     }
+    if (layouts.empty())
+        return walk.Result;
+
+    const qsizetype first = layouts.front().At;
+    const uint8_t* kept = List.Keep(Data.subspan(size_t(first), size_t(end - first)));
+    List.Reserve(layouts.size());
+    const int64_t now = std::time(nullptr);  // the second's clock: cheaper than a precise one
+    const char16_t separator = Decimal_Separator.unicode();
+    for (const Record_Layout& l : layouts)
+        List.Append([&](TVariable_MBus& r) { Record_Decoding::Fill(r, l, kept + (l.At - first), now, separator); });
     return walk.Result;
 }

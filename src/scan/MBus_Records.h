@@ -18,6 +18,10 @@
 // 11 bytes, whose plain-text unit passes 192 characters, or whose data run past
 // Last ends the decoding, and the records before it stay in List.
 //
+// The records' bytes are kept with List, and every numeric field is filled;
+// the texts are written from the bytes when they are read, with
+// Decimal_Separator and the time of this decoding.
+//
 // Returns 0 when the telegram announced that more records follow (DIF 0x1F),
 // else 1. Idle fillers (DIF 0x2F) are kept, as records that are not real,
 // only in a wireless scan.
@@ -25,9 +29,8 @@ int Decode_Data_Records(TVariable_MBus_List& List, int Last, bool Clear_List, st
                         TMBusType MBus_Type = mtWired, QChar Decimal_Separator = Get_Decimal_Separator());
 
 // The records Decode_Data_Records would make of the telegram, idle fillers
-// included, found by a walk over their boundaries alone; Text_Chars, when
-// given, receives the most characters their texts need.
-int Count_Data_Records(int Last, std::span<const uint8_t> Data, qsizetype* Text_Chars = nullptr);
+// included, found by a walk over their boundaries alone.
+int Count_Data_Records(int Last, std::span<const uint8_t> Data);
 
 // What Decode_Data_Records returns for the telegram (0 when it announces
 // that more records follow), found by the boundary walk alone.

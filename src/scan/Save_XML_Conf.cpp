@@ -88,12 +88,12 @@ void Write_Records(Xml_Writer& w, const TVariable_MBus_List& records, const TSav
         w.Attribute(Str(M::Enable), Flag(v.Enable));
         w.Attribute(Str(M::Position), Num(i + 1));
         w.Attribute(Str(M::Desc), QStringLiteral("%1 (U%2S%3T%4)")
-                                      .arg(QString(v.Desc_Type_Data))
+                                      .arg(v.Desc_Type_Data())
                                       .arg(v.device)
                                       .arg(v.storage_number)
                                       .arg(v.tarif));
         w.Attribute(Str(M::Type), Num(type));
-        w.Attribute(Str(M::VIF_ASCII), type == 21 ? QString(v.VIF_ASCII) : QString());
+        w.Attribute(Str(M::VIF_ASCII), type == 21 ? v.VIF_ASCII() : QString());
         w.Attribute(Str(M::Fun_Field), Num(fun));
         w.Attribute(Str(M::Length), Num(v.dimension == Dim_Variable_Length ? v.nbyte : 0));
         if (code != 12)

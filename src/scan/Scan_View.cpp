@@ -60,7 +60,7 @@ QString Wireless_Meter_Text(const TSlave_wMBus& m)
 
 QString Record_Text(const TVariable_MBus& r)
 {
-    return QStringLiteral("Value = %1 - Type = %2 %3").arg(QString(r.ValueStr), QString(r.Desc_Type_Data), Ust(r));
+    return QStringLiteral("Value = %1 - Type = %2 %3").arg(r.ValueStr(), r.Desc_Type_Data(), Ust(r));
 }
 
 QString Wireless_Record_Text(const TVariable_MBus& r)
@@ -74,15 +74,15 @@ QStringList Record_Details(const TVariable_MBus& r)
         QStringLiteral("Storage Number = %1").arg(r.storage_number),
         QStringLiteral("Tariff = %1").arg(r.tarif),
         QStringLiteral("Unit = %1").arg(r.device),
-        QStringLiteral("Data Field = ") + QString(r.DataFieldStr),
-        QStringLiteral("Function Field = ") + QString(r.FunctionFieldStr),
-        QStringLiteral("Type = ") + QString(r.Desc_Type_Data),
-        QStringLiteral("Value = ") + QString(r.ValueStr),
-        QStringLiteral("DIF = ") + QString(r.DIF),
+        QStringLiteral("Data Field = ") + r.DataFieldStr(),
+        QStringLiteral("Function Field = ") + r.FunctionFieldStr(),
+        QStringLiteral("Type = ") + r.Desc_Type_Data(),
+        QStringLiteral("Value = ") + r.ValueStr(),
+        QStringLiteral("DIF = ") + r.DIF(),
         QStringLiteral("VIF = $") + Hex(r.VIF, 2),
-        QStringLiteral("DIFE = ") + QString(r.DIFE),
-        QStringLiteral("VIFE = ") + QString(r.VIFE),
-        QStringLiteral("DATA = $") + QString(r.totdati),
+        QStringLiteral("DIFE = ") + r.DIFE(),
+        QStringLiteral("VIFE = ") + r.VIFE(),
+        QStringLiteral("DATA = $") + r.totdati(),
     };
 }
 

@@ -1,59 +1,162 @@
 #pragma once
 
-#include "scan/Text_Arena.h"
+#include "scan/Text_Writer.h"
 
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
+// The texts of a decoded record, by the names the scan dialog and the
+// writers read them by.
+enum class Record_Text_Name : uint8_t {
+    sterror,  // why the record could not be interpreted, when errata
+    descdim,  // data-type text (second set)
+    VIFE,  // "$hh " per VIFE
+    DIF,  // "$hh"
+    DIFE,  // "$hh " per DIFE
+    totdati,  // data bytes as hexadecimal text, frame order
+    VIF_ASCII,  // plain-text unit, in reading order
+    datagiorno,  // date of decoding
+    tempo,  // time of decoding
+    Desc_Type_Data,  // what the VIF and its VIFEs say the value is
+    ValueStr,  // the value
+    FunctionFieldStr,
+    DataFieldStr,  // data-type text (first set)
+};
+inline constexpr int Record_Text_Names = int(Record_Text_Name::DataFieldStr) + 1;
+
+// Room for the longest text of a record: a description grown by ten VIFEs.
+using Record_Text_Buffer = Text_Builder<128 + 128 * 10>;
+
+// A record's bytes, from its DIF to its last data byte: in the memory of the
+// list that decoded it, or its own once the record is copied or moved out.
+class Record_Memory {
+public:
+    Record_Memory() noexcept = default;
+    Record_Memory(const Record_Memory& other) { Copy_From(other); }
+    Record_Memory(Record_Memory&& other) { Move_From(other); }
+    Record_Memory& operator=(const Record_Memory& other)
+    {
+        if (this != &other) {
+            Own.reset();
+            Copy_From(other);
+        }
+        return *this;
+    }
+    Record_Memory& operator=(Record_Memory&& other)
+    {
+        if (this != &other) {
+            Own.reset();
+            Move_From(other);
+        }
+        return *this;
+    }
+    ~Record_Memory() = default;
+
+    // Bytes that the list holds.
+    void Set_In_List(const uint8_t* in_list, uint16_t size) noexcept
+    {
+        Own.reset();
+        Data = in_list;
+        Size = size;
+    }
+    const uint8_t* data() const noexcept { return Data; }
+    uint16_t size() const noexcept { return Size; }
+
+private:
+    void Copy_From(const Record_Memory& other);
+    void Move_From(Record_Memory& other);
+
+    const uint8_t* Data = nullptr;
+    std::unique_ptr<uint8_t[]> Own;
+    uint16_t Size = 0;
+};
+
 // One decoded data record of a meter's telegram: its structure (DIF, DIFE,
-// VIF, VIFE, data) and its interpretation (description, type codes, value
-// text). Filled by Decode_Data_Records and Decode_Record_Value.
+// VIF, VIFE, data) and its interpretation (type codes, value). Made by
+// Decode_Data_Records.
 //
-// The texts read as QStrings. Those the decoder makes lie in the memory of
-// the list that holds the record; a QString taken from one, or a copy of the
-// record, owns its characters and outlives the list.
+// The decoder keeps the record's bytes and what they mean as numbers; its
+// texts are written when they are read, each time alike (the decimal
+// separator and the time of decoding are kept with the record). A record
+// keeps its bytes in the memory of its list; a copy of it, or a record moved
+// out, has its own and outlives the list.
 struct TVariable_MBus {
+    int64_t storage_number = 0;
+    void* Node = nullptr;  // the scan dialog's tree node of this record, not owned
     int32_t dato_A = 0;  // data bytes 0..3, little-endian
     int32_t dato_B = 0;  // data bytes 4..7, little-endian
-    uint8_t dimension = 0;  // data field of the DIF, 0..15
-    uint16_t function_fild = 0;  // 0 instantaneous, 1 maximum, 2 minimum, 3 during error
-    int64_t storage_number = 0;
     uint32_t tarif = 0;  // up to 2 bits per DIFE: 22 bits with 11 DIFEs
-    uint16_t device = 0;  // subunit
-    uint16_t type_data = 0;  // type code of the primary VIF; none (-1) is 65535
-    bool errata = false;  // the record could not be interpreted
-    Decoded_Text sterror;  // why, when errata
     int32_t nbyte = 0;  // number of data bytes
-    Decoded_Text descdim;  // data-type text (second set)
     int32_t numdife = 0;
     int32_t vifvalue = -1;  // the VIF, or the extension code after 0xFB/0xFD
     int32_t PrinVIFE = 0;  // first VIFE
+    int32_t Type_Data_Vife = 0;  // extension code, 0 none
+    uint16_t function_fild = 0;  // 0 instantaneous, 1 maximum, 2 minimum, 3 during error
+    uint16_t device = 0;  // subunit
+    uint16_t type_data = 0;  // type code of the primary VIF; none (-1) is 65535
+    uint8_t dimension = 0;  // data field of the DIF, 0..15
     uint8_t casovif = 0;  // 0 primary, 1 0xFD table, 2 0xFB table, 100 maker's, 101 plain text
     uint8_t VIF = 0;
-    Decoded_Text VIFE;  // "$hh " per VIFE
-    Decoded_Text DIF;  // "$hh"
-    Decoded_Text DIFE;  // "$hh " per DIFE
-    Decoded_Text totdati;  // data bytes as hexadecimal text, frame order
-    Decoded_Text VIF_ASCII;  // plain-text unit, in reading order
-    Decoded_Text datagiorno;  // date of decoding
-    Decoded_Text tempo;  // time of decoding
-    int32_t Type_Data_Vife = 0;  // extension code, 0 none
-    Decoded_Text Desc_Type_Data;
-    Decoded_Text ValueStr;
-    Decoded_Text FunctionFieldStr;
-    Decoded_Text DataFieldStr;  // data-type text (first set)
+    bool errata = false;  // the record could not be interpreted (see sterror)
     bool Enable = true;  // selected for saving
     bool Real_Wireless_Var = true;  // false for the idle fillers kept in a wireless scan
     bool Is_BCD = false;
-    void* Node = nullptr;  // the scan dialog's tree node of this record, not owned
+
+    QString sterror() const { return Text(Record_Text_Name::sterror); }
+    QString descdim() const { return Text(Record_Text_Name::descdim); }
+    QString VIFE() const { return Text(Record_Text_Name::VIFE); }
+    QString DIF() const { return Text(Record_Text_Name::DIF); }
+    QString DIFE() const { return Text(Record_Text_Name::DIFE); }
+    QString totdati() const { return Text(Record_Text_Name::totdati); }
+    QString VIF_ASCII() const { return Text(Record_Text_Name::VIF_ASCII); }
+    QString datagiorno() const { return Text(Record_Text_Name::datagiorno); }
+    QString tempo() const { return Text(Record_Text_Name::tempo); }
+    QString Desc_Type_Data() const { return Text(Record_Text_Name::Desc_Type_Data); }
+    QString ValueStr() const { return Text(Record_Text_Name::ValueStr); }
+    QString FunctionFieldStr() const { return Text(Record_Text_Name::FunctionFieldStr); }
+    QString DataFieldStr() const { return Text(Record_Text_Name::DataFieldStr); }
+
+    QString Text(Record_Text_Name which) const;
+    // The text written into Buffer, a text of the code tables, or one set by
+    // hand: valid while Buffer and the record are unchanged. Costs no
+    // allocation.
+    QStringView Text(Record_Text_Name which, Record_Text_Buffer& Buffer) const;
+    // A text given by hand (a record read back or made up rather than
+    // decoded), read in place of what its bytes would give; a null string
+    // takes it back.
+    void Set_Text(Record_Text_Name which, const QString& text);
+
+private:
+    friend struct Record_Decoding;
+    enum Kind_Of : uint8_t { Made_By_Hand, Decoded, Idle_Filler };
+    enum Error_Of : uint8_t { No_Error, Not_Analysable, Invalid_Date };
+
+    std::span<const uint8_t> Data() const;
+    std::span<const uint8_t> Vifes() const;  // those the interpretation reads
+
+    Record_Memory Bytes;
+    QStringList Hand_Texts;  // by Record_Text_Name, when any was set
+    int64_t Decoded_At = 0;  // seconds since the epoch
+    char16_t Separator = u'.';  // of the value text
+    uint16_t Vif_At = 0;  // the VIF; a plain-text unit's length follows it
+    uint16_t Vife_At = 0;
+    uint16_t Data_At = 0;
+    uint16_t Data_Length = 0;
+    uint8_t Vife_Count = 0;
+    uint8_t Lvar = 0;
+    Kind_Of Kind = Made_By_Hand;
+    Error_Of Error = No_Error;
 };
 
 // A meter's records, owned by the list, in telegram order. The records live
 // in blocks that the decoder reserves once per telegram, so decoding costs no
 // allocation per record; a record keeps its address until the list is
-// cleared or destroyed. The records' texts lie in the list's Text_Arena.
+// cleared or destroyed. The records' bytes lie in the list's memory too.
 // clear() keeps the blocks for the next telegram.
 class TVariable_MBus_List {
 public:
@@ -72,19 +175,32 @@ public:
     auto begin() const { return Items.begin(); }
     auto end() const { return Items.end(); }
 
-    // Every record goes; their texts are released at once.
+    // Every record goes, and the bytes they were read from.
     void clear();
     // Makes room for n more records with at most one allocation.
     void Reserve(size_t n);
     // A new record with every field at its default, appended at the end.
     TVariable_MBus& Append()
     {
-        if (Current < Blocks.size() && Blocks[Current].Used < Blocks[Current].Capacity)
-            return Append_To(Blocks[Current]);
-        return Append_To_New_Block();
+        return Append([](TVariable_MBus&) { });
     }
-    // Where the records' texts are kept.
-    Text_Arena& Texts() { return Record_Texts; }
+    // The same, handed to Fill before it takes its place in the list.
+    template <class Filler>
+    TVariable_MBus& Append(Filler&& Fill)
+    {
+        if (Current == Blocks.size() || Blocks[Current].Used == Blocks[Current].Capacity)
+            Next_Block();
+        Block& b = Blocks[Current];
+        TVariable_MBus* r = ::new (static_cast<void*>(b.Records + b.Used)) TVariable_MBus;
+        Fill(*r);
+        ++b.Used;
+        Items.push_back(r);
+        return *r;
+    }
+    // A copy of Bytes in the list's memory, where it stays until the list
+    // is cleared or destroyed, followed by Kept_Padding zero bytes.
+    const uint8_t* Keep(std::span<const uint8_t> Bytes);
+    static constexpr size_t Kept_Padding = 8;
 
 private:
     // Room for Capacity records, of which the first Used are made.
@@ -98,19 +214,17 @@ private:
         size_t Capacity;
         size_t Used = 0;
     };
-    TVariable_MBus& Append_To(Block& b)
-    {
-        // Default-initialised: every member has its own initialiser, so no
-        // zero fill of the whole record comes first.
-        TVariable_MBus* r = ::new (static_cast<void*>(b.Records + b.Used)) TVariable_MBus;
-        ++b.Used;
-        Items.push_back(r);
-        return *r;
-    }
-    TVariable_MBus& Append_To_New_Block();
+    // Makes Current a block with room for one more record.
+    void Next_Block();
+
+    struct Byte_Chunk {
+        std::unique_ptr<uint8_t[]> Bytes;
+        size_t Capacity = 0;
+    };
 
     std::vector<TVariable_MBus*> Items;
     std::vector<Block> Blocks;
     size_t Current = 0;  // the block Append takes from
-    Text_Arena Record_Texts;
+    std::vector<Byte_Chunk> Byte_Chunks;  // the last one is written
+    size_t Bytes_Used = 0;  // of the last chunk
 };

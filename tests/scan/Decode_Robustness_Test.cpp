@@ -79,17 +79,17 @@ TVariable_MBus_List Decode(std::span<const uint8_t> area, uint8_t flags)
 ::testing::AssertionResult Same_Record(const TVariable_MBus& a, const TVariable_MBus& b)
 {
     const auto same = [](const auto& x, const auto& y) { return x == y; };
-    if (same(a.DIF, b.DIF) && same(a.DIFE, b.DIFE) && a.VIF == b.VIF && same(a.VIFE, b.VIFE) &&
-        same(a.VIF_ASCII, b.VIF_ASCII) && a.nbyte == b.nbyte && same(a.totdati, b.totdati) &&
+    if (same(a.DIF(), b.DIF()) && same(a.DIFE(), b.DIFE()) && a.VIF == b.VIF && same(a.VIFE(), b.VIFE()) &&
+        same(a.VIF_ASCII(), b.VIF_ASCII()) && a.nbyte == b.nbyte && same(a.totdati(), b.totdati()) &&
         a.type_data == b.type_data && a.Type_Data_Vife == b.Type_Data_Vife &&
-        same(a.Desc_Type_Data, b.Desc_Type_Data) && same(a.ValueStr, b.ValueStr) &&
+        same(a.Desc_Type_Data(), b.Desc_Type_Data()) && same(a.ValueStr(), b.ValueStr()) &&
         a.storage_number == b.storage_number && a.tarif == b.tarif && a.device == b.device && a.errata == b.errata &&
         a.Real_Wireless_Var == b.Real_Wireless_Var)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "DIF " << a.DIF.toStdString() << " VIF " << int(a.VIF) << " data "
-                                         << a.totdati.toStdString() << " value " << a.ValueStr.toStdString()
-                                         << " against DIF " << b.DIF.toStdString() << " VIF " << int(b.VIF) << " data "
-                                         << b.totdati.toStdString() << " value " << b.ValueStr.toStdString();
+    return ::testing::AssertionFailure() << "DIF " << a.DIF().toStdString() << " VIF " << int(a.VIF) << " data "
+                                         << a.totdati().toStdString() << " value " << a.ValueStr().toStdString()
+                                         << " against DIF " << b.DIF().toStdString() << " VIF " << int(b.VIF) << " data "
+                                         << b.totdati().toStdString() << " value " << b.ValueStr().toStdString();
 }
 
 // Part of a record area is decoded as the same records the whole area starts
@@ -166,14 +166,12 @@ TEST(Decode_Robustness, Record_Values_Of_Any_Length)
             const size_t data_size = data.size();
             v.resize(vifes + 16, behind);
             data.resize(data_size + 64, behind);
-            TVariable_MBus record;
-            Decode_Record_Value(area[0], vifes ? v[0] : 0, record, area[3], area[2], area[1] & 0x0F,
-                                std::span(data).first(data_size), std::span(v).first(vifes), u'.');
-            return record;
+            return Decode_Record_Value(area[0], vifes ? v[0] : 0, area[3], area[2], area[1] & 0x0F,
+                                       std::span(data).first(data_size), std::span(v).first(vifes), u'.');
         };
-        const TVariable_MBus zeros = value_with_behind(0x00);
+        const TRecord_Value zeros = value_with_behind(0x00);
         for (const uint8_t behind : {uint8_t(0xFF), uint8_t(0x39), uint8_t(0x80)}) {
-            const TVariable_MBus other = value_with_behind(behind);
+            const TRecord_Value other = value_with_behind(behind);
             ASSERT_EQ(zeros.ValueStr, other.ValueStr) << "round " << round;
             ASSERT_EQ(zeros.Desc_Type_Data, other.Desc_Type_Data) << "round " << round;
             ASSERT_EQ(zeros.type_data, other.type_data) << "round " << round;
@@ -241,10 +239,10 @@ TEST(Decode_Robustness, Bytes_After_Last_Change_Nothing)
         ASSERT_EQ(r1, r2);
         ASSERT_EQ(exact.size(), within.size()) << round;
         for (size_t k = 0; k < exact.size(); ++k) {
-            ASSERT_EQ(exact[k]->totdati, within[k]->totdati);
-            ASSERT_EQ(exact[k]->VIFE, within[k]->VIFE);
-            ASSERT_EQ(exact[k]->ValueStr, within[k]->ValueStr);
-            ASSERT_EQ(exact[k]->Desc_Type_Data, within[k]->Desc_Type_Data);
+            ASSERT_EQ(exact[k]->totdati(), within[k]->totdati());
+            ASSERT_EQ(exact[k]->VIFE(), within[k]->VIFE());
+            ASSERT_EQ(exact[k]->ValueStr(), within[k]->ValueStr());
+            ASSERT_EQ(exact[k]->Desc_Type_Data(), within[k]->Desc_Type_Data());
             ASSERT_TRUE(Same_Record(*exact[k], *within[k])) << round;
         }
     }

@@ -111,8 +111,8 @@ TEST(Decode_Record_Value, Worked_Examples)
         const Decoded d = Decode(c.Record);
         ASSERT_EQ(d.Records.size(), 1u);
         const TVariable_MBus& r = *d.Records[0];
-        EXPECT_EQ(S(r.Desc_Type_Data), c.Desc);
-        EXPECT_EQ(S(r.ValueStr), c.Value);
+        EXPECT_EQ(S(r.Desc_Type_Data()), c.Desc);
+        EXPECT_EQ(S(r.ValueStr()), c.Value);
         EXPECT_EQ(r.type_data, uint16_t(c.Type_Data));
         EXPECT_EQ(r.Type_Data_Vife, c.Type_Data_Vife);
     }
@@ -138,9 +138,9 @@ TEST(Decode_Record_Value, Invalid_Dates_Are_Marked)
         SCOPED_TRACE(c.Record);
         const Decoded d = Decode(c.Record);
         ASSERT_EQ(d.Records.size(), 1u);
-        EXPECT_EQ(S(d.Records[0]->ValueStr), c.Value);
+        EXPECT_EQ(S(d.Records[0]->ValueStr()), c.Value);
         EXPECT_EQ(d.Records[0]->errata, c.Invalid);
-        EXPECT_EQ(S(d.Records[0]->sterror), c.Invalid ? "Invalid date and time" : "");
+        EXPECT_EQ(S(d.Records[0]->sterror()), c.Invalid ? "Invalid date and time" : "");
     }
 }
 
@@ -221,7 +221,7 @@ TEST(Decode_Record_Value, Number_Texts_Match_The_General_Form)
             continue;
         const Decoded d = Decode(record, mtWired, u',');
         ASSERT_EQ(d.Records.size(), 1u);
-        ASSERT_EQ(S(d.Records[0]->ValueStr), S(qt_form(v))) << raw << " e" << e;
+        ASSERT_EQ(S(d.Records[0]->ValueStr()), S(qt_form(v))) << raw << " e" << e;
     }
     EXPECT_EQ(S(Value_Number_Text(749926094405316.5, u'.')), "749926094405316");
     EXPECT_EQ(S(Value_Number_Text(749926094405317.5, u'.')), "749926094405318");
@@ -262,12 +262,12 @@ TEST(Decode_Record_Value, Values_Follow_The_Standard)
         SCOPED_TRACE(c.Record);
         const Decoded d = Decode(c.Record);
         ASSERT_EQ(d.Records.size(), 1u);
-        EXPECT_EQ(S(d.Records[0]->Desc_Type_Data), c.Desc);
-        EXPECT_EQ(S(d.Records[0]->ValueStr), c.Value);
+        EXPECT_EQ(S(d.Records[0]->Desc_Type_Data()), c.Desc);
+        EXPECT_EQ(S(d.Records[0]->ValueStr()), c.Value);
         EXPECT_EQ(d.Records[0]->Type_Data_Vife, c.Type_Data_Vife);
     }
     const Decoded unit = Decode("02 FC 03 48 52 25 74 D4 11");
-    EXPECT_EQ(S(unit.Records[0]->VIF_ASCII), "%RH");
+    EXPECT_EQ(S(unit.Records[0]->VIF_ASCII()), "%RH");
     EXPECT_EQ(unit.Records[0]->type_data, 21);
     EXPECT_EQ(unit.Records[0]->casovif, 101);
     EXPECT_EQ(unit.Records[0]->vifvalue, -1);
@@ -275,7 +275,7 @@ TEST(Decode_Record_Value, Values_Follow_The_Standard)
 
 TEST(Decode_Record_Value, Value_Text_Takes_The_Given_Separator)
 {
-    EXPECT_EQ(S(Decode("04 13 39 30 00 00", mtWired, u',').Records[0]->ValueStr), "12,345");
+    EXPECT_EQ(S(Decode("04 13 39 30 00 00", mtWired, u',').Records[0]->ValueStr()), "12,345");
     struct Case {
         double Value;
         const char* Text;
@@ -301,25 +301,25 @@ TEST(Decode_Data_Records, Record_Structure)
         ASSERT_EQ(d.Records.size(), 1u);
         const TVariable_MBus& r = *d.Records[0];
         EXPECT_EQ(r.storage_number, 0);
-        EXPECT_EQ(S(r.totdati), "10270000");
+        EXPECT_EQ(S(r.totdati()), "10270000");
         EXPECT_EQ(r.dato_A, 10000);
         EXPECT_EQ(r.dato_B, 0);
-        EXPECT_EQ(S(r.DIF), "$04");
-        EXPECT_EQ(S(r.DIFE), "");
+        EXPECT_EQ(S(r.DIF()), "$04");
+        EXPECT_EQ(S(r.DIFE()), "");
         EXPECT_EQ(r.numdife, 0);
         EXPECT_EQ(r.dimension, 4);
         EXPECT_EQ(r.nbyte, 4);
-        EXPECT_EQ(S(r.DataFieldStr), "32 Bit Integer");
-        EXPECT_EQ(S(r.descdim), "32 Bit Integer");
-        EXPECT_EQ(S(r.FunctionFieldStr), "Istantaneous value");
+        EXPECT_EQ(S(r.DataFieldStr()), "32 Bit Integer");
+        EXPECT_EQ(S(r.descdim()), "32 Bit Integer");
+        EXPECT_EQ(S(r.FunctionFieldStr()), "Istantaneous value");
         EXPECT_EQ(r.VIF, 0x13);
         EXPECT_EQ(r.vifvalue, 0x13);
         EXPECT_EQ(r.casovif, 0);
         EXPECT_FALSE(r.Is_BCD);
         EXPECT_TRUE(r.Real_Wireless_Var);
         EXPECT_TRUE(r.Enable);
-        EXPECT_FALSE(r.datagiorno.isEmpty());
-        EXPECT_FALSE(r.tempo.isEmpty());
+        EXPECT_FALSE(r.datagiorno().isEmpty());
+        EXPECT_FALSE(r.tempo().isEmpty());
     }
     struct Case {
         const char* Record;
@@ -347,15 +347,15 @@ TEST(Decode_Data_Records, Record_Structure)
         EXPECT_EQ(r.storage_number, c.Storage);
         EXPECT_EQ(r.tarif, c.Tariff);
         EXPECT_EQ(r.device, c.Device);
-        EXPECT_EQ(S(r.DIFE), c.Dife);
+        EXPECT_EQ(S(r.DIFE()), c.Dife);
         EXPECT_EQ(r.numdife, int(std::string(c.Dife).size() / 4));
         EXPECT_EQ(r.function_fild, c.Function);
-        EXPECT_EQ(S(r.FunctionFieldStr), c.Function_Text);
+        EXPECT_EQ(S(r.FunctionFieldStr()), c.Function_Text);
     }
 
     // VIFE texts and the extension codes.
     const Decoded fd = Decode("02 FD C8 FC 01 FC 08");
-    EXPECT_EQ(S(fd.Records[0]->VIFE), "$C8 $FC $01 ");
+    EXPECT_EQ(S(fd.Records[0]->VIFE()), "$C8 $FC $01 ");
     EXPECT_EQ(fd.Records[0]->PrinVIFE, 0xC8);
     EXPECT_EQ(fd.Records[0]->vifvalue, 0xC8);
     EXPECT_EQ(fd.Records[0]->casovif, 1);
@@ -369,12 +369,12 @@ TEST(Decode_Data_Records, Record_Structure)
     const Decoded wide = Decode("0D 16 0A 01 02 03 04 05 06 07 08 10 20");
     EXPECT_EQ(wide.Records[0]->dato_A, 0x04030201);
     EXPECT_EQ(wide.Records[0]->dato_B, 0x08070605 + 0x2010);
-    EXPECT_EQ(S(wide.Records[0]->totdati), "01020304050607081020");
+    EXPECT_EQ(S(wide.Records[0]->totdati()), "01020304050607081020");
 
     const Decoded bcd = Decode("0B 16 12 34 F5");
     EXPECT_TRUE(bcd.Records[0]->Is_BCD);
-    EXPECT_EQ(S(bcd.Records[0]->DataFieldStr), "6 Digit BCD");
-    EXPECT_EQ(S(bcd.Records[0]->descdim), "6 digit BCD");
+    EXPECT_EQ(S(bcd.Records[0]->DataFieldStr()), "6 Digit BCD");
+    EXPECT_EQ(S(bcd.Records[0]->descdim()), "6 digit BCD");
 }
 
 // Variable length: the LVAR ranges and their boundaries.
@@ -430,24 +430,24 @@ TEST(Decode_Data_Records, Variable_Length_Boundaries)
         ASSERT_EQ(d.Records.size(), 2u);
         const TVariable_MBus& r = *d.Records[0];
         EXPECT_EQ(r.nbyte, c.Bytes);
-        EXPECT_EQ(S(r.DataFieldStr), c.Data_Field_Str);
-        EXPECT_EQ(S(r.descdim), c.Desc_Dim);
+        EXPECT_EQ(S(r.DataFieldStr()), c.Data_Field_Str);
+        EXPECT_EQ(S(r.descdim()), c.Desc_Dim);
         EXPECT_EQ(r.errata, c.Errata);
-        EXPECT_EQ(S(r.sterror), c.Errata ? "Non analizabile" : "");
-        EXPECT_EQ(S(d.Records[1]->ValueStr), "7");
+        EXPECT_EQ(S(r.sterror()), c.Errata ? "Non analizabile" : "");
+        EXPECT_EQ(S(d.Records[1]->ValueStr()), "7");
     }
     // A text of 191 characters is the value; numbers of more than 9 BCD bytes
     // are 0; a binary number of more than 8 bytes shows its hexadecimal digits,
     // the most significant byte (the last one sent) first.
-    EXPECT_EQ(Decode("0D 16 BF" + Repeated(" 31", 191)).Records[0]->ValueStr, QString(191, u'1'));
-    EXPECT_EQ(S(Decode("0D 16 CA" + Repeated(" 11", 10)).Records[0]->ValueStr), "0");
-    EXPECT_EQ(S(Decode("0D 16 E9 01 02 03 04 05 06 07 08 09").Records[0]->ValueStr), "090807060504030201");
-    EXPECT_EQ(S(Decode("0D 16 EC 0C 0B 0A 09 08 07 06 05 04 03 02 01").Records[0]->ValueStr),
+    EXPECT_EQ(Decode("0D 16 BF" + Repeated(" 31", 191)).Records[0]->ValueStr(), QString(191, u'1'));
+    EXPECT_EQ(S(Decode("0D 16 CA" + Repeated(" 11", 10)).Records[0]->ValueStr()), "0");
+    EXPECT_EQ(S(Decode("0D 16 E9 01 02 03 04 05 06 07 08 09").Records[0]->ValueStr()), "090807060504030201");
+    EXPECT_EQ(S(Decode("0D 16 EC 0C 0B 0A 09 08 07 06 05 04 03 02 01").Records[0]->ValueStr()),
               "0102030405060708090A0B0C");
-    EXPECT_EQ(S(Decode("0D 16 F0 FF" + Repeated(" 00", 14) + " 80").Records[0]->ValueStr),
+    EXPECT_EQ(S(Decode("0D 16 F0 FF" + Repeated(" 00", 14) + " 80").Records[0]->ValueStr()),
               "800000000000000000000000000000FF");
     // Eight bytes or fewer are a signed number as before.
-    EXPECT_EQ(S(Decode("0D 16 E8 FF FF FF FF FF FF FF FF").Records[0]->ValueStr), "-1");
+    EXPECT_EQ(S(Decode("0D 16 E8 FF FF FF FF FF FF FF FF").Records[0]->ValueStr()), "-1");
 }
 
 // DIF 0x0F, 0x1F, 0x2F and the other special functions.
@@ -479,9 +479,9 @@ TEST(Decode_Data_Records, Special_Functions)
         const Decoded d = Decode(c.Telegram);
         EXPECT_EQ(d.Result, c.Result);
         ASSERT_EQ(d.Records.size(), c.Records);
-        EXPECT_EQ(S(d.Records[0]->ValueStr), "3");
+        EXPECT_EQ(S(d.Records[0]->ValueStr()), "3");
         if (c.Records == 2) {
-            EXPECT_EQ(S(d.Records[1]->ValueStr), "7");
+            EXPECT_EQ(S(d.Records[1]->ValueStr()), "7");
         }
     }
 
@@ -490,8 +490,8 @@ TEST(Decode_Data_Records, Special_Functions)
     ASSERT_EQ(w.Records.size(), 3u);
     EXPECT_FALSE(w.Records[0]->Real_Wireless_Var);
     EXPECT_FALSE(w.Records[0]->errata);
-    EXPECT_EQ(S(w.Records[0]->DIF), "$2F");
-    EXPECT_EQ(S(w.Records[0]->DataFieldStr), "Special Function");
+    EXPECT_EQ(S(w.Records[0]->DIF()), "$2F");
+    EXPECT_EQ(S(w.Records[0]->DataFieldStr()), "Special Function");
     EXPECT_TRUE(w.Records[1]->Real_Wireless_Var);
     EXPECT_FALSE(w.Records[2]->Real_Wireless_Var);
 }
@@ -531,9 +531,9 @@ TEST(Decode_Data_Records, Limits_End_The_Decoding)
         const Decoded d = Decode("01 16 03 " + c.Bad_Record + (c.Kept ? " 01 16 07" : ""));
         EXPECT_EQ(d.Result, 1);
         ASSERT_EQ(d.Records.size(), c.Kept ? 3u : 1u);
-        EXPECT_EQ(S(d.Records[0]->ValueStr), "3");
+        EXPECT_EQ(S(d.Records[0]->ValueStr()), "3");
         if (c.Kept) {
-            EXPECT_EQ(S(d.Records[2]->ValueStr), "7");
+            EXPECT_EQ(S(d.Records[2]->ValueStr()), "7");
         }
     }
 
@@ -542,9 +542,9 @@ TEST(Decode_Data_Records, Limits_End_The_Decoding)
     const Decoded difes = Decode("81" + chain(11) + " 16 05");
     EXPECT_EQ(difes.Records[0]->numdife, 11);
     const Decoded vifes = Decode("01 96" + Repeated(" F0", 10) + " 70 05");
-    EXPECT_EQ(vifes.Records[0]->VIFE.View().count(u'$'), 11);
-    EXPECT_EQ(S(vifes.Records[0]->ValueStr), "5E-60");  // ten of the eleven 10^-6 corrections
-    EXPECT_EQ(S(Decode("01 7C C0" + Repeated(" 41", 192) + " 05").Records[0]->VIF_ASCII), std::string(192, 'A'));
+    EXPECT_EQ(vifes.Records[0]->VIFE().count(u'$'), 11);
+    EXPECT_EQ(S(vifes.Records[0]->ValueStr()), "5E-60");  // ten of the eleven 10^-6 corrections
+    EXPECT_EQ(S(Decode("01 7C C0" + Repeated(" 41", 192) + " 05").Records[0]->VIF_ASCII()), std::string(192, 'A'));
 
     // Last, not the size of the buffer, bounds the reading.
     const std::vector<uint8_t> data = Bytes("01 16 03 04 16 01 02 03 04");
@@ -570,7 +570,7 @@ TEST(Decode_Data_Records, Appends_Or_Replaces)
     EXPECT_EQ(list.size(), 4u);
     Decode_Data_Records(list, 2, true, data);
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(S(list[0]->ValueStr), "3");
+    EXPECT_EQ(S(list[0]->ValueStr()), "3");
 }
 
 TEST(MBus_Helpers, Manufacturer_Medium_BCD)

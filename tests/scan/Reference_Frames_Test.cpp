@@ -216,8 +216,8 @@ TEST(Reference_Frames, Records_Agree_With_The_Reference_Decoding)
         for (size_t k = 0; k < ours.size(); ++k) {
             const TVariable_MBus& o = *ours[k];
             const Reference_Record& r = reference[k];
-            SCOPED_TRACE(testing::Message() << "record " << k << " " << o.Desc_Type_Data.toStdString() << " = "
-                                            << o.ValueStr.toStdString() << " / " << r.Quantity.toStdString() << " = "
+            SCOPED_TRACE(testing::Message() << "record " << k << " " << o.Desc_Type_Data().toStdString() << " = "
+                                            << o.ValueStr().toStdString() << " / " << r.Quantity.toStdString() << " = "
                                             << r.Value.toStdString() << " " << r.Unit.toStdString());
             EXPECT_EQ(Function_Name(o.function_fild), r.Function.toStdString());
             EXPECT_EQ(o.storage_number, r.Storage);
@@ -227,15 +227,15 @@ TEST(Reference_Frames, Records_Agree_With_The_Reference_Decoding)
             std::optional<std::string> difference;
             if (Is_Reference_Number(r.Value)) {
                 bool ok = false;
-                const double v = o.ValueStr.toString().toDouble(&ok) * Factor_To_Reference(o.Desc_Type_Data);
+                const double v = o.ValueStr().toDouble(&ok) * Factor_To_Reference(o.Desc_Type_Data());
                 const double want = r.Value.toDouble();
                 if (!ok)
                     difference = "not a number";
                 else if (std::fabs(v - want) > 5e-7 + 1e-12 * std::fabs(want))
                     difference = "number";
             } else if (r.Value.contains(QRegularExpression(QStringLiteral("^\\d{4}-")))) {
-                difference = Compare_Date(o.ValueStr, r.Value);
-            } else if (o.ValueStr != r.Value) {
+                difference = Compare_Date(o.ValueStr(), r.Value);
+            } else if (o.ValueStr() != r.Value) {
                 difference = "text";
             }
             if (const char* why = Expected_Why(base, int(k))) {

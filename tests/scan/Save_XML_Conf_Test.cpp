@@ -32,7 +32,7 @@ void Add_Records(TVariable_MBus_List& list, std::initializer_list<Record_Spec> r
 {
     for (const Record_Spec& r : records) {
         TVariable_MBus& v = list.Append();
-        v.Desc_Type_Data = r.Desc;
+        v.Set_Text(Record_Text_Name::Desc_Type_Data, r.Desc);
         v.type_data = r.Type;
         v.dimension = r.Dim;
         v.nbyte = r.Nbyte;
@@ -43,7 +43,7 @@ void Add_Records(TVariable_MBus_List& list, std::initializer_list<Record_Spec> r
         v.Enable = r.Enable;
         v.Is_BCD = r.Bcd;
         v.Real_Wireless_Var = r.Real;
-        v.VIF_ASCII = r.Vif_Ascii;
+        v.Set_Text(Record_Text_Name::VIF_ASCII, r.Vif_Ascii);
     }
 }
 

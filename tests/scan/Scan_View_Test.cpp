@@ -1,3 +1,4 @@
+#include "scan/MBus_Records.h"
 #include "scan/Scan_View.h"
 #include "scan/Slave_MBus.h"
 #include "shell/Lang_Texts.h"
@@ -42,20 +43,20 @@ TEST(Scan_View, TreeTexts)
     m.Medium = 4;
     EXPECT_EQ(Wired_Meter_Text(m), "Primary Address = 5 - Secondary Address = 12345678 - Manufacturer = ABC(1091) - "
                                    "Version = 2 - Type = 4");
-    TVariable_MBus& r = m.List_Var.Append();
-    r.ValueStr = "12.5";
-    r.Desc_Type_Data = "Energy";
-    r.device = 1;
-    r.storage_number = 2;
-    r.tarif = 3;
-    r.VIF = 0x0B;
-    r.DIF = "$04";
-    r.totdati = "01020304";
-    EXPECT_EQ(Record_Text(r), "Value = 12.5 - Type = Energy (U1S2T3)");
+    // DIF 84 DIFE 71: storage 2, tariff 3, unit 1; VIF 0B: energy in J x 10^3.
+    const QByteArray record = QByteArray::fromHex("84710B01020304");
+    Decode_Data_Records(m.List_Var, int(record.size()) - 1, false,
+                        std::span(reinterpret_cast<const uint8_t*>(record.constData()), size_t(record.size())), mtWired,
+                        u'.');
+    ASSERT_EQ(m.List_Var.size(), 1u);
+    TVariable_MBus& r = *m.List_Var[0];
+    EXPECT_EQ(Record_Text(r), "Value = 67305985000 - Type = Energy J (U1S2T3)");
     const QStringList d = Record_Details(r);
     ASSERT_EQ(d.size(), 12);
     EXPECT_EQ(d[0], "Storage Number = 2");
+    EXPECT_EQ(d[7], "DIF = $84");
     EXPECT_EQ(d[8], "VIF = $0B");
+    EXPECT_EQ(d[9], "DIFE = $71 ");
     EXPECT_EQ(d[11], "DATA = $01020304");
     r.Real_Wireless_Var = false;
     EXPECT_EQ(Wireless_Record_Text(r), "Idle Filler");

@@ -53,7 +53,7 @@ inline std::vector<std::string> Real_Values(const TVariable_MBus_List& records)
     std::vector<std::string> values;
     for (const TVariable_MBus* r : records)
         if (r->Real_Wireless_Var)
-            values.push_back(r->ValueStr.toStdString());
+            values.push_back(r->ValueStr().toStdString());
     return values;
 }
 

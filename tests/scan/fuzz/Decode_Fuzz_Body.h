@@ -26,10 +26,9 @@ inline void Fuzz_Decode_One(const uint8_t* data, size_t size)
     const std::span<const uint8_t> area(data + 1, size - 1);
     if ((flags & 4) && area.size() >= 5) {
         const size_t vifes = std::min<size_t>(area[4] % 12, area.size() - 5);
-        TVariable_MBus record;
-        Decode_Record_Value(area[0], vifes ? area[5] : 0, record, area[3], area[2], area[1] & 0x0F,
-                            area.subspan(5 + vifes), area.subspan(5, vifes), u'.');
-        if (record.Desc_Type_Data.size() > 4096)
+        const TRecord_Value value = Decode_Record_Value(area[0], vifes ? area[5] : 0, area[3], area[2], area[1] & 0x0F,
+                                                        area.subspan(5 + vifes), area.subspan(5, vifes), u'.');
+        if (value.Desc_Type_Data.size() > 4096)
             std::abort();
         return;
     }
@@ -48,9 +47,9 @@ inline void Fuzz_Decode_One(const uint8_t* data, size_t size)
         copies.push_back(*r);
     records.clear();
     for (const TVariable_MBus& r : copies) {
-        const QString texts = QString(r.DIF) + r.DIFE + r.VIFE + r.VIF_ASCII + r.totdati + r.Desc_Type_Data +
-                              r.ValueStr + r.DataFieldStr + r.descdim + r.FunctionFieldStr + r.sterror;
-        if (texts.size() < r.DIF.size() + r.ValueStr.size())
+        const QString texts = QString(r.DIF()) + r.DIFE() + r.VIFE() + r.VIF_ASCII() + r.totdati() + r.Desc_Type_Data() +
+                              r.ValueStr() + r.DataFieldStr() + r.descdim() + r.FunctionFieldStr() + r.sterror();
+        if (texts.size() < r.DIF().size() + r.ValueStr().size())
             std::abort();
     }
 }
