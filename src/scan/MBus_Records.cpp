@@ -2,6 +2,7 @@
 
 #include "scan/MBus_Helpers.h"
 #include "scan/MBus_Record_Value.h"
+#include "scan/MBus_Value_Reading.h"
 #include "scan/Text_Writer.h"
 
 #include <QDateTime>
@@ -368,8 +369,9 @@ struct Record_Decoding {
         }
 
         const Record_Value_Reading reading =
-            Read_Record_Codes(vif, first_vife, data_field, std::span<const uint8_t>(data, size_t(n)),
-                              std::span<const uint8_t>(bytes + r.Vife_At, std::min(layout.Vife_Count, Interpreted_Vifes)));
+            Read_Value<false>(vif, first_vife, data_field, std::span<const uint8_t>(data, size_t(n)),
+                              std::span<const uint8_t>(bytes + r.Vife_At, std::min(layout.Vife_Count, Interpreted_Vifes)),
+                              nullptr);
         r.type_data = uint16_t(reading.Type_Data);
         r.Type_Data_Vife = reading.Type_Data_Vife;
         if (reading.Invalid_Date) {

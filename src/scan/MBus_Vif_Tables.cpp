@@ -311,45 +311,12 @@ constexpr QStringView Phase_Texts[17] = {
     u" - Accumulation of abs. Value for Both Positive and Negative Contribution (Absolute Count)",
 };
 
-// A 128-entry index per table, built once.
-struct Code_Index {
-    std::array<const TVif_Row*, 128> Rows{};
-
-    explicit Code_Index(std::span<const TVif_Row> table)
-    {
-        for (const TVif_Row& r : table)
-            for (int c = r.First; c <= r.Last; ++c)
-                Rows[size_t(c)] = &r;
-    }
-
-    const TVif_Row* Find(uint8_t code) const { return Rows[code & 0x7F]; }
-};
-
 }  // namespace
 
-const TVif_Row* Primary_Vif_Row(uint8_t vif)
-{
-    static const Code_Index index(Primary_Rows);
-    return index.Find(vif);
-}
-
-const TVif_Row* Extension_FD_Row(uint8_t vife)
-{
-    static const Code_Index index(FD_Rows);
-    return index.Find(vife);
-}
-
-const TVif_Row* Extension_FB_Row(uint8_t vife)
-{
-    static const Code_Index index(FB_Rows);
-    return index.Find(vife);
-}
-
-const TVif_Row* Combinable_Vife_Row(uint8_t vife)
-{
-    static const Code_Index index(Combinable_Rows);
-    return index.Find(vife);
-}
+constinit const TVif_Index Primary_Vif_Index(Primary_Rows);
+constinit const TVif_Index Extension_FD_Index(FD_Rows);
+constinit const TVif_Index Extension_FB_Index(FB_Rows);
+constinit const TVif_Index Combinable_Vife_Index(Combinable_Rows);
 
 QStringView Phase_Text(uint8_t vife)
 {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QStringView>
+#include <array>
 #include <cstdint>
+#include <span>
 
 // The value information codes of M-Bus data records (EN 13757-3) as this
 // program names, indexes and scales them: the primary VIF table, the two
@@ -36,11 +38,29 @@ struct TVif_Row {
     int Exponent(uint8_t code) const { return (code & E.Mask) + E.Offset; }
 };
 
+// A table's rows by code AND 0x7F, made when the program is compiled.
+struct TVif_Index {
+    std::array<const TVif_Row*, 128> Rows{};
+
+    constexpr explicit TVif_Index(std::span<const TVif_Row> table)
+    {
+        for (const TVif_Row& r : table)
+            for (int c = r.First; c <= r.Last; ++c)
+                Rows[size_t(c)] = &r;
+    }
+    const TVif_Row* Find(uint8_t code) const { return Rows[code & 0x7F]; }
+};
+
+extern const TVif_Index Primary_Vif_Index;
+extern const TVif_Index Extension_FD_Index;
+extern const TVif_Index Extension_FB_Index;
+extern const TVif_Index Combinable_Vife_Index;
+
 // The row of a code (AND 0x7F is applied here), or nullptr when no row holds it.
-const TVif_Row* Primary_Vif_Row(uint8_t vif);
-const TVif_Row* Extension_FD_Row(uint8_t vife);
-const TVif_Row* Extension_FB_Row(uint8_t vife);
-const TVif_Row* Combinable_Vife_Row(uint8_t vife);
+inline const TVif_Row* Primary_Vif_Row(uint8_t vif) { return Primary_Vif_Index.Find(vif); }
+inline const TVif_Row* Extension_FD_Row(uint8_t vife) { return Extension_FD_Index.Find(vife); }
+inline const TVif_Row* Extension_FB_Row(uint8_t vife) { return Extension_FB_Index.Find(vife); }
+inline const TVif_Row* Combinable_Vife_Row(uint8_t vife) { return Combinable_Vife_Index.Find(vife); }
 
 // The text a phase VIFE (after the combinable VIFE 0x7C) appends; empty for
 // codes without one.
