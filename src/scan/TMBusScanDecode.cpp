@@ -69,8 +69,9 @@ bool TMBusScanDecode::Start_Scan(const Wired_Scan_Params& params)
 {
     if (!Claim_Scan(params.Remote_Timeout))
         return false;
+    // The lists are taken on the scan thread, under their lock.
     QMetaObject::invokeMethod(
-        this, [this, params, lists = Result_Lists()] { Begin_Wired(params, lists); }, Qt::QueuedConnection);
+        this, [this, params] { Begin_Wired(params, Result_Lists()); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -79,7 +80,7 @@ bool TMBusScanDecode::Start_Scan_Wireless(const Wireless_Scan_Params& params)
     if (!Claim_Scan(params.Remote_Timeout))
         return false;
     QMetaObject::invokeMethod(
-        this, [this, params, lists = Result_Lists()] { Begin_Wireless(params, lists); }, Qt::QueuedConnection);
+        this, [this, params] { Begin_Wireless(params, Result_Lists()); }, Qt::QueuedConnection);
     return true;
 }
 
