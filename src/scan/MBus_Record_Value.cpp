@@ -304,12 +304,6 @@ Record_Value_Reading Read_Record_Value(uint8_t VIF, uint8_t First_VIFE, int Data
     return Read_Value<true>(VIF, First_VIFE, Data_Field, Data, Vifes, &Description);
 }
 
-Record_Value_Reading Read_Record_Codes(uint8_t VIF, uint8_t First_VIFE, int Data_Field, std::span<const uint8_t> Data,
-                                       std::span<const uint8_t> Vifes)
-{
-    return Read_Value<false>(VIF, First_VIFE, Data_Field, Data, Vifes, nullptr);
-}
-
 void Write_Record_Value(Text_Writer& Text, const Record_Value_Reading& Reading, int nbyte, int LVAR, int Data_Field,
                         std::span<const uint8_t> Data, QChar Decimal_Separator)
 {

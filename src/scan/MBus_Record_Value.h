@@ -20,7 +20,8 @@ struct Record_Value_Reading {
     bool Date = false;
     bool Invalid_Date = false;
     // The description: a text of the tables, or what was written into the
-    // Description given to Read_Record_Value once a VIFE appended to it.
+    // Description given to Read_Record_Value once a VIFE appended to it (not
+    // to be read from a reading made without one).
     QStringView Description;
 };
 
@@ -30,10 +31,6 @@ struct Record_Value_Reading {
 // tables.
 Record_Value_Reading Read_Record_Value(uint8_t VIF, uint8_t First_VIFE, int Data_Field, std::span<const uint8_t> Data,
                                        std::span<const uint8_t> Vifes, Text_Writer& Description);
-// The same reading without the description: its Description is not to be
-// read.
-Record_Value_Reading Read_Record_Codes(uint8_t VIF, uint8_t First_VIFE, int Data_Field, std::span<const uint8_t> Data,
-                                       std::span<const uint8_t> Vifes);
 
 // The value text of a record as Reading found it: its data as a number
 // scaled by the exponent, or as a date or character text.

@@ -6,11 +6,11 @@
 #include "scan/Text_Writer.h"
 
 #include <QDateTime>
-#include <ctime>
 #include <QLocale>
 #include <QStringView>
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -247,7 +247,7 @@ struct Walk {
     {
         if (I > Limit)
             return Walk_Step::End;
-        layout = Record_Layout();  // NOLINT: a fresh one each record
+        layout = Record_Layout();
         if (!Read_Record_Layout(Data, Limit, I, layout))
             return Walk_Step::End;
         const int dif = layout.Dif;
@@ -273,17 +273,10 @@ qsizetype Limit_Of(int last, std::span<const uint8_t> data)
     return std::min<qsizetype>(last, qsizetype(data.size()) - 1);
 }
 
-uint32_t Little_Endian_32(const uint8_t* p, int n)
-{
-    uint32_t v = 0;
-    for (int k = 0; k < n; ++k)
-        v |= uint32_t(p[k]) << (8 * k);
-    return v;
-}
-
 }  // namespace
 
-// Fills a record from its layout, and writes its texts when they are read.
+// Fills a decoded record from its layout: the numeric fields, and where its
+// bytes lie for the texts written when read.
 struct Record_Decoding {
     static void Fill(TVariable_MBus& r, const Record_Layout& layout, const uint8_t* bytes, int64_t now,
                      char16_t separator)
@@ -361,7 +354,8 @@ struct Record_Decoding {
             r.dato_B = int32_t(uint32_t(v >> 32));
         } else {
             // Past byte 7 the bytes keep adding into dato_B, four to a turn.
-            uint32_t a = Little_Endian_32(data, 4), b = 0;
+            uint32_t a, b = 0;
+            std::memcpy(&a, data, sizeof a);
             for (int k = 4; k < n; ++k)
                 b += uint32_t(data[k]) << (8 * (k % 4));
             r.dato_A = int32_t(a);
@@ -458,7 +452,8 @@ QStringView TVariable_MBus::Text(Record_Text_Name which, Record_Text_Buffer& Buf
         const uint8_t first_vife = Vife_Count > 0 ? bytes[Vife_At] : 0;
         if (which == Record_Text_Name::Desc_Type_Data)
             return Read_Record_Value(bytes[Vif_At], first_vife, data_field, Data(), Vifes(), Buffer).Description;
-        const Record_Value_Reading reading = Read_Record_Codes(bytes[Vif_At], first_vife, data_field, Data(), Vifes());
+        const Record_Value_Reading reading =
+            Read_Value<false>(bytes[Vif_At], first_vife, data_field, Data(), Vifes(), nullptr);
         Write_Record_Value(Buffer, reading, Data_Length, Lvar, data_field, Data(), QChar(Separator));
         return Buffer.View();
     }

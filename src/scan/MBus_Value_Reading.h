@@ -20,10 +20,11 @@ inline bool Is_Date_Field(int Data_Field)
     return Data_Field == 2 || Data_Field == 3 || Data_Field == 4 || Data_Field == 6;
 }
 
-// One reading for both: with the description written, or the codes alone.
+// One reading for both: with the description written into Description, or
+// (With_Description false, Description null) the codes alone.
 template <bool With_Description>
 inline Record_Value_Reading Read_Value(uint8_t VIF, uint8_t First_VIFE, int Data_Field, std::span<const uint8_t> Data,
-                                 std::span<const uint8_t> Vifes, Text_Writer* Description)
+                                       std::span<const uint8_t> Vifes, Text_Writer* Description)
 {
     Record_Value_Reading reading;
     auto date = [&] {
@@ -31,7 +32,7 @@ inline Record_Value_Reading Read_Value(uint8_t VIF, uint8_t First_VIFE, int Data
             return;
         reading.Date = true;
         // Type F carries an invalid bit (IV) in its minute byte.
-        if (Data_Field == 4 && (!Data.empty() && (Data[0] & 0x80)))
+        if (Data_Field == 4 && !Data.empty() && (Data[0] & 0x80))
             reading.Invalid_Date = true;
     };
 
