@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <cstdlib>
 
 namespace {
 
@@ -119,6 +120,15 @@ struct Record_Layout {
     int Filler = 0;
 };
 
+// The same, with what the decoding walk reads of the DIFEs and the first
+// VIFE while it passes them.
+struct Decoded_Layout : Record_Layout {
+    int64_t Storage = 0;  // the DIF's bit and 4 bits per DIFE
+    uint32_t Tariff = 0;
+    uint32_t Device = 0;
+    int First_Vife = 0;
+};
+
 bool Is_Bare_Special(uint8_t dif)
 {
     // No DIFE, VIF or data: manufacturer data follows (0x0F, 0x1F), an idle
@@ -127,28 +137,47 @@ bool Is_Bare_Special(uint8_t dif)
 }
 
 // Passes an extension chain at i: bytes while the last one read has bit 7
-// set. False when the chain passes Max_Extensions or the telegram ends in it.
-bool Skip_Chain(std::span<const uint8_t> data, qsizetype limit, qsizetype& i, int& count)
+// set, each handed to Read with its place in the chain. False when the chain
+// passes Max_Extensions or the telegram ends in it.
+template <class Reader>
+bool Pass_Chain(std::span<const uint8_t> data, qsizetype limit, qsizetype& i, int& count, Reader&& Read)
 {
     uint8_t byte;
     do {
         if (i > limit || count == Max_Extensions)
             return false;
         byte = data[size_t(i++)];
+        Read(byte, count);
         ++count;
     } while (byte & 0x80);
     return true;
 }
 
+void Read_Difes(Record_Layout&, uint8_t, int) { }
+void Read_Difes(Decoded_Layout& r, uint8_t dife, int k)
+{
+    r.Storage |= int64_t(dife & 0x0F) << (1 + 4 * k);
+    r.Tariff |= uint32_t((dife >> 4) & 3) << (2 * k);
+    r.Device |= uint32_t((dife >> 6) & 1) << k;
+}
+void Read_Vifes(Record_Layout&, uint8_t, int) { }
+void Read_Vifes(Decoded_Layout& r, uint8_t vife, int k)
+{
+    if (k == 0)
+        r.First_Vife = vife;
+}
+
 // Reads the record at i and moves i past it. False when the record is not
 // whole within data[0..limit] or breaks a limit: decoding ends there.
-bool Read_Record_Layout(std::span<const uint8_t> data, qsizetype limit, qsizetype& i, Record_Layout& r)
+template <class Layout>
+bool Read_Record_Layout(std::span<const uint8_t> data, qsizetype limit, qsizetype& i, Layout& r)
 {
     r.At = i;
     r.Dif = data[size_t(i++)];
     if (Is_Bare_Special(r.Dif))
         return true;
-    if ((r.Dif & 0x80) && !Skip_Chain(data, limit, i, r.Dife_Count))
+    if ((r.Dif & 0x80) &&
+        !Pass_Chain(data, limit, i, r.Dife_Count, [&](uint8_t b, int k) { Read_Difes(r, b, k); }))
         return false;
     if (i > limit)
         return false;
@@ -162,7 +191,8 @@ bool Read_Record_Layout(std::span<const uint8_t> data, qsizetype limit, qsizetyp
         i += length;
     }
     r.Vife_Start = i;
-    if ((r.Vif & 0x80) && !Skip_Chain(data, limit, i, r.Vife_Count))
+    if ((r.Vif & 0x80) &&
+        !Pass_Chain(data, limit, i, r.Vife_Count, [&](uint8_t b, int k) { Read_Vifes(r, b, k); }))
         return false;
     const int data_field = r.Dif & 0x0F;
     int length;
@@ -243,11 +273,12 @@ struct Walk {
     int Result = 1;
 
     // Reads the next record's layout and says what to do with it.
-    Walk_Step Next(Record_Layout& layout)
+    template <class Layout>
+    Walk_Step Next(Layout& layout)
     {
         if (I > Limit)
             return Walk_Step::End;
-        layout = Record_Layout();
+        layout = Layout();
         if (!Read_Record_Layout(Data, Limit, I, layout))
             return Walk_Step::End;
         const int dif = layout.Dif;
@@ -275,103 +306,134 @@ qsizetype Limit_Of(int last, std::span<const uint8_t> data)
 
 }  // namespace
 
-// Fills a decoded record from its layout: the numeric fields, and where its
-// bytes lie for the texts written when read.
+// What a data field (DIF AND 0x0F) says at once, as bit masks by data field.
+constexpr uint16_t Bcd_Fields = 0x5E00;  // 9..12 and 14
+constexpr uint16_t Type_F_Fields = 1 << 4;  // a date and time of type F, with its invalid bit
+
+// The data word of up to 8 bytes, by its length.
+constexpr uint64_t Data_Masks[9] = {0,
+                                    0xFF,
+                                    0xFFFF,
+                                    0xFF'FFFF,
+                                    0xFFFF'FFFF,
+                                    0xFF'FFFF'FFFF,
+                                    0xFFFF'FFFF'FFFF,
+                                    0xFF'FFFF'FFFF'FFFF,
+                                    ~uint64_t(0)};
+
+// Makes a decoded record from its layout: the numeric fields, and where its
+// bytes lie for the texts written when read. Every byte is read before the
+// record is made, so its fields are written once, with no store to wait for
+// a load of the bytes that might alias it.
 struct Record_Decoding {
-    static void Fill(TVariable_MBus& r, const Record_Layout& layout, const uint8_t* bytes, int64_t now,
-                     char16_t separator)
+    static void Make(void* place, const Decoded_Layout& layout, const uint8_t* bytes, int64_t now,
+                     char16_t separator) noexcept
     {
-        const int data_field = layout.Dif & 0x0F;
-        r.Decoded_At = now;
-        r.Separator = separator;
-        r.Is_BCD = (data_field >= 9 && data_field <= 12) || data_field == 14;
+        const int dif = layout.Dif;
+        const int data_field = dif & 0x0F;
+        const bool bcd = (Bcd_Fields >> data_field) & 1;
         if (layout.Filler) {
-            r.Bytes.Set_In_List(bytes, 1);
-            r.Kind = TVariable_MBus::Idle_Filler;
-            r.Real_Wireless_Var = false;
+            Make_Filler(place, bytes, now, separator, bcd);
             return;
         }
-        const qsizetype at = layout.At;
-        r.Kind = TVariable_MBus::Decoded;
-        r.Vif_At = uint16_t(1 + layout.Dife_Count);
-        r.Vife_At = uint16_t(layout.Vife_Start - at);
-        r.Vife_Count = uint8_t(layout.Vife_Count);
-        r.Data_At = uint16_t(layout.Data_Start - at);
-        r.Data_Length = uint16_t(layout.Data_Length);
-        r.Lvar = uint8_t(layout.Lvar);
-        r.Bytes.Set_In_List(bytes, uint16_t(r.Data_At + r.Data_Length));
 
-        r.dimension = uint8_t(data_field);
-        r.nbyte = layout.Data_Length;
-        if (data_field == 13 && !Lvar_Row_Of(layout.Lvar).Has_Data) {
-            r.errata = true;
-            r.Error = TVariable_MBus::Not_Analysable;
-        }
-
-        r.function_fild = uint16_t((layout.Dif >> 4) & 3);
-        int64_t storage = (layout.Dif >> 6) & 1;
-        uint32_t tariff = 0;
-        uint32_t device = 0;
-        for (int k = 0; k < layout.Dife_Count; ++k) {
-            const uint8_t dife = bytes[1 + k];
-            storage |= int64_t(dife & 0x0F) << (1 + 4 * k);
-            tariff |= uint32_t((dife >> 4) & 3) << (2 * k);
-            device |= uint32_t((dife >> 6) & 1) << k;
-        }
-        r.storage_number = storage;
-        r.numdife = layout.Dife_Count;
-        r.tarif = tariff;
-        r.device = uint16_t(device);
-
-        const uint8_t vif = layout.Vif;
-        r.VIF = vif;
-        const uint8_t first_vife = layout.Vife_Count > 0 ? bytes[r.Vife_At] : 0;
-        r.PrinVIFE = first_vife;
-        if ((vif & 0x7F) == 0x7C) {
-            r.casovif = 101;
-        } else if (vif == 0xFB) {
-            r.casovif = 2;
-            r.vifvalue = first_vife;
-        } else if (vif == 0xFD) {
-            r.casovif = 1;
-            r.vifvalue = first_vife;
-        } else if ((vif & 0x7F) == 0x7F) {
-            r.casovif = 100;
-        } else if ((vif & 0x7F) != 0x7B && (vif & 0x7F) != 0x7D) {
-            r.vifvalue = vif;
-        }
-
-        const uint8_t* data = bytes + r.Data_At;
+        const uint8_t vif = uint8_t(layout.Vif);
+        const uint8_t first_vife = uint8_t(layout.First_Vife);
+        const int vife_at = int(layout.Vife_Start - layout.At);
+        const int data_at = int(layout.Data_Start - layout.At);
+        const uint8_t* data = bytes + data_at;
         const int n = layout.Data_Length;
-        if (n <= 8) {
+        uint32_t word_a, word_b;
+        if (n <= 8) [[likely]] {
             // The list keeps 8 bytes of padding behind a telegram's bytes:
             // one load, and what lies past the record is masked off.
             uint64_t v;
             std::memcpy(&v, data, sizeof v);
-            if (n < 8)
-                v &= (uint64_t(1) << (8 * n)) - 1;
-            r.dato_A = int32_t(uint32_t(v));
-            r.dato_B = int32_t(uint32_t(v >> 32));
+            v &= Data_Masks[n];
+            word_a = uint32_t(v);
+            word_b = uint32_t(v >> 32);
         } else {
-            // Past byte 7 the bytes keep adding into dato_B, four to a turn.
-            uint32_t a, b = 0;
-            std::memcpy(&a, data, sizeof a);
-            for (int k = 4; k < n; ++k)
-                b += uint32_t(data[k]) << (8 * (k % 4));
-            r.dato_A = int32_t(a);
-            r.dato_B = int32_t(b);
+            Long_Data_Words(data, n, word_a, word_b);
         }
 
-        const Record_Value_Reading reading =
-            Read_Value<false>(vif, first_vife, data_field, std::span<const uint8_t>(data, size_t(n)),
-                              std::span<const uint8_t>(bytes + r.Vife_At, std::min(layout.Vife_Count, Interpreted_Vifes)),
-                              nullptr);
-        r.type_data = uint16_t(reading.Type_Data);
-        r.Type_Data_Vife = reading.Type_Data_Vife;
-        if (reading.Invalid_Date) {
-            r.errata = true;
-            r.Error = TVariable_MBus::Invalid_Date;
+        // The type codes: from the tables by the VIF and the first VIFE, and
+        // by the whole reading where combinable VIFEs follow (after the one
+        // that selects an extension row, or from the first).
+        const TVif_Code code = Vif_Codes[vif];
+        const int vifes = std::min(layout.Vife_Count, Interpreted_Vifes);
+        const bool combinable = ((code.Flags & TVif_Code::Combinable) && vifes > 0) ||
+                                ((code.Flags & TVif_Code::Extension) && (first_vife & 0x80) && vifes > 1);
+        int32_t type_data_vife;
+        bool invalid_date;
+        if (combinable) [[unlikely]] {
+            const Record_Value_Reading reading =
+                Read_Value<false>(vif, first_vife, data_field, std::span<const uint8_t>(data, size_t(n)),
+                                  std::span<const uint8_t>(bytes + vife_at, size_t(vifes)), nullptr);
+            type_data_vife = reading.Type_Data_Vife;
+            invalid_date = reading.Invalid_Date;
+        } else {
+            type_data_vife = (code.Flags & TVif_Code::Extension)
+                                 ? (vif == 0xFD ? Extension_FD_Codes : Extension_FB_Codes)[first_vife & 0x7F].Index
+                                 : 0;
+            // Type F carries an invalid bit (IV) in its minute byte.
+            invalid_date = (code.Flags & TVif_Code::Date_By_Data_Field) && ((Type_F_Fields >> data_field) & 1) &&
+                           (word_a & 0x80);
         }
+        const bool not_analysable = data_field == 13 && !Lvar_Row_Of(layout.Lvar).Has_Data;
+
+        TVariable_MBus& r = *::new (place) TVariable_MBus;
+        r.storage_number = layout.Storage | ((dif >> 6) & 1);
+        r.dato_A = int32_t(word_a);
+        r.dato_B = int32_t(word_b);
+        r.tarif = layout.Tariff;
+        r.nbyte = n;
+        r.numdife = layout.Dife_Count;
+        r.vifvalue = (code.Flags & TVif_Code::Value_Is_Vif)          ? int32_t(vif)
+                     : (code.Flags & TVif_Code::Value_Is_First_Vife) ? int32_t(first_vife)
+                                                                     : -1;
+        r.PrinVIFE = first_vife;
+        r.Type_Data_Vife = type_data_vife;
+        r.function_fild = uint16_t((dif >> 4) & 3);
+        r.device = uint16_t(layout.Device);
+        r.type_data = code.Type_Data;
+        r.dimension = uint8_t(data_field);
+        r.casovif = code.Casovif;
+        r.VIF = vif;
+        r.errata = not_analysable || invalid_date;
+        r.Is_BCD = bcd;
+        r.Bytes.Set_In_List(bytes, uint16_t(data_at + n));
+        r.Decoded_At = now;
+        r.Separator = separator;
+        r.Vif_At = uint16_t(1 + layout.Dife_Count);
+        r.Vife_At = uint16_t(vife_at);
+        r.Data_At = uint16_t(data_at);
+        r.Data_Length = uint16_t(n);
+        r.Vife_Count = uint8_t(layout.Vife_Count);
+        r.Lvar = uint8_t(layout.Lvar);
+        r.Kind = TVariable_MBus::Decoded;
+        r.Error = not_analysable ? TVariable_MBus::Not_Analysable
+                  : invalid_date ? TVariable_MBus::Invalid_Date
+                                 : TVariable_MBus::No_Error;
+    }
+
+    static void Make_Filler(void* place, const uint8_t* bytes, int64_t now, char16_t separator, bool bcd) noexcept
+    {
+        TVariable_MBus& r = *::new (place) TVariable_MBus;
+        r.Decoded_At = now;
+        r.Separator = separator;
+        r.Is_BCD = bcd;
+        r.Bytes.Set_In_List(bytes, 1);
+        r.Kind = TVariable_MBus::Idle_Filler;
+        r.Real_Wireless_Var = false;
+    }
+
+    // Past byte 7 the bytes keep adding into dato_B, four to a turn.
+    static void Long_Data_Words(const uint8_t* data, int n, uint32_t& word_a, uint32_t& word_b) noexcept
+    {
+        word_b = 0;
+        std::memcpy(&word_a, data, sizeof word_a);
+        for (int k = 4; k < n; ++k)
+            word_b += uint32_t(data[k]) << (8 * (k % 4));
     }
 };
 
@@ -385,8 +447,8 @@ std::span<const uint8_t> TVariable_MBus::Vifes() const
 QStringView TVariable_MBus::Text(Record_Text_Name which, Record_Text_Buffer& Buffer) const
 {
     Buffer.Clear();
-    if (!Hand_Texts.isEmpty() && !Hand_Texts[int(which)].isNull())
-        return Hand_Texts[int(which)];
+    if (const QString* hand = Bytes.Hand_Text(int(which)))
+        return *hand;
     if (Kind == Made_By_Hand || !Bytes.data())
         return {};
     const uint8_t* bytes = Bytes.data();
@@ -482,42 +544,43 @@ int Data_Records_Result(int Last, std::span<const uint8_t> Data)
     return walk.Result;
 }
 
+// Records most telegrams' areas hold: the room first made for them. A
+// record takes 7 bytes on average in real meters' answers, and at least one.
+static size_t First_Room(qsizetype bytes) { return size_t(std::min<qsizetype>(bytes, bytes / 4 + 4)); }
+
 int Decode_Data_Records(TVariable_MBus_List& List, int Last, bool Clear_List, std::span<const uint8_t> Data,
                         TMBusType MBus_Type, QChar Decimal_Separator)
 {
     if (Clear_List)
         List.clear();
+    const qsizetype limit = Limit_Of(Last, Data);
+    if (limit < 0)
+        return 1;
 
-    // One walk finds the records; then their objects are reserved at once
-    // for the whole telegram, and the bytes they lie in kept with the list.
-    thread_local std::vector<Record_Layout> layouts;
-    layouts.clear();
-    Walk walk{Data, Limit_Of(Last, Data)};
-    qsizetype end = 0;
-    // Each layout is read in its place: no copy of it waits on its writing.
-    for (;;) {
-        Record_Layout& layout = layouts.emplace_back();
-        const Walk_Step step = walk.Next(layout);
-        if (step == Walk_Step::End) {
-            layouts.pop_back();
-            break;
-        }
-        if (step == Walk_Step::Skip || (step == Walk_Step::Filler && MBus_Type != mtWireless)) {
-            layouts.pop_back();
-            continue;
-        }
-        layout.Filler = step == Walk_Step::Filler;
-        end = walk.I;
-    }
-    if (layouts.empty())
-        return walk.Result;
-
-    const qsizetype first = layouts.front().At;
-    const uint8_t* kept = List.Keep(Data.subspan(size_t(first), size_t(end - first)));
-    List.Reserve(layouts.size());
+    // One walk finds the records and makes each as it passes it, in room
+    // made once per telegram: a first guess, and when a telegram of many
+    // short records outgrows it, room for all the bytes left.
+    const uint8_t* kept = List.Keep(Data.first(size_t(limit + 1)));
+    size_t room = First_Room(limit + 1);
+    TVariable_MBus* place = List.Room_For(room);
+    size_t made = 0;
     const int64_t now = std::time(nullptr);  // the second's clock: cheaper than a precise one
     const char16_t separator = Decimal_Separator.unicode();
-    for (const Record_Layout& l : layouts)
-        List.Append([&](TVariable_MBus& r) { Record_Decoding::Fill(r, l, kept + (l.At - first), now, separator); });
+    Walk walk{Data, limit};
+    Decoded_Layout layout;
+    for (Walk_Step step; (step = walk.Next(layout)) != Walk_Step::End;) {
+        if (step == Walk_Step::Skip || (step == Walk_Step::Filler && MBus_Type != mtWireless))
+            continue;
+        if (made == room) [[unlikely]] {
+            List.Take_Made(made);
+            room = size_t(limit - layout.At + 1);
+            place = List.Room_For(room);
+            made = 0;
+        }
+        layout.Filler = step == Walk_Step::Filler;
+        Record_Decoding::Make(place + made, layout, kept + layout.At, now, separator);
+        ++made;
+    }
+    List.Take_Made(made);
     return walk.Result;
 }

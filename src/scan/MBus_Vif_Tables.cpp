@@ -318,6 +318,51 @@ constinit const TVif_Index Extension_FD_Index(FD_Rows);
 constinit const TVif_Index Extension_FB_Index(FB_Rows);
 constinit const TVif_Index Combinable_Vife_Index(Combinable_Rows);
 
+namespace {
+
+constexpr std::array<TVif_Code, 256> Make_Vif_Codes()
+{
+    std::array<TVif_Code, 256> codes{};
+    for (int vif = 0; vif < 256; ++vif) {
+        const TVif_Row* row = TVif_Index(Primary_Rows).Find(uint8_t(vif));
+        TVif_Code& c = codes[size_t(vif)];
+        c.Type_Data = row ? uint16_t(row->Index) : uint16_t(65535);
+        if (row && row->Effect == TVif_Effect::Date_By_Data_Field)
+            c.Flags |= TVif_Code::Date_By_Data_Field;
+        const int code = vif & 0x7F;
+        if (code == 0x7C) {
+            c.Casovif = 101;
+        } else if (vif == 0xFB || vif == 0xFD) {
+            c.Casovif = vif == 0xFB ? 2 : 1;
+            c.Flags |= TVif_Code::Value_Is_First_Vife | TVif_Code::Extension;
+        } else if (code == 0x7F) {
+            c.Casovif = 100;
+        } else if (code != 0x7B && code != 0x7D) {
+            c.Flags |= TVif_Code::Value_Is_Vif;
+        }
+        if ((vif & 0x80) && vif != 0xFB && vif != 0xFD && vif != 0xFE && vif != 0xFF)
+            c.Flags |= TVif_Code::Combinable;
+    }
+    return codes;
+}
+
+constexpr std::array<TVife_Code, 128> Make_Vife_Codes(std::span<const TVif_Row> table)
+{
+    std::array<TVife_Code, 128> codes{};
+    const TVif_Index index(table);
+    for (int vife = 0; vife < 128; ++vife) {
+        const TVif_Row* row = index.Find(uint8_t(vife));
+        codes[size_t(vife)] = row ? TVife_Code{row->Index, true} : TVife_Code{0, false};
+    }
+    return codes;
+}
+
+}  // namespace
+
+constinit const std::array<TVif_Code, 256> Vif_Codes = Make_Vif_Codes();
+constinit const std::array<TVife_Code, 128> Extension_FD_Codes = Make_Vife_Codes(FD_Rows);
+constinit const std::array<TVife_Code, 128> Extension_FB_Codes = Make_Vife_Codes(FB_Rows);
+
 QStringView Phase_Text(uint8_t vife)
 {
     const uint8_t c = vife & 0x7F;

@@ -48,7 +48,7 @@ struct TVif_Index {
             for (int c = r.First; c <= r.Last; ++c)
                 Rows[size_t(c)] = &r;
     }
-    const TVif_Row* Find(uint8_t code) const { return Rows[code & 0x7F]; }
+    constexpr const TVif_Row* Find(uint8_t code) const { return Rows[code & 0x7F]; }
 };
 
 extern const TVif_Index Primary_Vif_Index;
@@ -61,6 +61,31 @@ inline const TVif_Row* Primary_Vif_Row(uint8_t vif) { return Primary_Vif_Index.F
 inline const TVif_Row* Extension_FD_Row(uint8_t vife) { return Extension_FD_Index.Find(vife); }
 inline const TVif_Row* Extension_FB_Row(uint8_t vife) { return Extension_FB_Index.Find(vife); }
 inline const TVif_Row* Combinable_Vife_Row(uint8_t vife) { return Combinable_Vife_Index.Find(vife); }
+
+// What the decoder reads of a VIF byte at once, made from the tables when the
+// program is compiled.
+struct TVif_Code {
+    enum Flag : uint8_t {
+        Value_Is_Vif = 1,  // vifvalue is the VIF
+        Value_Is_First_Vife = 2,  // vifvalue is the first VIFE (0xFB, 0xFD)
+        Date_By_Data_Field = 4,  // a date for data fields 2, 3, 4 and 6
+        Extension = 8,  // the first VIFE selects a row of an extension table
+        Combinable = 16,  // the VIFEs are combinable ones from the first
+    };
+    uint16_t Type_Data;  // the primary row's index; none (-1) is 65535
+    uint8_t Casovif;
+    uint8_t Flags;
+};
+extern const std::array<TVif_Code, 256> Vif_Codes;
+
+// An extension table's row by the first VIFE (AND 0x7F): its index, when it
+// has a row.
+struct TVife_Code {
+    int16_t Index;
+    bool Has_Row;
+};
+extern const std::array<TVife_Code, 128> Extension_FD_Codes;
+extern const std::array<TVife_Code, 128> Extension_FB_Codes;
 
 // The text a phase VIFE (after the combinable VIFE 0x7C) appends; empty for
 // codes without one.

@@ -3,22 +3,28 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 void Record_Memory::Copy_From(const Record_Memory& other)
 {
     Size = other.Size;
-    if (Size == 0) {
-        Data = nullptr;
+    Data = nullptr;
+    const bool texts = other.Own && !other.Own->Texts.isEmpty();
+    if (Size == 0 && !texts)
         return;
+    Own = std::make_unique<Owned>();
+    if (Size > 0) {
+        Own->Bytes = std::make_unique_for_overwrite<uint8_t[]>(Size);
+        std::memcpy(Own->Bytes.get(), other.Data, Size);
+        Data = Own->Bytes.get();
     }
-    Own = std::make_unique_for_overwrite<uint8_t[]>(Size);
-    std::memcpy(Own.get(), other.Data, Size);
-    Data = Own.get();
+    if (texts)
+        Own->Texts = other.Own->Texts;
 }
 
 void Record_Memory::Move_From(Record_Memory& other)
 {
-    if (!other.Own) {
+    if (other.Data && !(other.Own && other.Own->Bytes)) {
         Copy_From(other);  // bytes in a list stay with the list
         return;
     }
@@ -27,20 +33,27 @@ void Record_Memory::Move_From(Record_Memory& other)
     Size = std::exchange(other.Size, 0);
 }
 
-void TVariable_MBus::Set_Text(Record_Text_Name which, const QString& text)
+void Record_Memory::Set_Hand_Text(int which, const QString& text, int names)
 {
-    if (Hand_Texts.isEmpty()) {
+    if (!Own || Own->Texts.isEmpty()) {
         if (text.isNull())
             return;
-        Hand_Texts.resize(Record_Text_Names);
+        if (!Own)
+            Own = std::make_unique<Owned>();
+        Own->Texts.resize(names);
     }
-    Hand_Texts[int(which)] = text;
+    Own->Texts[which] = text;
+}
+
+void TVariable_MBus::Set_Text(Record_Text_Name which, const QString& text)
+{
+    Bytes.Set_Hand_Text(int(which), text, Record_Text_Names);
 }
 
 QString TVariable_MBus::Text(Record_Text_Name which) const
 {
-    if (!Hand_Texts.isEmpty() && !Hand_Texts[int(which)].isNull())
-        return Hand_Texts[int(which)];
+    if (const QString* hand = Bytes.Hand_Text(int(which)))
+        return *hand;
     Record_Text_Buffer buffer;
     const QStringView text = Text(which, buffer);
     if (text.isEmpty())
@@ -77,10 +90,20 @@ TVariable_MBus_List::~TVariable_MBus_List() = default;
 
 void TVariable_MBus_List::clear()
 {
-    for (Block& b : Blocks)
-        b.Clear();
+    // Records are made in block order: none lies past the current block.
+    for (size_t k = 0; k < Blocks.size() && k <= Current; ++k)
+        Blocks[k].Clear();
     Items.clear();
     Current = 0;
+    // The largest block and the largest byte chunk stay for the next
+    // telegram; a list that held several telegrams at once gives the rest back.
+    if (Blocks.size() > 1) {
+        auto largest = std::max_element(Blocks.begin(), Blocks.end(),
+                                        [](const Block& a, const Block& b) { return a.Capacity < b.Capacity; });
+        Block kept(std::move(*largest));
+        Blocks.clear();
+        Blocks.push_back(std::move(kept));
+    }
     if (Byte_Chunks.size() > 1) {
         auto largest = std::max_element(Byte_Chunks.begin(), Byte_Chunks.end(),
                                         [](const Byte_Chunk& a, const Byte_Chunk& b) { return a.Capacity < b.Capacity; });
@@ -91,22 +114,18 @@ void TVariable_MBus_List::clear()
     Bytes_Used = 0;
 }
 
-void TVariable_MBus_List::Reserve(size_t n)
+TVariable_MBus* TVariable_MBus_List::Room_For(size_t n)
 {
-    size_t free = 0;
-    for (size_t k = Current; k < Blocks.size(); ++k)
-        free += Blocks[k].Capacity - Blocks[k].Used;
-    if (free < n)
-        Blocks.emplace_back(std::max<size_t>(n - free, 8));
-    Items.reserve(Items.size() + n);
-}
-
-void TVariable_MBus_List::Next_Block()
-{
-    while (Current < Blocks.size() && Blocks[Current].Used == Blocks[Current].Capacity)
+    // Blocks are taken in order: what one cannot hold goes to a later one,
+    // or to a new block when none can.
+    while (Current < Blocks.size() && Blocks[Current].Capacity - Blocks[Current].Used < n)
         ++Current;
     if (Current == Blocks.size())
-        Reserve(1);
+        Blocks.emplace_back(std::max<size_t>(n, 8));
+    if (Items.capacity() - Items.size() < n)
+        Items.reserve(std::max(Items.size() + n, 2 * Items.capacity()));
+    Block& b = Blocks[Current];
+    return b.Records + b.Used;
 }
 
 const uint8_t* TVariable_MBus_List::Keep(std::span<const uint8_t> Bytes)

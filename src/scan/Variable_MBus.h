@@ -33,7 +33,10 @@ inline constexpr int Record_Text_Names = int(Record_Text_Name::DataFieldStr) + 1
 using Record_Text_Buffer = Text_Builder<128 + 128 * 10>;
 
 // A record's bytes, from its DIF to its last data byte: in the memory of the
-// list that decoded it, or its own once the record is copied or moved out.
+// list that decoded it, or its own once the record is copied or moved out;
+// and the texts given to it by hand. What it owns lies in one allocation,
+// made only when there is something to own: a decoded record in its list
+// costs a null pointer to make and to destroy.
 class Record_Memory {
 public:
     Record_Memory() noexcept = default;
@@ -57,22 +60,32 @@ public:
     }
     ~Record_Memory() = default;
 
-    // Bytes that the list holds.
+    // Bytes that the list holds, for a record just made.
     void Set_In_List(const uint8_t* in_list, uint16_t size) noexcept
     {
-        Own.reset();
         Data = in_list;
         Size = size;
     }
     const uint8_t* data() const noexcept { return Data; }
     uint16_t size() const noexcept { return Size; }
 
+    // The text given by hand for the name at which, or nullptr.
+    const QString* Hand_Text(int which) const noexcept
+    {
+        return Own && !Own->Texts.isEmpty() && !Own->Texts[which].isNull() ? &Own->Texts[which] : nullptr;
+    }
+    void Set_Hand_Text(int which, const QString& text, int names);
+
 private:
+    struct Owned {
+        std::unique_ptr<uint8_t[]> Bytes;
+        QStringList Texts;  // empty, or one per name
+    };
     void Copy_From(const Record_Memory& other);
     void Move_From(Record_Memory& other);
 
     const uint8_t* Data = nullptr;
-    std::unique_ptr<uint8_t[]> Own;
+    std::unique_ptr<Owned> Own;
     uint16_t Size = 0;
 };
 
@@ -139,8 +152,7 @@ private:
     std::span<const uint8_t> Data() const;
     std::span<const uint8_t> Vifes() const;  // those the interpretation reads
 
-    Record_Memory Bytes;
-    QStringList Hand_Texts;  // by Record_Text_Name, when any was set
+    Record_Memory Bytes;  // with the texts given by hand
     int64_t Decoded_At = 0;  // seconds since the epoch
     char16_t Separator = u'.';  // of the value text
     uint16_t Vif_At = 0;  // the VIF; a plain-text unit's length follows it
@@ -154,8 +166,8 @@ private:
 };
 
 // A meter's records, owned by the list, in telegram order. The records live
-// in blocks that the decoder reserves once per telegram, so decoding costs no
-// allocation per record; a record keeps its address until the list is
+// in blocks; the decoder makes a telegram's records in one block, reserved
+// once per telegram, so decoding costs no allocation per record; a record keeps its address until the list is
 // cleared or destroyed. The records' bytes lie in the list's memory too.
 // clear() keeps the blocks for the next telegram.
 class TVariable_MBus_List {
@@ -177,25 +189,28 @@ public:
 
     // Every record goes, and the bytes they were read from.
     void clear();
-    // Makes room for n more records with at most one allocation.
-    void Reserve(size_t n);
     // A new record with every field at its default, appended at the end.
     TVariable_MBus& Append()
     {
-        return Append([](TVariable_MBus&) { });
-    }
-    // The same, handed to Fill before it takes its place in the list.
-    template <class Filler>
-    TVariable_MBus& Append(Filler&& Fill)
-    {
-        if (Current == Blocks.size() || Blocks[Current].Used == Blocks[Current].Capacity)
-            Next_Block();
-        Block& b = Blocks[Current];
-        TVariable_MBus* r = ::new (static_cast<void*>(b.Records + b.Used)) TVariable_MBus;
-        Fill(*r);
-        ++b.Used;
-        Items.push_back(r);
+        TVariable_MBus* r = ::new (static_cast<void*>(Room_For(1))) TVariable_MBus;
+        Take_Made(1);
         return *r;
+    }
+    // Room for n records one after another, with at most one allocation,
+    // for a caller that makes records there in order and then hands them to
+    // Take_Made. Making a record must not throw.
+    TVariable_MBus* Room_For(size_t n);
+    // The first n records of the room last given, made there, become the
+    // list's last.
+    void Take_Made(size_t n)
+    {
+        Block& b = Blocks[Current];
+        TVariable_MBus* made = b.Records + b.Used;
+        b.Used += n;
+        const size_t at = Items.size();
+        Items.resize(at + n);  // reserved by Room_For
+        for (size_t k = 0; k < n; ++k)
+            Items[at + k] = made + k;
     }
     // A copy of Bytes in the list's memory, where it stays until the list
     // is cleared or destroyed, followed by Kept_Padding zero bytes.
@@ -214,8 +229,6 @@ private:
         size_t Capacity;
         size_t Used = 0;
     };
-    // Makes Current a block with room for one more record.
-    void Next_Block();
 
     struct Byte_Chunk {
         std::unique_ptr<uint8_t[]> Bytes;
@@ -224,7 +237,7 @@ private:
 
     std::vector<TVariable_MBus*> Items;
     std::vector<Block> Blocks;
-    size_t Current = 0;  // the block Append takes from
+    size_t Current = 0;  // the block records are made in
     std::vector<Byte_Chunk> Byte_Chunks;  // the last one is written
     size_t Bytes_Used = 0;  // of the last chunk
 };
