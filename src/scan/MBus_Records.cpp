@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
-#include <cstdlib>
 
 namespace {
 
@@ -357,15 +356,17 @@ struct Record_Decoding {
         }
 
         // The type codes: from the tables by the VIF and the first VIFE, and
-        // by the whole reading where combinable VIFEs follow (after the one
-        // that selects an extension row, or from the first).
+        // by the whole reading where combinable VIFEs follow. A VIF or VIFE
+        // with bit 7 set is followed by another VIFE, so they always follow
+        // the VIF 0x80..0xFA and 0xFC, and follow 0xFB or 0xFD when the first
+        // VIFE has bit 7 set.
         const TVif_Code code = Vif_Codes[vif];
-        const int vifes = std::min(layout.Vife_Count, Interpreted_Vifes);
-        const bool combinable = ((code.Flags & TVif_Code::Combinable) && vifes > 0) ||
-                                ((code.Flags & TVif_Code::Extension) && (first_vife & 0x80) && vifes > 1);
+        const bool combinable =
+            (code.Flags & TVif_Code::Combinable) || ((code.Flags & TVif_Code::Extension) && (first_vife & 0x80));
         int32_t type_data_vife;
         bool invalid_date;
         if (combinable) [[unlikely]] {
+            const int vifes = std::min(layout.Vife_Count, Interpreted_Vifes);
             const Record_Value_Reading reading =
                 Read_Value<false>(vif, first_vife, data_field, std::span<const uint8_t>(data, size_t(n)),
                                   std::span<const uint8_t>(bytes + vife_at, size_t(vifes)), nullptr);
@@ -373,7 +374,7 @@ struct Record_Decoding {
             invalid_date = reading.Invalid_Date;
         } else {
             type_data_vife = (code.Flags & TVif_Code::Extension)
-                                 ? (vif == 0xFD ? Extension_FD_Codes : Extension_FB_Codes)[first_vife & 0x7F].Index
+                                 ? (vif == 0xFD ? Extension_FD_Indexes : Extension_FB_Indexes)[first_vife & 0x7F]
                                  : 0;
             // Type F carries an invalid bit (IV) in its minute byte.
             invalid_date = (code.Flags & TVif_Code::Date_By_Data_Field) && ((Type_F_Fields >> data_field) & 1) &&

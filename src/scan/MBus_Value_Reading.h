@@ -59,7 +59,7 @@ inline Record_Value_Reading Read_Value(uint8_t VIF, uint8_t First_VIFE, int Data
             if constexpr (With_Description)
                 description = Date_Description(Data_Field);
             date();
-        } else {
+        } else if constexpr (With_Description) {
             description = primary->Text;
         }
     }
@@ -71,12 +71,13 @@ inline Record_Value_Reading Read_Value(uint8_t VIF, uint8_t First_VIFE, int Data
     if (VIF == 0xFD || VIF == 0xFB) {
         const TVif_Row* row = VIF == 0xFD ? Extension_FD_Row(First_VIFE) : Extension_FB_Row(First_VIFE);
         if (row) {
-            description = row->Text;
+            if constexpr (With_Description)
+                description = row->Text;
             vife_index = row->Index;
             indexed = true;
             if (row->E.Present)
                 e = row->Exponent(First_VIFE & 0x7F);
-        } else {
+        } else if constexpr (With_Description) {
             description = u"Reserved";
         }
         if (First_VIFE & 0x80)
@@ -123,7 +124,8 @@ inline Record_Value_Reading Read_Value(uint8_t VIF, uint8_t First_VIFE, int Data
 
     reading.Type_Data_Vife = vife_index;
     reading.Exponent = e;
-    reading.Description = appending ? Description->View() : description;
+    if constexpr (With_Description)
+        reading.Description = appending ? Description->View() : description;
     return reading;
 }
 

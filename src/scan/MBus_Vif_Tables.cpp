@@ -323,8 +323,9 @@ namespace {
 constexpr std::array<TVif_Code, 256> Make_Vif_Codes()
 {
     std::array<TVif_Code, 256> codes{};
+    const TVif_Index primary(Primary_Rows);
     for (int vif = 0; vif < 256; ++vif) {
-        const TVif_Row* row = TVif_Index(Primary_Rows).Find(uint8_t(vif));
+        const TVif_Row* row = primary.Find(uint8_t(vif));
         TVif_Code& c = codes[size_t(vif)];
         c.Type_Data = row ? uint16_t(row->Index) : uint16_t(65535);
         if (row && row->Effect == TVif_Effect::Date_By_Data_Field)
@@ -346,22 +347,21 @@ constexpr std::array<TVif_Code, 256> Make_Vif_Codes()
     return codes;
 }
 
-constexpr std::array<TVife_Code, 128> Make_Vife_Codes(std::span<const TVif_Row> table)
+constexpr std::array<int16_t, 128> Make_Row_Indexes(std::span<const TVif_Row> table)
 {
-    std::array<TVife_Code, 128> codes{};
+    std::array<int16_t, 128> indexes{};
     const TVif_Index index(table);
-    for (int vife = 0; vife < 128; ++vife) {
-        const TVif_Row* row = index.Find(uint8_t(vife));
-        codes[size_t(vife)] = row ? TVife_Code{row->Index, true} : TVife_Code{0, false};
-    }
-    return codes;
+    for (int vife = 0; vife < 128; ++vife)
+        if (const TVif_Row* row = index.Find(uint8_t(vife)))
+            indexes[size_t(vife)] = row->Index;
+    return indexes;
 }
 
 }  // namespace
 
 constinit const std::array<TVif_Code, 256> Vif_Codes = Make_Vif_Codes();
-constinit const std::array<TVife_Code, 128> Extension_FD_Codes = Make_Vife_Codes(FD_Rows);
-constinit const std::array<TVife_Code, 128> Extension_FB_Codes = Make_Vife_Codes(FB_Rows);
+constinit const std::array<int16_t, 128> Extension_FD_Indexes = Make_Row_Indexes(FD_Rows);
+constinit const std::array<int16_t, 128> Extension_FB_Indexes = Make_Row_Indexes(FB_Rows);
 
 QStringView Phase_Text(uint8_t vife)
 {

@@ -78,14 +78,10 @@ struct TVif_Code {
 };
 extern const std::array<TVif_Code, 256> Vif_Codes;
 
-// An extension table's row by the first VIFE (AND 0x7F): its index, when it
-// has a row.
-struct TVife_Code {
-    int16_t Index;
-    bool Has_Row;
-};
-extern const std::array<TVife_Code, 128> Extension_FD_Codes;
-extern const std::array<TVife_Code, 128> Extension_FB_Codes;
+// The index of an extension table's row by the first VIFE (AND 0x7F); 0
+// where the table has no row.
+extern const std::array<int16_t, 128> Extension_FD_Indexes;
+extern const std::array<int16_t, 128> Extension_FB_Indexes;
 
 // The text a phase VIFE (after the combinable VIFE 0x7C) appends; empty for
 // codes without one.

@@ -82,7 +82,12 @@ TVariable_MBus_List::Block::~Block()
 
 void TVariable_MBus_List::Block::Clear()
 {
-    std::destroy_n(Records, Used);
+    // A decoded record owns nothing: most blocks have no destructor to run.
+    bool owning = false;
+    for (size_t k = 0; k < Used; ++k)
+        owning |= Records[k].Owns_Memory();
+    if (owning)
+        std::destroy_n(Records, Used);
     Used = 0;
 }
 

@@ -68,6 +68,8 @@ public:
     }
     const uint8_t* data() const noexcept { return Data; }
     uint16_t size() const noexcept { return Size; }
+    // Whether destroying it frees anything.
+    bool Owns() const noexcept { return Own != nullptr; }
 
     // The text given by hand for the name at which, or nullptr.
     const QString* Hand_Text(int which) const noexcept
@@ -143,6 +145,9 @@ struct TVariable_MBus {
     // decoded), read in place of what its bytes would give; a null string
     // takes it back.
     void Set_Text(Record_Text_Name which, const QString& text);
+
+    // Whether destroying the record frees anything: only its memory can.
+    bool Owns_Memory() const noexcept { return Bytes.Owns(); }
 
 private:
     friend struct Record_Decoding;

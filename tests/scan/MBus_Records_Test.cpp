@@ -561,6 +561,55 @@ TEST(Decode_Data_Records, Limits_End_The_Decoding)
     EXPECT_TRUE(list.empty());
 }
 
+// The decoder takes its type codes from tables made from the VIF tables, and
+// reads the whole chain only where combinable VIFEs follow: for every VIF and
+// first VIFE, with and without a second VIFE, and data of 2 and 4 bytes whose
+// first has bit 7 set (the invalid bit of a type F date, nothing for type G),
+// it agrees with the reading of the VIF and VIFEs on their own.
+TEST(Decode_Data_Records, Type_Codes_Agree_With_The_Reading)
+{
+    TVariable_MBus_List list;
+    for (int vif = 0; vif < 256; ++vif) {
+        if ((vif & 0x7F) == 0x7E)
+            continue;  // any VIF: ends the decoding
+        for (int first = 0; first < 256; first += (vif & 0x80) ? 1 : 256) {
+            for (const int second : {-1, 0x3B, 0xFC}) {
+                if ((second >= 0) != ((vif & 0x80) && (first & 0x80)))
+                    continue;  // a second VIFE exactly where the first asks for one
+                for (const int data_field : {2, 4}) {
+                    std::vector<uint8_t> record{uint8_t(data_field), uint8_t(vif)};
+                    if ((vif & 0x7F) == 0x7C)
+                        record.insert(record.end(), {1, 'V'});  // a plain-text unit
+                    std::vector<uint8_t> vifes;
+                    if (vif & 0x80)
+                        vifes.push_back(uint8_t(first));
+                    if (second >= 0)
+                        vifes.push_back(uint8_t(second));
+                    if (second == 0xFC)
+                        vifes.push_back(0x01);  // the phase the combinable 0x7C names
+                    record.insert(record.end(), vifes.begin(), vifes.end());
+                    const std::vector<uint8_t> data = data_field == 4 ? std::vector<uint8_t>{0x80, 0x0C, 0x15, 0x31}
+                                                                      : std::vector<uint8_t>{0x95, 0x31};
+                    record.insert(record.end(), data.begin(), data.end());
+
+                    Decode_Data_Records(list, int(record.size()) - 1, true, record, mtWired, u'.');
+                    const TRecord_Value reading =
+                        Decode_Record_Value(uint8_t(vif), vifes.empty() ? 0 : vifes[0], int(data.size()), 0,
+                                            data_field, data, vifes, u'.');
+                    SCOPED_TRACE(testing::Message() << "VIF " << vif << ", VIFEs " << first << " " << second
+                                                    << ", data field " << data_field);
+                    ASSERT_EQ(list.size(), 1u);
+                    const TVariable_MBus& r = *list[0];
+                    EXPECT_EQ(r.type_data, reading.type_data);
+                    EXPECT_EQ(r.Type_Data_Vife, reading.Type_Data_Vife);
+                    EXPECT_EQ(r.errata, reading.errata);
+                    EXPECT_EQ(S(r.sterror()), S(reading.sterror));
+                }
+            }
+        }
+    }
+}
+
 TEST(Decode_Data_Records, Appends_Or_Replaces)
 {
     const std::vector<uint8_t> data = Bytes("01 16 03 01 16 07");
@@ -571,6 +620,37 @@ TEST(Decode_Data_Records, Appends_Or_Replaces)
     Decode_Data_Records(list, 2, true, data);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(S(list[0]->ValueStr()), "3");
+}
+
+// A telegram of records shorter than most (a DIF and a VIF, or a wireless
+// idle filler of one byte) holds more than the room first made for it: the
+// rest go on in new room, in order, and the records already made stay where
+// they are.
+TEST(Decode_Data_Records, Short_Records_Outgrow_The_First_Room)
+{
+    QByteArray hex;
+    for (int k = 0; k < 40; ++k)
+        hex += QByteArray::number(k % 4) + "013";  // data field 0, no data; functions 0..3
+    const std::vector<uint8_t> two_byte = Bytes(hex);
+    const std::vector<uint8_t> fillers = Bytes(Repeated("2F", 50) + "01FD1705");
+
+    TVariable_MBus_List list;
+    Decode_Data_Records(list, int(two_byte.size()) - 1, true, two_byte);
+    ASSERT_EQ(list.size(), 40u);
+    const TVariable_MBus* first = list[0];
+    for (size_t k = 0; k < 40; ++k) {
+        EXPECT_EQ(list[k]->VIF, 0x13) << k;
+        EXPECT_EQ(list[k]->function_fild, k % 4) << k;
+        EXPECT_EQ(S(list[k]->DIF()), "$" + std::to_string(k % 4) + "0") << k;
+    }
+
+    Decode_Data_Records(list, int(fillers.size()) - 1, false, fillers, mtWireless);
+    ASSERT_EQ(list.size(), 91u);
+    EXPECT_EQ(list[0], first);
+    for (size_t k = 40; k < 90; ++k)
+        EXPECT_FALSE(list[k]->Real_Wireless_Var) << k;
+    EXPECT_EQ(list[90]->vifvalue, 0x17);
+    EXPECT_EQ(S(list[90]->ValueStr()), "5");
 }
 
 TEST(MBus_Helpers, Manufacturer_Medium_BCD)
