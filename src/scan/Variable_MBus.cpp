@@ -80,20 +80,11 @@ TVariable_MBus_List::Block::~Block()
         std::allocator<TVariable_MBus>().deallocate(Records, Capacity);
 }
 
-void TVariable_MBus_List::Block::Clear()
-{
-    // A decoded record owns nothing: most blocks have no destructor to run.
-    bool owning = false;
-    for (size_t k = 0; k < Used; ++k)
-        owning |= Records[k].Owns_Memory();
-    if (owning)
-        std::destroy_n(Records, Used);
-    Used = 0;
-}
+void TVariable_MBus_List::Block::Destroy() { std::destroy_n(Records, Used); }
 
 TVariable_MBus_List::~TVariable_MBus_List() = default;
 
-void TVariable_MBus_List::clear()
+void TVariable_MBus_List::Clear_Blocks()
 {
     // Records are made in block order: none lies past the current block.
     for (size_t k = 0; k < Blocks.size() && k <= Current; ++k)
@@ -133,18 +124,9 @@ TVariable_MBus* TVariable_MBus_List::Room_For(size_t n)
     return b.Records + b.Used;
 }
 
-const uint8_t* TVariable_MBus_List::Keep(std::span<const uint8_t> Bytes)
+void TVariable_MBus_List::New_Byte_Chunk(size_t need)
 {
-    const size_t need = Bytes.size() + Kept_Padding;
-    if (Byte_Chunks.empty() || Byte_Chunks.back().Capacity - Bytes_Used < need) {
-        const size_t capacity = std::max<size_t>(need, 512);
-        Byte_Chunks.push_back({std::make_unique_for_overwrite<uint8_t[]>(capacity), capacity});
-        Bytes_Used = 0;
-    }
-    uint8_t* kept = Byte_Chunks.back().Bytes.get() + Bytes_Used;
-    if (!Bytes.empty())
-        std::memcpy(kept, Bytes.data(), Bytes.size());
-    std::memset(kept + Bytes.size(), 0, Kept_Padding);
-    Bytes_Used += need;
-    return kept;
+    const size_t capacity = std::max<size_t>(need, 512);
+    Byte_Chunks.push_back({std::make_unique_for_overwrite<uint8_t[]>(capacity), capacity});
+    Bytes_Used = 0;
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -193,7 +194,17 @@ public:
     auto end() const { return Items.end(); }
 
     // Every record goes, and the bytes they were read from.
-    void clear();
+    void clear()
+    {
+        if (Blocks.size() == 1 && Byte_Chunks.size() == 1) [[likely]] {
+            Blocks[0].Clear();  // a list that holds one telegram at a time
+            Items.clear();
+            Current = 0;
+            Bytes_Used = 0;
+            return;
+        }
+        Clear_Blocks();
+    }
     // A new record with every field at its default, appended at the end.
     TVariable_MBus& Append()
     {
@@ -219,7 +230,18 @@ public:
     }
     // A copy of Bytes in the list's memory, where it stays until the list
     // is cleared or destroyed, followed by Kept_Padding zero bytes.
-    const uint8_t* Keep(std::span<const uint8_t> Bytes);
+    const uint8_t* Keep(std::span<const uint8_t> Bytes)
+    {
+        const size_t need = Bytes.size() + Kept_Padding;
+        if (Byte_Chunks.empty() || Byte_Chunks.back().Capacity - Bytes_Used < need) [[unlikely]]
+            New_Byte_Chunk(need);
+        uint8_t* kept = Byte_Chunks.back().Bytes.get() + Bytes_Used;
+        if (!Bytes.empty())
+            std::memcpy(kept, Bytes.data(), Bytes.size());
+        std::memset(kept + Bytes.size(), 0, Kept_Padding);
+        Bytes_Used += need;
+        return kept;
+    }
     static constexpr size_t Kept_Padding = 8;
 
 private:
@@ -229,7 +251,18 @@ private:
         Block(Block&& other) noexcept;
         Block& operator=(Block&&) = delete;
         ~Block();
-        void Clear();
+        void Clear()
+        {
+            // A decoded record owns nothing: most blocks have no destructor
+            // to run.
+            bool owning = false;
+            for (size_t k = 0; k < Used; ++k)
+                owning |= Records[k].Owns_Memory();
+            if (owning)
+                Destroy();
+            Used = 0;
+        }
+        void Destroy();
         TVariable_MBus* Records;
         size_t Capacity;
         size_t Used = 0;
@@ -239,6 +272,9 @@ private:
         std::unique_ptr<uint8_t[]> Bytes;
         size_t Capacity = 0;
     };
+
+    void Clear_Blocks();
+    void New_Byte_Chunk(size_t need);
 
     std::vector<TVariable_MBus*> Items;
     std::vector<Block> Blocks;
