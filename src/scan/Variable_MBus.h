@@ -147,7 +147,9 @@ struct TVariable_MBus {
     // takes it back.
     void Set_Text(Record_Text_Name which, const QString& text);
 
-    // Whether destroying the record frees anything: only its memory can.
+    // Whether destroying the record frees anything: only its memory can (a
+    // list gives back records that own nothing without destroying them, so
+    // every other member stays trivially destructible).
     bool Owns_Memory() const noexcept { return Bytes.Owns(); }
 
 private:
@@ -172,10 +174,11 @@ private:
 };
 
 // A meter's records, owned by the list, in telegram order. The records live
-// in blocks; the decoder makes a telegram's records in one block, reserved
-// once per telegram, so decoding costs no allocation per record; a record keeps its address until the list is
-// cleared or destroyed. The records' bytes lie in the list's memory too.
-// clear() keeps the blocks for the next telegram.
+// in blocks; the decoder makes a telegram's records in room it asks for once
+// per telegram (twice for a telegram of many short records), so decoding
+// costs no allocation per record. A record keeps its address until the list
+// is cleared or destroyed. The records' bytes lie in the list's memory too.
+// clear() keeps the largest block for the next telegram.
 class TVariable_MBus_List {
 public:
     TVariable_MBus_List() = default;
@@ -225,8 +228,9 @@ public:
         b.Used += n;
         const size_t at = Items.size();
         Items.resize(at + n);  // reserved by Room_For
+        TVariable_MBus** taken = Items.data() + at;
         for (size_t k = 0; k < n; ++k)
-            Items[at + k] = made + k;
+            taken[k] = made + k;
     }
     // A copy of Bytes in the list's memory, where it stays until the list
     // is cleared or destroyed, followed by Kept_Padding zero bytes.
