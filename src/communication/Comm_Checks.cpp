@@ -357,7 +357,11 @@ Outcome Controllo_Dati(int product_type, const Comm_Params& values, Comm_Params*
 
 QStringList Device_Name_Notices(int product_type, const Comm_Params& values)
 {
-    constexpr int Kept = 16;  // bytes of the device name in every parameter block
+    // Bytes of the device name in the parameter blocks written for the model:
+    // 16 in every classic block, which the wired M-Bus converters still get
+    // beside their new image; the wireless M-Bus converter's only block holds
+    // 32, as many as either field takes.
+    const int Kept = product_type == PT_wMBus_BACnet_Slave ? 32 : 16;
     QStringList notices;
     if (!Has_BACnet_Side(product_type))
         return notices;
@@ -369,7 +373,7 @@ QStringList Device_Name_Notices(int product_type, const Comm_Params& values)
                        .arg(ip_name.size())
                        .arg(Kept);
     const QString mstp_name = values.Text(QStringLiteral("E_BACnet_Ser_Name_Station"));
-    if (Has_BACnet_Selector(product_type) && (type == 1 || type == 2) && mstp_name.size() > Kept)
+    if ((type == 1 || type == 2) && mstp_name.size() > Kept)
         notices << (Is_Wired_MBus_BACnet(product_type)
                         ? QStringLiteral("The BACnet MS/TP device name \"%1\" has %2 characters: the device holds at "
                                          "most %3, so it will have no name.")

@@ -44,9 +44,9 @@ bool Check_Device_Name(const QString& text);
 
 // What the device will keep of the BACnet device names, when it is less than
 // was typed: the field takes 32 (31 on MS/TP) characters while the device
-// holds 16, so a longer name is cut, and the serial image of the wired M-Bus
-// converters holds no name at all then. One notice per name; none when the
-// names fit. Saving goes on either way.
+// holds 16 (the wireless M-Bus converter 32), so a longer name is cut, and the
+// serial image of the wired M-Bus converters holds no name at all then. One
+// notice per name; none when the names fit. Saving goes on either way.
 QStringList Device_Name_Notices(int product_type, const Comm_Params& values);
 
 // Done when every rule passed, else the first failure as the error. checked,

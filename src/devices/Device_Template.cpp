@@ -155,8 +155,8 @@ Template_Cache::Found Template_Cache::Find(const QString& name)
         return found;
     auto read = Reads.find(found.Lookup.Path);
     if (read == Reads.end())
-        read = Reads.insert(found.Lookup.Path, Read_Device_Template(found.Lookup.Path));
-    found.Read = &*read;
+        read = Reads.emplace(found.Lookup.Path, Read_Device_Template(found.Lookup.Path)).first;
+    found.Read = &read->second;
     return found;
 }
 

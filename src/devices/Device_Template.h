@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <unordered_map>
 
 // Device templates of the template-based M-Bus masters (1001, 1002, 1003).
 //
@@ -128,7 +129,9 @@ public:
 private:
     QString Dir;
     QHash<QString, Template_Lookup> Lookups;  // by name as given
-    QHash<QString, Template_Read> Reads;  // by path
+    // By path. A node map: a reading stays where it is when later ones are
+    // added, so what Find and Template hand out stays valid.
+    std::unordered_map<QString, Template_Read> Reads;
 };
 
 // Writes the template as template_dir/name. A name that is no plain file name

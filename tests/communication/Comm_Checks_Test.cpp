@@ -271,6 +271,8 @@ TEST(Comm_Checks, DeviceNamesLongerThanTheDeviceHoldsAreNoticedNotRefused)
         {0, "1", longer, longer, {mstp_cut}},
         {1, "1", fits, longer, {mstp_none}},  // the wired M-Bus converter's serial image
         {20, "2", fits, longer, {mstp_none}},
+        {21, "0", QString(32, u'c'), longer, {}},  // its only block holds 32
+        {21, "1", longer, QString(31, u'c'), {}},
         {1001, "", longer, longer, {ip_cut}},
         {1002, "", longer, longer, {}},  // no BACnet side
     };

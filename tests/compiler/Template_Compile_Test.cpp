@@ -255,6 +255,8 @@ TEST(Template_Compile, ValuesTheDeviceCannotHoldRefuseTheCompile)
         const char* Named;  // in the message beside the template
     } cases[] = {
         {"LengthWriteFrame", 2, "11", "section List_Variables, row 3: element LengthWriteFrame"},
+        {"LengthWriteFrame", 2, "-1", "section List_Variables, row 3: element LengthWriteFrame"},
+        {"Type", 0, "65536", "section Device_Type, row 1: element Type"},
         {"FrameLength", 1, "27", "section List_Requests, row 2: element FrameLength"},
         {"FrameLength", 0, "-1", "section List_Requests, row 1: element FrameLength"},
         // A byte of the device's records never takes what it cannot hold as another value.

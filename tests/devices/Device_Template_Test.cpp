@@ -200,3 +200,21 @@ TEST(Object_Name, NumbersArePaddedAsTypedBetweenThePieces)
     EXPECT_EQ(Object_Name(p, "123", "", "1000"), "A123'B00'C1000'D");
     EXPECT_EQ(Object_Name(Split_Object_Name("xx'_yy'_zzz'").Pieces, "1", "2", "3"), "01'_02'_003'");
 }
+
+TEST(Device_Template, WhatTheCacheHandsOutStaysValidWhileItReadsMore)
+{
+    Temp_Folder tmp;
+    QString error;
+    ASSERT_TRUE(Write_Device_Template(tmp.Path(), "Meter_A.xml", Meter_A(), &error)) << error.toStdString();
+    constexpr int Others = 300;  // enough readings for the cache to grow several times
+    for (int k = 0; k < Others; ++k)
+        ASSERT_TRUE(QFile::copy(tmp.Path("Meter_A.xml"), tmp.Path(QStringLiteral("Meter_%1.xml").arg(k))));
+
+    Template_Cache cache(tmp.Path());
+    QString why;
+    const Device_Template* first = cache.Template(QStringLiteral("Meter_A.xml"), &why);
+    ASSERT_NE(first, nullptr) << why.toStdString();
+    for (int k = 0; k < Others; ++k)
+        ASSERT_NE(cache.Template(QStringLiteral("Meter_%1.xml").arg(k), &why), nullptr) << why.toStdString();
+    EXPECT_EQ(*first, Meter_A());
+}

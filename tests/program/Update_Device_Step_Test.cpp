@@ -1,7 +1,6 @@
 // "Update Device" as a user reaches it: a new project, its communication
 // parameters and two tables saved through their dialogs, then the update step.
 
-#include "communication/ui/TFParGen.h"
 #include "compiler/Image_Writer.h"
 #include "program/Arvento_Program.h"
 #include "shell/Lang_Texts.h"
@@ -9,7 +8,6 @@
 #include "shell/Program_State.h"
 #include "shell/Project_Files.h"
 #include "shell/ui/TFArventoreFirmWare.h"
-#include "shell/ui/TFNew_Project.h"
 #include "support/Child.h"
 #include "support/New_Project_Steps.h"
 #include "support/Program_Project.h"
@@ -24,7 +22,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>

@@ -145,7 +145,7 @@ Compile_Status Device_Reading::Add_Frame_Variable(const Template_Variable& v, in
         r.PostOpe = n.Byte(v.PostOperation, 0, T::PostOperation);
         r.Pos_Array = P;
         const int write_length = Template_Number(v.LengthWriteFrame, 0);
-        if (write_length > TVars_W_MBus::Frame_In_Image)
+        if (write_length < 0 || write_length > TVars_W_MBus::Frame_In_Image)
             return Template_Error(Template_File, T::List_Variables, row, T::LengthWriteFrame,
                                   QStringLiteral("a write frame of %1 bytes, the device takes %2 at most")
                                       .arg(write_length)
@@ -214,7 +214,10 @@ Compile_Status Device_Reading::Add_Own_Object(const Template_Variable& v, int ro
 
 Compile_Status Device_Reading::Read(TNodo_Bank& node)
 {
-    node.Dev_Type = uint16_t(Template_Number(Template.Type, 0));
+    Row_Numbers t{Template_File, T::Device_Type, 1, {}};
+    node.Dev_Type = uint16_t(t.Get(Template.Type, 0, T::Type, std::numeric_limits<uint16_t>::max()));
+    if (t.Error)
+        return t.Error;
     // The device's own numbers, refused like a template's when a hand-edited
     // list holds one its field cannot take.
     Row_Numbers d{List_File, L::List_Devices, Device_Row, {}};
