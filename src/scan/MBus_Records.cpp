@@ -1,6 +1,5 @@
 #include "scan/MBus_Records.h"
 
-#include "scan/MBus_Helpers.h"
 #include "scan/MBus_Record_Value.h"
 #include "scan/MBus_Value_Reading.h"
 #include "scan/Text_Writer.h"
@@ -9,6 +8,7 @@
 #include <QLocale>
 #include <QStringView>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <ctime>
 
@@ -17,7 +17,6 @@ namespace {
 constexpr int Max_Extensions = 11;  // DIFEs or VIFEs of one record
 constexpr int Max_Unit_Length = 192;  // characters of a plain-text unit
 constexpr int Interpreted_Vifes = 10;  // VIFEs that reach the value interpretation
-constexpr int Max_Data_Length = 255;  // data bytes of one record (LVAR 0xBF and less, or 64)
 
 struct Data_Field_Row {
     int Bytes;
@@ -322,19 +321,19 @@ constexpr uint64_t Data_Masks[9] = {0,
 
 // Makes a decoded record from its layout: the numeric fields, and where its
 // bytes lie for the texts written when read. Every byte is read before the
-// record is made, so its fields are written once, with no store to wait for
-// a load of the bytes that might alias it.
+// record is made, so the compiler can write each field once: no default it
+// would write first has to wait for a load of bytes that might alias it.
 struct Record_Decoding {
     static void Make(void* place, const Decoded_Layout& layout, const uint8_t* bytes, int64_t now,
                      char16_t separator) noexcept
     {
         const int dif = layout.Dif;
         const int data_field = dif & 0x0F;
-        const bool bcd = (Bcd_Fields >> data_field) & 1;
         if (layout.Filler) {
-            Make_Filler(place, bytes, now, separator, bcd);
+            Make_Filler(place, bytes, now);
             return;
         }
+        const bool bcd = (Bcd_Fields >> data_field) & 1;
 
         const uint8_t vif = uint8_t(layout.Vif);
         const uint8_t first_vife = uint8_t(layout.First_Vife);
@@ -345,7 +344,9 @@ struct Record_Decoding {
         uint32_t word_a, word_b;
         if (n <= 8) [[likely]] {
             // The list keeps 8 bytes of padding behind a telegram's bytes:
-            // one load, and what lies past the record is masked off.
+            // one load, and what lies past the record is masked off. The
+            // data are little-endian, as the machines this runs on.
+            static_assert(std::endian::native == std::endian::little);
             uint64_t v;
             std::memcpy(&v, data, sizeof v);
             v &= Data_Masks[n];
@@ -417,12 +418,11 @@ struct Record_Decoding {
                                  : TVariable_MBus::No_Error;
     }
 
-    static void Make_Filler(void* place, const uint8_t* bytes, int64_t now, char16_t separator, bool bcd) noexcept
+    // An idle filler (0x2F) shows only its DIF, data type and time.
+    static void Make_Filler(void* place, const uint8_t* bytes, int64_t now) noexcept
     {
         TVariable_MBus& r = *::new (place) TVariable_MBus;
         r.Decoded_At = now;
-        r.Separator = separator;
-        r.Is_BCD = bcd;
         r.Bytes.Set_In_List(bytes, 1);
         r.Kind = TVariable_MBus::Idle_Filler;
         r.Real_Wireless_Var = false;

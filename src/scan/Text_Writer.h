@@ -65,6 +65,9 @@ template <qsizetype Size>
 class Text_Builder : public Text_Writer {
 public:
     Text_Builder() noexcept : Text_Writer(Chars, Size) { }
+    // A copy would go on writing into the original's characters.
+    Text_Builder(const Text_Builder&) = delete;
+    Text_Builder& operator=(const Text_Builder&) = delete;
 
 private:
     char16_t Chars[Size];

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 // The texts of a decoded record, by the names the scan dialog and the
@@ -184,7 +185,15 @@ public:
     TVariable_MBus_List() = default;
     TVariable_MBus_List(const TVariable_MBus_List&) = delete;
     TVariable_MBus_List& operator=(const TVariable_MBus_List&) = delete;
-    TVariable_MBus_List(TVariable_MBus_List&&) noexcept = default;
+    // The list moved from is left empty, and fit to be filled again.
+    TVariable_MBus_List(TVariable_MBus_List&& other) noexcept
+        : Items(std::move(other.Items)), Blocks(std::move(other.Blocks)), Current(std::exchange(other.Current, 0)),
+          Byte_Chunks(std::move(other.Byte_Chunks)), Bytes_Used(std::exchange(other.Bytes_Used, 0))
+    {
+        other.Items.clear();
+        other.Blocks.clear();
+        other.Byte_Chunks.clear();
+    }
     TVariable_MBus_List& operator=(TVariable_MBus_List&&) noexcept = delete;
     ~TVariable_MBus_List();
 

@@ -1,6 +1,5 @@
 #include "scan/Wired_Scan.h"
 
-#include "scan/MBus_Records.h"
 #include "scan/Scan_Frames.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include "scan/Scan_Machine.h"
 #include "scan/Scan_Params.h"
 #include "scan/Scan_Timing.h"
-#include "scan/Variable_MBus.h"
 
 #include <array>
 

@@ -81,6 +81,9 @@ TEST(Decode_Record_Value, Worked_Examples)
         // Dates under combinable VIFEs, for types G and F only.
         {"04 93 6F 2E 0A 1E 34", "Volume m3 - Date(/Time) of End of Last", "30/04/24 10:46", 2, 102},
         {"03 93 6F 2E 0A 1E", "Volume m3 - Date(/Time) of End of Last", "1968.686", 2, 102},
+        // A date VIF with a date VIFE: the date once.
+        {"04 ED 6A 2E 0A 1E 34", "Time Point Date and Time (Type F) - Date(/Time) of Begin of First", "30/04/24 10:46",
+         20, 102},
         // Multiplicative corrections scale; their exponents add up.
         {"04 93 70 39 30 00 00", "Volume m3 - Moltiplicative Correction Factor: 10^(-6)", "1.2345E-5", 2, 103},
         {"04 93 FD 77 39 30 00 00",
@@ -651,6 +654,16 @@ TEST(Decode_Data_Records, Short_Records_Outgrow_The_First_Room)
         EXPECT_FALSE(list[k]->Real_Wireless_Var) << k;
     EXPECT_EQ(list[90]->vifvalue, 0x17);
     EXPECT_EQ(S(list[90]->ValueStr()), "5");
+
+    // A list moved from, its records in more than one block, is left empty
+    // and takes records again.
+    TVariable_MBus_List moved(std::move(list));
+    EXPECT_EQ(moved.size(), 91u);
+    EXPECT_EQ(moved[0], first);
+    EXPECT_TRUE(list.empty());
+    Decode_Data_Records(list, int(fillers.size()) - 1, false, fillers, mtWireless);
+    ASSERT_EQ(list.size(), 51u);
+    EXPECT_EQ(S(list[50]->ValueStr()), "5");
 }
 
 TEST(MBus_Helpers, Manufacturer_Medium_BCD)

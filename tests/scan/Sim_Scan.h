@@ -16,7 +16,6 @@
 struct Sim_Scan {
     Gateway_Simulator Sim;
     std::shared_ptr<TScan_Lists> Lists = std::make_shared<TScan_Lists>();
-    Scan_Timing Timing;
     std::unique_ptr<Scan_Thread> Thread;
     TMBusScanDecode* Scan;
     Report_Log Log;
@@ -24,7 +23,7 @@ struct Sim_Scan {
     qint64 Elapsed_Ms = 0;
 
     explicit Sim_Scan(const char* address, const Scan_Timing& timing = Scan_Timing::Compressed())
-        : Sim(QHostAddress(QString::fromLatin1(address))), Timing(timing),
+        : Sim(QHostAddress(QString::fromLatin1(address))),
           Thread(std::make_unique<Scan_Thread>(timing)), Scan(Thread->Worker()), Log(Scan)
     {
         Scan->Set_Result_Lists(Lists);
