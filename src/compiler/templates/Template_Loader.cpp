@@ -16,8 +16,6 @@ namespace L = Formats::Device_List;
 
 namespace {
 
-constexpr int Max_Object_Type = 255;  // the object table's type field is one byte
-
 // A value of a template the device's field cannot take.
 Compile_Error Template_Error(const QString& file, Formats::Name section, int row, Formats::Name element,
                              const QString& what)
@@ -87,13 +85,9 @@ private:
 
 Compile_Status Device_Reading::Object_Type(const Template_Variable& v, int row, int& type) const
 {
-    type = Template_Number(v.ObjectType, 0);
-    if (type < 0 || type > Max_Object_Type)
-        return Template_Error(Template_File, T::List_Variables, row, T::ObjectType,
-                              QStringLiteral("the object type %1 is not one the device takes (0 to %2)")
-                                  .arg(v.ObjectType)
-                                  .arg(Max_Object_Type));
-    return std::nullopt;
+    Row_Numbers n{Template_File, T::List_Variables, row, {}};
+    type = n.Byte(v.ObjectType, 0, T::ObjectType);  // the object table's type field is one byte
+    return n.Error;
 }
 
 Compile_Status Device_Reading::Object_Texts(const Template_Variable& v, int row, TVar_BACnet& o) const
