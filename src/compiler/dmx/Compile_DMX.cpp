@@ -7,7 +7,6 @@
 #include "formats/DMX_Default_Values.h"
 #include "formats/Row_Reader.h"
 
-
 namespace P = Formats::ParGen;
 namespace D = Formats::DMX_Default_Values;
 

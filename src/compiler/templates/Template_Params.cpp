@@ -3,7 +3,6 @@
 #include "compiler/mbus/MBus_Param_Block.h"
 #include "shell/Product_Types.h"
 
-
 namespace P = Formats::ParGen;
 using namespace Template_Block;
 
