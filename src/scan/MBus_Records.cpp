@@ -356,30 +356,46 @@ struct Record_Decoding {
             Long_Data_Words(data, n, word_a, word_b);
         }
 
-        // The type codes: from the tables by the VIF and the first VIFE, and
-        // by the whole reading where combinable VIFEs follow. A VIF or VIFE
-        // with bit 7 set is followed by another VIFE, so they always follow
-        // the VIF 0x80..0xFA and 0xFC, and follow 0xFB or 0xFD when the first
-        // VIFE has bit 7 set.
+        // The type codes: from the tables by the VIF and the first VIFE. A
+        // VIF or VIFE with bit 7 set is followed by another VIFE, so
+        // combinable VIFEs always follow the VIF 0x80..0xFA and 0xFC, and
+        // follow 0xFB or 0xFD when the first VIFE has bit 7 set.
         const TVif_Code code = Vif_Codes[vif];
         const bool combinable =
             (code.Flags & TVif_Code::Combinable) || ((code.Flags & TVif_Code::Extension) && (first_vife & 0x80));
+        // Type F carries an invalid bit (IV) in its minute byte.
+        const bool maybe_invalid = ((Type_F_Fields >> data_field) & 1) && (word_a & 0x80);
         int32_t type_data_vife;
         bool invalid_date;
         if (combinable) [[unlikely]] {
-            const int vifes = std::min(layout.Vife_Count, Interpreted_Vifes);
-            const Record_Value_Reading reading =
-                Read_Value<false>(vif, first_vife, data_field, std::span<const uint8_t>(data, size_t(n)),
-                                  std::span<const uint8_t>(bytes + vife_at, size_t(vifes)), nullptr);
-            type_data_vife = reading.Type_Data_Vife;
-            invalid_date = reading.Invalid_Date;
+            // The first combinable VIFE mostly settles the codes; only where
+            // it does not (no type code in it, or a type F value with its
+            // invalid bit set and more VIFEs that might make it a date) is
+            // the whole chain read.
+            bool settled;
+            invalid_date = maybe_invalid && (code.Flags & TVif_Code::Date_By_Data_Field);
+            if (code.Flags & TVif_Code::Extension) {
+                type_data_vife = (vif == 0xFD ? Extension_FD_Indexes : Extension_FB_Indexes)[first_vife & 0x7F];
+                settled = type_data_vife != 0 && !maybe_invalid;
+            } else {
+                const TCombinable_Code first = Combinable_Codes[first_vife];
+                type_data_vife = first.Index;
+                invalid_date |= maybe_invalid && first.Date;
+                settled = first.Index >= 0 && (first.Last || !maybe_invalid);
+            }
+            if (!settled) {
+                const int vifes = std::min(layout.Vife_Count, Interpreted_Vifes);
+                const Record_Value_Reading reading =
+                    Read_Value<false>(vif, first_vife, data_field, std::span<const uint8_t>(data, size_t(n)),
+                                      std::span<const uint8_t>(bytes + vife_at, size_t(vifes)), nullptr);
+                type_data_vife = reading.Type_Data_Vife;
+                invalid_date = reading.Invalid_Date;
+            }
         } else {
             type_data_vife = (code.Flags & TVif_Code::Extension)
                                  ? (vif == 0xFD ? Extension_FD_Indexes : Extension_FB_Indexes)[first_vife & 0x7F]
                                  : 0;
-            // Type F carries an invalid bit (IV) in its minute byte.
-            invalid_date = (code.Flags & TVif_Code::Date_By_Data_Field) && ((Type_F_Fields >> data_field) & 1) &&
-                           (word_a & 0x80);
+            invalid_date = (code.Flags & TVif_Code::Date_By_Data_Field) && maybe_invalid;
         }
         const bool not_analysable = data_field == 13 && !Lvar_Row_Of(layout.Lvar).Has_Data;
 

@@ -357,8 +357,23 @@ constexpr std::array<int16_t, 128> Make_Row_Indexes(std::span<const TVif_Row> ta
     return indexes;
 }
 
+constexpr std::array<TCombinable_Code, 256> Make_Combinable_Codes()
+{
+    std::array<TCombinable_Code, 256> codes{};
+    const TVif_Index combinable(Combinable_Rows);
+    for (int vife = 0; vife < 256; ++vife) {
+        const TVif_Row* row = combinable.Find(uint8_t(vife));
+        TCombinable_Code& c = codes[size_t(vife)];
+        c.Index = row ? row->Index : int16_t(-1);
+        c.Date = row && row->Effect == TVif_Effect::Date_G_F;
+        c.Last = !(vife & 0x80) || (row && row->Effect == TVif_Effect::Manufacturer);
+    }
+    return codes;
+}
+
 }  // namespace
 
+constinit const std::array<TCombinable_Code, 256> Combinable_Codes = Make_Combinable_Codes();
 constinit const std::array<TVif_Code, 256> Vif_Codes = Make_Vif_Codes();
 constinit const std::array<int16_t, 128> Extension_FD_Indexes = Make_Row_Indexes(FD_Rows);
 constinit const std::array<int16_t, 128> Extension_FB_Indexes = Make_Row_Indexes(FB_Rows);

@@ -78,8 +78,19 @@ struct TVif_Code {
 };
 extern const std::array<TVif_Code, 256> Vif_Codes;
 
+// What the decoder reads at once of the first combinable VIFE after a
+// primary VIF: the type code it gives the record, -1 where it gives none
+// (no row, or the phase VIFE) and the whole reading must say; whether it is
+// the date VIFE of a type G or F value; whether the reading stops at it.
+struct TCombinable_Code {
+    int16_t Index;
+    bool Date;
+    bool Last;
+};
+extern const std::array<TCombinable_Code, 256> Combinable_Codes;
+
 // The index of an extension table's row by the first VIFE (AND 0x7F); 0
-// where the table has no row.
+// where the table has no row (no row has index 0).
 extern const std::array<int16_t, 128> Extension_FD_Indexes;
 extern const std::array<int16_t, 128> Extension_FB_Indexes;
 

@@ -565,10 +565,11 @@ TEST(Decode_Data_Records, Limits_End_The_Decoding)
 }
 
 // The decoder takes its type codes from tables made from the VIF tables, and
-// reads the whole chain only where combinable VIFEs follow: for every VIF and
-// first VIFE, with and without a second VIFE, and data of 2 and 4 bytes whose
-// first has bit 7 set (the invalid bit of a type F date, nothing for type G),
-// it agrees with the reading of the VIF and VIFEs on their own.
+// reads the whole chain only where the first VIFE does not settle them: for
+// every VIF and first VIFE, with and without a second VIFE, and data of 2
+// bytes and of 4 whose first has bit 7 set or clear (the invalid bit of a
+// type F date, nothing for type G), it agrees with the reading of the VIF and
+// VIFEs on their own.
 TEST(Decode_Data_Records, Type_Codes_Agree_With_The_Reading)
 {
     TVariable_MBus_List list;
@@ -576,10 +577,14 @@ TEST(Decode_Data_Records, Type_Codes_Agree_With_The_Reading)
         if ((vif & 0x7F) == 0x7E)
             continue;  // any VIF: ends the decoding
         for (int first = 0; first < 256; first += (vif & 0x80) ? 1 : 256) {
-            for (const int second : {-1, 0x3B, 0xFC}) {
+            // After the first VIFE: none, a plain combinable one, a phase
+            // (that reads one more), and a date of type G or F.
+            for (const int second : {-1, 0x3B, 0xFC, 0x6A}) {
                 if ((second >= 0) != ((vif & 0x80) && (first & 0x80)))
                     continue;  // a second VIFE exactly where the first asks for one
-                for (const int data_field : {2, 4}) {
+                // Type G, and type F with its invalid bit set and clear.
+                for (const int variant : {0, 1, 2}) {
+                    const int data_field = variant == 0 ? 2 : 4;
                     std::vector<uint8_t> record{uint8_t(data_field), uint8_t(vif)};
                     if ((vif & 0x7F) == 0x7C)
                         record.insert(record.end(), {1, 'V'});  // a plain-text unit
@@ -591,8 +596,9 @@ TEST(Decode_Data_Records, Type_Codes_Agree_With_The_Reading)
                     if (second == 0xFC)
                         vifes.push_back(0x01);  // the phase the combinable 0x7C names
                     record.insert(record.end(), vifes.begin(), vifes.end());
-                    const std::vector<uint8_t> data = data_field == 4 ? std::vector<uint8_t>{0x80, 0x0C, 0x15, 0x31}
-                                                                      : std::vector<uint8_t>{0x95, 0x31};
+                    const std::vector<uint8_t> data = variant == 0   ? std::vector<uint8_t>{0x95, 0x31}
+                                                      : variant == 1 ? std::vector<uint8_t>{0x80, 0x0C, 0x15, 0x31}
+                                                                     : std::vector<uint8_t>{0x00, 0x0C, 0x15, 0x31};
                     record.insert(record.end(), data.begin(), data.end());
 
                     Decode_Data_Records(list, int(record.size()) - 1, true, record, mtWired, u'.');
@@ -600,7 +606,7 @@ TEST(Decode_Data_Records, Type_Codes_Agree_With_The_Reading)
                         Decode_Record_Value(uint8_t(vif), vifes.empty() ? 0 : vifes[0], int(data.size()), 0,
                                             data_field, data, vifes, u'.');
                     SCOPED_TRACE(testing::Message() << "VIF " << vif << ", VIFEs " << first << " " << second
-                                                    << ", data field " << data_field);
+                                                    << ", data " << variant);
                     ASSERT_EQ(list.size(), 1u);
                     const TVariable_MBus& r = *list[0];
                     EXPECT_EQ(r.type_data, reading.type_data);
