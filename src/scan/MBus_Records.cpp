@@ -363,25 +363,27 @@ struct Record_Decoding {
         const TVif_Code code = Vif_Codes[vif];
         const bool combinable =
             (code.Flags & TVif_Code::Combinable) || ((code.Flags & TVif_Code::Extension) && (first_vife & 0x80));
-        // Type F carries an invalid bit (IV) in its minute byte.
-        const bool maybe_invalid = ((Type_F_Fields >> data_field) & 1) && (word_a & 0x80);
+        // Type F carries an invalid bit (IV) in its minute byte. Asked for
+        // only where it counts: most records never test it.
+        auto invalid_bit_set = [&] { return ((Type_F_Fields >> data_field) & 1) && (word_a & 0x80); };
         int32_t type_data_vife;
         bool invalid_date;
         if (combinable) [[unlikely]] {
+            const bool invalid_bit = invalid_bit_set();
             // The first combinable VIFE mostly settles the codes; only where
             // it does not (no type code in it, or a type F value with its
             // invalid bit set and more VIFEs that might make it a date) is
             // the whole chain read.
             bool settled;
-            invalid_date = maybe_invalid && (code.Flags & TVif_Code::Date_By_Data_Field);
+            invalid_date = invalid_bit && (code.Flags & TVif_Code::Date_By_Data_Field);
             if (code.Flags & TVif_Code::Extension) {
                 type_data_vife = (vif == 0xFD ? Extension_FD_Indexes : Extension_FB_Indexes)[first_vife & 0x7F];
-                settled = type_data_vife != 0 && !maybe_invalid;
+                settled = type_data_vife != 0 && !invalid_bit;
             } else {
                 const TCombinable_Code first = Combinable_Codes[first_vife];
                 type_data_vife = first.Index;
-                invalid_date |= maybe_invalid && first.Date;
-                settled = first.Index >= 0 && (first.Last || !maybe_invalid);
+                invalid_date |= invalid_bit && first.Date;
+                settled = first.Index >= 0 && (first.Last || !invalid_bit);
             }
             if (!settled) {
                 const int vifes = std::min(layout.Vife_Count, Interpreted_Vifes);
@@ -395,7 +397,7 @@ struct Record_Decoding {
             type_data_vife = (code.Flags & TVif_Code::Extension)
                                  ? (vif == 0xFD ? Extension_FD_Indexes : Extension_FB_Indexes)[first_vife & 0x7F]
                                  : 0;
-            invalid_date = (code.Flags & TVif_Code::Date_By_Data_Field) && maybe_invalid;
+            invalid_date = (code.Flags & TVif_Code::Date_By_Data_Field) && invalid_bit_set();
         }
         const bool not_analysable = data_field == 13 && !Lvar_Row_Of(layout.Lvar).Has_Data;
 
