@@ -347,6 +347,16 @@ constexpr std::array<TVif_Code, 256> Make_Vif_Codes()
     return codes;
 }
 
+// The extension indexes read 0 as no row: every row has an index above it.
+constexpr bool Every_Row_Indexed(std::span<const TVif_Row> table)
+{
+    for (const TVif_Row& r : table)
+        if (r.Index <= 0)
+            return false;
+    return true;
+}
+static_assert(Every_Row_Indexed(FD_Rows) && Every_Row_Indexed(FB_Rows));
+
 constexpr std::array<int16_t, 128> Make_Row_Indexes(std::span<const TVif_Row> table)
 {
     std::array<int16_t, 128> indexes{};
