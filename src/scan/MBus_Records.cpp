@@ -319,6 +319,13 @@ constexpr uint64_t Data_Masks[9] = {0,
                                     0xFF'FFFF'FFFF'FFFF,
                                     ~uint64_t(0)};
 
+// The row index of the first VIFE in the extension table of the VIF 0xFD or
+// 0xFB; 0 where the table has no row.
+inline int32_t Extension_Index(uint8_t vif, uint8_t first_vife)
+{
+    return (vif == 0xFD ? Extension_FD_Indexes : Extension_FB_Indexes)[first_vife & 0x7F];
+}
+
 // Makes a decoded record from its layout: the numeric fields, and where its
 // bytes lie for the texts written when read. Every byte is read before the
 // record is made, so the compiler can write each field once: no default it
@@ -377,7 +384,7 @@ struct Record_Decoding {
             bool settled;
             invalid_date = invalid_bit && (code.Flags & TVif_Code::Date_By_Data_Field);
             if (code.Flags & TVif_Code::Extension) {
-                type_data_vife = (vif == 0xFD ? Extension_FD_Indexes : Extension_FB_Indexes)[first_vife & 0x7F];
+                type_data_vife = Extension_Index(vif, first_vife);
                 settled = type_data_vife != 0 && !invalid_bit;
             } else {
                 const TCombinable_Code first = Combinable_Codes[first_vife];
@@ -394,9 +401,7 @@ struct Record_Decoding {
                 invalid_date = reading.Invalid_Date;
             }
         } else {
-            type_data_vife = (code.Flags & TVif_Code::Extension)
-                                 ? (vif == 0xFD ? Extension_FD_Indexes : Extension_FB_Indexes)[first_vife & 0x7F]
-                                 : 0;
+            type_data_vife = (code.Flags & TVif_Code::Extension) ? Extension_Index(vif, first_vife) : 0;
             invalid_date = (code.Flags & TVif_Code::Date_By_Data_Field) && invalid_bit_set();
         }
         const bool not_analysable = data_field == 13 && !Lvar_Row_Of(layout.Lvar).Has_Data;
