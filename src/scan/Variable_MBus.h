@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -70,8 +71,9 @@ public:
     }
     const uint8_t* data() const noexcept { return Data; }
     uint16_t size() const noexcept { return Size; }
-    // Whether destroying it frees anything.
-    bool Owns() const noexcept { return Own != nullptr; }
+    // How many records' memories, in any list or outside one, own
+    // something now: while none does, no record has a destructor to run.
+    static long Owning() noexcept { return Owned::Alive.load(std::memory_order_relaxed); }
 
     // The text given by hand for the name at which, or nullptr.
     const QString* Hand_Text(int which) const noexcept
@@ -82,8 +84,15 @@ public:
 
 private:
     struct Owned {
+        Owned() noexcept { Alive.fetch_add(1, std::memory_order_relaxed); }
+        Owned(const Owned&) = delete;
+        Owned& operator=(const Owned&) = delete;
+        ~Owned() { Alive.fetch_sub(1, std::memory_order_relaxed); }
         std::unique_ptr<uint8_t[]> Bytes;
         QStringList Texts;  // empty, or one per name
+        // Made on any thread. Relaxed is enough: a thread that was handed a
+        // record with memory of its own sees at least that one counted.
+        static inline std::atomic<long> Alive{0};
     };
     void Copy_From(const Record_Memory& other);
     void Move_From(Record_Memory& other);
@@ -147,11 +156,6 @@ struct TVariable_MBus {
     // decoded), read in place of what its bytes would give; a null string
     // takes it back.
     void Set_Text(Record_Text_Name which, const QString& text);
-
-    // Whether destroying the record frees anything: only its memory can (a
-    // list gives back records that own nothing without destroying them, so
-    // every other member stays trivially destructible).
-    bool Owns_Memory() const noexcept { return Bytes.Owns(); }
 
 private:
     friend struct Record_Decoding;
@@ -266,12 +270,11 @@ private:
         ~Block();
         void Clear()
         {
-            // A decoded record owns nothing: most blocks have no destructor
-            // to run.
-            bool owning = false;
-            for (size_t k = 0; k < Used; ++k)
-                owning |= Records[k].Owns_Memory();
-            if (owning)
+            // Only a record's memory has anything to free (every other
+            // member stays trivially destructible), and a decoded record's
+            // owns nothing: while no record anywhere owns memory, none has a
+            // destructor to run.
+            if (Record_Memory::Owning() != 0) [[unlikely]]
                 Destroy();
             Used = 0;
         }

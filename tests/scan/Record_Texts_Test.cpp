@@ -105,3 +105,29 @@ TEST(Record_Texts, Read_Into_A_Buffer)
     for (int k = 0; k < Record_Text_Names; ++k)
         EXPECT_EQ(list[1]->Text(Record_Text_Name(k), buffer), list[1]->Text(Record_Text_Name(k))) << k;
 }
+
+// Records that own memory (a text given by hand in the list, a copy out of
+// it) free it when the list is cleared or the copy dies; records decoded
+// into a list own none.
+TEST(Record_Texts, Owned_Memory_Freed_With_The_Record)
+{
+    const long before = Record_Memory::Owning();
+    TVariable_MBus_List list;
+    Decode_Into(list, Telegram);
+    EXPECT_EQ(Record_Memory::Owning(), before);
+
+    list[1]->Set_Text(Record_Text_Name::Desc_Type_Data, QStringLiteral("Label"));
+    EXPECT_EQ(Record_Memory::Owning(), before + 1);
+    {
+        const TVariable_MBus copy = *list[0];
+        EXPECT_EQ(Record_Memory::Owning(), before + 2);
+    }
+    EXPECT_EQ(Record_Memory::Owning(), before + 1);
+    Decode_Into(list, Other);
+    EXPECT_EQ(Record_Memory::Owning(), before);
+    EXPECT_EQ(list[0]->ValueStr(), u"XXX");
+
+    list.Append().Set_Text(Record_Text_Name::ValueStr, QStringLiteral("1"));
+    list.clear();
+    EXPECT_EQ(Record_Memory::Owning(), before);
+}
