@@ -8,9 +8,12 @@
 #include <QLocale>
 #include <QStringView>
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <ctime>
+#include <initializer_list>
 
 namespace {
 
@@ -43,6 +46,14 @@ constexpr Data_Field_Row Data_Field_Rows[16] = {
     {6, u"12 Digit BCD", u"12 digit BCD"},
     {0, u"Special Function", u""},
 };
+
+// The data bytes by data field, as one small table for the walk.
+constexpr std::array<uint8_t, 16> Data_Field_Bytes = [] {
+    std::array<uint8_t, 16> bytes{};
+    for (size_t k = 0; k < 16; ++k)
+        bytes[k] = uint8_t(Data_Field_Rows[k].Bytes);
+    return bytes;
+}();
 
 // Variable length by LVAR (EN 13757-3): a character string, a positive or a
 // negative BCD number, a binary number, or a reserved code without data. The
@@ -80,7 +91,9 @@ const Lvar_Row& Lvar_Row_Of(int lvar)
 
 }  // namespace
 
-int Lvar_Data_Length(int lvar)
+namespace {
+
+constexpr int Lvar_Length(int lvar)
 {
     if (lvar <= 0xBF)
         return lvar;  // characters
@@ -97,117 +110,20 @@ int Lvar_Data_Length(int lvar)
     return 0;  // reserved
 }
 
+}  // namespace
+
+int Lvar_Data_Length(int lvar) { return Lvar_Length(lvar); }
+
 namespace {
 
 constexpr QStringView Function_Texts[4] = {u"Istantaneous value", u"Maximum value", u"Minimum value",
                                            u"Value during error state"};
-
-// Where one record lies in the telegram: indexes into it, nothing copied.
-// Whole words: a field read soon after it was written never waits for
-// smaller writes to merge.
-struct Record_Layout {
-    qsizetype At = 0;  // the DIF
-    qsizetype Vife_Start = 0;
-    qsizetype Data_Start = 0;
-    int Data_Length = 0;
-    int Dif = 0;
-    int Dife_Count = 0;
-    int Vif = 0;
-    int Vife_Count = 0;
-    int Lvar = 0;
-    int Filler = 0;
-};
-
-// The same, with what the decoding walk reads of the DIFEs and the first
-// VIFE while it passes them.
-struct Decoded_Layout : Record_Layout {
-    int64_t Storage = 0;  // the DIF's bit and 4 bits per DIFE
-    uint32_t Tariff = 0;
-    uint32_t Device = 0;
-    int First_Vife = 0;
-};
 
 bool Is_Bare_Special(uint8_t dif)
 {
     // No DIFE, VIF or data: manufacturer data follows (0x0F, 0x1F), an idle
     // filler (0x2F), or a special function that ends the records (0x3F..0x7F).
     return (dif & 0x8F) == 0x0F;
-}
-
-// Passes an extension chain at i: bytes while the last one read has bit 7
-// set, each handed to Read with its place in the chain. False when the chain
-// passes Max_Extensions or the telegram ends in it.
-template <class Reader>
-bool Pass_Chain(std::span<const uint8_t> data, qsizetype limit, qsizetype& i, int& count, Reader&& Read)
-{
-    uint8_t byte;
-    do {
-        if (i > limit || count == Max_Extensions)
-            return false;
-        byte = data[size_t(i++)];
-        Read(byte, count);
-        ++count;
-    } while (byte & 0x80);
-    return true;
-}
-
-void Read_Difes(Record_Layout&, uint8_t, int) { }
-void Read_Difes(Decoded_Layout& r, uint8_t dife, int k)
-{
-    r.Storage |= int64_t(dife & 0x0F) << (1 + 4 * k);
-    r.Tariff |= uint32_t((dife >> 4) & 3) << (2 * k);
-    r.Device |= uint32_t((dife >> 6) & 1) << k;
-}
-void Read_Vifes(Record_Layout&, uint8_t, int) { }
-void Read_Vifes(Decoded_Layout& r, uint8_t vife, int k)
-{
-    if (k == 0)
-        r.First_Vife = vife;
-}
-
-// Reads the record at i and moves i past it. False when the record is not
-// whole within data[0..limit] or breaks a limit: decoding ends there.
-template <class Layout>
-bool Read_Record_Layout(std::span<const uint8_t> data, qsizetype limit, qsizetype& i, Layout& r)
-{
-    r.At = i;
-    r.Dif = data[size_t(i++)];
-    if (Is_Bare_Special(r.Dif))
-        return true;
-    if ((r.Dif & 0x80) &&
-        !Pass_Chain(data, limit, i, r.Dife_Count, [&](uint8_t b, int k) { Read_Difes(r, b, k); }))
-        return false;
-    if (i > limit)
-        return false;
-    r.Vif = data[size_t(i++)];
-    if ((r.Vif & 0x7F) == 0x7C) {
-        if (i > limit)
-            return false;
-        const int length = data[size_t(i++)];
-        if (length > Max_Unit_Length || length > limit - i + 1)
-            return false;
-        i += length;
-    }
-    r.Vife_Start = i;
-    if ((r.Vif & 0x80) &&
-        !Pass_Chain(data, limit, i, r.Vife_Count, [&](uint8_t b, int k) { Read_Vifes(r, b, k); }))
-        return false;
-    const int data_field = r.Dif & 0x0F;
-    int length;
-    if (data_field == 13) {
-        if (i > limit)
-            return false;
-        r.Lvar = data[size_t(i++)];
-        length = Lvar_Data_Length(r.Lvar);
-    } else {
-        length = Data_Field_Rows[data_field].Bytes;
-    }
-    if (length > limit - i + 1)
-        return false;
-    r.Data_Start = i;
-    r.Data_Length = length;
-    i += length;
-    return true;
 }
 
 // "$00" to "$FF", made once: a record's DIF text costs nothing.
@@ -260,42 +176,9 @@ const Decoding_Time& Decoding_Time_Of(qint64 second)
     return time;
 }
 
-// What a walk over a telegram's records meets: a record to keep (with the
-// idle fillers of a wireless scan), or the end.
+// What the walk over a telegram's records meets: a record to keep (with the
+// idle fillers of a wireless scan), one to pass over, or the end.
 enum class Walk_Step { Record, Filler, Skip, End };
-
-struct Walk {
-    std::span<const uint8_t> Data;
-    qsizetype Limit;
-    qsizetype I = 0;
-    int Result = 1;
-
-    // Reads the next record's layout and says what to do with it.
-    template <class Layout>
-    Walk_Step Next(Layout& layout)
-    {
-        if (I > Limit)
-            return Walk_Step::End;
-        layout = Layout();
-        if (!Read_Record_Layout(Data, Limit, I, layout))
-            return Walk_Step::End;
-        const int dif = layout.Dif;
-        const int data_field = dif & 0x0F;
-        if (data_field == 15) {
-            if (dif == 0x1F)
-                Result = 0;
-            if (dif == 0x0F || dif == 0x1F || (dif < 0x80 && dif != 0x2F))
-                return Walk_Step::End;  // the maker's data or a special function: no more records
-            // An idle filler, or 0x8F..0xFF with its DIFEs, VIF and VIFEs skipped.
-            return dif == 0x2F ? Walk_Step::Filler : Walk_Step::Skip;
-        }
-        if (data_field == 8)
-            return Walk_Step::End;  // selection for readout: no records in an answer
-        if ((layout.Vif & 0x7F) == 0x7E)
-            return Walk_Step::End;  // any VIF: the same
-        return Walk_Step::Record;
-    }
-};
 
 qsizetype Limit_Of(int last, std::span<const uint8_t> data)
 {
@@ -309,15 +192,8 @@ constexpr uint16_t Bcd_Fields = 0x5E00;  // 9..12 and 14
 constexpr uint16_t Type_F_Fields = 1 << 4;  // a date and time of type F, with its invalid bit
 
 // The data word of up to 8 bytes, by its length.
-constexpr uint64_t Data_Masks[9] = {0,
-                                    0xFF,
-                                    0xFFFF,
-                                    0xFF'FFFF,
-                                    0xFFFF'FFFF,
-                                    0xFF'FFFF'FFFF,
-                                    0xFFFF'FFFF'FFFF,
-                                    0xFF'FFFF'FFFF'FFFF,
-                                    ~uint64_t(0)};
+constexpr uint64_t Data_Masks[9] = {
+    0, 0xFF, 0xFFFF, 0xFF'FFFF, 0xFFFF'FFFF, 0xFF'FFFF'FFFF, 0xFFFF'FFFF'FFFF, 0xFF'FFFF'FFFF'FFFF, ~uint64_t(0)};
 
 // The row index of the first VIFE in the extension table of the VIF 0xFD or
 // 0xFB; 0 where the table has no row.
@@ -326,48 +202,203 @@ inline int32_t Extension_Index(uint8_t vif, uint8_t first_vife)
     return (vif == 0xFD ? Extension_FD_Indexes : Extension_FB_Indexes)[first_vife & 0x7F];
 }
 
-// Makes a decoded record from its layout: the numeric fields, and where its
-// bytes lie for the texts written when read. Every byte is read before the
-// record is made, so the compiler can write each field once: no default it
-// would write first has to wait for a load of bytes that might alias it.
-struct Record_Decoding {
-    static void Make(void* place, const Decoded_Layout& layout, const uint8_t* bytes, int64_t now,
-                     char16_t separator) noexcept
-    {
-        const int dif = layout.Dif;
+// What a DIF says of its record at once, as the record's fields from
+// function_fild to Real_Wireless_Var hold it: the function field, no subunit
+// yet (its bits come from the DIFEs), the data field, whether the data are
+// BCD, and Enable and Real_Wireless_Var set.
+constexpr std::array<uint64_t, 256> Dif_Words = [] {
+    std::array<uint64_t, 256> words{};
+    for (int dif = 0; dif < 256; ++dif) {
         const int data_field = dif & 0x0F;
-        if (layout.Filler) {
-            Make_Filler(place, bytes, now);
-            return;
-        }
-        const bool bcd = (Bcd_Fields >> data_field) & 1;
+        words[size_t(dif)] = uint64_t((dif >> 4) & 3) | uint64_t(data_field) << 32 |
+                             uint64_t((Bcd_Fields >> data_field) & 1) << 40 | uint64_t(1) << 48 | uint64_t(1) << 56;
+    }
+    return words;
+}();
 
-        const uint8_t vif = uint8_t(layout.Vif);
-        const uint8_t first_vife = uint8_t(layout.First_Vife);
-        const int vife_at = int(layout.Vife_Start - layout.At);
-        const int data_at = int(layout.Data_Start - layout.At);
+// Where a field lies in a record, and its size.
+struct Field_Place {
+    size_t At;
+    size_t Size;
+};
+
+// Whether the fields follow each other without a gap.
+constexpr bool Is_Run(std::initializer_list<Field_Place> fields)
+{
+    size_t next = fields.begin()->At;
+    for (const Field_Place& field : fields) {
+        if (field.At != next)
+            return false;
+        next += field.Size;
+    }
+    return true;
+}
+
+// Reads the records of a telegram, and makes each decoded record as it reads
+// it: the numeric fields, and where its bytes lie for the texts written when
+// read.
+//
+// Making a record is mostly writing it. Its fields lie side by side in the
+// order the reading learns them (what the DIF and DIFEs say, then the VIF,
+// VIFEs and data length, then the value), and each run of neighbours is
+// written as one word as soon as it is known: few writes, and little for the
+// reading to hold on to.
+struct Record_Decoding {
+    // A word's first field lies in its low bytes, as on the machines this
+    // runs on.
+    static_assert(std::endian::native == std::endian::little);
+
+    // Reads the record at I (no further than limit) and moves I past it.
+    // With Make, a record is made at place (its bytes, kept with the list, at
+    // kept + its index) unless the step is the end or a record passed over;
+    // an idle filler is made as well. 0x1F sets result to 0. Where the step
+    // is the end, I is left as it was and the record at place may be left
+    // half written.
+    template <bool Make>
+    [[gnu::always_inline]] static Walk_Step
+    Read(const uint8_t* __restrict d, qsizetype limit, qsizetype& I, int& result, TVariable_MBus* __restrict place,
+         const uint8_t* __restrict kept, int64_t now, char16_t separator) noexcept
+    {
+        qsizetype i = I;
+        const qsizetype at = i;
+        const int dif = d[i++];
+        const int data_field = dif & 0x0F;
+        if (Is_Bare_Special(uint8_t(dif))) {
+            // The maker's data (0x0F, 0x1F) or a special function ends the
+            // records; an idle filler (0x2F) shows only its DIF, data type
+            // and time.
+            if (dif == 0x1F)
+                result = 0;
+            if (dif != 0x2F)
+                return Walk_Step::End;
+            I = i;
+            if constexpr (Make)
+                Make_Filler(place, kept + at, now);
+            return Walk_Step::Filler;
+        }
+
+        // The DIFEs: a storage number of the DIF's bit and 4 bits per DIFE,
+        // 2 bits of tariff and 1 of subunit.
+        int difes = 0;
+        int64_t storage = (dif >> 6) & 1;
+        uint32_t tariff = 0, device = 0;
+        if (dif & 0x80) {
+            uint8_t dife;
+            do {
+                if (i > limit || difes == Max_Extensions)
+                    return Walk_Step::End;
+                dife = d[i++];
+                storage |= int64_t(dife & 0x0F) << (1 + 4 * difes);
+                tariff |= uint32_t((dife >> 4) & 3) << (2 * difes);
+                device |= uint32_t((dife >> 6) & 1) << difes;
+                ++difes;
+            } while (dife & 0x80);
+        }
+        TVariable_MBus* r = nullptr;
+        if constexpr (Make) {
+            r = ::new (place) TVariable_MBus(TVariable_MBus::Unset{});
+            r->storage_number = storage;
+            r->Node = nullptr;
+            Put_Word<uint64_t>(&r->tarif, uint64_t(tariff) | uint64_t(uint32_t(difes)) << 32);
+            Put_Word<uint64_t>(&r->function_fild, Dif_Words[dif] | uint64_t(uint16_t(device)) << 16);
+        }
+
+        if (i > limit)
+            return Walk_Step::End;
+        const uint8_t vif = d[i++];
+        if ((vif & 0x7F) == 0x7C) {
+            // A plain-text unit: its length, then its characters.
+            if (i > limit)
+                return Walk_Step::End;
+            const int length = d[i++];
+            if (length > Max_Unit_Length || length > limit - i + 1)
+                return Walk_Step::End;
+            i += length;
+        }
+        const int vife_at = int(i - at);
+        int vifes = 0;
+        uint8_t first_vife = 0;
+        if (vif & 0x80) {
+            uint8_t vife;
+            do {
+                if (i > limit || vifes == Max_Extensions)
+                    return Walk_Step::End;
+                vife = d[i++];
+                if (vifes == 0)
+                    first_vife = vife;
+                ++vifes;
+            } while (vife & 0x80);
+        }
+        int lvar = 0;
+        int n;
+        if (data_field == 13) {
+            if (i > limit)
+                return Walk_Step::End;
+            lvar = d[i++];
+            n = Lvar_Length(lvar);
+        } else {
+            n = Data_Field_Bytes[data_field];
+        }
+        if (n > limit - i + 1)
+            return Walk_Step::End;
+        const int data_at = int(i - at);
+        i += n;
+        I = i;
+        if (data_field == 15)
+            return Walk_Step::Skip;  // 0x8F..0xFF: its DIFEs, VIF and VIFEs passed over
+        if (data_field == 8 || (vif & 0x7F) == 0x7E)
+            return Walk_Step::End;  // selection for readout or any VIF: no records in an answer
+        if constexpr (Make)
+            Make_Rest(*r, kept + at, vif, vifes, first_vife, vife_at, lvar, data_at, n, data_field, difes, now,
+                      separator);
+        return Walk_Step::Record;
+    }
+
+private:
+    // Writes the fields from field on, as one word of their values, the
+    // first in its low bytes.
+    template <class Word>
+    static void Put_Word(void* field, Word word) noexcept
+    {
+        std::memcpy(field, &word, sizeof word);
+    }
+
+    // What the VIF, VIFEs and data length say, then the value.
+    [[gnu::always_inline]] static void Make_Rest(TVariable_MBus& r, const uint8_t* bytes, uint8_t vif, int vifes,
+                                                 uint8_t first_vife, int vife_at, int lvar, int data_at, int n,
+                                                 int data_field, int difes, int64_t now, char16_t separator) noexcept
+    {
+        const TVif_Code code = Vif_Codes[vif];
+        Put_Word<uint64_t>(&r.PrinVIFE, uint64_t(first_vife) | uint64_t(uint32_t(n)) << 32);
+        // type_data and casovif as the code holds them, then the VIF.
+        uint32_t code_word;
+        std::memcpy(&code_word, &code, sizeof code_word);
+        Put_Word<uint32_t>(&r.type_data, (code_word & 0xFF'FFFF) | uint32_t(vif) << 24);
+        r.Bytes.Set_In_List(bytes, uint16_t(data_at + n));
+        r.Decoded_At = now;
+        Put_Word<uint64_t>(&r.Separator, uint64_t(separator) | uint64_t(1 + difes) << 16 | uint64_t(vife_at) << 32 |
+                                             uint64_t(data_at) << 48);
+        Put_Word<uint32_t>(&r.Data_Length,
+                           uint32_t(uint16_t(n)) | uint32_t(uint8_t(vifes)) << 16 | uint32_t(uint8_t(lvar)) << 24);
+        r.Kind = TVariable_MBus::Decoded;
+
         const uint8_t* data = bytes + data_at;
-        const int n = layout.Data_Length;
-        uint32_t word_a, word_b;
+        uint64_t word;
         if (n <= 8) [[likely]] {
             // The list keeps 8 bytes of padding behind a telegram's bytes:
             // one load, and what lies past the record is masked off. The
-            // data are little-endian, as the machines this runs on.
-            static_assert(std::endian::native == std::endian::little);
-            uint64_t v;
-            std::memcpy(&v, data, sizeof v);
-            v &= Data_Masks[n];
-            word_a = uint32_t(v);
-            word_b = uint32_t(v >> 32);
+            // data are little-endian, as the words.
+            std::memcpy(&word, data, sizeof word);
+            word &= Data_Masks[n];
         } else {
-            Long_Data_Words(data, n, word_a, word_b);
+            word = Long_Data_Word(data, n);
         }
+        const uint32_t word_a = uint32_t(word);
 
         // The type codes: from the tables by the VIF and the first VIFE. A
         // VIF or VIFE with bit 7 set is followed by another VIFE, so
         // combinable VIFEs always follow the VIF 0x80..0xFA and 0xFC, and
         // follow 0xFB or 0xFD when the first VIFE has bit 7 set.
-        const TVif_Code code = Vif_Codes[vif];
         const bool combinable =
             (code.Flags & TVif_Code::Combinable) || ((code.Flags & TVif_Code::Extension) && (first_vife & 0x80));
         // Type F carries an invalid bit (IV) in its minute byte. Asked for
@@ -393,10 +424,9 @@ struct Record_Decoding {
                 settled = first.Index >= 0 && (first.Last || !invalid_bit);
             }
             if (!settled) {
-                const int vifes = std::min(layout.Vife_Count, Interpreted_Vifes);
-                const Record_Value_Reading reading =
-                    Read_Value<false>(vif, first_vife, data_field, std::span<const uint8_t>(data, size_t(n)),
-                                      std::span<const uint8_t>(bytes + vife_at, size_t(vifes)), nullptr);
+                const Record_Value_Reading reading = Read_Value<false>(
+                    vif, first_vife, data_field, std::span<const uint8_t>(data, size_t(n)),
+                    std::span<const uint8_t>(bytes + vife_at, size_t(std::min(vifes, Interpreted_Vifes))), nullptr);
                 type_data_vife = reading.Type_Data_Vife;
                 invalid_date = reading.Invalid_Date;
             }
@@ -404,44 +434,41 @@ struct Record_Decoding {
             type_data_vife = (code.Flags & TVif_Code::Extension) ? Extension_Index(vif, first_vife) : 0;
             invalid_date = (code.Flags & TVif_Code::Date_By_Data_Field) && invalid_bit_set();
         }
-        const bool not_analysable = data_field == 13 && !Lvar_Row_Of(layout.Lvar).Has_Data;
-
-        TVariable_MBus& r = *::new (place) TVariable_MBus;
-        r.storage_number = layout.Storage | ((dif >> 6) & 1);
-        r.dato_A = int32_t(word_a);
-        r.dato_B = int32_t(word_b);
-        r.tarif = layout.Tariff;
-        r.nbyte = n;
-        r.numdife = layout.Dife_Count;
-        r.vifvalue = (code.Flags & TVif_Code::Value_Is_Vif)          ? int32_t(vif)
-                     : (code.Flags & TVif_Code::Value_Is_First_Vife) ? int32_t(first_vife)
-                                                                     : -1;
-        r.PrinVIFE = first_vife;
-        r.Type_Data_Vife = type_data_vife;
-        r.function_fild = uint16_t((dif >> 4) & 3);
-        r.device = uint16_t(layout.Device);
-        r.type_data = code.Type_Data;
-        r.dimension = uint8_t(data_field);
-        r.casovif = code.Casovif;
-        r.VIF = vif;
+        const bool not_analysable = data_field == 13 && !Lvar_Row_Of(lvar).Has_Data;
+        const int32_t vifvalue = (code.Flags & TVif_Code::Value_Is_Vif)          ? int32_t(vif)
+                                 : (code.Flags & TVif_Code::Value_Is_First_Vife) ? int32_t(first_vife)
+                                                                                 : -1;
+        Put_Word<uint64_t>(&r.dato_A, word);  // dato_A, dato_B
+        Put_Word<uint64_t>(&r.vifvalue, uint64_t(uint32_t(vifvalue)) | uint64_t(uint32_t(type_data_vife)) << 32);
         r.errata = not_analysable || invalid_date;
-        r.Is_BCD = bcd;
-        r.Bytes.Set_In_List(bytes, uint16_t(data_at + n));
-        r.Decoded_At = now;
-        r.Separator = separator;
-        r.Vif_At = uint16_t(1 + layout.Dife_Count);
-        r.Vife_At = uint16_t(vife_at);
-        r.Data_At = uint16_t(data_at);
-        r.Data_Length = uint16_t(n);
-        r.Vife_Count = uint8_t(layout.Vife_Count);
-        r.Lvar = uint8_t(layout.Lvar);
-        r.Kind = TVariable_MBus::Decoded;
         r.Error = not_analysable ? TVariable_MBus::Not_Analysable
                   : invalid_date ? TVariable_MBus::Invalid_Date
                                  : TVariable_MBus::No_Error;
     }
 
-    // An idle filler (0x2F) shows only its DIF, data type and time.
+    // The runs of fields written as one word lie side by side.
+    static void Check_Runs()
+    {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+#define ARVENTO_FIELD(name)                                                                                            \
+    Field_Place { offsetof(TVariable_MBus, name), sizeof(TVariable_MBus::name) }
+        static_assert(Is_Run({ARVENTO_FIELD(tarif), ARVENTO_FIELD(numdife)}));
+        static_assert(Is_Run({ARVENTO_FIELD(PrinVIFE), ARVENTO_FIELD(nbyte)}));
+        static_assert(Is_Run({ARVENTO_FIELD(dato_A), ARVENTO_FIELD(dato_B)}));
+        static_assert(Is_Run({ARVENTO_FIELD(vifvalue), ARVENTO_FIELD(Type_Data_Vife)}));
+        static_assert(Is_Run({ARVENTO_FIELD(function_fild), ARVENTO_FIELD(device), ARVENTO_FIELD(dimension),
+                              ARVENTO_FIELD(Is_BCD), ARVENTO_FIELD(Enable), ARVENTO_FIELD(Real_Wireless_Var)}));
+        static_assert(Is_Run({ARVENTO_FIELD(type_data), ARVENTO_FIELD(casovif), ARVENTO_FIELD(VIF)}));
+        static_assert(offsetof(TVif_Code, Type_Data) == 0 && offsetof(TVif_Code, Casovif) == 2 &&
+                      sizeof(TVif_Code) == 4);
+        static_assert(
+            Is_Run({ARVENTO_FIELD(Separator), ARVENTO_FIELD(Vif_At), ARVENTO_FIELD(Vife_At), ARVENTO_FIELD(Data_At)}));
+        static_assert(Is_Run({ARVENTO_FIELD(Data_Length), ARVENTO_FIELD(Vife_Count), ARVENTO_FIELD(Lvar)}));
+#undef ARVENTO_FIELD
+#pragma GCC diagnostic pop
+    }
+
     static void Make_Filler(void* place, const uint8_t* bytes, int64_t now) noexcept
     {
         TVariable_MBus& r = *::new (place) TVariable_MBus;
@@ -452,12 +479,13 @@ struct Record_Decoding {
     }
 
     // Past byte 7 the bytes keep adding into dato_B, four to a turn.
-    static void Long_Data_Words(const uint8_t* data, int n, uint32_t& word_a, uint32_t& word_b) noexcept
+    static uint64_t Long_Data_Word(const uint8_t* data, int n) noexcept
     {
-        word_b = 0;
+        uint32_t word_a, word_b = 0;
         std::memcpy(&word_a, data, sizeof word_a);
         for (int k = 4; k < n; ++k)
             word_b += uint32_t(data[k]) << (8 * (k % 4));
+        return uint64_t(word_a) | uint64_t(word_b) << 32;
     }
 };
 
@@ -552,20 +580,26 @@ QStringView TVariable_MBus::Text(Record_Text_Name which, Record_Text_Buffer& Buf
 
 int Count_Data_Records(int Last, std::span<const uint8_t> Data)
 {
-    Walk walk{Data, Limit_Of(Last, Data)};
-    Record_Layout layout;
+    const qsizetype limit = Limit_Of(Last, Data);
+    int result = 1;
     int records = 0;
-    for (Walk_Step step; (step = walk.Next(layout)) != Walk_Step::End;)
+    for (qsizetype i = 0; i <= limit;) {
+        const Walk_Step step = Record_Decoding::Read<false>(Data.data(), limit, i, result, nullptr, nullptr, 0, 0);
+        if (step == Walk_Step::End)
+            break;
         records += step != Walk_Step::Skip;
+    }
     return records;
 }
 
 int Data_Records_Result(int Last, std::span<const uint8_t> Data)
 {
-    Walk walk{Data, Limit_Of(Last, Data)};
-    Record_Layout layout;
-    while (walk.Next(layout) != Walk_Step::End) { }
-    return walk.Result;
+    const qsizetype limit = Limit_Of(Last, Data);
+    int result = 1;
+    for (qsizetype i = 0; i <= limit;)
+        if (Record_Decoding::Read<false>(Data.data(), limit, i, result, nullptr, nullptr, 0, 0) == Walk_Step::End)
+            break;
+    return result;
 }
 
 // Records most telegrams' areas hold: the room first made for them. A
@@ -583,28 +617,31 @@ int Decode_Data_Records(TVariable_MBus_List& List, int Last, bool Clear_List, st
 
     // One walk finds the records and makes each as it passes it, in room
     // made once per telegram: a first guess, and when a telegram of many
-    // short records outgrows it, room for all the bytes left.
+    // short records outgrows it, room for all the bytes left. Each record's
+    // address goes into the list's order as it is made.
     const uint8_t* kept = List.Keep(Data.first(size_t(limit + 1)));
-    size_t room = First_Room(limit + 1);
+    const size_t room = First_Room(limit + 1);
     TVariable_MBus* place = List.Room_For(room);
-    size_t made = 0;
+    TVariable_MBus** order = List.Order_Room();
+    TVariable_MBus** order_end = order + room;
     const int64_t now = std::time(nullptr);  // the second's clock: cheaper than a precise one
     const char16_t separator = Decimal_Separator.unicode();
-    Walk walk{Data, limit};
-    Decoded_Layout layout;
-    for (Walk_Step step; (step = walk.Next(layout)) != Walk_Step::End;) {
-        if (step == Walk_Step::Skip || (step == Walk_Step::Filler && MBus_Type != mtWireless))
-            continue;
-        if (made == room) [[unlikely]] {
-            List.Take_Made(made);
-            room = size_t(limit - layout.At + 1);
-            place = List.Room_For(room);
-            made = 0;
+    const bool keep_fillers = MBus_Type == mtWireless;
+    int result = 1;
+    for (qsizetype i = 0; i <= limit;) {
+        if (order == order_end) [[unlikely]] {
+            List.Take_Ordered(order);
+            const size_t more = size_t(limit - i + 1);
+            place = List.Room_For(more);
+            order = List.Order_Room();
+            order_end = order + more;
         }
-        layout.Filler = step == Walk_Step::Filler;
-        Record_Decoding::Make(place + made, layout, kept + layout.At, now, separator);
-        ++made;
+        const Walk_Step step = Record_Decoding::Read<true>(Data.data(), limit, i, result, place, kept, now, separator);
+        if (step == Walk_Step::End)
+            break;
+        if (step == Walk_Step::Record || (step == Walk_Step::Filler && keep_fillers))
+            *order++ = place++;
     }
-    List.Take_Made(made);
-    return walk.Result;
+    List.Take_Ordered(order);
+    return result;
 }

@@ -110,6 +110,16 @@ void TVariable_MBus_List::Clear_Blocks()
     Bytes_Used = 0;
 }
 
+void TVariable_MBus_List::Record_Order::reserve(size_t capacity)
+{
+    if (capacity <= Capacity)
+        return;
+    auto places = std::make_unique_for_overwrite<TVariable_MBus*[]>(capacity);
+    std::copy_n(Places.get(), Size, places.get());
+    Places = std::move(places);
+    Capacity = capacity;
+}
+
 TVariable_MBus* TVariable_MBus_List::Room_For(size_t n)
 {
     // Blocks are taken in order: what one cannot hold goes to a later one,

@@ -42,9 +42,12 @@ using Record_Text_Buffer = Text_Builder<128 + 128 * 10>;
 // costs a null pointer to make and to destroy.
 class Record_Memory {
 public:
-    Record_Memory() noexcept = default;
-    Record_Memory(const Record_Memory& other) { Copy_From(other); }
-    Record_Memory(Record_Memory&& other) { Move_From(other); }
+    Record_Memory() noexcept : Data(nullptr), Size(0) { }
+    // For the decoder, which sets the bytes at once.
+    struct Unset { };
+    explicit Record_Memory(Unset) noexcept { }
+    Record_Memory(const Record_Memory& other) : Data(nullptr), Size(0) { Copy_From(other); }
+    Record_Memory(Record_Memory&& other) : Data(nullptr), Size(0) { Move_From(other); }
     Record_Memory& operator=(const Record_Memory& other)
     {
         if (this != &other) {
@@ -97,9 +100,9 @@ private:
     void Copy_From(const Record_Memory& other);
     void Move_From(Record_Memory& other);
 
-    const uint8_t* Data = nullptr;
+    const uint8_t* Data;
     std::unique_ptr<Owned> Own;
-    uint16_t Size = 0;
+    uint16_t Size;
 };
 
 // One decoded data record of a meter's telegram: its structure (DIF, DIFE,
@@ -111,27 +114,37 @@ private:
 // separator and the time of decoding are kept with the record). A record
 // keeps its bytes in the memory of its list; a copy of it, or a record moved
 // out, has its own and outlives the list.
+//
+// The fields lie in the order the decoder learns them, and it writes runs of
+// neighbours as one word (MBus_Records.cpp checks the runs when compiled).
 struct TVariable_MBus {
-    int64_t storage_number = 0;
-    void* Node = nullptr;  // the scan dialog's tree node of this record, not owned
-    int32_t dato_A = 0;  // data bytes 0..3, little-endian
-    int32_t dato_B = 0;  // data bytes 4..7, little-endian
-    uint32_t tarif = 0;  // up to 2 bits per DIFE: 22 bits with 11 DIFEs
-    int32_t nbyte = 0;  // number of data bytes
-    int32_t numdife = 0;
-    int32_t vifvalue = -1;  // the VIF, or the extension code after 0xFB/0xFD
-    int32_t PrinVIFE = 0;  // first VIFE
-    int32_t Type_Data_Vife = 0;  // extension code, 0 none
-    uint16_t function_fild = 0;  // 0 instantaneous, 1 maximum, 2 minimum, 3 during error
-    uint16_t device = 0;  // subunit
-    uint16_t type_data = 0;  // type code of the primary VIF; none (-1) is 65535
-    uint8_t dimension = 0;  // data field of the DIF, 0..15
-    uint8_t casovif = 0;  // 0 primary, 1 0xFD table, 2 0xFB table, 100 maker's, 101 plain text
-    uint8_t VIF = 0;
-    bool errata = false;  // the record could not be interpreted (see sterror)
-    bool Enable = true;  // selected for saving
-    bool Real_Wireless_Var = true;  // false for the idle fillers kept in a wireless scan
-    bool Is_BCD = false;
+    TVariable_MBus() noexcept
+        : storage_number(0), Node(nullptr), dato_A(0), dato_B(0), tarif(0), numdife(0), PrinVIFE(0), nbyte(0),
+          vifvalue(-1), Type_Data_Vife(0), function_fild(0), device(0), dimension(0), Is_BCD(false), Enable(true),
+          Real_Wireless_Var(true), type_data(0), casovif(0), VIF(0), errata(false), Decoded_At(0), Separator(u'.'),
+          Vif_At(0), Vife_At(0), Data_At(0), Data_Length(0), Vife_Count(0), Lvar(0), Kind(Made_By_Hand), Error(No_Error)
+    { }
+
+    int64_t storage_number;
+    void* Node;  // the scan dialog's tree node of this record, not owned
+    int32_t dato_A;  // data bytes 0..3, little-endian
+    int32_t dato_B;  // data bytes 4..7, little-endian
+    uint32_t tarif;  // up to 2 bits per DIFE: 22 bits with 11 DIFEs
+    int32_t numdife;
+    int32_t PrinVIFE;  // first VIFE
+    int32_t nbyte;  // number of data bytes
+    int32_t vifvalue;  // the VIF, or the extension code after 0xFB/0xFD
+    int32_t Type_Data_Vife;  // extension code, 0 none
+    uint16_t function_fild;  // 0 instantaneous, 1 maximum, 2 minimum, 3 during error
+    uint16_t device;  // subunit
+    uint8_t dimension;  // data field of the DIF, 0..15
+    bool Is_BCD;
+    bool Enable;  // selected for saving
+    bool Real_Wireless_Var;  // false for the idle fillers kept in a wireless scan
+    uint16_t type_data;  // type code of the primary VIF; none (-1) is 65535
+    uint8_t casovif;  // 0 primary, 1 0xFD table, 2 0xFB table, 100 maker's, 101 plain text
+    uint8_t VIF;
+    bool errata;  // the record could not be interpreted (see sterror)
 
     QString sterror() const { return Text(Record_Text_Name::sterror); }
     QString descdim() const { return Text(Record_Text_Name::descdim); }
@@ -159,6 +172,9 @@ struct TVariable_MBus {
 
 private:
     friend struct Record_Decoding;
+    // A record the decoder is making: it writes every field itself.
+    struct Unset { };
+    explicit TVariable_MBus(Unset) noexcept : Bytes(Record_Memory::Unset{}) { }
     enum Kind_Of : uint8_t { Made_By_Hand, Decoded, Idle_Filler };
     enum Error_Of : uint8_t { No_Error, Not_Analysable, Invalid_Date };
 
@@ -166,16 +182,16 @@ private:
     std::span<const uint8_t> Vifes() const;  // those the interpretation reads
 
     Record_Memory Bytes;  // with the texts given by hand
-    int64_t Decoded_At = 0;  // seconds since the epoch
-    char16_t Separator = u'.';  // of the value text
-    uint16_t Vif_At = 0;  // the VIF; a plain-text unit's length follows it
-    uint16_t Vife_At = 0;
-    uint16_t Data_At = 0;
-    uint16_t Data_Length = 0;
-    uint8_t Vife_Count = 0;
-    uint8_t Lvar = 0;
-    Kind_Of Kind = Made_By_Hand;
-    Error_Of Error = No_Error;
+    int64_t Decoded_At;  // seconds since the epoch
+    char16_t Separator;  // of the value text
+    uint16_t Vif_At;  // the VIF; a plain-text unit's length follows it
+    uint16_t Vife_At;
+    uint16_t Data_At;
+    uint16_t Data_Length;
+    uint8_t Vife_Count;
+    uint8_t Lvar;
+    Kind_Of Kind;
+    Error_Of Error;
 };
 
 // A meter's records, owned by the list, in telegram order. The records live
@@ -194,7 +210,6 @@ public:
         : Items(std::move(other.Items)), Blocks(std::move(other.Blocks)), Current(std::exchange(other.Current, 0)),
           Byte_Chunks(std::move(other.Byte_Chunks)), Bytes_Used(std::exchange(other.Bytes_Used, 0))
     {
-        other.Items.clear();
         other.Blocks.clear();
         other.Byte_Chunks.clear();
     }
@@ -204,8 +219,8 @@ public:
     size_t size() const { return Items.size(); }
     bool empty() const { return Items.empty(); }
     TVariable_MBus* operator[](size_t i) const { return Items[i]; }
-    TVariable_MBus* front() const { return Items.front(); }
-    TVariable_MBus* back() const { return Items.back(); }
+    TVariable_MBus* front() const { return Items[0]; }
+    TVariable_MBus* back() const { return Items[Items.size() - 1]; }
     auto begin() const { return Items.begin(); }
     auto end() const { return Items.end(); }
 
@@ -230,20 +245,29 @@ public:
     }
     // Room for n records one after another, with at most one allocation,
     // for a caller that makes records there in order and then hands them to
-    // Take_Made. Making a record must not throw.
+    // Take_Made (or, writing their addresses itself, to Take_Ordered).
+    // Making a record must not throw.
     TVariable_MBus* Room_For(size_t n);
     // The first n records of the room last given, made there, become the
     // list's last.
     void Take_Made(size_t n)
     {
-        Block& b = Blocks[Current];
-        TVariable_MBus* made = b.Records + b.Used;
-        b.Used += n;
-        const size_t at = Items.size();
-        Items.resize(at + n);  // reserved by Room_For
-        TVariable_MBus** taken = Items.data() + at;
+        TVariable_MBus* made = Blocks[Current].Records + Blocks[Current].Used;
+        TVariable_MBus** order = Order_Room();
         for (size_t k = 0; k < n; ++k)
-            taken[k] = made + k;
+            order[k] = made + k;
+        Take_Ordered(order + n);
+    }
+    // Where the addresses of the records made in the room last given go,
+    // for a caller that writes each as it makes the record.
+    TVariable_MBus** Order_Room() { return Items.data() + Items.size(); }
+    // The records whose addresses were written at Order_Room, up to end,
+    // become the list's last.
+    void Take_Ordered(TVariable_MBus* const* end)
+    {
+        const size_t size = size_t(end - Items.data());
+        Blocks[Current].Used += size - Items.size();
+        Items.Set_Size(size);
     }
     // A copy of Bytes in the list's memory, where it stays until the list
     // is cleared or destroyed, followed by Kept_Padding zero bytes.
@@ -292,7 +316,35 @@ private:
     void Clear_Blocks();
     void New_Byte_Chunk(size_t need);
 
-    std::vector<TVariable_MBus*> Items;
+    // The records' addresses in telegram order. Its places past the size
+    // are there to be written (by Take_Made, or by a caller of Order_Room)
+    // before the size takes them in.
+    class Record_Order {
+    public:
+        Record_Order() = default;
+        Record_Order(Record_Order&& other) noexcept
+            : Places(std::move(other.Places)), Size(std::exchange(other.Size, 0)),
+              Capacity(std::exchange(other.Capacity, 0))
+        { }
+        Record_Order& operator=(Record_Order&&) = delete;
+
+        size_t size() const { return Size; }
+        size_t capacity() const { return Capacity; }
+        bool empty() const { return Size == 0; }
+        TVariable_MBus* operator[](size_t i) const { return Places[i]; }
+        TVariable_MBus* const* begin() const { return Places.get(); }
+        TVariable_MBus* const* end() const { return Places.get() + Size; }
+        TVariable_MBus** data() { return Places.get(); }
+        void clear() { Size = 0; }
+        void Set_Size(size_t size) { Size = size; }
+        void reserve(size_t capacity);
+
+    private:
+        std::unique_ptr<TVariable_MBus*[]> Places;
+        size_t Size = 0;
+        size_t Capacity = 0;
+    };
+    Record_Order Items;
     std::vector<Block> Blocks;
     size_t Current = 0;  // the block records are made in
     std::vector<Byte_Chunk> Byte_Chunks;  // the last one is written

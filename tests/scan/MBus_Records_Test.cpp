@@ -672,6 +672,77 @@ TEST(Decode_Data_Records, Short_Records_Outgrow_The_First_Room)
     EXPECT_EQ(S(list[50]->ValueStr()), "5");
 }
 
+// The decoder writes every field of a record itself, into memory the list
+// reuses: a telegram decoded where another's records lay reads as it does in
+// a new list, field for field and text for text.
+TEST(Decode_Data_Records, Reused_Memory_Keeps_Nothing_Of_The_Last_Telegram)
+{
+    // Every field away from its default: an idle filler, a heat meter's
+    // answer (BCD, dates, storage, tariff and subunit, extension VIFs, a
+    // text), then combinable VIFEs, a plain-text unit, a 16-byte binary
+    // number, a date marked invalid and a reserved length.
+    const QByteArray last = "2F 0C78785634120406A086010004133930000002 2B1027023B6400025A2C03025E1A02"
+                            "0261120104221 00E0000046D2E0A1E344406102700004413204E0000426C1F34"
+                            "841006000000008420060000000094012B0000000002FD1700000DFD0E05332E312E31"
+                            "04FD48FC08000001FD1B00"
+                            "04933B39300000 057C03414243 0000C03F 0D78F000112233445566778899AABBCCDDEEFF"
+                            "046D2E8A1E34 0D78F7 C4FF3F13 39300000";
+    // Plain records, no DIFE, VIFE, unit or error.
+    const QByteArray next = "04 13 39300000  01 5B FF  02 2B 1027  0C 06 45230100  2F  0A 5A 3412";
+    for (const TMBusType type : {mtWired, mtWireless}) {
+        const std::vector<uint8_t> last_bytes = Bytes(last);
+        const std::vector<uint8_t> next_bytes = Bytes(next);
+        TVariable_MBus_List reused;
+        Decode_Data_Records(reused, int(last_bytes.size()) - 1, true, last_bytes, type, u',');
+        ASSERT_EQ(reused.size(), type == mtWireless ? 27u : 26u);
+        for (TVariable_MBus* r : reused) {  // every field the decoder might leave
+            r->storage_number = r->dato_A = r->dato_B = r->numdife = r->PrinVIFE = r->nbyte = r->vifvalue =
+                r->Type_Data_Vife = 0x5A5A5A5A;
+            r->tarif = 0x5A5A5A5A;
+            r->function_fild = r->device = r->type_data = 0x5A5A;
+            r->dimension = r->casovif = r->VIF = 0x5A;
+            r->Is_BCD = r->errata = true;
+            r->Node = r;
+            r->Enable = r->Real_Wireless_Var = false;
+        }
+        Decode_Data_Records(reused, int(next_bytes.size()) - 1, true, next_bytes, type, u'.');
+        TVariable_MBus_List fresh;
+        Decode_Data_Records(fresh, int(next_bytes.size()) - 1, true, next_bytes, type, u'.');
+        ASSERT_EQ(reused.size(), fresh.size());
+        ASSERT_EQ(fresh.size(), type == mtWireless ? 6u : 5u);
+        for (size_t k = 0; k < fresh.size(); ++k) {
+            const TVariable_MBus& a = *reused[k];
+            const TVariable_MBus& b = *fresh[k];
+            const auto fields = [](const TVariable_MBus& r) {
+                return std::vector<int64_t>{r.storage_number,
+                                            int64_t(reinterpret_cast<intptr_t>(r.Node)),
+                                            r.dato_A,
+                                            r.dato_B,
+                                            r.tarif,
+                                            r.numdife,
+                                            r.PrinVIFE,
+                                            r.nbyte,
+                                            r.vifvalue,
+                                            r.Type_Data_Vife,
+                                            r.function_fild,
+                                            r.device,
+                                            r.dimension,
+                                            r.Is_BCD,
+                                            r.Enable,
+                                            r.Real_Wireless_Var,
+                                            r.type_data,
+                                            r.casovif,
+                                            r.VIF,
+                                            r.errata};
+            };
+            EXPECT_EQ(fields(a), fields(b)) << "record " << k;
+            for (int t = 0; t < Record_Text_Names; ++t)
+                EXPECT_EQ(S(a.Text(Record_Text_Name(t))), S(b.Text(Record_Text_Name(t))))
+                    << "record " << k << ", text " << t;
+        }
+    }
+}
+
 TEST(MBus_Helpers, Manufacturer_Medium_BCD)
 {
     EXPECT_EQ(S(Trova_Man(0x1C36)), "GAV");
