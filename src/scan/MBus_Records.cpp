@@ -376,6 +376,9 @@ private:
         Put_Word<uint32_t>(&r.type_data, (code_word & 0xFF'FFFF) | uint32_t(vif) << 24);
         r.Bytes.Set_In_List(bytes, uint16_t(data_at + n));
         r.Decoded_At = now;
+        // At most 218 bytes come before a record's data (11 DIFEs, a unit of
+        // 192 characters, 11 VIFEs, the LVAR) and 191 are data: every place
+        // fits its 16 bits.
         Put_Word<uint64_t>(&r.Separator, uint64_t(separator) | uint64_t(1 + difes) << 16 | uint64_t(vife_at) << 32 |
                                              uint64_t(data_at) << 48);
         Put_Word<uint32_t>(&r.Data_Length,
