@@ -93,6 +93,8 @@ const Lvar_Row& Lvar_Row_Of(int lvar)
 
 namespace {
 
+// Defined here, where the record walk inlines it: called out of line, it
+// cost the walk about a seventh of its time.
 constexpr int Lvar_Length(int lvar)
 {
     if (lvar <= 0xBF)
@@ -192,8 +194,15 @@ constexpr uint16_t Bcd_Fields = 0x5E00;  // 9..12 and 14
 constexpr uint16_t Type_F_Fields = 1 << 4;  // a date and time of type F, with its invalid bit
 
 // The data word of up to 8 bytes, by its length.
-constexpr uint64_t Data_Masks[9] = {
-    0, 0xFF, 0xFFFF, 0xFF'FFFF, 0xFFFF'FFFF, 0xFF'FFFF'FFFF, 0xFFFF'FFFF'FFFF, 0xFF'FFFF'FFFF'FFFF, ~uint64_t(0)};
+constexpr uint64_t Data_Masks[9] = {0,
+                                    0xFF,
+                                    0xFFFF,
+                                    0xFF'FFFF,
+                                    0xFFFF'FFFF,
+                                    0xFF'FFFF'FFFF,
+                                    0xFFFF'FFFF'FFFF,
+                                    0xFF'FFFF'FFFF'FFFF,
+                                    ~uint64_t(0)};
 
 // The row index of the first VIFE in the extension table of the VIF 0xFD or
 // 0xFB; 0 where the table has no row.
@@ -279,6 +288,9 @@ struct Record_Decoding {
 
         // The DIFEs: a storage number of the DIF's bit and 4 bits per DIFE,
         // 2 bits of tariff and 1 of subunit.
+        // Both chains are read by loops written out: handing each byte to a
+        // lambda, as a shared helper would, kept the decoder's running values
+        // out of registers and made it a third slower.
         int difes = 0;
         int64_t storage = (dif >> 6) & 1;
         uint32_t tariff = 0, device = 0;
