@@ -285,6 +285,12 @@ struct Record_Decoding {
                 Make_Filler(place, kept + at, now);
             return Walk_Step::Filler;
         }
+        // A selection for readout, or any VIF (0x7E, 0xFE), ends the records:
+        // there are none in an answer. The decoder asks at once, and need not
+        // hold on to the VIF to the end; the walk, which holds on to nothing,
+        // asks last (asking at once made it slower).
+        if (Make && data_field == 8)
+            return Walk_Step::End;
 
         // The DIFEs: a storage number of the DIF's bit and 4 bits per DIFE,
         // 2 bits of tariff and 1 of subunit.
@@ -294,9 +300,16 @@ struct Record_Decoding {
         int difes = 0;
         int64_t storage = (dif >> 6) & 1;
         uint32_t tariff = 0, device = 0;
+        // Most records have no DIFE or one: the first is read on its own.
         if (dif & 0x80) {
-            uint8_t dife;
-            do {
+            if (i > limit)
+                return Walk_Step::End;
+            uint8_t dife = d[i++];
+            storage |= int64_t(dife & 0x0F) << 1;
+            tariff = (dife >> 4) & 3;
+            device = (dife >> 6) & 1;
+            difes = 1;
+            while (dife & 0x80) {
                 if (i > limit || difes == Max_Extensions)
                     return Walk_Step::End;
                 dife = d[i++];
@@ -304,7 +317,7 @@ struct Record_Decoding {
                 tariff |= uint32_t((dife >> 4) & 3) << (2 * difes);
                 device |= uint32_t((dife >> 6) & 1) << difes;
                 ++difes;
-            } while (dife & 0x80);
+            }
         }
         TVariable_MBus* r = nullptr;
         if constexpr (Make) {
@@ -313,11 +326,23 @@ struct Record_Decoding {
             r->Node = nullptr;
             Put_Word<uint64_t>(&r->tarif, uint64_t(tariff) | uint64_t(uint32_t(difes)) << 32);
             Put_Word<uint64_t>(&r->function_fild, Dif_Words[dif] | uint64_t(uint16_t(device)) << 16);
+            Put_Word<uint32_t>(&r->Separator, uint32_t(separator) | uint32_t(1 + difes) << 16);
+            r->Decoded_At = now;
         }
 
         if (i > limit)
             return Walk_Step::End;
         const uint8_t vif = d[i++];
+        if (Make && (vif & 0x7F) == 0x7E && data_field != 15)
+            return Walk_Step::End;
+        TVif_Code code{};
+        if constexpr (Make) {
+            // type_data and casovif as the code holds them, then the VIF.
+            code = Vif_Codes[vif];
+            uint32_t code_word;
+            std::memcpy(&code_word, &code, sizeof code_word);
+            Put_Word<uint32_t>(&r->type_data, (code_word & 0xFF'FFFF) | uint32_t(vif) << 24);
+        }
         if ((vif & 0x7F) == 0x7C) {
             // A plain-text unit: its length, then its characters.
             if (i > limit)
@@ -341,6 +366,9 @@ struct Record_Decoding {
                 ++vifes;
             } while (vife & 0x80);
         }
+        uint8_t value_checks = 0;
+        if constexpr (Make)
+            value_checks = Put_Codes(*r, code, vif, first_vife);
         int lvar = 0;
         int n;
         if (data_field == 13) {
@@ -354,15 +382,27 @@ struct Record_Decoding {
         if (n > limit - i + 1)
             return Walk_Step::End;
         const int data_at = int(i - at);
+        if constexpr (Make) {
+            // At most 218 bytes come before a record's data (11 DIFEs, a unit
+            // of 192 characters, 11 VIFEs, the LVAR) and 191 are data: every
+            // place fits its 16 bits.
+            Put_Word<uint64_t>(&r->PrinVIFE, uint64_t(first_vife) | uint64_t(uint32_t(n)) << 32);
+            Put_Word<uint32_t>(&r->Vife_At, uint32_t(vife_at) | uint32_t(data_at) << 16);
+            Put_Word<uint32_t>(&r->Data_Length,
+                               uint32_t(uint16_t(n)) | uint32_t(uint8_t(vifes)) << 16 | uint32_t(uint8_t(lvar)) << 24);
+            r->Bytes.Set_In_List(kept + at, uint16_t(data_at + n));
+        }
+        const uint8_t* data = nullptr;  // in the list's copy, where 8 bytes may be read at once
+        if constexpr (Make)
+            data = kept + i;
         i += n;
         I = i;
         if (data_field == 15)
             return Walk_Step::Skip;  // 0x8F..0xFF: its DIFEs, VIF and VIFEs passed over
-        if (data_field == 8 || (vif & 0x7F) == 0x7E)
-            return Walk_Step::End;  // selection for readout or any VIF: no records in an answer
+        if (!Make && (data_field == 8 || (vif & 0x7F) == 0x7E))
+            return Walk_Step::End;
         if constexpr (Make)
-            Make_Rest(*r, kept + at, vif, vifes, first_vife, vife_at, lvar, data_at, n, data_field, difes, now,
-                      separator);
+            Make_Value(*r, data, n, data_field, value_checks);
         return Walk_Step::Record;
     }
 
@@ -375,29 +415,54 @@ private:
         std::memcpy(field, &word, sizeof word);
     }
 
-    // What the VIF, VIFEs and data length say, then the value.
-    [[gnu::always_inline]] static void Make_Rest(TVariable_MBus& r, const uint8_t* bytes, uint8_t vif, int vifes,
-                                                 uint8_t first_vife, int vife_at, int lvar, int data_at, int n,
-                                                 int data_field, int difes, int64_t now, char16_t separator) noexcept
-    {
-        const TVif_Code code = Vif_Codes[vif];
-        Put_Word<uint64_t>(&r.PrinVIFE, uint64_t(first_vife) | uint64_t(uint32_t(n)) << 32);
-        // type_data and casovif as the code holds them, then the VIF.
-        uint32_t code_word;
-        std::memcpy(&code_word, &code, sizeof code_word);
-        Put_Word<uint32_t>(&r.type_data, (code_word & 0xFF'FFFF) | uint32_t(vif) << 24);
-        r.Bytes.Set_In_List(bytes, uint16_t(data_at + n));
-        r.Decoded_At = now;
-        // At most 218 bytes come before a record's data (11 DIFEs, a unit of
-        // 192 characters, 11 VIFEs, the LVAR) and 191 are data: every place
-        // fits its 16 bits.
-        Put_Word<uint64_t>(&r.Separator, uint64_t(separator) | uint64_t(1 + difes) << 16 | uint64_t(vife_at) << 32 |
-                                             uint64_t(data_at) << 48);
-        Put_Word<uint32_t>(&r.Data_Length,
-                           uint32_t(uint16_t(n)) | uint32_t(uint8_t(vifes)) << 16 | uint32_t(uint8_t(lvar)) << 24);
-        r.Kind = TVariable_MBus::Decoded;
+    // What the value must still be asked, once read, for its type codes.
+    enum Value_Check : uint8_t {
+        Read_Chain = 1,  // the first VIFE settles nothing: the whole chain is read
+        Chain_If_Invalid = 2,  // read the chain if the invalid bit is set
+        Date_If_Invalid = 4,  // an invalid date if the invalid bit is set
+    };
 
-        const uint8_t* data = bytes + data_at;
+    // The type codes, from the tables by the VIF and the first VIFE, as far
+    // as they tell them before the value is read; and what the value must
+    // still be asked.
+    [[gnu::always_inline]] static uint8_t Put_Codes(TVariable_MBus& r, TVif_Code code, uint8_t vif,
+                                                    uint8_t first_vife) noexcept
+    {
+        // A VIF or VIFE with bit 7 set is followed by another VIFE, so
+        // combinable VIFEs always follow the VIF 0x80..0xFA and 0xFC, and
+        // follow 0xFB or 0xFD when the first VIFE has bit 7 set.
+        const bool extension = code.Flags & TVif_Code::Extension;
+        const bool combinable = (code.Flags & TVif_Code::Combinable) || (extension && (first_vife & 0x80));
+        int32_t type_data_vife = extension ? Extension_Index(vif, first_vife) : 0;
+        // Type F carries an invalid bit (IV) in its minute byte, which makes
+        // a date of it invalid. The first combinable VIFE mostly settles the
+        // codes; where it does not (no type code in it, or more VIFEs that
+        // might make a date of a value whose invalid bit is set), the whole
+        // chain is read once the value is.
+        uint8_t checks = (code.Flags & TVif_Code::Date_By_Data_Field) ? Date_If_Invalid : 0;
+        if (combinable) [[unlikely]] {
+            if (extension) {
+                checks |= type_data_vife == 0 ? Read_Chain : Chain_If_Invalid;
+            } else {
+                const TCombinable_Code first = Combinable_Codes[first_vife];
+                type_data_vife = first.Index;
+                checks |= (first.Index < 0 ? Read_Chain : 0) | (first.Last ? 0 : Chain_If_Invalid) |
+                          (first.Date ? Date_If_Invalid : 0);
+            }
+        }
+        const int32_t vifvalue = (code.Flags & TVif_Code::Value_Is_Vif)          ? int32_t(vif)
+                                 : (code.Flags & TVif_Code::Value_Is_First_Vife) ? int32_t(first_vife)
+                                                                                 : -1;
+        Put_Word<uint64_t>(&r.vifvalue, uint64_t(uint32_t(vifvalue)) | uint64_t(uint32_t(type_data_vife)) << 32);
+        return checks;
+    }
+
+    // The value, and what it makes of the record: an invalid date, or the
+    // type codes of a whole VIFE chain. What the rarer records need (the
+    // VIF, the VIFEs, the LVAR) is read back from the record.
+    [[gnu::always_inline]] static void Make_Value(TVariable_MBus& r, const uint8_t* data, int n, int data_field,
+                                                  uint8_t checks) noexcept
+    {
         uint64_t word;
         if (n <= 8) [[likely]] {
             // The list keeps 8 bytes of padding behind a telegram's bytes:
@@ -408,57 +473,27 @@ private:
         } else {
             word = Long_Data_Word(data, n);
         }
-        const uint32_t word_a = uint32_t(word);
-
-        // The type codes: from the tables by the VIF and the first VIFE. A
-        // VIF or VIFE with bit 7 set is followed by another VIFE, so
-        // combinable VIFEs always follow the VIF 0x80..0xFA and 0xFC, and
-        // follow 0xFB or 0xFD when the first VIFE has bit 7 set.
-        const bool combinable =
-            (code.Flags & TVif_Code::Combinable) || ((code.Flags & TVif_Code::Extension) && (first_vife & 0x80));
-        // Type F carries an invalid bit (IV) in its minute byte. Asked for
-        // only where it counts: most records never test it.
-        auto invalid_bit_set = [&] { return ((Type_F_Fields >> data_field) & 1) && (word_a & 0x80); };
-        int32_t type_data_vife;
-        bool invalid_date;
-        if (combinable) [[unlikely]] {
-            const bool invalid_bit = invalid_bit_set();
-            // The first combinable VIFE mostly settles the codes; only where
-            // it does not (no type code in it, or a type F value with its
-            // invalid bit set and more VIFEs that might make it a date) is
-            // the whole chain read.
-            bool settled;
-            invalid_date = invalid_bit && (code.Flags & TVif_Code::Date_By_Data_Field);
-            if (code.Flags & TVif_Code::Extension) {
-                type_data_vife = Extension_Index(vif, first_vife);
-                settled = type_data_vife != 0 && !invalid_bit;
-            } else {
-                const TCombinable_Code first = Combinable_Codes[first_vife];
-                type_data_vife = first.Index;
-                invalid_date |= invalid_bit && first.Date;
-                settled = first.Index >= 0 && (first.Last || !invalid_bit);
-            }
-            if (!settled) {
-                const Record_Value_Reading reading = Read_Value<false>(
-                    vif, first_vife, data_field, std::span<const uint8_t>(data, size_t(n)),
-                    std::span<const uint8_t>(bytes + vife_at, size_t(std::min(vifes, Interpreted_Vifes))), nullptr);
-                type_data_vife = reading.Type_Data_Vife;
-                invalid_date = reading.Invalid_Date;
-            }
-        } else {
-            type_data_vife = (code.Flags & TVif_Code::Extension) ? Extension_Index(vif, first_vife) : 0;
-            invalid_date = (code.Flags & TVif_Code::Date_By_Data_Field) && invalid_bit_set();
-        }
-        const bool not_analysable = data_field == 13 && !Lvar_Row_Of(lvar).Has_Data;
-        const int32_t vifvalue = (code.Flags & TVif_Code::Value_Is_Vif)          ? int32_t(vif)
-                                 : (code.Flags & TVif_Code::Value_Is_First_Vife) ? int32_t(first_vife)
-                                                                                 : -1;
         Put_Word<uint64_t>(&r.dato_A, word);  // dato_A, dato_B
-        Put_Word<uint64_t>(&r.vifvalue, uint64_t(uint32_t(vifvalue)) | uint64_t(uint32_t(type_data_vife)) << 32);
+
+        bool invalid_date = false;
+        if (checks != 0) {
+            const bool invalid_bit = ((Type_F_Fields >> data_field) & 1) && (word & 0x80);
+            if ((checks & Read_Chain) || (invalid_bit && (checks & Chain_If_Invalid))) [[unlikely]] {
+                const Record_Value_Reading reading =
+                    Read_Value<false>(r.VIF, uint8_t(r.PrinVIFE), data_field, std::span<const uint8_t>(data, size_t(n)),
+                                      r.Vifes(), nullptr);
+                r.Type_Data_Vife = reading.Type_Data_Vife;
+                invalid_date = reading.Invalid_Date;
+            } else {
+                invalid_date = invalid_bit && (checks & Date_If_Invalid);
+            }
+        }
+        const bool not_analysable = data_field == 13 && !Lvar_Row_Of(r.Lvar).Has_Data;
         r.errata = not_analysable || invalid_date;
-        r.Error = not_analysable ? TVariable_MBus::Not_Analysable
-                  : invalid_date ? TVariable_MBus::Invalid_Date
-                                 : TVariable_MBus::No_Error;
+        const auto error = not_analysable ? TVariable_MBus::Not_Analysable
+                           : invalid_date ? TVariable_MBus::Invalid_Date
+                                          : TVariable_MBus::No_Error;
+        Put_Word<uint16_t>(&r.Kind, uint16_t(TVariable_MBus::Decoded | error << 8));
     }
 
     // The runs of fields written as one word lie side by side.
@@ -480,6 +515,7 @@ private:
         static_assert(
             Is_Run({ARVENTO_FIELD(Separator), ARVENTO_FIELD(Vif_At), ARVENTO_FIELD(Vife_At), ARVENTO_FIELD(Data_At)}));
         static_assert(Is_Run({ARVENTO_FIELD(Data_Length), ARVENTO_FIELD(Vife_Count), ARVENTO_FIELD(Lvar)}));
+        static_assert(Is_Run({ARVENTO_FIELD(Kind), ARVENTO_FIELD(Error)}));
 #undef ARVENTO_FIELD
 #pragma GCC diagnostic pop
     }

@@ -120,7 +120,7 @@ void TVariable_MBus_List::Record_Order::reserve(size_t capacity)
     Capacity = capacity;
 }
 
-TVariable_MBus* TVariable_MBus_List::Room_For(size_t n)
+TVariable_MBus* TVariable_MBus_List::Make_Room_For(size_t n)
 {
     // Blocks are taken in order: what one cannot hold goes to a later one,
     // or to a new block when none can.

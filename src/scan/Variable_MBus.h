@@ -247,7 +247,17 @@ public:
     // for a caller that makes records there in order and then hands them to
     // Take_Made (or, writing their addresses itself, to Take_Ordered).
     // Making a record must not throw.
-    TVariable_MBus* Room_For(size_t n);
+    TVariable_MBus* Room_For(size_t n)
+    {
+        // Mostly the current block and the order have room: a list reused
+        // for one telegram after another.
+        if (Current < Blocks.size()) [[likely]] {
+            Block& b = Blocks[Current];
+            if (b.Capacity - b.Used >= n && Items.capacity() - Items.size() >= n) [[likely]]
+                return b.Records + b.Used;
+        }
+        return Make_Room_For(n);
+    }
     // The first n records of the room last given, made there, become the
     // list's last.
     void Take_Made(size_t n)
@@ -314,6 +324,7 @@ private:
     };
 
     void Clear_Blocks();
+    TVariable_MBus* Make_Room_For(size_t n);
     void New_Byte_Chunk(size_t need);
 
     // The records' addresses in telegram order. Its places past the size

@@ -34,7 +34,8 @@ void Append_Record(Random& random, std::vector<uint8_t>& out)
         for (int k = 0; k < difes; ++k)
             out.push_back(uint8_t((random() & 0x7F) | (k + 1 < difes ? 0x80 : 0)));
     }
-    const uint8_t vif = random() % 3 ? uint8_t(random()) : Pick(random, {0x7C, 0xFC, 0xFB, 0xFD, 0xFF, 0x6D});
+    const uint8_t vif =
+        random() % 3 ? uint8_t(random()) : Pick(random, {0x7C, 0xFC, 0xFB, 0xFD, 0xFF, 0x6D, 0x7E, 0xFE});
     out.push_back(vif);
     if ((vif & 0x7F) == 0x7C) {
         const int n = random() % 2 ? int(random() % 8) : 190 + int(random() % 5);
@@ -249,9 +250,10 @@ TEST(Decode_Robustness, Bytes_After_Last_Change_Nothing)
 }
 
 // The scan learns from the boundary walk alone whether a telegram announces
-// more records: it must say what the decoding says, whatever the stream and
-// wherever it is cut.
-TEST(Decode_Robustness, The_Walk_Tells_More_Records_As_The_Decoding_Does)
+// more records, and how many it holds: it must say what the decoding says,
+// whatever the stream and wherever it is cut. (The walk and the decoder ask
+// at different points whether a record ends the records.)
+TEST(Decode_Robustness, The_Walk_Counts_And_Tells_More_Records_As_The_Decoding_Does)
 {
     Random random(11);
     int announced = 0;
@@ -279,6 +281,9 @@ TEST(Decode_Robustness, The_Walk_Tells_More_Records_As_The_Decoding_Does)
         const int last = int(data.size()) - 1;
         const int decoded = Decode_Data_Records(records_made, last, true, data, mtWired, u'.');
         ASSERT_EQ(Data_Records_Result(last, data), decoded) << "round " << round;
+        TVariable_MBus_List with_fillers;  // a wireless scan keeps the idle fillers, as the walk counts them
+        Decode_Data_Records(with_fillers, last, true, data, mtWireless, u'.');
+        ASSERT_EQ(size_t(Count_Data_Records(last, data)), with_fillers.size()) << "round " << round;
         announced += decoded == 0;
     }
     EXPECT_GT(announced, 0);  // the streams did announce more records
