@@ -300,23 +300,29 @@ struct Record_Decoding {
         int difes = 0;
         int64_t storage = (dif >> 6) & 1;
         uint32_t tariff = 0, device = 0;
-        // Most records have no DIFE or one: the first is read on its own.
         if (dif & 0x80) {
-            if (i > limit)
-                return Walk_Step::End;
-            uint8_t dife = d[i++];
-            storage |= int64_t(dife & 0x0F) << 1;
-            tariff = (dife >> 4) & 3;
-            device = (dife >> 6) & 1;
-            difes = 1;
-            while (dife & 0x80) {
-                if (i > limit || difes == Max_Extensions)
+            uint8_t dife = 0x80;
+            if constexpr (Make) {
+                // Most records have no DIFE or one: the decoder reads the
+                // first on its own, and is faster for it. The walk is not.
+                if (i > limit)
                     return Walk_Step::End;
                 dife = d[i++];
-                storage |= int64_t(dife & 0x0F) << (1 + 4 * difes);
-                tariff |= uint32_t((dife >> 4) & 3) << (2 * difes);
-                device |= uint32_t((dife >> 6) & 1) << difes;
-                ++difes;
+                storage |= int64_t(dife & 0x0F) << 1;
+                tariff = (dife >> 4) & 3;
+                device = (dife >> 6) & 1;
+                difes = 1;
+            }
+            if (dife & 0x80) {
+                do {
+                    if (i > limit || difes == Max_Extensions)
+                        return Walk_Step::End;
+                    dife = d[i++];
+                    storage |= int64_t(dife & 0x0F) << (1 + 4 * difes);
+                    tariff |= uint32_t((dife >> 4) & 3) << (2 * difes);
+                    device |= uint32_t((dife >> 6) & 1) << difes;
+                    ++difes;
+                } while (dife & 0x80);
             }
         }
         TVariable_MBus* r = nullptr;
