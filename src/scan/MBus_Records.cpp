@@ -635,29 +635,33 @@ QStringView TVariable_MBus::Text(Record_Text_Name which, Record_Text_Buffer& Buf
     }
 }
 
-int Count_Data_Records(int Last, std::span<const uint8_t> Data)
+namespace {
+
+// The boundary walk over a telegram's records: how many the decoding would
+// make (idle fillers included), and what it would return.
+struct Walk_Result {
+    int Records = 0;
+    int Result = 1;
+};
+
+[[gnu::always_inline]] inline Walk_Result Walk_Records(int Last, std::span<const uint8_t> Data)
 {
     const qsizetype limit = Limit_Of(Last, Data);
-    int result = 1;
-    int records = 0;
+    Walk_Result walk;
     for (qsizetype i = 0; i <= limit;) {
-        const Walk_Step step = Record_Decoding::Read<false>(Data.data(), limit, i, result, nullptr, nullptr, 0, 0);
+        const Walk_Step step = Record_Decoding::Read<false>(Data.data(), limit, i, walk.Result, nullptr, nullptr, 0, 0);
         if (step == Walk_Step::End)
             break;
-        records += step != Walk_Step::Skip;
+        walk.Records += step != Walk_Step::Skip;
     }
-    return records;
+    return walk;
 }
 
-int Data_Records_Result(int Last, std::span<const uint8_t> Data)
-{
-    const qsizetype limit = Limit_Of(Last, Data);
-    int result = 1;
-    for (qsizetype i = 0; i <= limit;)
-        if (Record_Decoding::Read<false>(Data.data(), limit, i, result, nullptr, nullptr, 0, 0) == Walk_Step::End)
-            break;
-    return result;
-}
+}  // namespace
+
+int Count_Data_Records(int Last, std::span<const uint8_t> Data) { return Walk_Records(Last, Data).Records; }
+
+int Data_Records_Result(int Last, std::span<const uint8_t> Data) { return Walk_Records(Last, Data).Result; }
 
 // Records most telegrams' areas hold: the room first made for them. A
 // record takes 7 bytes on average in real meters' answers, and at least one.
