@@ -6,6 +6,8 @@
 #include "formats/ParGen.h"
 #include "shell/Product_Types.h"
 
+#include <QHash>
+#include <QSet>
 #include <algorithm>
 
 namespace P = Formats::ParGen;
@@ -101,8 +103,9 @@ Export_Text EDE_Text(const Project& project, const std::vector<EDE_Object>& obje
 {
     Export_Text t;
     const QString& domain = context.Settings.Maker_Web_Domain;
-    t.Line(QLatin1String("PROJECT_NAME; ") + t.Field(domain) + '-' + EDE_Device_Code(project.Product_Type) + '-' +
-           t.Field(project.Project_Name) + QLatin1String(";;;;;;"));
+    t.Line(QLatin1String("PROJECT_NAME; ") +
+           t.Field(domain + '-' + EDE_Device_Code(project.Product_Type) + '-' + project.Project_Name) +
+           QLatin1String(";;;;;;"));
     t.Line(QStringLiteral("VERSION_OF_REFERENCEFILE;1.0;;;;;;"));
     t.Line(QLatin1String("TIMESTAMP_OF_LAST_CHANGE;") + EDE_Time_Stamp(context.Now()) + QLatin1String(";;;;;;"));
     t.Line(QLatin1String("AUTHOR_OF_LAST_CHANGE;") + t.Field(domain) + QLatin1String(";;;;;;"));
@@ -120,24 +123,43 @@ Export_Text EDE_Text(const Project& project, const std::vector<EDE_Object>& obje
     return t;
 }
 
+void Make_Keynames_Unique(std::vector<EDE_Object>& objects)
+{
+    // Compared as written: "a;b" and "a_b" are one keyname in the file.
+    QHash<QString, int> count;
+    for (const EDE_Object& o : objects)
+        ++count[Separators_Replaced(o.Keyname)];
+    QSet<QString> used;
+    for (const EDE_Object& o : objects)
+        if (count.value(Separators_Replaced(o.Keyname)) == 1)
+            used.insert(Separators_Replaced(o.Keyname));
+    for (EDE_Object& o : objects) {
+        if (count.value(Separators_Replaced(o.Keyname)) == 1)
+            continue;
+        const QString typed = o.Keyname + '_' + o.ObjectType;
+        QString key = typed;
+        for (int n = 2; used.contains(Separators_Replaced(key)); ++n)
+            key = typed + '_' + QString::number(n);
+        used.insert(Separators_Replaced(key));
+        o.Keyname = key;
+    }
+}
+
 Export_Result Write_EDE_File(const Project& project, const QString& file, const Export_Context& context)
 {
     std::vector<EDE_Object> objects;
-    if (EDE_From_MBus_Network(project.Product_Type)) {
-        if (Export_Result r = Build_EDE_MBus_Objects(project, objects); !r.Ok())
-            return r;
-        return Save_Export_Text(file, EDE_Text(project, objects, context));
-    }
-    if (project.Product_Type == PT_BACnetIP_Slave_MBus_Master) {
-        const Export_Result built = Build_EDE_Template_Objects(project, context.Template_Dir, objects);
-        if (!built.Ok())
-            return built;
-        Export_Result saved = Save_Export_Text(file, EDE_Text(project, objects, context));
-        if (saved.Ok())
-            saved.Notice = Joined_Notices(built.Notice, saved.Notice);
-        return saved;
-    }
-    if (Export_Result r = Build_EDE_Access_Objects(project, objects); !r.Ok())
-        return r;
-    return Save_Export_Text(file, EDE_Text(project, objects, context));
+    Export_Result built;
+    if (EDE_From_MBus_Network(project.Product_Type))
+        built = Build_EDE_MBus_Objects(project, objects);
+    else if (project.Product_Type == PT_BACnetIP_Slave_MBus_Master)
+        built = Build_EDE_Template_Objects(project, context.Template_Dir, objects);
+    else
+        built = Build_EDE_Access_Objects(project, objects);
+    if (!built.Ok())
+        return built;
+    Make_Keynames_Unique(objects);
+    Export_Result saved = Save_Export_Text(file, EDE_Text(project, objects, context));
+    if (saved.Ok())
+        saved.Notice = Joined_Notices(built.Notice, saved.Notice);
+    return saved;
 }

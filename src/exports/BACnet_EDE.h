@@ -40,6 +40,11 @@ Export_Result Read_EDE_Device(const Project& project, std::initializer_list<int>
 // name length of ParGen.xml.
 Export_Result Build_EDE_Access_Objects(const Project& project, std::vector<EDE_Object>& objects);
 
+// A keyname that two objects would share (BI 0 and BO 0 of one name) gets
+// the object type after it, and a number after that should it still repeat;
+// keynames that do not repeat stay as they are.
+void Make_Keynames_Unique(std::vector<EDE_Object>& objects);
+
 // The seven header lines and one line per object.
 Export_Text EDE_Text(const Project& project, const std::vector<EDE_Object>& objects, const Export_Context& context);
 

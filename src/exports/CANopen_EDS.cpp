@@ -3,6 +3,7 @@
 #include "compiler/Compile_Error.h"
 #include "formats/CANopen.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 namespace C = Formats::CANopen;
@@ -102,6 +103,15 @@ Export_Result Read_SDOs(const QString& file, const QDomElement& element, const F
         if (std::any_of(object->Subs.begin(), object->Subs.end(), [&](const EDS_Sub& s) { return s.Sub == *sub; }))
             return Row_Error(file, desc.Label(), req.Number(),
                              QStringLiteral("object 0x%1 sub-index %2 is given twice.").arg(X4(*index)).arg(*sub));
+        // Sub-index 0 of an object with sub-indexes holds its highest
+        // sub-index (UNSIGNED8, CiA 301): it cannot carry a value beside them.
+        if (std::any_of(object->Subs.begin(), object->Subs.end(),
+                        [&](const EDS_Sub& s) { return (s.Sub == 0) != (*sub == 0); }))
+            return Row_Error(file, desc.Label(), req.Number(),
+                             QStringLiteral("object 0x%1 has a value at sub-index 0 beside values at other "
+                                            "sub-indexes; sub-index 0 of such an object holds its highest "
+                                            "sub-index.")
+                                 .arg(X4(*index)));
         object->Subs.push_back({*sub, *bytes, readonly});
     }
     if (const std::optional<Formats::Cell_Error>& e = req.Error())
@@ -205,7 +215,7 @@ QString EDS_Time(const QDateTime& at)
     return Two(hour) + ':' + Two(t.minute()) + (t.hour() < 12 ? QLatin1String("AM") : QLatin1String("PM"));
 }
 
-Export_Text EDS_Text(const EDS_Dictionary& d, const Export_Context& context)
+Export_Text EDS_Text(const EDS_Dictionary& d, const Export_Context& context, const QString& file_name)
 {
     Export_Text t;
     const QDateTime now = context.Now();
@@ -216,7 +226,7 @@ Export_Text EDS_Text(const EDS_Dictionary& d, const Export_Context& context)
     const int n = int(d.Transmit.size());
 
     Block(t, QStringLiteral("FileInfo"),
-          {{"FileName", QStringLiteral("BACnet_CANopen.eds")},
+          {{"FileName", file_name},
            {"FileVersion", QStringLiteral("1")},
            {"FileRevision", QStringLiteral("0")},
            {"EDSVersion", QStringLiteral("4.0")},
@@ -356,25 +366,11 @@ Export_Text EDS_Text(const EDS_Dictionary& d, const Export_Context& context)
                     "rw", "rwr");
 
     for (const EDS_Object& o : d.Objects) {
-        const int count = int(o.Subs.size());
-        const bool own_sub0 = o.Subs.front().Sub != 0;
-        Block(t, X4(o.Index),
-              {{"SubNumber", QString::number(own_sub0 ? count + 1 : count)},
-               {"ParameterName", QStringLiteral("App Vars")},
-               {"ObjectType", QStringLiteral("0x9")}});
-        if (own_sub0)
-            Block(t, Sub_Section(o.Index, 0),
-                  {{"ParameterName", QStringLiteral("Largest Sub-Index supported")},
-                   {"ObjectType", QStringLiteral("0x7")},
-                   {"DataType", QStringLiteral("0x0005")},
-                   {"AccessType", QStringLiteral("ro")},
-                   {"DefaultValue", "0x" + Hex(uint32_t(o.Subs.back().Sub), 2)},
-                   {"PDOMapping", QStringLiteral("0")}});
-        for (const EDS_Sub& s : o.Subs) {
+        auto value = [&t](const QString& section, const EDS_Sub& s) {
             const char* type = s.Quantity == 1 ? "0x0005" : s.Quantity == 2 ? "0x0006" : "0x0007";
             const int digits = s.Quantity == 1 ? 2 : s.Quantity == 2 ? 4 : 8;
             const uint32_t high = s.Quantity == 1 ? 0xFF : s.Quantity == 2 ? 0xFFFF : 0xFFFFFFFF;
-            Block(t, Sub_Section(o.Index, s.Sub),
+            Block(t, section,
                   {{"ParameterName", QStringLiteral("Application Variable")},
                    {"ObjectType", QStringLiteral("0x7")},
                    {"DataType", QLatin1String(type)},
@@ -383,7 +379,26 @@ Export_Text EDS_Text(const EDS_Dictionary& d, const Export_Context& context)
                    {"DefaultValue", "0x" + Hex(0, digits)},
                    {"AccessType", s.Readonly ? QStringLiteral("ro") : QStringLiteral("rw")},
                    {"PDOMapping", QStringLiteral("0")}});
+        };
+        // A value at sub-index 0 alone is a variable of its own; the reading
+        // refuses it beside other sub-indexes.
+        if (o.Subs.front().Sub == 0) {
+            value(X4(o.Index), o.Subs.front());
+            continue;
         }
+        Block(t, X4(o.Index),
+              {{"SubNumber", QString::number(o.Subs.size() + 1)},
+               {"ParameterName", QStringLiteral("App Vars")},
+               {"ObjectType", QStringLiteral("0x9")}});
+        Block(t, Sub_Section(o.Index, 0),
+              {{"ParameterName", QStringLiteral("Largest Sub-Index supported")},
+               {"ObjectType", QStringLiteral("0x7")},
+               {"DataType", QStringLiteral("0x0005")},
+               {"AccessType", QStringLiteral("ro")},
+               {"DefaultValue", "0x" + Hex(uint32_t(o.Subs.back().Sub), 2)},
+               {"PDOMapping", QStringLiteral("0")}});
+        for (const EDS_Sub& s : o.Subs)
+            value(Sub_Section(o.Index, s.Sub), s);
     }
     t.Line();
     return t;
@@ -394,5 +409,5 @@ Export_Result Write_EDS_File(const Project& project, const QString& file, const 
     EDS_Dictionary d;
     if (Export_Result r = Read_EDS_Dictionary(project, d); !r.Ok())
         return r;
-    return Save_Export_Text(file, EDS_Text(d, context));
+    return Save_Export_Text(file, EDS_Text(d, context, QFileInfo(file).fileName()));
 }

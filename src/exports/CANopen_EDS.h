@@ -36,8 +36,9 @@ struct EDS_Dictionary {
 
 // Reads the PDO and SDO server tables. A cell that is no number, more PDOs
 // than the table holds, a PDO longer than 8 bytes, and an object of the SDO
-// table given twice or standing where the file's own objects stand are
-// refused, naming the file and the row.
+// table given twice, with a value at sub-index 0 beside other sub-indexes, or
+// standing where the file's own objects stand are refused, naming the file
+// and the row.
 Export_Result Read_EDS_Dictionary(const Project& project, EDS_Dictionary& dictionary);
 
 // "MM-DD-YYYY" and the hour of a 12-hour clock: "12:30AM" half an hour after
@@ -45,7 +46,9 @@ Export_Result Read_EDS_Dictionary(const Project& project, EDS_Dictionary& dictio
 QString EDS_Date(const QDateTime& at);
 QString EDS_Time(const QDateTime& at);
 
-Export_Text EDS_Text(const EDS_Dictionary& dictionary, const Export_Context& context);
+// file_name: the name the file says it has (FileName=).
+Export_Text EDS_Text(const EDS_Dictionary& dictionary, const Export_Context& context,
+                     const QString& file_name = QStringLiteral("BACnet_CANopen.eds"));
 
 // Reads the tables and writes the file (a full path, used as given).
 Export_Result Write_EDS_File(const Project& project, const QString& file, const Export_Context& context = {});

@@ -3,21 +3,30 @@
 #include "platform/Safe_File.h"
 #include "shell/Language_File.h"
 
+#include <QDir>
+
 void Export_Text::Line(const QString& line)
 {
     All += line;
     All += QLatin1String("\r\n");
 }
 
-QString Export_Text::Field(const QString& text)
+QString Separators_Replaced(const QString& text)
 {
     QString f = text;
-    for (QChar& c : f) {
-        if (c == QLatin1Char(';') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+    for (QChar& c : f)
+        if (c == QLatin1Char(';') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
             c = QLatin1Char('_');
-            Changed = true;
-        }
-    }
+    return f;
+}
+
+QString Export_Text::Field(const QString& text)
+{
+    QString f = Separators_Replaced(text);
+    if (f != text)
+        Changed = true;
+    if (f.contains(QLatin1Char('"')))
+        f = QLatin1Char('"') + f.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
     return f;
 }
 
@@ -42,7 +51,7 @@ Export_Result Save_Export(const QString& file, const QByteArray& bytes)
     QString error;
     if (!Save_File(file, bytes, &error))
         return Export_Error(error);
-    return {};
+    return {{}, {}, file};
 }
 
 Export_Result Save_Export_Text(const QString& file, const Export_Text& text)
@@ -53,9 +62,19 @@ Export_Result Save_Export_Text(const QString& file, const Export_Text& text)
     return r;
 }
 
-QString With_CSV_Extension(const QString& chosen)
+QString With_Extension(const QString& chosen, const QString& extension)
 {
-    if (chosen.right(4).toUpper() == QLatin1String(".CSV"))
+    if (chosen.endsWith(extension, Qt::CaseInsensitive))
         return chosen;
-    return chosen + QLatin1String(".csv");
+    return chosen + extension;
+}
+
+QString With_CSV_Extension(const QString& chosen) { return With_Extension(chosen, QStringLiteral(".csv")); }
+
+QString Written_Message(const Export_Result& result)
+{
+    if (!result.Ok() || result.File.isEmpty())
+        return result.Notice;
+    return Joined_Notices(result.Notice,
+                          QStringLiteral("%1 was written.").arg(QDir::toNativeSeparators(result.File)));
 }

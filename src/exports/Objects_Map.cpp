@@ -92,6 +92,11 @@ Export_Result Objects_Map_Access_Text(const Project& project, Export_Text& text)
     return {};
 }
 
+QString Objects_Map_Unlaid_Message()
+{
+    return QStringLiteral("This converter has no objects map layout: nothing was written.");
+}
+
 Export_Result Write_Objects_Map_CSV(const Project& project, const QString& file)
 {
     const int product_type = project.Product_Type;
@@ -102,8 +107,7 @@ Export_Result Write_Objects_Map_CSV(const Project& project, const QString& file)
         return Save_Export_Text(file, text);
     }
     if (Objects_Map_Unlaid(product_type))
-        return Export_Error(
-            QStringLiteral("This converter has no objects map layout: nothing was written to %1.").arg(file));
+        return Export_Error(Objects_Map_Unlaid_Message());
     if (!Objects_Map_From_Access(product_type) && !Objects_Map_From_Slave_Access(product_type))
         return {};
     Export_Text text;

@@ -16,6 +16,10 @@ Export_Result Objects_Map_Access_Text(const Project& project, Export_Text& text)
 // the EDE file lists them, then the converter's own.
 Export_Result Objects_Map_MBus_Text(const Project& project, Export_Text& text);
 
+// What the Objects Map step of a converter without a layout of it tells the
+// user, before any file is asked for.
+QString Objects_Map_Unlaid_Message();
+
 // The whole export for the project's product type, written to file (a full
 // path, used as given). Types without a map write nothing; those with an
 // Objects Map step but no layout of it say so in the error.

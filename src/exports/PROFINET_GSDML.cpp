@@ -83,10 +83,37 @@ QString GSDML_Date_Part(const QDate& day) { return day.toString(QStringLiteral("
 
 QString GSDML_User_Part_Error(const QString& user)
 {
+    // Blanks alone stand for no user part.
+    if (user.trimmed().isEmpty())
+        return {};
+    const QString banned = QStringLiteral("-/\\:*?\"<>|");
     for (const QChar c : user)
-        if (c == QLatin1Char('/') || c.category() == QChar::Other_Control)
-            return QStringLiteral("The user part of the file name may not hold '/' or a control character.");
+        if (c.isSpace() || c.category() == QChar::Other_Control || banned.contains(c))
+            return QStringLiteral("The user part of the file name may not hold '%1': a GSDML file is named "
+                                  "GSDML-V<version>-<vendor>-<family>-<date>.xml, so the part holds no blank and "
+                                  "no further '-', and no character a file name cannot hold (/ \\ : * ? \" < > |).")
+                .arg(c.isPrint() && !c.isSpace() ? QString(c) : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
     return {};
+}
+
+QString GSDML_Frame_Warning(const GSDML_Values& v)
+{
+    const int in = v.Input_Len + GSDML_Status_Bytes;
+    const int out = v.Output_Len + GSDML_Status_Bytes;
+    if (in <= GSDML_Max_Frame_Length && out <= GSDML_Max_Frame_Length)
+        return {};
+    return QStringLiteral("The PROFINET frames would be longer than the GSDML file allows: %1 bytes of input data and "
+                          "%2 bytes of output data, with their %3 status bytes each, make frames of %4 and %5 bytes, "
+                          "and a frame holds at most %6 (MaxInputLength and MaxOutputLength of the file). An "
+                          "engineering tool refuses such a module; Set Communication can give each direction at most "
+                          "%7 bytes.")
+        .arg(v.Input_Len)
+        .arg(v.Output_Len)
+        .arg(GSDML_Status_Bytes)
+        .arg(in)
+        .arg(out)
+        .arg(GSDML_Max_Frame_Length)
+        .arg(GSDML_Max_Frame_Length - GSDML_Status_Bytes);
 }
 
 QString GSDML_File_Name(int product_type, const QString& user, const QDate& day)
@@ -185,8 +212,10 @@ QByteArray GSDML_Bytes(int product_type, const GSDML_Values& v, const Export_Set
       << QStringLiteral("\t\t\t\t\t\t<SubslotItem SubslotNumber=\"32769\" TextId=\"IDT_SUBSLOT_Port1\"/>")
       << QStringLiteral("\t\t\t\t\t\t<SubslotItem SubslotNumber=\"32770\" TextId=\"IDT_SUBSLOT_Port2\"/>")
       << QStringLiteral("\t\t\t\t\t</SubslotList>")
-      << QStringLiteral("\t\t\t\t\t<IOConfigData MaxInputLength=\"1440\" MaxOutputLength=\"1440\" "
-                        "MaxDataLength=\"2880\"/>")
+      << QStringLiteral("\t\t\t\t\t<IOConfigData MaxInputLength=\"%1\" MaxOutputLength=\"%1\" "
+                        "MaxDataLength=\"%2\"/>")
+             .arg(GSDML_Max_Frame_Length)
+             .arg(2 * GSDML_Max_Frame_Length)
       << QStringLiteral("\t\t\t\t\t<UseableModules>")
       << QStringLiteral("\t\t\t\t\t\t<ModuleItemRef ModuleItemTarget=\"IDM_1\" FixedInSlots=\"1\"/>")
       << QStringLiteral("\t\t\t\t\t</UseableModules>") << QStringLiteral("\t\t\t\t\t<VirtualSubmoduleList>")

@@ -15,8 +15,10 @@
 // and "-YYYYMMDD.xml" of the day given.
 QString GSDML_Fixed_Part(int product_type);
 QString GSDML_Date_Part(const QDate& day);
-// Why the user's part of the file name cannot be used ('/' or a control
-// character in it); empty when it can.
+// Why the user's part of the file name cannot be used: the GSDML name
+// pattern leaves it no blank and no '-', and a file name no '/', '\', ':',
+// '*', '?', '"', '<', '>', '|' or control character. Empty when it can (a
+// part of blanks alone stands for none).
 QString GSDML_User_Part_Error(const QString& user);
 // The whole file name: the user's part joined with '_' unless it begins with
 // one, left out when blank.
@@ -32,6 +34,17 @@ struct GSDML_Values {
     int Output_Len = 1439;
     QString Station_Name;
 };
+
+// A frame of the cyclic data carries at most 1440 bytes (MaxInputLength and
+// MaxOutputLength of the file). Beside its data it holds a status byte of
+// each submodule: the input frame the IOPS of the module and of the access
+// point's four submodules and the IOCS of the module's outputs, the output
+// frame the module's IOPS and the IOCS of all five.
+inline constexpr int GSDML_Max_Frame_Length = 1440;
+inline constexpr int GSDML_Status_Bytes = 6;
+// What the user is told when the lengths make a frame longer than that,
+// naming both sizes and the limit; empty when they fit.
+QString GSDML_Frame_Warning(const GSDML_Values& values);
 
 // The values of ParGen.xml; a station name that is no name of station is
 // refused, naming the key.

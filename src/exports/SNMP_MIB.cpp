@@ -3,6 +3,8 @@
 #include "compiler/Compile_Error.h"
 #include "formats/SNMP_Trap.h"
 
+#include <algorithm>
+
 namespace T = Formats::SNMP_Trap;
 
 namespace {
@@ -23,11 +25,15 @@ Export_Result Read_Rows(const QString& file, const QDomElement& element, const F
     return {};
 }
 
-// A DESCRIPTION text: a double quote would end it.
-QString Quoted(const QString& text)
+// A quoted string of the module: a double quote would end it, and the
+// module holds ASCII alone.
+QString Quoted_Text(const QString& text, bool& changed)
 {
-    QString t = text;
-    t.remove(QLatin1Char('"'));
+    QString t = MIB_Ascii(text, changed);
+    if (t.contains(QLatin1Char('"'))) {
+        t.remove(QLatin1Char('"'));
+        changed = true;
+    }
     return '"' + t + '"';
 }
 
@@ -50,17 +56,46 @@ Export_Result Collect_MIB_Rows(const Project& project, MIB_Rows& rows)
     return Read_Rows(file, t.Write, T::Write, rows.Write);
 }
 
+QString MIB_Ascii(const QString& text, bool& changed)
+{
+    static const struct {
+        char16_t Letter;
+        const char* Spelt;
+    } spelt[] = {{u'\u00e4', "ae"}, {u'\u00f6', "oe"}, {u'\u00fc', "ue"}, {u'\u00c4', "Ae"},
+                 {u'\u00d6', "Oe"}, {u'\u00dc', "Ue"}, {u'\u00df', "ss"}};
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
+            out += c;
+            continue;
+        }
+        changed = true;
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            out += QLatin1Char(' ');
+            continue;
+        }
+        const auto s = std::find_if(std::begin(spelt), std::end(spelt),
+                                    [c](const auto& e) { return e.Letter == c.unicode(); });
+        if (s != std::end(spelt)) {
+            out += QLatin1String(s->Spelt);
+            continue;
+        }
+        // A letter with a mark is written without it; anything else as '?'.
+        const QString base = QString(c).normalized(QString::NormalizationForm_D);
+        out += base.front().unicode() < 0x7F && base.front().unicode() >= 0x20 ? base.front() : QLatin1Char('?');
+    }
+    return out;
+}
+
 QString MIB_Identifier(const QString& description, const QString& fallback, const QStringList& taken)
 {
+    // SMIv2 descriptors hold letters and digits alone: no hyphen (RFC 2578 3.1).
+    bool spelt = false;
     QString name;
-    for (const QChar c : description) {
+    for (const QChar c : MIB_Ascii(description, spelt))
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
             name += c;
-        else if (c == '-' && !name.isEmpty() && !name.endsWith('-'))
-            name += c;
-    }
-    while (name.endsWith('-'))
-        name.chop(1);
     if (name.isEmpty() || !name.at(0).isLetter() || name.size() > 64)
         return fallback;
     name[0] = name.at(0).toLower();
@@ -70,8 +105,10 @@ QString MIB_Identifier(const QString& description, const QString& fallback, cons
     return name;
 }
 
-Export_Text MIB_Text(const MIB_Rows& rows, const Export_Settings& s)
+Export_Text MIB_Text(const MIB_Rows& rows, const Export_Settings& s, bool* texts_changed)
 {
+    bool changed = false;
+    auto Quoted = [&changed](const QString& text) { return Quoted_Text(text, changed); };
     Export_Text t;
     const QString in4(4, ' ');
     t.Line(QStringLiteral("GATEWAY DEFINITIONS ::= BEGIN"));
@@ -98,9 +135,9 @@ Export_Text MIB_Text(const MIB_Rows& rows, const Export_Settings& s)
     t.Line(QStringLiteral("\t\"First draft\""));
     t.Line(in4 + QStringLiteral("::= { varnel 2 }"));
     t.Line(QStringLiteral("varnel          OBJECT IDENTIFIER ::= { enterprises %1 }").arg(s.MIB_Enterprise_Number));
-    t.Line(QStringLiteral("gateway OBJECT IDENTIFIER::= { varnel 1 }"));
-    t.Line(QStringLiteral("application OBJECT IDENTIFIER::= { gateway 1 }"));
-    t.Line(QStringLiteral("data OBJECT IDENTIFIER::= { application 1 }"));
+    t.Line(QStringLiteral("gateway OBJECT IDENTIFIER ::= { varnel 1 }"));
+    t.Line(QStringLiteral("application OBJECT IDENTIFIER ::= { gateway 1 }"));
+    t.Line(QStringLiteral("data OBJECT IDENTIFIER ::= { application 1 }"));
     t.Line(QStringLiteral("hellostring OBJECT-TYPE SYNTAX OCTET STRING MAX-ACCESS read-only  STATUS current  "
                           "DESCRIPTION \"\" ::= { data 1}"));
     t.Line(QStringLiteral("countin  OBJECT-TYPE SYNTAX INTEGER       MAX-ACCESS read-only  STATUS current  "
@@ -119,14 +156,14 @@ Export_Text MIB_Text(const MIB_Rows& rows, const Export_Settings& s)
     for (const auto& side : sides) {
         const QString parent = QLatin1String(side.Parent);
         const QString access = QLatin1String(side.Access);
-        t.Line(QStringLiteral("%1 OBJECT IDENTIFIER::= { data %2 }").arg(parent).arg(side.Arc));
+        t.Line(QStringLiteral("%1 OBJECT IDENTIFIER ::= { data %2 }").arg(parent).arg(side.Arc));
         for (int k = 1; k <= 8; ++k)
             t.Line(QStringLiteral("%1blk%2 OBJECT-TYPE SYNTAX OCTET STRING MAX-ACCESS %3 STATUS current DESCRIPTION "
                                   "\"data block n.%2\" ::= { %1 %2 }")
                        .arg(parent)
                        .arg(k)
                        .arg(access));
-        t.Line(QStringLiteral(" %1val OBJECT IDENTIFIER::= { %1 9 }").arg(parent));
+        t.Line(QStringLiteral(" %1val OBJECT IDENTIFIER ::= { %1 9 }").arg(parent));
         for (size_t i = 0; i < side.Rows->size(); ++i) {
             const MIB_Row& r = (*side.Rows)[i];
             const QString fallback = parent + QStringLiteral("val%1").arg(i + 1);
@@ -141,14 +178,16 @@ Export_Text MIB_Text(const MIB_Rows& rows, const Export_Settings& s)
                     .arg(i + 1));
         }
     }
-    t.Line(QStringLiteral("traps OBJECT IDENTIFIER::= { application 2 }"));
-    t.Line(QStringLiteral(" trapsval OBJECT IDENTIFIER::= { traps 1 }"));
+    t.Line(QStringLiteral("traps OBJECT IDENTIFIER ::= { application 2 }"));
+    t.Line(QStringLiteral(" trapsval OBJECT IDENTIFIER ::= { traps 1 }"));
     for (size_t i = 0; i < rows.Read.size(); ++i)
         t.Line(QStringLiteral("trapval%1 NOTIFICATION-TYPE OBJECTS { %2 } STATUS current DESCRIPTION %3 ::= "
                               "{ trapsval %1 }")
                    .arg(i + 1)
                    .arg(read_names[qsizetype(i)], Quoted(rows.Read[i].Description)));
     t.Line(QStringLiteral("END"));
+    if (texts_changed)
+        *texts_changed = changed;
     return t;
 }
 
@@ -157,5 +196,13 @@ Export_Result Write_MIB_File(const Project& project, const QString& file, const 
     MIB_Rows rows;
     if (Export_Result r = Collect_MIB_Rows(project, rows); !r.Ok())
         return r;
-    return Save_Export_Text(file, MIB_Text(rows, settings));
+    bool changed = false;
+    const Export_Text text = MIB_Text(rows, settings, &changed);
+    Export_Result r = Save_Export_Text(file, text);
+    if (r.Ok() && changed)
+        r.Notice = QStringLiteral("Some descriptions written to %1 held characters a MIB module cannot hold: letters "
+                                  "outside ASCII were written without their marks (\u00e4 as ae, \u00df as ss), line "
+                                  "breaks as blanks and double quotes not at all.")
+                       .arg(file);
+    return r;
 }

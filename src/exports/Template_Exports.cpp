@@ -19,7 +19,7 @@ Export_Result Load_Records(const Project& project, const QString& template_dir, 
     QStringList texts;
     for (const Compile_Warning& w : warnings)
         texts << w.Message;
-    return {{}, texts.join(QLatin1Char('\n'))};
+    return {{}, texts.join(QLatin1Char('\n')), {}};
 }
 
 // The objects the device's table carries: the object table has a record for

@@ -10,6 +10,7 @@
 #include "exports/ui/TFProfinetFileName.h"
 #include "program/Arvento_Program.h"
 #include "shell/Lang_Texts.h"
+#include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
 
@@ -21,8 +22,8 @@ void Show(const Export_Result& r)
 {
     if (!r.Ok())
         Ask().Error(r.Error);
-    else if (!r.Notice.isEmpty())
-        Ask().Information(r.Notice);
+    else if (const QString told = Written_Message(r); !told.isEmpty())
+        Ask().Information(told);
 }
 
 // What the exports are given beside the project.
@@ -49,6 +50,10 @@ QString Ask_CSV_File_Name()
 
 void BACnet_Objects_Map(Arvento_Program&)
 {
+    if (Objects_Map_Unlaid(State().Product_Type)) {
+        Ask().Error(Objects_Map_Unlaid_Message());
+        return;
+    }
     if (const QString file = Ask_CSV_File_Name(); !file.isEmpty())
         Show(Write_Objects_Map_CSV(State(), file));
 }
@@ -84,6 +89,14 @@ void Export_PROFIBUS_GSD(Arvento_Program&)
 
 void PROFINET_XML(Arvento_Program& program)
 {
+    GSDML_Values values;
+    if (const Export_Result r = Read_GSDML_Values(State(), values); !r.Ok()) {
+        Show(r);
+        return;
+    }
+    if (const QString warning = GSDML_Frame_Warning(values);
+        !warning.isEmpty() && !Ask().Ask_Yes_No(warning + QStringLiteral("\n\nWrite the file all the same?")))
+        return;
     TFProfinetFileName* dialog = program.Forms().Find<TFProfinetFileName>();
     if (dialog && dialog->exec() == QDialog::Accepted)
         Export_PROFINET_XML(dialog->Name_File_XML);
@@ -104,18 +117,24 @@ void Export_PROFINET_XML(const QString& name_file_xml)
 
 void Build_EDS_File(Arvento_Program&)
 {
-    const QString file =
+    const QString chosen =
         Ask().Save_File_Name({}, State().Project_Dir, QStringLiteral("Electronic Data Sheet (*.eds)"), {});
-    if (file.isEmpty() || (QFileInfo::exists(file) && !Ask().Ask_Yes_No_Cancel(Lang_Text(21))))
+    if (chosen.isEmpty())
+        return;
+    const QString file = With_Extension(chosen, QStringLiteral(".eds"));
+    if (QFileInfo::exists(file) && !Ask().Ask_Yes_No_Cancel(Lang_Text(21)))
         return;
     Show(Write_EDS_File(State(), file));
 }
 
 void Export_SNMP_MIB(Arvento_Program&)
 {
-    const QString file =
+    const QString chosen =
         Ask().Save_File_Name({}, State().Project_Dir, QStringLiteral("Management Information Base (*.mib)"), {});
-    if (file.isEmpty() || (QFileInfo::exists(file) && !Ask().Ask_Yes_No(Lang_Text(1916))))
+    if (chosen.isEmpty())
+        return;
+    const QString file = With_Extension(chosen, QStringLiteral(".mib"));
+    if (QFileInfo::exists(file) && !Ask().Ask_Yes_No(Lang_Text(1916)))
         return;
     Show(Write_MIB_File(State(), file, Build_Export_Settings()));
 }

@@ -193,7 +193,8 @@ std::optional<QString> CANopen_Table::Address_Rule(int table, int row, int col) 
 }
 
 // An object the dictionary holds twice would make the EDS ambiguous: the
-// same index and sub-index in one table, or in both.
+// same index and sub-index in one table, or in both; and so would an index
+// with a value at sub-index 0 beside values at other sub-indexes.
 std::optional<QString> CANopen_Table::Duplicate_Object(int table, int row) const
 {
     const Table_Model& t = table == 0 ? Read : Write;
@@ -207,9 +208,24 @@ std::optional<QString> CANopen_Table::Duplicate_Object(int table, int row) const
         for (int r : rows) {
             if (other == table && r >= row)
                 break;
-            if (Cell_Int(o, r, ic, -1) == index && Cell_Int(o, r, sc, -1) == sub)
+            if (Cell_Int(o, r, ic, -1) != index)
+                continue;
+            const int other_sub = Cell_Int(o, r, sc, -1);
+            if (other_sub == sub)
                 return Lang_Text(t.Rules().Row_Prefix) + QString::number(row) +
                        QString::fromLatin1(Duplicate_Text[table][other]) + QString::number(r);
+            // Sub-index 0 of an object with sub-indexes is its highest
+            // sub-index (UNSIGNED8), never a value of its own.
+            if ((sub == 0) != (other_sub == 0))
+                return Lang_Text(t.Rules().Row_Prefix) + QString::number(row) +
+                       QStringLiteral("!! [SDO in %1] Index %2 is used with SubIndex 0 and with other SubIndexes "
+                                      "([SDO in %3] row %4): SubIndex 0 of an object with SubIndexes holds the "
+                                      "highest SubIndex; give each value a SubIndex from 1, or the object one "
+                                      "value at SubIndex 0 alone")
+                           .arg(table == 0 ? QLatin1String("Read") : QLatin1String("Write"),
+                                "0x" + QString::number(index, 16).toUpper().rightJustified(4, QLatin1Char('0')),
+                                other == 0 ? QLatin1String("Read") : QLatin1String("Write"))
+                           .arg(r);
         }
     }
     return std::nullopt;

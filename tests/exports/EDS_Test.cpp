@@ -2,10 +2,9 @@
 #include "exports/CANopen_EDS.h"
 #include "shell/Product_Types.h"
 #include "shell/Project_Files.h"
+#include "support/EDS_Importer.h"
 
 #include <QFile>
-#include <QHash>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,68 +24,6 @@ QByteArray SDO(const char* index, const char* sub, const char* bytes)
            "\" Address_B1=\"0\" Address_B2=\"\" Address_B3=\"\" Address_B4=\"\" Mnemonic=\"\"/>";
 }
 
-// A reader of EDS files as CiA 306 lays them out: sections of key=value
-// lines. Fails on a line of no known form, a section or key given twice, an
-// object listed but not described, a described object not listed, a
-// sub-section of no listed object or with no hexadecimal sub-index, and a
-// SubNumber that differs from the count of its sub-sections.
-::testing::AssertionResult Loads_As_EDS(const QByteArray& file)
-{
-    QList<QString> order;
-    QHash<QString, QHash<QString, QString>> sections;
-    QString current;
-    for (QByteArray raw : file.split('\n')) {
-        if (!raw.endsWith('\r') && !raw.isEmpty())
-            return ::testing::AssertionFailure() << "a line without CR LF: " << raw.toStdString();
-        const QString line = QString::fromLatin1(raw).chopped(raw.isEmpty() ? 0 : 1);
-        if (line.isEmpty())
-            continue;
-        if (line.startsWith('[') && line.endsWith(']')) {
-            current = line.mid(1, line.size() - 2).toUpper();
-            if (sections.contains(current))
-                return ::testing::AssertionFailure() << "section twice: " << current.toStdString();
-            sections[current];
-            order.append(current);
-            continue;
-        }
-        const qsizetype eq = line.indexOf('=');
-        if (current.isEmpty() || eq <= 0)
-            return ::testing::AssertionFailure() << "no key=value: " << line.toStdString();
-        if (sections[current].contains(line.left(eq)))
-            return ::testing::AssertionFailure() << "key twice in " << current.toStdString();
-        sections[current][line.left(eq)] = line.mid(eq + 1);
-    }
-    QStringList listed;
-    for (const char* list : {"MANDATORYOBJECTS", "OPTIONALOBJECTS", "MANUFACTUREROBJECTS"}) {
-        const QHash<QString, QString>& s = sections.value(list);
-        const int count = s.value("SupportedObjects").toInt();
-        if (s.size() != count + 1)
-            return ::testing::AssertionFailure() << list << " lists " << s.size() - 1 << " for " << count;
-        for (int i = 1; i <= count; ++i)
-            listed.append(s.value(QString::number(i)).mid(2).toUpper());
-    }
-    const QRegularExpression sub_name(QStringLiteral("^([0-9A-F]{4})SUB([0-9A-F]{1,2})$"));
-    const QRegularExpression object_name(QStringLiteral("^[0-9A-F]{4}$"));
-    QHash<QString, int> subs;
-    for (const QString& name : order) {
-        if (const auto m = sub_name.match(name); m.hasMatch()) {
-            if (!listed.contains(m.captured(1)) || m.captured(2).startsWith('0') && m.captured(2).size() > 1)
-                return ::testing::AssertionFailure() << "sub-section " << name.toStdString();
-            ++subs[m.captured(1)];
-        } else if (object_name.match(name).hasMatch() && !listed.contains(name)) {
-            return ::testing::AssertionFailure() << "object not listed: " << name.toStdString();
-        }
-    }
-    for (const QString& object : listed) {
-        if (!sections.contains(object))
-            return ::testing::AssertionFailure() << "listed but not described: " << object.toStdString();
-        const QString number = sections[object].value("SubNumber");
-        if (subs.value(object) != (number.isEmpty() ? 0 : number.toInt()))
-            return ::testing::AssertionFailure() << object.toStdString() << " SubNumber " << number.toStdString()
-                                                 << " for " << subs.value(object) << " sub-sections";
-    }
-    return ::testing::AssertionSuccess();
-}
 }  // namespace
 
 TEST(CANopen_EDS, Twelve_Hour_Clock)
@@ -111,11 +48,26 @@ TEST(CANopen_EDS, PDOs_And_Server_Objects_Make_A_Consistent_Dictionary)
                 SDO("0x2000", "2", "4") + SDO("0x2000", "10", "1") + SDO("0x2100", "0", "1")));
     Export_Context c;
     c.Now = [] { return QDateTime(QDate(2025, 3, 4), QTime(12, 30)); };
-    const QString file = p.Folder.Path("out.eds");
+    const QString file = p.Folder.Path("Plant 1.eds");
     const Export_Result r = Write_EDS_File(p.Value, file, c);
     ASSERT_TRUE(r.Ok()) << r.Error.toStdString();
-    const QByteArray eds = p.Folder.Read("out.eds");
-    EXPECT_TRUE(Loads_As_EDS(eds));
+    const QByteArray eds = p.Folder.Read("Plant 1.eds");
+    Imported_Dictionary imported;
+    ASSERT_TRUE(Import_EDS(eds, imported));
+    // The server objects as an importer reads them: 0x2000 a record of four
+    // values, 0x2100 one variable of its own.
+    const QString ro = QStringLiteral("ro"), rw = QStringLiteral("rw");
+    EXPECT_EQ(imported.value(0x2000).Object_Type, 9);
+    EXPECT_EQ(imported.value(0x2000).Subs, (QMap<int, Imported_Variable>{{0, {0x0005, ro, "0x0A"}},
+                                                                         {1, {0x0006, ro, "0x0000"}},
+                                                                         {2, {0x0007, rw, "0x00000000"}},
+                                                                         {3, {0x0005, ro, "0x00"}},
+                                                                         {10, {0x0005, rw, "0x00"}}}));
+    EXPECT_EQ(imported.value(0x2100).Object_Type, 7);
+    EXPECT_EQ(imported.value(0x2100).Subs, (QMap<int, Imported_Variable>{{0, {0x0005, rw, "0x00"}}}));
+    EXPECT_EQ(imported.value(0x1016).Subs.value(0).Default, "0x02");
+    EXPECT_EQ(imported.value(0x7000).Subs.value(2), (Imported_Variable{0x0005, "rww", "0x00"}));
+    EXPECT_TRUE(eds.startsWith("[FileInfo]\r\nFileName=Plant 1.eds\r\n"));
     for (const char* expected :
          {"\r\nNrOfRXPDO=1\r\nNrOfTXPDO=1\r\n", "\r\nSupportedObjects=14\r\n", "\r\n9=0x1400\r\n10=0x1600\r\n",
           "\r\n13=0x7000\r\n14=0x7050\r\n", "[ManufacturerObjects]\r\nSupportedObjects=2\r\n1=0x2000\r\n2=0x2100\r\n",
@@ -134,7 +86,7 @@ TEST(CANopen_EDS, PDOs_And_Server_Objects_Make_A_Consistent_Dictionary)
           "[2000sub3]\r\nParameterName=Application Variable\r\nObjectType=0x7\r\nDataType=0x0005\r\n",
           "[2000subA]\r\nParameterName=Application Variable\r\nObjectType=0x7\r\nDataType=0x0005\r\nLowLimit=0x00\r\n"
           "HighLimit=0xFF\r\nDefaultValue=0x00\r\nAccessType=rw\r\n",
-          "[2100]\r\nSubNumber=1\r\n"})
+          "[2100]\r\nParameterName=Application Variable\r\nObjectType=0x7\r\nDataType=0x0005\r\n"})
         EXPECT_TRUE(eds.contains(expected)) << expected;
     EXPECT_TRUE(eds.endsWith("PDOMapping=0\r\n\r\n\r\n"));
 }
@@ -150,6 +102,9 @@ TEST(CANopen_EDS, Objects_The_File_Cannot_Describe_Are_Refused)
         {SDO("0x1400", "1", "1"), {}, "0x1400"},  // the first receive PDO's parameters
         {SDO("0x2000", "x", "1"), {}, "SubIndex"},
         {SDO("0x2000", "256", "1"), {}, "sub-index 256"},
+        // Sub-index 0 of an object with sub-indexes is its highest sub-index.
+        {SDO("0x3000", "0", "4"), SDO("0x3000", "1", "1"), "0x3000 has a value at sub-index 0"},
+        {SDO("0x3000", "1", "4") + SDO("0x3000", "0", "1"), {}, "0x3000 has a value at sub-index 0"},
     };
     for (const auto& c : cases) {
         EDS_Project p;

@@ -6,6 +6,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
 #include "shell/Project_Files.h"
+#include "support/Outside_Readers.h"
 
 #include <QFile>
 #include <algorithm>
@@ -83,6 +84,30 @@ TEST(Export_File, CSV_And_GSD_Names)
         EXPECT_EQ(With_CSV_Extension(c.Chosen), QString(c.Csv)) << c.Chosen;
         EXPECT_EQ(With_GSD_Extension(c.Chosen), QString(c.Gsd)) << c.Chosen;
     }
+    EXPECT_EQ(With_Extension("/p/a", ".eds"), "/p/a.eds");
+    EXPECT_EQ(With_Extension("/p/a.EDS", ".eds"), "/p/a.EDS");
+    EXPECT_EQ(With_Extension("/p/a.mib.txt", ".mib"), "/p/a.mib.txt.mib");
+}
+
+TEST(Export_File, A_CSV_Reader_Reads_Back_Every_Field_As_Typed)
+{
+    // Fields are quoted only where they hold '"' (RFC 4180); ';' and line
+    // breaks are still written as '_'.
+    const QString typed[] = {QString::fromUtf8("\"Au\u00dfen\" F\u00fchler"), QStringLiteral("a\"b"),
+                             QStringLiteral("\""), QStringLiteral("plain & <x>"), QStringLiteral("x;y\r\nz")};
+    Export_Text t;
+    QString line;
+    for (const QString& f : typed)
+        line += t.Field(f) + ';';
+    t.Line(line);
+    EXPECT_EQ(t.Ansi(), QByteArray("\"\"\"Au\xDF"
+                                   "en\"\" F\xFChler\";\"a\"\"b\";\"\"\"\";plain & <x>;x_y__z;\r\n"));
+    Temp_Folder folder;
+    folder.Write("f.csv", t.Ansi());
+    const CSV_Rows read = Read_CSV_Rows(folder.Path("f.csv"));
+    ASSERT_TRUE(read.Error.isEmpty()) << read.Error.toStdString();
+    ASSERT_EQ(read.Rows.size(), 1);
+    EXPECT_EQ(read.Rows[0], (QStringList{typed[0], typed[1], typed[2], typed[3], "x_y__z", ""}));
 }
 
 TEST(BACnet_EDE, Access_Table_Objects_Are_Numbered_As_The_Device_Serves_Them)
@@ -363,4 +388,45 @@ TEST(Objects_Map, MBus_Layout_Lists_The_Objects_Of_The_EDE_File)
               "; Address; 1; Multi State Value Object; no-units; Write;\r\n"
               "; Execute_Command; 2; Multi State Value Object; no-units; Write;\r\n"
               "; Reset_Converter; 3; Multi State Value Object; no-units; Write;\r\n");
+}
+
+TEST(BACnet_EDE, Keynames_That_Would_Repeat_Are_Made_Unique)
+{
+    // BI 0 and BO 0 of one name, and a name that ';' makes the same as another.
+    Export_Project p(PT_BACnet_CAN);
+    p.Put(Project_File::ParGen, ParGen("<BACnet_DEV_IDE>7</BACnet_DEV_IDE>"));
+    p.Put(Project_File::BACnet_SetAccess,
+          Access_Table(Row("BINARY INPUT", "95", "Pump") + Row("ANALOG INPUT", "95", "a;b") +
+                           Row("ANALOG INPUT", "95", "Other"),
+                       Row("BINARY OUT", "95", "Pump") + Row("ANALOG OUT", "95", "a_b")));
+    ASSERT_TRUE(Write_EDE_File(p.Value, p.Out(), Fixed_Clock()).Ok());
+    const CSV_Rows read = Read_CSV_Rows(p.Out());
+    ASSERT_TRUE(read.Error.isEmpty()) << read.Error.toStdString();
+    QStringList keys;
+    for (qsizetype i = 7; i < read.Rows.size(); ++i)
+        keys << read.Rows[i].value(0);
+    EXPECT_EQ(keys, (QStringList{"7_Pump_0_3", "7_a_b_0_0", "7_Other_1", "7_Pump_0_4", "7_a_b_0_1"}));
+
+    std::vector<EDE_Object> objects(3);
+    for (EDE_Object& o : objects) {
+        o.Keyname = QStringLiteral("k");
+        o.ObjectType = QStringLiteral("2");
+    }
+    objects[2].Keyname = QStringLiteral("k_2");
+    Make_Keynames_Unique(objects);
+    EXPECT_EQ(objects[0].Keyname, "k_2_2");
+    EXPECT_EQ(objects[1].Keyname, "k_2_3");
+    EXPECT_EQ(objects[2].Keyname, "k_2");
+}
+
+TEST(Objects_Map, A_CSV_Reader_Reads_The_Names_As_Typed)
+{
+    const QString name = QString::fromUtf8("\"\u00c4u\u00dfen\" F & <x>");
+    Export_Project p(PT_BACnet_CAN);
+    p.Put(Project_File::BACnet_SetAccess, Access_Table(Row("ANALOG INPUT", "62", "&quot;&#196;u&#223;en&quot; F &amp; &lt;x&gt;")));
+    ASSERT_TRUE(Write_Objects_Map_CSV(p.Value, p.Out()).Ok());
+    const CSV_Rows read = Read_CSV_Rows(p.Out(), true);
+    ASSERT_TRUE(read.Error.isEmpty()) << read.Error.toStdString();
+    ASSERT_EQ(read.Rows.size(), 2);
+    EXPECT_EQ(read.Rows[1], (QStringList{name, "0", "ANALOG INPUT", "degrees-Celsius", "Read", ""}));
 }

@@ -27,9 +27,12 @@ TEST(PROFINET_GSDML, File_Names)
     EXPECT_EQ(GSDML_File_Name(PT_BACnet_PROFINET, "abc", day), "GSDML-V2.31-Varnel-GW94219_abc-20250303.xml");
     EXPECT_EQ(GSDML_File_Name(PT_BACnet_PROFINET, "_abc", day), "GSDML-V2.31-Varnel-GW94219_abc-20250303.xml");
     EXPECT_EQ(GSDML_File_Name(PT_PROFINET_MBus_Master, " a", day), "GSDML-V2.31-Varnel-GW94236_ a-20250303.xml");
-    for (const char* bad : {"a/b", "a\tb", "a\nb"})
+    // GSDML-V<x.y>-<vendor>-<family>-<date>.xml: the user's part holds no
+    // blank and no further '-', nor what a file name cannot hold.
+    for (const char* bad : {"a/b", "a\tb", "a\nb", "a b", " a", "a-b", "a\\b", "a:b", "a\"b", "a<b", "a|b", "a*"})
         EXPECT_FALSE(GSDML_User_Part_Error(bad).isEmpty()) << bad;
-    EXPECT_TRUE(GSDML_User_Part_Error("a b.c-").isEmpty());
+    for (const char* good : {"", "  ", "abc", "_plant.2", "Halle_3"})
+        EXPECT_TRUE(GSDML_User_Part_Error(good).isEmpty()) << good;
 }
 
 TEST(PROFINET_GSDML, Station_Names)
@@ -93,5 +96,28 @@ TEST(PROFINET_GSDML, Both_Variants_Are_Well_Formed_With_Their_Values)
         EXPECT_EQ(lines.value(161).trimmed(),
                   "<Text Value=\"Continue operation\" TextId=\"IDT_ASSIGN_do_continue_counting\"/>");
         EXPECT_EQ(lines.value(166), "</ISO15745Profile>\r");
+    }
+}
+
+TEST(PROFINET_GSDML, Frames_Longer_Than_The_File_Allows_Are_Told)
+{
+    // Each frame holds six status bytes beside its data; 1440 bytes at most.
+    const struct {
+        int Input, Output;
+        const char* Told;  // nullptr: nothing
+    } cases[] = {
+        {1434, 1434, nullptr}, {1439, 1439, "1445"}, {1435, 40, "1441"}, {40, 1435, "1441"}, {0, 0, nullptr}};
+    for (const auto& c : cases) {
+        GSDML_Values v;
+        v.Input_Len = c.Input;
+        v.Output_Len = c.Output;
+        const QString told = GSDML_Frame_Warning(v);
+        if (!c.Told) {
+            EXPECT_TRUE(told.isEmpty()) << told.toStdString();
+            continue;
+        }
+        for (const QString& part : {QString::number(c.Input), QString::number(c.Output), QString(c.Told),
+                                    QStringLiteral("1440"), QStringLiteral("1434")})
+            EXPECT_TRUE(told.contains(part)) << part.toStdString() << ": " << told.toStdString();
     }
 }

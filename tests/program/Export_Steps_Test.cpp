@@ -1,3 +1,4 @@
+#include "exports/Objects_Map.h"
 #include "exports/ui/TFProfinetFileName.h"
 #include "program/Arvento_Program.h"
 #include "shell/Lang_Texts.h"
@@ -91,6 +92,8 @@ TEST(Export_Steps, PROFINET_XML_Names_The_File_In_Its_Dialog_And_Takes_Only_The_
     for (const auto& [type, fixed] : {std::pair{PT_BACnet_PROFINET, "GSDML-V2.31-Varnel-GW94219"},
                                       std::pair{PT_PROFINET_MBus_Master, "GSDML-V2.31-Varnel-GW94236"}}) {
         Program_Project p(type);
+        Put(Project_File::ParGen, "<Par_Gen><PROFINET_NB_IN>1434</PROFINET_NB_IN><PROFINET_NB_OUT>1434</PROFINET_NB_OUT>"
+                                  "</Par_Gen>");
         const QString other = State().Project_Dir + "/other";
         QDir().mkpath(other);
         p.Prompts.File_Names = {other + "/typed-over.xml"};
@@ -107,15 +110,20 @@ TEST(Export_Steps, PROFINET_XML_Names_The_File_In_Its_Dialog_And_Takes_Only_The_
     }
 }
 
-TEST(Export_Steps, EDS_Step_Writes_The_Name_As_Given_And_Asks_Before_Replacing)
+TEST(Export_Steps, EDS_Step_Adds_Its_Extension_Names_The_File_In_It_And_Asks_Before_Replacing)
 {
     Program_Project p(PT_BACnet_CANopen);
-    const QString file = State().Project_Dir + "/device";
-    p.Prompts.File_Names = {file, file};
+    const QString typed = State().Project_Dir + "/device";
+    p.Prompts.File_Names = {typed, typed + ".EDS", typed};
     p.Program->Main_Window().Btn_Click(Step_Button::Btn_CANopen_EDS);
     EXPECT_TRUE(p.Prompts.Errors.isEmpty()) << p.Prompts.Errors.join('\n').toStdString();
-    EXPECT_TRUE(Read(file).startsWith("[FileInfo]\r\nFileName=BACnet_CANopen.eds\r\n"));
+    EXPECT_TRUE(Read(typed + ".eds").startsWith("[FileInfo]\r\nFileName=device.eds\r\n"));
+    EXPECT_FALSE(QFile::exists(typed));
     EXPECT_TRUE(p.Prompts.Questions.isEmpty());
+    EXPECT_EQ(p.Prompts.Informations, QStringList(QDir::toNativeSeparators(typed + ".eds") + " was written."));
+    p.Program->Main_Window().Btn_Click(Step_Button::Btn_CANopen_EDS);  // device.EDS: no second extension
+    EXPECT_TRUE(QFile::exists(typed + ".EDS"));
+    EXPECT_FALSE(QFile::exists(typed + ".EDS.eds"));
     p.Program->Main_Window().Btn_Click(Step_Button::Btn_CANopen_EDS);
     EXPECT_EQ(p.Prompts.Questions, QStringList(Lang_Text(21)));
 }
@@ -126,12 +134,46 @@ TEST(Export_Steps, SNMP_MIB_Step)
     Put(Project_File::SNMP_Trap, "<SNMP_Trap><SNMP_Trap_Read><row Enable=\"Y\" Type=\"Int\" Description=\"Temp\"/>"
                                  "</SNMP_Trap_Read><SNMP_Trap_Write/></SNMP_Trap>");
     const QString file = State().Project_Dir + "/agent.mib";
-    p.Prompts.File_Names = {file, file};
+    p.Prompts.File_Names = {State().Project_Dir + "/agent", file};
     p.Program->Main_Window().Btn_Click(Step_Button::Btn_SNMP_MIB);
     EXPECT_TRUE(p.Prompts.Errors.isEmpty()) << p.Prompts.Errors.join('\n').toStdString();
     EXPECT_TRUE(Read(file).contains("\r\ntrapval1 NOTIFICATION-TYPE OBJECTS { temp } STATUS current"));
+    EXPECT_EQ(p.Prompts.Informations, QStringList(QDir::toNativeSeparators(file) + " was written."));
     p.Program->Main_Window().Btn_Click(Step_Button::Btn_SNMP_MIB);
     EXPECT_EQ(p.Prompts.Questions, QStringList(Lang_Text(1916)));
+}
+
+TEST(Export_Steps, Objects_Map_Without_A_Layout_Says_So_Before_Asking_For_A_File)
+{
+    for (const int type : {PT_BACnet_DeviceNet_Master, PT_BACnet_NMEA2000, PT_BACnet_Ethernet, PT_BACnet_J1939}) {
+        Program_Project p(type);
+        p.Prompts.File_Names = {State().Project_Dir + "/map"};
+        p.Program->Main_Window().Btn_Click(Step_Button::Btn_BACnet_Objects_Map);
+        EXPECT_EQ(p.Prompts.Errors, QStringList(Objects_Map_Unlaid_Message())) << type;
+        EXPECT_EQ(p.Prompts.File_Names.size(), 1u) << type;  // no file was asked for
+        EXPECT_TRUE(p.Prompts.Informations.isEmpty()) << type;
+    }
+}
+
+TEST(Export_Steps, PROFINET_XML_Tells_Of_Frames_Past_The_Limit_Before_Anything_Is_Written)
+{
+    Program_Project p(PT_PROFINET_MBus_Master);  // without ParGen.xml: 1439 bytes each way
+    p.Prompts.File_Names = {State().Project_Dir + "/x.xml"};
+    bool named = false;
+    When_Shown<TFProfinetFileName>(
+        [&named](TFProfinetFileName* d) {
+            named = true;
+            d->reject();
+        },
+        Other_Window::Closed);
+    p.Program->Main_Window().Btn_Click(Step_Button::Btn_PROFINET_XML);
+    QTest::qWait(20);  // the watch above has looked
+    ASSERT_EQ(p.Prompts.Questions.size(), 1);
+    for (const char* part : {"1439", "1445", "1440", "1434"})
+        EXPECT_TRUE(p.Prompts.Questions[0].contains(QLatin1String(part))) << part;
+    EXPECT_FALSE(named);  // No: neither the name nor the file is asked for
+    EXPECT_EQ(p.Prompts.File_Names.size(), 1u);
+    EXPECT_TRUE(QDir(State().Project_Dir).entryList({"*.xml"}).isEmpty());
 }
 
 TEST(Export_Steps, Template_Based_Models_Write_Their_EDE_File_And_Register_Map)

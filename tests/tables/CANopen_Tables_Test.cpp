@@ -79,7 +79,19 @@ TEST_F(CANopen_Tables_Test, An_SDO_Object_Used_Twice_Is_Refused_Naming_Both_Rows
     Fill(e.Write, 2, {"0x3000", "0", "1", "3"});
     EXPECT_EQ(e.Check(),
               Lang_Text(766) + "2!! [SDO in Write] Index and SubIndex are already used in [SDO in Write] row 1");
+    // Sub-index 0 of an object with other sub-indexes is its highest
+    // sub-index: no value of its own, in either table.
     e.Write.Set_Cell(2, 2, "1");
+    EXPECT_EQ(e.Check(), Lang_Text(766) + "2!! [SDO in Write] Index 0x3000 is used with SubIndex 0 and with other "
+                                          "SubIndexes ([SDO in Write] row 1): SubIndex 0 of an object with SubIndexes "
+                                          "holds the highest SubIndex; give each value a SubIndex from 1, or the "
+                                          "object one value at SubIndex 0 alone");
+    e.Write.Set_Cell(1, 1, "0x2000");
+    EXPECT_EQ(e.Check(), Lang_Text(766) + "1!! [SDO in Write] Index 0x2000 is used with SubIndex 0 and with other "
+                                          "SubIndexes ([SDO in Read] row 1): SubIndex 0 of an object with SubIndexes "
+                                          "holds the highest SubIndex; give each value a SubIndex from 1, or the "
+                                          "object one value at SubIndex 0 alone");
+    e.Write.Set_Cell(1, 1, "0x3001");
     EXPECT_EQ(e.Check(), std::nullopt);
 }
 
