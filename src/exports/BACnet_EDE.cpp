@@ -126,16 +126,22 @@ Export_Text EDE_Text(const Project& project, const std::vector<EDE_Object>& obje
 void Make_Keynames_Unique(std::vector<EDE_Object>& objects)
 {
     // Compared as written: "a;b" and "a_b" are one keyname in the file.
+    std::vector<QString> written;
+    written.reserve(objects.size());
     QHash<QString, int> count;
+    count.reserve(qsizetype(objects.size()));
     for (const EDE_Object& o : objects)
-        ++count[Separators_Replaced(o.Keyname)];
+        ++count[written.emplace_back(Separators_Replaced(o.Keyname))];
+    if (size_t(count.size()) == objects.size())
+        return;
     QSet<QString> used;
-    for (const EDE_Object& o : objects)
-        if (count.value(Separators_Replaced(o.Keyname)) == 1)
-            used.insert(Separators_Replaced(o.Keyname));
-    for (EDE_Object& o : objects) {
-        if (count.value(Separators_Replaced(o.Keyname)) == 1)
+    for (const QString& w : written)
+        if (count.value(w) == 1)
+            used.insert(w);
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (count.value(written[i]) == 1)
             continue;
+        EDE_Object& o = objects[i];
         const QString typed = o.Keyname + '_' + o.ObjectType;
         QString key = typed;
         for (int n = 2; used.contains(Separators_Replaced(key)); ++n)

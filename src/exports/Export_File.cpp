@@ -75,6 +75,5 @@ QString Written_Message(const Export_Result& result)
 {
     if (!result.Ok() || result.File.isEmpty())
         return result.Notice;
-    return Joined_Notices(result.Notice,
-                          QStringLiteral("%1 was written.").arg(QDir::toNativeSeparators(result.File)));
+    return Joined_Notices(result.Notice, QStringLiteral("%1 was written.").arg(QDir::toNativeSeparators(result.File)));
 }

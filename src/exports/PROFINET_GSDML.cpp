@@ -92,7 +92,8 @@ QString GSDML_User_Part_Error(const QString& user)
             return QStringLiteral("The user part of the file name may not hold '%1': a GSDML file is named "
                                   "GSDML-V<version>-<vendor>-<family>-<date>.xml, so the part holds no blank and "
                                   "no further '-', and no character a file name cannot hold (/ \\ : * ? \" < > |).")
-                .arg(c.isPrint() && !c.isSpace() ? QString(c) : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
+                .arg(c.isPrint() && !c.isSpace() ? QString(c)
+                                                 : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
     return {};
 }
 

@@ -75,8 +75,8 @@ QString MIB_Ascii(const QString& text, bool& changed)
             out += QLatin1Char(' ');
             continue;
         }
-        const auto s = std::find_if(std::begin(spelt), std::end(spelt),
-                                    [c](const auto& e) { return e.Letter == c.unicode(); });
+        const auto s =
+            std::find_if(std::begin(spelt), std::end(spelt), [c](const auto& e) { return e.Letter == c.unicode(); });
         if (s != std::end(spelt)) {
             out += QLatin1String(s->Spelt);
             continue;

@@ -423,7 +423,8 @@ TEST(Objects_Map, A_CSV_Reader_Reads_The_Names_As_Typed)
 {
     const QString name = QString::fromUtf8("\"\u00c4u\u00dfen\" F & <x>");
     Export_Project p(PT_BACnet_CAN);
-    p.Put(Project_File::BACnet_SetAccess, Access_Table(Row("ANALOG INPUT", "62", "&quot;&#196;u&#223;en&quot; F &amp; &lt;x&gt;")));
+    p.Put(Project_File::BACnet_SetAccess,
+          Access_Table(Row("ANALOG INPUT", "62", "&quot;&#196;u&#223;en&quot; F &amp; &lt;x&gt;")));
     ASSERT_TRUE(Write_Objects_Map_CSV(p.Value, p.Out()).Ok());
     const CSV_Rows read = Read_CSV_Rows(p.Out(), true);
     ASSERT_TRUE(read.Error.isEmpty()) << read.Error.toStdString();

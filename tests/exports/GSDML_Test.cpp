@@ -105,8 +105,7 @@ TEST(PROFINET_GSDML, Frames_Longer_Than_The_File_Allows_Are_Told)
     const struct {
         int Input, Output;
         const char* Told;  // nullptr: nothing
-    } cases[] = {
-        {1434, 1434, nullptr}, {1439, 1439, "1445"}, {1435, 40, "1441"}, {40, 1435, "1441"}, {0, 0, nullptr}};
+    } cases[] = {{1434, 1434, nullptr}, {1439, 1439, "1445"}, {1435, 40, "1441"}, {40, 1435, "1441"}, {0, 0, nullptr}};
     for (const auto& c : cases) {
         GSDML_Values v;
         v.Input_Len = c.Input;

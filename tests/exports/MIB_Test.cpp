@@ -41,8 +41,8 @@ QMap<QString, QString> Expected_Oids(const QStringList& read, const QStringList&
                                    {"countout", root + ".1.1.1.3"},
                                    {"traps", root + ".1.1.2"},
                                    {"trapsval", root + ".1.1.2.1"}};
-    for (const auto& [parent, arc, names] : {std::tuple{QStringLiteral("bufferin"), 4, read},
-                                              std::tuple{QStringLiteral("bufferout"), 5, write}}) {
+    for (const auto& [parent, arc, names] :
+         {std::tuple{QStringLiteral("bufferin"), 4, read}, std::tuple{QStringLiteral("bufferout"), 5, write}}) {
         const QString node = root + ".1.1.1." + QString::number(arc);
         oids[parent] = node;
         for (int k = 1; k <= 8; ++k)
@@ -64,10 +64,18 @@ TEST(SNMP_MIB, Identifiers_From_Descriptions)
         const char* Description;
         const char* Name;
     } cases[] = {
-        {"Room Temp", "roomTemp"}, {"a--b-", "ab"}, {"9lives", "fb"},  {"", "fb"},
-        {"countin", "fb"},         {"Temp", "fb"},  {"x_y\"z", "xyz"}, {"trapval1", "fb"},
+        {"Room Temp", "roomTemp"},
+        {"a--b-", "ab"},
+        {"9lives", "fb"},
+        {"", "fb"},
+        {"countin", "fb"},
+        {"Temp", "fb"},
+        {"x_y\"z", "xyz"},
+        {"trapval1", "fb"},
         // SMIv2 descriptors hold ASCII letters and digits alone.
-        {"Au\u00dfen-F\u00fchler", "aussenFuehler"}, {"\u00e9t\u00e9", "ete"}, {"\u00c4", "ae"},
+        {"Au\u00dfen-F\u00fchler", "aussenFuehler"},
+        {"\u00e9t\u00e9", "ete"},
+        {"\u00c4", "ae"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MIB_Identifier(c.Description, "fb", taken), QString(c.Name)) << c.Description;
@@ -120,9 +128,9 @@ TEST(SNMP_MIB, Every_Object_Resolves_In_A_Second_Parser_And_Texts_Are_ASCII)
     EXPECT_TRUE(Smilint_Accepts(file));
     const QByteArray mib = p.Folder.Read("GATEWAY.mib");
     EXPECT_TRUE(std::all_of(mib.begin(), mib.end(), [](char c) { return uchar(c) < 0x80; }));
-    for (const char* text : {"DESCRIPTION \"Aussen-Fuehler\" ::= { bufferinval 1 }",
-                             "DESCRIPTION \"a;b c & <d>\" ::= { bufferinval 2 }",
-                             "DESCRIPTION \"Zeile zwei\" ::= { bufferinval 3 }"})
+    for (const char* text :
+         {"DESCRIPTION \"Aussen-Fuehler\" ::= { bufferinval 1 }", "DESCRIPTION \"a;b c & <d>\" ::= { bufferinval 2 }",
+          "DESCRIPTION \"Zeile zwei\" ::= { bufferinval 3 }"})
         EXPECT_TRUE(mib.contains(text)) << text;
 
     if (const QString missing = MIB_Store_Missing(); !missing.isEmpty())

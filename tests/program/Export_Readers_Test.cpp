@@ -60,8 +60,8 @@ void Put(Project_File f, const QByteArray& text)
 
 QByteArray Access_Row(const char* type, const QString& mnemonic)
 {
-    return QByteArray("<row Data_Type=\"") + type + "\" Eng_Unit=\"62\" Position=\"1\" Bit=\"\" Length=\"4\" Mnemonic=\"" +
-           Xml(mnemonic) + "\"/>";
+    return QByteArray("<row Data_Type=\"") + type +
+           "\" Eng_Unit=\"62\" Position=\"1\" Bit=\"\" Length=\"4\" Mnemonic=\"" + Xml(mnemonic) + "\"/>";
 }
 
 QByteArray ParGen(const QByteArray& more = {})
@@ -78,8 +78,7 @@ void Access_Files(const QByteArray& pargen)
     Put(Project_File::BACnet_SetAccess,
         "<T><BACnet_in_Read>" + Access_Row("BINARY INPUT", Quoted_Name) + Access_Row("ANALOG INPUT", Specials) +
             Access_Row("ANALOG INPUT", Broken) + Access_Row("ANALOG VALUE", Long_Name) +
-            "</BACnet_in_Read><BACnet_in_Write>" + Access_Row("BINARY OUT", Quoted_Name) +
-            "</BACnet_in_Write></T>");
+            "</BACnet_in_Read><BACnet_in_Write>" + Access_Row("BINARY OUT", Quoted_Name) + "</BACnet_in_Write></T>");
 }
 
 void MBus_Files()
@@ -105,9 +104,10 @@ void Template_Files(const QByteArray& pargen)
         "</Configuration_MBus_BACnet>");
     QByteArray vars;
     for (const QString& description : {Specials, Quoted_Name})
-        vars += "<Var><FrameNumber>1</FrameNumber><ObjectType>2</ObjectType><Units>62</Units><ON_Split1>&quot;T</ON_Split1>"
-                "<Description>" +
-                Xml(description) + "</Description></Var>";
+        vars +=
+            "<Var><FrameNumber>1</FrameNumber><ObjectType>2</ObjectType><Units>62</Units><ON_Split1>&quot;T</ON_Split1>"
+            "<Description>" +
+            Xml(description) + "</Description></Var>";
     QDir().mkpath(State().Template_Dir);
     QFile t(State().Template_Dir + "/Meter.xml");
     ASSERT_TRUE(t.open(QIODevice::WriteOnly));
@@ -123,8 +123,7 @@ void CANopen_Files()
                "\" Address_B1=\"0\" Address_B2=\"\" Address_B3=\"\" Address_B4=\"\" Mnemonic=\"\"/>";
     };
     Put(Project_File::SDO_Server_CANopen, "<T><SDO_Read>" + sdo("0x2100", "0", "2") + sdo("0x2000", "1", "1") +
-                                              "</SDO_Read><SDO_Write>" + sdo("0x2000", "2", "4") +
-                                              "</SDO_Write></T>");
+                                              "</SDO_Read><SDO_Write>" + sdo("0x2000", "2", "4") + "</SDO_Write></T>");
 }
 
 void SNMP_Files()
@@ -132,8 +131,8 @@ void SNMP_Files()
     QByteArray rows;
     for (const QString& d : {Quoted_Name, Specials, Broken, Long_Name})
         rows += "<row Enable=\"Y\" Type=\"Int\" Description=\"" + Xml(d) + "\"/>";
-    Put(Project_File::SNMP_Trap, "<SNMP_Trap><SNMP_Trap_Read>" + rows + "</SNMP_Trap_Read><SNMP_Trap_Write>" +
-                                     rows + "</SNMP_Trap_Write></SNMP_Trap>");
+    Put(Project_File::SNMP_Trap, "<SNMP_Trap><SNMP_Trap_Read>" + rows + "</SNMP_Trap_Read><SNMP_Trap_Write>" + rows +
+                                     "</SNMP_Trap_Write></SNMP_Trap>");
 }
 
 struct Edition {
@@ -319,8 +318,9 @@ TEST(Export_Readers, Every_Export_Of_The_Step_Buttons_Reads_Back_In_Outside_Read
                 continue;
             }
             // The user is told which file was written.
-            EXPECT_TRUE(std::any_of(p.Prompts.Informations.begin(), p.Prompts.Informations.end(),
-                                    [&](const QString& i) { return i.endsWith(QDir::toNativeSeparators(written) + " was written."); }))
+            EXPECT_TRUE(std::any_of(
+                p.Prompts.Informations.begin(), p.Prompts.Informations.end(),
+                [&](const QString& i) { return i.endsWith(QDir::toNativeSeparators(written) + " was written."); }))
                 << p.Prompts.Informations.join('\n').toStdString();
             switch (slot.Button) {
             case Step_Button::Btn_BACnet_EDE_File:

@@ -92,8 +92,9 @@ TEST(Export_Steps, PROFINET_XML_Names_The_File_In_Its_Dialog_And_Takes_Only_The_
     for (const auto& [type, fixed] : {std::pair{PT_BACnet_PROFINET, "GSDML-V2.31-Varnel-GW94219"},
                                       std::pair{PT_PROFINET_MBus_Master, "GSDML-V2.31-Varnel-GW94236"}}) {
         Program_Project p(type);
-        Put(Project_File::ParGen, "<Par_Gen><PROFINET_NB_IN>1434</PROFINET_NB_IN><PROFINET_NB_OUT>1434</PROFINET_NB_OUT>"
-                                  "</Par_Gen>");
+        Put(Project_File::ParGen,
+            "<Par_Gen><PROFINET_NB_IN>1434</PROFINET_NB_IN><PROFINET_NB_OUT>1434</PROFINET_NB_OUT>"
+            "</Par_Gen>");
         const QString other = State().Project_Dir + "/other";
         QDir().mkpath(other);
         p.Prompts.File_Names = {other + "/typed-over.xml"};

@@ -28,8 +28,8 @@ using Imported_Dictionary = QMap<int, Imported_Object>;
 inline std::optional<int> EDS_Number(const QString& text)
 {
     bool ok = false;
-    const int n = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? text.mid(2).toInt(&ok, 16)
-                                                                            : text.toInt(&ok, 10);
+    const int n =
+        text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? text.mid(2).toInt(&ok, 16) : text.toInt(&ok, 10);
     return ok ? std::optional<int>(n) : std::nullopt;
 }
 
@@ -114,19 +114,18 @@ inline ::testing::AssertionResult Import_EDS(const QByteArray& file, Imported_Di
             return ::testing::AssertionFailure() << object.toStdString() << " ObjectType " << o.Object_Type;
         const QList<int>& present = subs.value(object);
         if (present.size() != sections[object].value("SubNumber").toInt())
-            return ::testing::AssertionFailure() << object.toStdString() << " SubNumber "
-                                                 << sections[object].value("SubNumber").toStdString() << " for "
-                                                 << present.size() << " sub-sections";
+            return ::testing::AssertionFailure()
+                   << object.toStdString() << " SubNumber " << sections[object].value("SubNumber").toStdString()
+                   << " for " << present.size() << " sub-sections";
         for (const int sub : present)
             if (auto r = variable(object + "SUB" + QString::number(sub, 16).toUpper(), o.Subs[sub]); !r)
                 return r;
         const Imported_Variable sub0 = o.Subs.value(0);
         const int highest = *std::max_element(present.begin(), present.end());
         if (!o.Subs.contains(0) || sub0.Data_Type != 0x0005 || EDS_Number(sub0.Default).value_or(highest) != highest)
-            return ::testing::AssertionFailure() << object.toStdString()
-                                                 << ": sub-index 0 is not the UNSIGNED8 highest sub-index "
-                                                 << highest << " (data type " << sub0.Data_Type << ", default "
-                                                 << sub0.Default.toStdString() << ")";
+            return ::testing::AssertionFailure()
+                   << object.toStdString() << ": sub-index 0 is not the UNSIGNED8 highest sub-index " << highest
+                   << " (data type " << sub0.Data_Type << ", default " << sub0.Default.toStdString() << ")";
     }
     return ::testing::AssertionSuccess();
 }

@@ -51,8 +51,7 @@ inline ::testing::AssertionResult Smilint_Accepts(const QString& path, int level
         return ::testing::AssertionFailure() << "smilint is not installed (smitools)";
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("SMIPATH"), QStringLiteral(ARVENTO_TESTS_DIR "/exports/fixtures/mibs"));
-    const Reader_Run r =
-        Run_Reader(smilint, {QStringLiteral("-l"), QString::number(level), path}, environment);
+    const Reader_Run r = Run_Reader(smilint, {QStringLiteral("-l"), QString::number(level), path}, environment);
     if (!r.Ran)
         return ::testing::AssertionFailure() << "smilint did not finish";
     if (r.Exit_Code != 0 || !(r.Out + r.Err).trimmed().isEmpty())
@@ -86,9 +85,9 @@ inline MIB_Objects Read_MIB_Objects(const QString& path)
     MIB_Objects m;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("NODE_PATH"), QStringLiteral(ARVENTO_NPM_TOOLS "/node_modules"));
-    const Reader_Run r = Run_Reader(QStandardPaths::findExecutable(QStringLiteral("node")),
-                                    {QStringLiteral(ARVENTO_TESTS_DIR "/exports/readers/mib_objects.js"), path},
-                                    environment);
+    const Reader_Run r =
+        Run_Reader(QStandardPaths::findExecutable(QStringLiteral("node")),
+                   {QStringLiteral(ARVENTO_TESTS_DIR "/exports/readers/mib_objects.js"), path}, environment);
     if (!r.Ran || r.Exit_Code != 0) {
         m.Error = QStringLiteral("the module store did not load %1: %2").arg(path, QString::fromUtf8(r.Err));
         return m;
