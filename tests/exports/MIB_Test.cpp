@@ -1,11 +1,10 @@
 #include "Export_Project.h"
+#include "Smilint.h"
 #include "exports/SNMP_MIB.h"
 #include "shell/Product_Types.h"
 #include "shell/Project_Files.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,23 +23,14 @@ QByteArray Row(const char* enable, const char* type, const char* description)
 }
 
 // smilint (smitools) at level 3: no error and no warning of the first three
-// levels. The SMIv2 base module comes from the fixtures: Debian ships
-// smilint without the IETF modules.
+// levels.
 ::testing::AssertionResult Smilint_Accepts(const QString& path)
 {
-    const QString smilint = QStandardPaths::findExecutable(QStringLiteral("smilint"));
-    if (smilint.isEmpty())
-        return ::testing::AssertionFailure() << "smilint is not installed (smitools)";
-    QProcess lint;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("SMIPATH"), QStringLiteral(ARVENTO_FIXTURE_DIR "/mibs"));
-    lint.setProcessEnvironment(environment);
-    lint.start(smilint, {QStringLiteral("-l"), QStringLiteral("3"), path});
-    if (!lint.waitForFinished(60'000))
-        return ::testing::AssertionFailure() << "smilint did not finish";
-    const QByteArray out = lint.readAllStandardOutput() + lint.readAllStandardError();
-    if (lint.exitCode() != 0 || !out.trimmed().isEmpty())
-        return ::testing::AssertionFailure() << out.toStdString();
+    const Smilint_Verdict v = Run_Smilint(path, 3);
+    if (!v.Failure.isEmpty())
+        return ::testing::AssertionFailure() << v.Failure.toStdString();
+    if (v.Exit_Code != 0 || !v.Report.trimmed().isEmpty())
+        return ::testing::AssertionFailure() << v.Report.toStdString();
     return ::testing::AssertionSuccess();
 }
 }  // namespace

@@ -2,6 +2,7 @@
 #include "compiler/mbus/MBus_Network_Areas.h"
 #include "mbus/MBus_Network.h"
 #include "scan/Add_Wired_Answer.h"
+#include "scan/Converter_Bytes.h"
 #include "scan/Scan_Fakes.h"
 #include "scan/Scan_Frames.h"
 #include "scan/Scan_Reports.h"
@@ -286,11 +287,11 @@ TEST(TFScanDecode, ClosingDuringAScanDoesNotWaitForTheClosingSequence)
     scan->Set_Transport_Factory([&](const Wired_Scan_Params&) {
         auto t = std::make_unique<Fake_Transport>();
         t->On_Send = [&](const QByteArray& bytes, Fake_Transport& to) {
-            if (bytes == Gateway_Text::Enable_Analyzer)
-                to.Answer(Gateway_Text::Analyzer_Enabled());
+            if (bytes == Converter_Bytes::Enable_Analyzer)
+                to.Answer(Converter_Bytes::Analyzer_Enabled);
             else if (bytes.startsWith("Varnel_S_M:"))
-                to.Answer(Gateway_Text::Done());
-            else if (bytes == Gateway_Text::Disable_Analyzer)
+                to.Answer(Converter_Bytes::Done);
+            else if (bytes == Converter_Bytes::Disable_Analyzer)
                 ++disables;
             else
                 ++requests;
