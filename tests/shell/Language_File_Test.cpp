@@ -177,7 +177,7 @@ TEST(Language_File, EightMiBAreReadAndOneByteMoreIsRefused)
     Reset_State(0);
     Load_Default_Texts();
     const QByteArray entry = "STR12 = Info\r\n";
-    const QByteArray full = entry + QByteArray(Max_Lang_File_Bytes - entry.size(), '\n');
+    const QByteArray full = entry + QByteArray(Max_Lang_File_Bytes - entry.size(), ' ');  // one blank line
     ASSERT_EQ(full.size(), qint64(8) * 1024 * 1024);
 
     const QString at_limit = dir.Write("Full.lng", full);
@@ -185,7 +185,7 @@ TEST(Language_File, EightMiBAreReadAndOneByteMoreIsRefused)
     EXPECT_EQ(Lang_Text(12), "Info");
 
     Load_Default_Texts();
-    const QString past = dir.Write("Past.lng", full + "\n");
+    const QString past = dir.Write("Past.lng", full + " ");
     const QString message = Read_Lang_File(past);
     EXPECT_TRUE(message.contains("Past.lng")) << message.toStdString();
     EXPECT_TRUE(message.contains("more than")) << message.toStdString();
