@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using Changes = std::vector<std::pair<const char*, const char*>>;
@@ -179,6 +181,96 @@ TEST(Comm_Checks, EveryRuleAtItsBoundary)
             ASSERT_TRUE(m);
             EXPECT_EQ(*m,
                       Lang_Text(c.Text) + c.Suffix + (c.End_Text ? Lang_Text(QString(c.End_Text).toInt()) : QString()));
+        }
+    }
+}
+
+// Every range rule at both ends: the last value accepted and the first
+// refused, below and above.
+TEST(Comm_Checks, EveryRangeAcceptsItsEndsAndRefusesOnePast)
+{
+    struct Range_Case {
+        int Pt;
+        Changes Set;  // what the rule needs besides its own field
+        const char* Control;
+        int Low, High;
+        int Text;
+        const char* Suffix = "";
+        const char* End_Text = nullptr;
+    };
+    const Changes mstp = {{"CB_BACnet_Type", "1"}};
+    const Range_Case cases[] = {
+        {0, {}, "E_IP1", 0, 255, 206},
+        {0, {}, "E_SM4", 0, 255, 213},
+        {0, {{"CB_EN_GAT", "1"}}, "E_GAT4", 0, 255, 217},
+        {0, {}, "E_PORT", 0, 65535, 218},
+        {0, {}, "E_BACnet_Dev_Ide", 0, 4194303, 220},
+        {1, mstp, "E_Eth2_IP1", 0, 255, 1985},
+        {0, mstp, "E_BACnet_Ser_ID", 0, 127, 222},
+        {0, mstp, "E_BACnet_Ser_MaxMaster", 1, 127, 1053},
+        {0, mstp, "E_BACnet_Ser_MaxInfoFrames", 1, 100, 1054},
+        {0, mstp, "E_BACnet_Ser_Dev_Ide", 0, 4194303, 1050},
+        {0, mstp, "E_BACnet_Ser_Network", 1, 65534, 1056},
+        {10, {}, "E_IP4", 0, 255, 226},
+        {10, {}, "E_PORT", 0, 65535, 235},
+        {10, {}, "E_BACnet_Dev_Ide", 0, 65536, 237},
+        {0, {}, "E_TO_Modbus_Master", 0, 100000, 239},
+        {0, {}, "E_CD_Modbus_Master", 0, 10000, 240},
+        {0, {{"CB_Modbus_Master_Slaves_Present", "1"}}, "E_Modbus_Master_Array_Pos", 0, 1422, 2315, "1422"},
+        {1, {}, "E_CD_Mbus", 0, 864000, 241},
+        {1, {}, "E_NSE_MBus", 0, 255, 242},
+        {1, {}, "E_MBus_Ext_TimeOut", 0, 5000, 2337},
+        {1001, {{"CB_Baud_Mbus", "3"}, {"CB_MBus_WaitAnswer", "1"}}, "E_MBus_WaitAnswer", 188, 2000, 1282, "188",
+         "1283"},
+        {1002, {{"CB_Baud_Mbus", "3"}, {"CB_MBus_IdleTime", "1"}}, "E_MBus_IdleTime", 14, 2000, 1284, "14", "1285"},
+        {2, {}, "E_ID_Modbus_Slave", 1, 247, 243},
+        {3, {}, "E_Modbus_TCP_Master_IP1", 0, 255, 2300},
+        {3, {}, "E_Port_Modbus_TCP_Master", 0, 65535, 244, "47808"},
+        {3, {}, "E_TO_Modbus_TCP_Master", 0, 100000, 245},
+        {3, {}, "E_CD_Modbus_TCP_Master", 0, 10000, 246},
+        {4, {}, "E_Modbus_TCP_Slave_IP1", 0, 255, 1968},
+        {4, {}, "E_Port_Modbus_TCP_Slave", 0, 65535, 247, "47808"},
+        {6, {}, "E_ID_DEV_PROFI_Slave", 1, 125, 248},
+        {6, {}, "E_B_IN_PROFI_Slave", 0, 244, 249},
+        {6, {}, "E_B_OUT_PROFI_Slave", 0, 244, 250},
+        {8, {}, "E_ID_CANopen", 1, 127, 251},
+        {8, {{"CB_Net_Ope_CANopen", "1"}}, "E_NO_Delay_CANopen", 0, 255, 252},
+        {8, {}, "E_SDO_TO_CANopen", 0, 100000, 253},
+        {9, {}, "E_PORT_PROFINET", 34964, 34964, 254},
+        {9, {}, "E_B_IN_PROFINET", 1, 1439, 255},
+        {9, {}, "E_B_OUT_PROFINET", 1, 1439, 256},
+        {9, {}, "E_PROFINET_IP1", 0, 255, 1904},
+        {10, {}, "E_ID_DNET_Master", 0, 63, 257},
+        {11, {}, "E_ID_DNET_Slave", 0, 63, 258},
+        {11, {}, "E_NB_IN_DNET_Slave", 0, 455, 259},
+        {11, {}, "E_NB_OUT_DNET_Slave", 0, 455, 260},
+        {12, {}, "E_EtherNetIP_IP1", 0, 255, 2320},
+        {12, {}, "E_Port_EtherNetIP", 44818, 44818, 261},
+        {12, {}, "E_B_IN_EtherNetIP", 0, 496, 262},
+        {12, {}, "E_B_OUT_EtherNetIP", 0, 500, 263},
+        {13, {}, "E_TO_NMEA2000", 0, 100000, 265},
+        {14, {}, "E_Port_Ethernet", 0, 65535, 266, "47808"},
+        {15, {}, "E_TO_J1939", 0, 100000, 264},
+        {16, {}, "E_KNX_Delay_Packets", 0, 1000, 2346},
+        {18, {}, "E_DMX_Num_Channel", 24, 512, 1061},
+        {19, {}, "E_IP1_SNMP_Manager", 0, 255, 1081},
+    };
+    for (const Range_Case& c : cases) {
+        for (const int value : {c.Low - 1, c.Low, c.High, c.High + 1}) {
+            const bool inside = value >= c.Low && value <= c.High;
+            const std::string text = std::to_string(value);
+            Changes set = c.Set;
+            set.emplace_back(c.Control, text.c_str());
+            SCOPED_TRACE(std::to_string(c.Pt) + " " + c.Control + "=" + text);
+            const std::optional<QString> m = Check(c.Pt, set);
+            if (inside) {
+                EXPECT_FALSE(m) << m->toStdString();
+            } else {
+                ASSERT_TRUE(m);
+                const QString refused_text =
+                    Lang_Text(c.Text) + c.Suffix + (c.End_Text ? Lang_Text(QString(c.End_Text).toInt()) : QString());
+                EXPECT_EQ(m->toStdString(), refused_text.toStdString());
+            }
         }
     }
 }

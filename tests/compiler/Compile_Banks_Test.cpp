@@ -80,7 +80,7 @@ TEST(Compile_Banks, FullProjectSectionsAndBlocks)
     EXPECT_EQ(Get_U32(block, 640), 1u);  // BIT STRING VALUE
     EXPECT_EQ(Get_U32(block, 604), 1u);  // BBMD
     EXPECT_EQ(Get_U32(block, 608), 0x68800u);
-    EXPECT_EQ(Get_U32(block, 2044), Byte_Sum(QByteArrayView(block).first(2044)));
+    EXPECT_EQ(Get_U32(block, 2044), 5994u);  // the sum of its bytes 0..2043
 
     const QByteArray k64 = p.Bank("bank1_K64.bin");
     EXPECT_EQ(Get_U32(k64, 72), 3u);

@@ -113,14 +113,24 @@ inline void Add_One_Object(const Test_Project& p)
             R"(Length="4" Mnemonic="T"/></BACnet_in_Read><BACnet_in_Write/></BACnet_to_X>)");
 }
 
-// The parameter block of bank1.bin of the classic products, its byte sum checked.
-inline QByteArray Sealed_Block_Of(const QByteArray& bank1)
+// A 2048-byte parameter block at `at` of an image, with its byte sum
+// checked here, apart from the program's own sum: the last four bytes hold,
+// little-endian, the sum of bytes 0..2043 taken as unsigned bytes.
+inline QByteArray Checked_Block(const QByteArray& image, qsizetype at)
 {
-    const QByteArray block = bank1.mid(0x18800, 2048);
-    if (block.size() != 2048 || Get_U32(block, 2044) != Byte_Sum(QByteArrayView(block).first(2044)))
-        return "block missing or its byte sum wrong";
+    const QByteArray block = image.mid(at, 2048);
+    if (block.size() != 2048)
+        return "block missing";
+    uint32_t sum = 0;
+    for (qsizetype k = 0; k < 2044; ++k)
+        sum += uint8_t(block[k]);
+    if (Get_U32(block, 2044) != sum)
+        return "block's byte sum wrong";
     return block;
 }
+
+// The parameter block of bank1.bin of the classic products, its byte sum checked.
+inline QByteArray Sealed_Block_Of(const QByteArray& bank1) { return Checked_Block(bank1, 0x18800); }
 
 // Whether nobody but the file's owner may read or write it.
 inline bool Owner_Only(const QString& path)

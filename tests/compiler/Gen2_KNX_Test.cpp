@@ -219,7 +219,7 @@ TEST(Compile_KNX, ObjectCountsAndTypesTheBlockCannotCount)
     EXPECT_EQ(Get_U32(block, 312), 1u);  // AI
     EXPECT_EQ(Get_U32(block, 320), 1u);  // AV
     EXPECT_EQ(Get_U32(block, 1792), 1u);  // OCTET STRING
-    EXPECT_EQ(Get_U32(block, 2044), Byte_Sum(QByteArrayView(block).first(2044)));
+    EXPECT_EQ(Get_U32(block, 2044), 3740u);  // the sum of its bytes 0..2043
     EXPECT_EQ(Get_U32(bank1, 5 * 16), 40u);  // the fourth BIT STRING object is still in the table
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_EQ(warnings[0].Section, "BACnet_in_Read");

@@ -55,7 +55,7 @@ TEST(MBus_Compile, WirelessConverterWithAnEmptyProject)
     QByteArray block = Reset_MBus_Param_Block().Bytes();
     Image_Writer(block, 0, 2048).Put_U32(684, 4);
     EXPECT_EQ(Byte_Diff(bank1.mid(Block_At, 2044), block.left(2044)), "");
-    EXPECT_EQ(Get_U32(bank1, Block_At + 2044), Byte_Sum(QByteArrayView(bank1).sliced(Block_At, 2044)));
+    EXPECT_EQ(Get_U32(bank1, Block_At + 2044), 3965u + 4);  // the defaults' sum and the 4 at 684
     QByteArray wired(63360, '\0');
     wired.replace(0, 13,
                   QByteArray::fromHex("200D880000"

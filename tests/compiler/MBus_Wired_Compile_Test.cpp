@@ -32,13 +32,7 @@ QString Values(int count, const QString& attributes = R"(Type="0")")
 }
 
 // A block from an image, with its byte sum checked.
-QByteArray Block(const QByteArray& image, qsizetype at = 0)
-{
-    const QByteArray block = image.mid(at, 2048);
-    if (block.size() != 2048 || Get_U32(block, 2044) != Byte_Sum(QByteArrayView(block).first(2044)))
-        return "block missing or its byte sum wrong";
-    return block;
-}
+QByteArray Block(const QByteArray& image, qsizetype at = 0) { return Checked_Block(image, at); }
 
 QByteArray Name_At(const QByteArray& image, qsizetype at) { return image.mid(at, image.indexOf('\0', at) - at); }
 

@@ -119,15 +119,16 @@ TEST(Modbus_TCP_Master, FiveImagesWithoutBroadcastTableRequestsFirstInTheK64Imag
     EXPECT_EQ(block.mid(54, 4).toHex(' '), "9c 13 9c 13");
     EXPECT_EQ(Get_U32(block, 32), 1000u);
     EXPECT_EQ(Get_U32(block, 36), 100u);
-    EXPECT_EQ(Get_U32(block, 2044), Byte_Sum(QByteArrayView(block).first(2044)));
+    EXPECT_EQ(Get_U32(block, 2044), 7927u);  // the sum of its bytes 0..2043
 
     struct Block_Case {
         const char* File;
         uint32_t Requests;
         uint32_t Objects;
+        uint32_t Sum;
     };
-    for (const Block_Case c :
-         {Block_Case{"bank1_K64.bin", 0x80000, 0x88000}, Block_Case{"bank1_ESP32.bin", 0x320800, 0x310000}}) {
+    for (const Block_Case c : {Block_Case{"bank1_K64.bin", 0x80000, 0x88000, 7358},
+                               Block_Case{"bank1_ESP32.bin", 0x320800, 0x310000, 7321}}) {
         SCOPED_TRACE(c.File);
         const QByteArray k64 = p.Bank(c.File);
         ASSERT_EQ(k64.size(), 2048);
@@ -139,7 +140,7 @@ TEST(Modbus_TCP_Master, FiveImagesWithoutBroadcastTableRequestsFirstInTheK64Imag
         EXPECT_EQ(Get_U32(k64, 1384), 0u);
         EXPECT_EQ(k64.mid(388, 12).toHex(' '), "0a a8 00 06 ff ff ff 00 ff ff ff ff");
         EXPECT_EQ(k64.mid(54, 4).toHex(' '), "9c 13 9c 13");
-        EXPECT_EQ(Get_U32(k64, 2044), Byte_Sum(QByteArrayView(k64).first(2044)));
+        EXPECT_EQ(Get_U32(k64, 2044), c.Sum);
     }
 
     const QByteArray k64_tables = p.Bank("bank2_K64.bin");
@@ -169,7 +170,9 @@ TEST(Modbus_Slaves, PresetsWithoutParGen)
     EXPECT_EQ(uint8_t(block[97]), 0x40);
     EXPECT_EQ(Get_U32(block, 24), 1u);
     EXPECT_EQ(Get_U32(block, 608), 0x68800u);
-    EXPECT_EQ(Get_U32(block, 2044), Byte_Sum(QByteArrayView(block).first(2044)));
+    // The reset block's 1615 (a slave address default of 1), then 0x24 and
+    // 0x40 at 96 and 97 and 00 88 06 00 at 608: 1615 + 36 + 64 + 136 + 6.
+    EXPECT_EQ(Get_U32(block, 2044), 1857u);
     EXPECT_EQ(bank1.mid(0x19000), QByteArray(120, '\0'));
     EXPECT_FALSE(rtu.Has_Bank("bank1_K64.bin"));
 

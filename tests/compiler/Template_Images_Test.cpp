@@ -83,7 +83,7 @@ TEST(Template_Images, PROFINETAndModbusModelsWriteTheBlockOnly)
         // The addresses are those of the BACnet model all the same.
         EXPECT_EQ(Get_U32(i.Bank3.Bytes(), 252), 0x51000u) << type;
         EXPECT_EQ(Get_U32(i.Bank3.Bytes(), 280), 0x51018u) << type;
-        EXPECT_EQ(Get_U32(i.Bank3.Bytes(), 2044), Byte_Sum(i.Bank3.Bytes().first(2044))) << type;
+        EXPECT_EQ(Get_U32(i.Bank3.Bytes(), 2044), 3229u) << type;  // the sum of its bytes 0..2043
     }
 }
 

@@ -77,6 +77,17 @@ void Write_Bytes(const QString& path, const QByteArray& bytes)
 const Hostile_Case Read_Cases[] = {
     {"link out of the folder", false, [](const Hostile_Project& p, const QString& f) { Link(p.Outside, f); },
      "outside its folder"},
+    // A sibling folder whose name begins like the file's own folder:
+    // ../p2/ParGen.xml from project p.
+    {"link to a sibling folder of the same beginning", false,
+     [](const Hostile_Project&, const QString& f) {
+         const QFileInfo file(f);
+         const QString sibling = file.absolutePath() + "2";
+         QDir().mkpath(sibling);
+         Write_Bytes(sibling + "/" + file.fileName(), "<R><K>secret</K></R>\n");
+         Link("../" + file.dir().dirName() + "2/" + file.fileName(), f);
+     },
+     "outside its folder"},
     {"link to a device", false, [](const Hostile_Project& p, const QString& f) { Link(p.Device, f); }, "device"},
     {"FIFO", false, [](const Hostile_Project&, const QString& f) { ::mkfifo(Encoded(f).constData(), 0600); }, "FIFO"},
     {"folder", false, [](const Hostile_Project&, const QString& f) { QDir().mkdir(f); }, "folder"},
@@ -90,6 +101,13 @@ const Hostile_Case Read_Cases[] = {
          QFile file(f);
          ASSERT_TRUE(file.open(QIODevice::WriteOnly));
          file.resize(std::max(Max_Xml_Bytes, Max_Lang_File_Bytes) + 1);  // sparse: costs no disk
+     },
+     "more than"},
+    {"a sparse file of 1 TiB", false,
+     [](const Hostile_Project&, const QString& f) {
+         QFile file(f);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         ASSERT_TRUE(file.resize(qint64(1) << 40));
      },
      "more than"},
     {"lone surrogate", true,
@@ -202,12 +220,14 @@ TEST(Hostile_Files, EveryWriterRefusesAndLeavesWhatIsThere)
 {
     for (const Writer& w : Writers)
         for (const Hostile_Case& c : Read_Cases) {
-            if (c.Xml_Only || QByteArray(c.Name) == "past the size limit")
+            if (c.Xml_Only || QByteArray(c.Name) == "past the size limit" || QByteArray(c.Name) == "a sparse file of 1 TiB")
                 continue;
             SCOPED_TRACE(std::string(w.Name) + ", " + c.Name);
             const Hostile_Project p;
             if (p.Device == "/dev/zero" && QByteArray(c.Name) == "link to a device")
                 continue;  // no own device node without root: never write near a real one
+            if (QByteArray(w.Name) == "bank files" && QByteArray(c.Name).startsWith("link to a sibling"))
+                continue;  // the bank files' folder is the project: bin2 lies inside it
             const QString file = w.File();
             c.Plant(p, file);
             const mode_t kind = Kind_Of(file);

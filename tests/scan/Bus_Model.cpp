@@ -74,7 +74,8 @@ Bus_Answer Bus_Model::Answer_From(std::vector<Sim_Meter*> answering, QByteArray 
     for (Sim_Meter* m : answering)
         a.Bytes = make(*m, c);  // every meter steps, as on a real line
     if (answering.size() > 1) {
-        a.Bytes = Collision();
+        if (!(Acknowledgements_Merge && make == Ack))
+            a.Bytes = Collision();
         return a;
     }
     Sim_Meter& m = *answering.front();

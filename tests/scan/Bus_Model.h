@@ -43,6 +43,10 @@ struct Bus_Answer {
 class Bus_Model {
 public:
     std::vector<Sim_Meter> Meters;
+    // As on most real lines: the acknowledgements of several meters arrive
+    // as one clean E5, and the collision shows only in the answer to
+    // REQ_UD2. Off: every answer of several meters at once is garbage.
+    bool Acknowledgements_Merge = false;
 
     Bus_Answer Request(const QByteArray& frame);
 

@@ -1,14 +1,14 @@
 #include "Gateway_Simulator.h"
 
-#include "scan/Scan_Frames.h"
+#include "Converter_Bytes.h"
 
 #include <QNetworkDatagram>
 #include <QNetworkProxy>
 #include <QTimer>
 
 Gateway_Simulator::Gateway_Simulator(const QHostAddress& address, uint16_t port)
-    : Enable_Answer(Gateway_Text::Analyzer_Enabled()), Params_Answer(Gateway_Text::Done()),
-      Disable_Answer(Gateway_Text::Analyzer_Disabled())
+    : Enable_Answer(Converter_Bytes::Analyzer_Enabled), Params_Answer(Converter_Bytes::Done),
+      Disable_Answer(Converter_Bytes::Analyzer_Disabled)
 {
     Socket.setProxy(QNetworkProxy::NoProxy);
     Socket.bind(address, port);
@@ -55,13 +55,13 @@ void Gateway_Simulator::Reply(const QByteArray& bytes, int delay_ms)
 
 void Gateway_Simulator::Handle(const QByteArray& d)
 {
-    if (d == Gateway_Text::Enable_Analyzer) {
+    if (d == Converter_Bytes::Enable_Analyzer) {
         if (!Enable_Answer.isEmpty())
             Current_Mode = Mode::Analyzer;
         Reply(Enable_Answer);
         return;
     }
-    if (d == Gateway_Text::Disable_Analyzer) {
+    if (d == Converter_Bytes::Disable_Analyzer) {
         if (Ignore_Disable > 0) {
             --Ignore_Disable;
             return;
@@ -81,7 +81,7 @@ void Gateway_Simulator::Handle(const QByteArray& d)
     }
     const Bus_Answer a = Bus.Request(d);
     if (a.Select_Found_None && Send_No_Slave)
-        Reply(Gateway_Text::No_Slave());
+        Reply(Converter_Bytes::No_Slave);
     else
         Reply(a.Bytes, a.Delay_Ms);
 }

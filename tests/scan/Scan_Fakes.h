@@ -6,6 +6,7 @@
 #include "scan/Scan_Transport.h"
 
 #include <QByteArray>
+#include <QTimer>
 #include <functional>
 #include <vector>
 
@@ -49,6 +50,17 @@ inline Scan_Timing Roomy_Timing()
     Scan_Timing t = Scan_Timing::Compressed();
     t.Frame_Margin_Ms = 400;
     return t;
+}
+
+// For a transport factory, which runs in the scan thread as a scan starts:
+// calls mark in that thread once the scan's first steps would have been
+// taken had its loop been running. The step timer and this one are timers of
+// the same thread and fire in the order they expire, so a slow or loaded
+// machine delays both alike; a test that finds nothing sent at the mark
+// knows the loop did not run.
+inline void Mark_After_The_First_Steps(const Scan_Timing& t, std::function<void()> mark)
+{
+    QTimer::singleShot(20 * t.Loop_Period_Ms, std::move(mark));
 }
 
 inline QByteArray Hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }

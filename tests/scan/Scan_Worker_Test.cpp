@@ -4,6 +4,7 @@
 #include "scan/TMBusScanDecode.h"
 
 #include <QTest>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,12 +75,19 @@ TEST(Scan_Worker, Closing_The_Dialog_Aborts_And_Waits_For_The_Disable_Commands_T
     EXPECT_FALSE(s.Log.Finished.front().Finished_Report);
 
     // Parked: a scan started now waits until the dialog shows again.
-    const size_t before = s.Sim.Log.size();
+    std::atomic<int> sent{0};
+    std::atomic<int> sent_at_mark{-1};
+    s.Scan->Set_Transport_Factory([&](const Wired_Scan_Params&) {
+        auto t = std::make_unique<Fake_Transport>();
+        t->On_Send = [&](const QByteArray&, Fake_Transport&) { ++sent; };
+        Mark_After_The_First_Steps(s.Scan->Timing(), [&] { sent_at_mark = sent.load(); });
+        return t;
+    });
     ASSERT_TRUE(s.Scan->Start_Scan(s.Params));
-    QTest::qWait(150);
-    EXPECT_EQ(s.Sim.Log.size(), before);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent_at_mark.load() >= 0; }, 10000));
+    EXPECT_EQ(sent_at_mark.load(), 0);
     s.Scan->Set_Event_Run(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return s.Sim.Log.size() > before; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sent.load() > 0; }, 5000));
     s.Thread->Close_Scan();
 }
 

@@ -29,6 +29,8 @@ Serial_Peer::~Serial_Peer()
         close(Master);
 }
 
+bool Serial_Peer::Line_Settings(termios& settings) const { return tcgetattr(Master, &settings) == 0; }
+
 bool Serial_Peer::Put(const QByteArray& bytes) const
 {
     return write(Master, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <termios.h>
 #include <vector>
 
 class QSocketNotifier;
@@ -23,6 +24,9 @@ public:
     // Bytes onto the line, as a meter would send them.
     bool Put(const QByteArray& bytes) const;
     QString Slave_Path() const { return Slave; }
+    // The line settings the far end has set: the master side reads them
+    // while the port is held open exclusively.
+    bool Line_Settings(termios& settings) const;
 
     Bus_Model Bus;
     std::vector<QByteArray> Requests;

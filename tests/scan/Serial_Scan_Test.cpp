@@ -126,11 +126,10 @@ TEST(Serial_Scan, The_Port_Is_Opened_At_The_Scan_Baud_Rate_8_Data_Bits_1_Stop_Bi
         ASSERT_TRUE(peer.Open());
         Serial_Transport t(peer.Slave_Path(), c.baud, c.parity, Scan_Timing::Compressed());
         ASSERT_EQ(t.Open(), QString()) << c.baud;
-        const int fd = ::open(peer.Slave_Path().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
-        ASSERT_GE(fd, 0);
+        // The port is open exclusively: a second open of it needs
+        // CAP_SYS_ADMIN, the master side does not.
         termios tio{};
-        ASSERT_EQ(tcgetattr(fd, &tio), 0);
-        ::close(fd);
+        ASSERT_TRUE(peer.Line_Settings(tio));
         EXPECT_EQ(cfgetospeed(&tio), c.speed) << c.baud;
         EXPECT_EQ(tio.c_cflag & CSIZE, static_cast<tcflag_t>(CS8)) << c.baud;
         EXPECT_EQ(tio.c_cflag & CSTOPB, 0u) << c.baud;

@@ -1,3 +1,4 @@
+#include "Converter_Bytes.h"
 #include "Scan_Fakes.h"
 #include "scan/Scan_Frames.h"
 #include "scan/Wired_Scan.h"
@@ -41,8 +42,8 @@ TEST(Wired_Scan, Silent_Converter_Gives_Result_2_After_Three_Disable_Tries)
 {
     Stepped_Scan s;
     ASSERT_TRUE(s.Run());
-    const QByteArray disable(Gateway_Text::Disable_Analyzer);
-    EXPECT_EQ(s.Transport.Sent, (std::vector<QByteArray>{Gateway_Text::Enable_Analyzer, disable, disable, disable}));
+    const QByteArray disable(Converter_Bytes::Disable_Analyzer);
+    EXPECT_EQ(s.Transport.Sent, (std::vector<QByteArray>{Converter_Bytes::Enable_Analyzer, disable, disable, disable}));
     EXPECT_EQ(s.Flags.Result.load(), 2);
     EXPECT_EQ(s.Machine->Outcome().Result, 2);
     EXPECT_FALSE(s.Machine->Outcome().Finished_Report);
@@ -60,12 +61,12 @@ namespace {
 void Answering_Converter(Stepped_Scan& s, uint8_t answer_address, QByteArray telegram)
 {
     s.Transport.On_Send = [answer_address, telegram](const QByteArray& d, Fake_Transport& t) {
-        if (d == QByteArray(Gateway_Text::Enable_Analyzer))
-            t.Answer(Gateway_Text::Analyzer_Enabled());
+        if (d == Converter_Bytes::Enable_Analyzer)
+            t.Answer(Converter_Bytes::Analyzer_Enabled);
         else if (d.startsWith("Varnel_S_M:"))
-            t.Answer(Gateway_Text::Done());
-        else if (d == QByteArray(Gateway_Text::Disable_Analyzer))
-            t.Answer(Gateway_Text::Analyzer_Disabled());
+            t.Answer(Converter_Bytes::Done);
+        else if (d == Converter_Bytes::Disable_Analyzer)
+            t.Answer(Converter_Bytes::Analyzer_Disabled);
         else if (d.size() == 5 && static_cast<uint8_t>(d[2]) == answer_address)
             t.Answer(d[1] == '\x40' ? Hex("E5") : telegram);
         else if (d.size() > 5 && static_cast<uint8_t>(d[5]) == answer_address)
@@ -230,7 +231,7 @@ TEST(Wired_Scan, Stop_Ends_The_Secondary_Search_At_The_Next_Level_Without_The_Fi
     ASSERT_TRUE(s.Run());
     ASSERT_EQ(s.Sink.Reports.size(), 1u);  // only the start
     EXPECT_FALSE(s.Machine->Outcome().Finished_Report);
-    EXPECT_EQ(s.Transport.Sent.back(), QByteArray(Gateway_Text::Disable_Analyzer));
+    EXPECT_EQ(s.Transport.Sent.back(), Converter_Bytes::Disable_Analyzer);
 }
 
 TEST(Wired_Scan, Abort_During_A_Pause_Goes_Straight_To_The_Closing_Sequence)
@@ -261,7 +262,7 @@ TEST(Wired_Scan, Select_Answers_Move_The_Search)
         int next;
     } cases[] = {
         {"acknowledgement: read the meter", Hex("E5"), 124},
-        {"NO_SLAVE: next digit", Gateway_Text::No_Slave(), 108},
+        {"NO_SLAVE: next digit", Converter_Bytes::No_Slave, 108},
         {"NO_SLAVE of another length: a collision", QByteArray("NO_SLAVE\x0A"), 110},
         {"garbage: a collision", Hex("C5 E5 F7"), 110},
     };

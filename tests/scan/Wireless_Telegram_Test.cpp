@@ -1,3 +1,4 @@
+#include "Record_Compare.h"
 #include "Wireless_Fixtures.h"
 #include "scan/Wireless_Telegram.h"
 #include "scan/fuzz/Wireless_Fuzz_Body.h"
@@ -6,7 +7,9 @@
 #include <QByteArray>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -247,9 +250,51 @@ TEST(Wireless_Telegram, A_Second_Telegram_Replaces_The_Records)
 
 }  // namespace
 
+namespace {
+
+// A telegram without encryption (CI 7A, configuration 0000) carrying four
+// records: a volume, a voltage, a temperature and an energy.
+const QByteArray Plain_Header = "44 " + Address + "7A 2A 00 00 00 ";
+const QByteArray Plain_Records = QByteArray::fromHex("04 13 39 30 00 00  02 FD 48 FC 08  01 5B FF  0C 06 45 23 01 00");
+
+std::vector<uint8_t> Plain_Datagram(const QByteArray& area, TRadioModule module)
+{
+    return Datagram(Plain_Header + area.toHex(), module);
+}
+
+struct Handled {
+    bool Header = false;
+    TWireless_Outcome Outcome = TWireless_Outcome::Unchanged;
+    TVariable_MBus_List Records;
+};
+
+// A datagram handled as the reception does: its header, then its payload.
+Handled Handle(std::span<const uint8_t> datagram, TRadioModule module, const TAES_Key* key)
+{
+    Handled h;
+    if (!Read_Wireless_Header(datagram, module))
+        return h;
+    h.Header = true;
+    h.Outcome = Decode_Wireless_Payload(datagram, module, key, h.Records, u'.');
+    return h;
+}
+
+::testing::AssertionResult Same_Handling(const Handled& a, const Handled& b)
+{
+    if (a.Header != b.Header || a.Outcome != b.Outcome || a.Records.size() != b.Records.size())
+        return ::testing::AssertionFailure() << "header " << a.Header << " outcome " << int(a.Outcome) << ", "
+                                             << a.Records.size() << " records against header " << b.Header
+                                             << " outcome " << int(b.Outcome) << ", " << b.Records.size();
+    return Starts_With(a.Records, b.Records);
+}
+
+}  // namespace
+
 // The seed telegrams of the fuzz target, damaged at random and cut at every
 // length, each in a heap buffer of its exact size, so that the sanitizers of
-// the CI build see any read past the datagram.
+// the CI build see any read past the datagram. In every build: the datagram
+// read from inside a longer buffer, whose bytes behind it differ, is handled
+// the same, so nothing behind it is read.
 TEST(Wireless_Telegram, Damaged_Telegrams)
 {
     std::mt19937 random(3);
@@ -263,8 +308,51 @@ TEST(Wireless_Telegram, Damaged_Telegrams)
                 for (int k = 0; k < flips; ++k)
                     input[1 + random() % datagram.size()] = uint8_t(random());
                 input.resize(1 + (size_t(round) < datagram.size() ? size_t(round) : random() % (datagram.size() + 1)));
+                const size_t n = input.size() - 1;
+                const TAES_Key* key = round % 2 ? &Key : nullptr;
+                std::vector<uint8_t> zeros(input.begin() + 1, input.end());
+                std::vector<uint8_t> noise = zeros;
+                zeros.resize(n + 64, 0x00);
+                for (int k = 0; k < 64; ++k)
+                    noise.push_back(uint8_t(random()));
+                ASSERT_TRUE(Same_Handling(Handle(std::span(zeros).first(n), module, key),
+                                          Handle(std::span(noise).first(n), module, key)))
+                    << "round " << round;
                 Fuzz_Wireless_One(Exact_Copy(input).get(), input.size());
             }
+        }
+    }
+}
+
+// A plain telegram cut or damaged in its records: the records before the cut
+// or the first damaged byte are those of the whole telegram, and a cut never
+// adds a record.
+TEST(Wireless_Telegram, Damaged_Records_Keep_The_Records_Before_The_Damage)
+{
+    std::mt19937 random(5);
+    for (const TRadioModule module : {rmTelit, rmRadioCrafts}) {
+        SCOPED_TRACE(int(module));
+        const Handled whole = Handle(Plain_Datagram(Plain_Records, module), module, nullptr);
+        ASSERT_EQ(whole.Outcome, TWireless_Outcome::Readable);
+        ASSERT_EQ(Real_Values(whole.Records), (std::vector<std::string>{"12.345", "230", "-1", "12345000"}));
+        for (qsizetype n = 0; n <= Plain_Records.size(); ++n) {
+            const Handled part = Handle(Plain_Datagram(Plain_Records.first(n), module), module, nullptr);
+            ASSERT_EQ(part.Outcome, TWireless_Outcome::Readable) << "cut at " << n;
+            ASSERT_TRUE(Starts_With(whole.Records, part.Records)) << "cut at " << n;
+        }
+        for (int round = 0; round < 1000; ++round) {
+            QByteArray damaged = Plain_Records;
+            qsizetype first = damaged.size();
+            const int changes = 1 + int(random() % 3);
+            for (int k = 0; k < changes; ++k) {
+                const qsizetype at = qsizetype(random() % damaged.size());
+                damaged[at] = char(random());
+                first = std::min(first, at);
+            }
+            const Handled h = Handle(Plain_Datagram(damaged, module), module, nullptr);
+            const Handled before = Handle(Plain_Datagram(Plain_Records.first(first), module), module, nullptr);
+            ASSERT_EQ(h.Outcome, TWireless_Outcome::Readable) << "round " << round;
+            ASSERT_TRUE(Starts_With(h.Records, before.Records)) << "round " << round << ", first change at " << first;
         }
     }
 }

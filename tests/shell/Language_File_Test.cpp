@@ -169,6 +169,29 @@ TEST(Language_File, MissingOrUnreadableFiles)
     EXPECT_EQ(Lang_Texts().size(), 2600);
 }
 
+// A language file has a limit of its own, below the 32 MiB of the XML
+// readers: exactly 8 MiB is read, one byte more is refused unread.
+TEST(Language_File, EightMiBAreReadAndOneByteMoreIsRefused)
+{
+    Temp_Folder dir;
+    Reset_State(0);
+    Load_Default_Texts();
+    const QByteArray entry = "STR12 = Info\r\n";
+    const QByteArray full = entry + QByteArray(Max_Lang_File_Bytes - entry.size(), ' ');  // one blank line
+    ASSERT_EQ(full.size(), qint64(8) * 1024 * 1024);
+
+    const QString at_limit = dir.Write("Full.lng", full);
+    EXPECT_EQ(Read_Lang_File(at_limit), "");
+    EXPECT_EQ(Lang_Text(12), "Info");
+
+    Load_Default_Texts();
+    const QString past = dir.Write("Past.lng", full + " ");
+    const QString message = Read_Lang_File(past);
+    EXPECT_TRUE(message.contains("Past.lng")) << message.toStdString();
+    EXPECT_TRUE(message.contains("more than")) << message.toStdString();
+    EXPECT_EQ(Lang_Text(12), "Information");
+}
+
 // The name comes from Arvento.xml, which anyone may have edited: it must name
 // a file in LANGUAGE, never a path.
 TEST(Language_File, ALanguageNameThatIsAPathLeavesTheEnglishTexts)

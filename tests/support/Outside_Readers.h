@@ -41,21 +41,36 @@ inline Reader_Run Run_Reader(const QString& program, const QStringList& argument
     return r;
 }
 
-// smilint at the level given: no error and no warning of that level or below.
-// The SMIv2 base module comes from the export tests' fixtures: Debian ships
-// smilint without the IETF modules.
-inline ::testing::AssertionResult Smilint_Accepts(const QString& path, int level = 3)
+// What smilint reports on a file at the given level, or why it could not
+// judge (not installed, did not finish). The SMIv2 base module comes from the
+// export tests' fixtures: Debian ships smilint without the IETF modules.
+struct Smilint_Verdict {
+    QString Failure;  // empty when smilint ran
+    int Exit_Code = 0;
+    QByteArray Report;
+};
+
+inline Smilint_Verdict Run_Smilint(const QString& path, int level)
 {
     const QString smilint = QStandardPaths::findExecutable(QStringLiteral("smilint"));
     if (smilint.isEmpty())
-        return ::testing::AssertionFailure() << "smilint is not installed (smitools)";
+        return {QStringLiteral("smilint is not installed (smitools)")};
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("SMIPATH"), QStringLiteral(ARVENTO_TESTS_DIR "/exports/fixtures/mibs"));
     const Reader_Run r = Run_Reader(smilint, {QStringLiteral("-l"), QString::number(level), path}, environment);
     if (!r.Ran)
-        return ::testing::AssertionFailure() << "smilint did not finish";
-    if (r.Exit_Code != 0 || !(r.Out + r.Err).trimmed().isEmpty())
-        return ::testing::AssertionFailure() << (r.Out + r.Err).toStdString();
+        return {QStringLiteral("smilint did not finish")};
+    return {{}, r.Exit_Code, r.Out + r.Err};
+}
+
+// smilint at the level given: no error and no warning of that level or below.
+inline ::testing::AssertionResult Smilint_Accepts(const QString& path, int level = 3)
+{
+    const Smilint_Verdict v = Run_Smilint(path, level);
+    if (!v.Failure.isEmpty())
+        return ::testing::AssertionFailure() << v.Failure.toStdString();
+    if (v.Exit_Code != 0 || !v.Report.trimmed().isEmpty())
+        return ::testing::AssertionFailure() << v.Report.toStdString();
     return ::testing::AssertionSuccess();
 }
 

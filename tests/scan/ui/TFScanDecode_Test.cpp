@@ -2,6 +2,7 @@
 #include "compiler/mbus/MBus_Network_Areas.h"
 #include "mbus/MBus_Network.h"
 #include "scan/Add_Wired_Answer.h"
+#include "scan/Converter_Bytes.h"
 #include "scan/Scan_Fakes.h"
 #include "scan/Scan_Frames.h"
 #include "scan/Scan_Reports.h"
@@ -283,14 +284,18 @@ TEST(TFScanDecode, ClosingDuringAScanDoesNotWaitForTheClosingSequence)
     timing.Gateway_Ms = 1500;  // each unanswered disable command holds the closing this long
     s.D->Use_Scan_Thread(std::make_unique<Scan_Thread>(timing));
     TMBusScanDecode* scan = s.D->Thread().Worker();
+    std::atomic<int> sends{0};
+    std::atomic<int> sends_at_mark{-1};
     scan->Set_Transport_Factory([&](const Wired_Scan_Params&) {
         auto t = std::make_unique<Fake_Transport>();
+        Mark_After_The_First_Steps(timing, [&] { sends_at_mark = sends.load(); });
         t->On_Send = [&](const QByteArray& bytes, Fake_Transport& to) {
-            if (bytes == Gateway_Text::Enable_Analyzer)
-                to.Answer(Gateway_Text::Analyzer_Enabled());
+            ++sends;
+            if (bytes == Converter_Bytes::Enable_Analyzer)
+                to.Answer(Converter_Bytes::Analyzer_Enabled);
             else if (bytes.startsWith("Varnel_S_M:"))
-                to.Answer(Gateway_Text::Done());
-            else if (bytes == Gateway_Text::Disable_Analyzer)
+                to.Answer(Converter_Bytes::Done);
+            else if (bytes == Converter_Bytes::Disable_Analyzer)
                 ++disables;
             else
                 ++requests;
@@ -307,8 +312,11 @@ TEST(TFScanDecode, ClosingDuringAScanDoesNotWaitForTheClosingSequence)
 
     // Parked: a scan started now sends nothing until the dialog shows again.
     const int before = requests.load();
+    const int sent_before = sends.load();
+    sends_at_mark = -1;
     ASSERT_TRUE(scan->Start_Scan({}));
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sends_at_mark.load() >= 0; }, 10000));
+    EXPECT_EQ(sends_at_mark.load(), sent_before);
     EXPECT_EQ(requests.load(), before);
     EXPECT_EQ(disables.load(), 3);
     s.D->show();
