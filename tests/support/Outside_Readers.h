@@ -52,15 +52,22 @@ struct Smilint_Verdict {
 
 inline Smilint_Verdict Run_Smilint(const QString& path, int level)
 {
+    Smilint_Verdict v;
     const QString smilint = QStandardPaths::findExecutable(QStringLiteral("smilint"));
-    if (smilint.isEmpty())
-        return {QStringLiteral("smilint is not installed (smitools)")};
+    if (smilint.isEmpty()) {
+        v.Failure = QStringLiteral("smilint is not installed (smitools)");
+        return v;
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("SMIPATH"), QStringLiteral(ARVENTO_TESTS_DIR "/exports/fixtures/mibs"));
     const Reader_Run r = Run_Reader(smilint, {QStringLiteral("-l"), QString::number(level), path}, environment);
-    if (!r.Ran)
-        return {QStringLiteral("smilint did not finish")};
-    return {{}, r.Exit_Code, r.Out + r.Err};
+    if (!r.Ran) {
+        v.Failure = QStringLiteral("smilint did not finish");
+        return v;
+    }
+    v.Exit_Code = r.Exit_Code;
+    v.Report = r.Out + r.Err;
+    return v;
 }
 
 // smilint at the level given: no error and no warning of that level or below.
