@@ -139,10 +139,14 @@ struct CANopen_Project {
         Write(Value.File(Project_File::ParGen),
               QStringLiteral("<Par_Gen><BACnet_Type>0</BACnet_Type><BACnet_EN_BBMD>1</BACnet_EN_BBMD></Par_Gen>"));
         Write(Value.File(Project_File::BACnet_SetAccess), Object_Table_Text());
-        const QString server = QStringLiteral("<row Index=\"0x2000\" SubIndex=\"%1\" NByte=\"4\" Address_B1=\"0\" "
-                                              "Address_B2=\"1\" Address_B3=\"2\" Address_B4=\"3\" Mnemonic=\"s\"/>");
-        Write(Value.File(Project_File::SDO_Server_CANopen),
-              Sections("SDO_Read", Repeated(server, 500), "SDO_Write", Repeated(server, 500)));
+        // Each entry its own Index and SubIndex, as the editor has them.
+        QString server;
+        for (int i = 0; i < 500; ++i)
+            server += QStringLiteral("<row Index=\"0x%1\" SubIndex=\"%2\" NByte=\"4\" Address_B1=\"0\" "
+                                     "Address_B2=\"1\" Address_B3=\"2\" Address_B4=\"3\" Mnemonic=\"s\"/>")
+                          .arg(0x2000 + i / 256, 0, 16)
+                          .arg(i % 256);
+        Write(Value.File(Project_File::SDO_Server_CANopen), Sections("SDO_Read", server, "SDO_Write", server));
         const QString client = QStringLiteral("<row Device_ID=\"2\" Index=\"0x2000\" SubIndex=\"%1\" NByte=\"4\" "
                                               "Poll_Time=\"100\" On_Change=\"Y\" Address_B1=\"0\" Address_B2=\"1\" "
                                               "Address_B3=\"2\" Address_B4=\"3\" Mnemonic=\"c\"/>");

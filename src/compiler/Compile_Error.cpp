@@ -1,5 +1,7 @@
 #include "compiler/Compile_Error.h"
 
+#include "formats/Device_Text.h"
+
 #include <QFileInfo>
 
 Compile_Error Cell_Compile_Error(const Formats::Cell_Error& cell)
@@ -53,12 +55,8 @@ Compile_Error Unholdable_Text_Error(const QString& file, const QString& section,
     const QString where =
         row > 0 ? QStringLiteral("%1: section %2, row %3: attribute %4").arg(file, section).arg(row).arg(attribute)
                 : QStringLiteral("%1: key %2").arg(file, attribute);
-    e.Message = QStringLiteral("The project cannot be compiled.\n%1 holds the character U+%2 (place %3 of \"%4\"), "
-                               "which the device's 8-bit text cannot hold.")
-                    .arg(where)
-                    .arg(uint(text[at].unicode()), 4, 16, QLatin1Char('0'))
-                    .arg(at + 1)
-                    .arg(text);
+    e.Message =
+        QStringLiteral("The project cannot be compiled.\n%1 %2").arg(where, Formats::Unholdable_Char_Text(text, at));
     return e;
 }
 

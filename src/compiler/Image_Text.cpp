@@ -1,12 +1,6 @@
 #include "compiler/Image_Text.h"
 
-qsizetype Unholdable_Char(QStringView text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (text[i].unicode() > 0xFF || text[i].unicode() == 0)
-            return i;
-    return -1;
-}
+#include <algorithm>
 
 QByteArray Image_Text(QStringView text, qsizetype max_chars)
 {

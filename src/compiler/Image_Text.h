@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/Device_Text.h"
+
 #include <QByteArray>
 #include <QStringView>
 
@@ -8,8 +10,5 @@
 // keeps all); no terminator is added.
 QByteArray Image_Text(QStringView text, qsizetype max_chars = -1);
 
-// The place of the first character an 8-bit text field cannot hold (a code
-// unit above U+00FF, either half of a surrogate pair among them), or -1 when
-// it holds them all. Such a character would come out as another one, or as
-// the 0 that ends the text.
-qsizetype Unholdable_Char(QStringView text);
+// The place of the first character an 8-bit text field cannot hold, or -1.
+using Formats::Unholdable_Char;

@@ -164,6 +164,15 @@ int Controllo_Dati(const Device_Panel& p)
     return 0;
 }
 
+std::optional<QString> Device_ID_Used(const QList<TDevice_BR>& devices, const Device_Panel& p, int skip)
+{
+    const int id = Parse_Int_Or(p.ID_MBus, -1);
+    for (qsizetype i = 0; i < devices.size(); ++i)
+        if (i != skip && Parse_Int_Or(devices[i].ID_MBus, -2) == id)
+            return Lang_Text(340) + p.ID_MBus.trimmed();  // "Error!! ID Node is already used "
+    return std::nullopt;
+}
+
 TDevice_BR Add_Device(const Device_Panel& p, const QString& template_dir)
 {
     TDevice_BR d;

@@ -108,6 +108,10 @@ struct Device_Panel {
 // secondary or primary address, 1218 MSB, 1219 SST, 1220 third field), 0 when
 // all pass.
 int Controllo_Dati(const Device_Panel& p);
+// The M-Bus network's rule: no two devices share an M-Bus ID, whatever kind
+// of address each is. The error naming the panel's ID when a device of the
+// list other than the one at skip (-1: none) already has it.
+std::optional<QString> Device_ID_Used(const QList<TDevice_BR>& devices, const Device_Panel& p, int skip);
 
 // A new device from the panel, its variables from its template when that is
 // found (none otherwise).

@@ -15,6 +15,8 @@ QString Cell_Error::Message() const
         return where + QStringLiteral(" is missing");
     case Not_A_Number:
         return where + QStringLiteral(" is not a number (\"%1\")").arg(Text);
+    case Out_Of_Range:
+        return where + QStringLiteral(" is %1, but the device's field holds %2 to %3").arg(Text).arg(Low).arg(High);
     case Not_Described:
         break;
     }
@@ -92,6 +94,38 @@ std::optional<int> Row_Reader::Int(const QString& name)
     if (!v)
         Fail(Cell_Error::Not_A_Number, name, *text);
     return v;
+}
+
+std::optional<int> Row_Reader::Int_In(const QString& name, int low, int high)
+{
+    const std::optional<int> v = Int(name);
+    if (v && (*v < low || *v > high)) {
+        Refuse_Out_Of_Range(name, *v, low, high);
+        return std::nullopt;
+    }
+    return v;
+}
+
+int Row_Reader::Int_Or_In(const QString& name, int fallback, int low, int high)
+{
+    const std::optional<QString> text = Cell(name);
+    const std::optional<int> v = text ? Parse_Int(*text) : std::nullopt;
+    if (!v)
+        return fallback;
+    if (*v < low || *v > high) {
+        Refuse_Out_Of_Range(name, *v, low, high);
+        return fallback;
+    }
+    return *v;
+}
+
+void Row_Reader::Refuse_Out_Of_Range(const QString& name, long long value, long long low, long long high)
+{
+    if (First_Error)
+        return;
+    Fail(Cell_Error::Out_Of_Range, name, QString::number(value));
+    First_Error->Low = low;
+    First_Error->High = high;
 }
 
 std::optional<int> Row_Reader::Int_Or_Blank(const QString& name, bool blank_allowed)

@@ -15,6 +15,7 @@ struct Cell_Error {
         Missing,  // a required attribute is not there
         Not_A_Number,  // a required number does not convert (Text holds it)
         Not_Described,  // the reader asked for a name the file's description does not hold
+        Out_Of_Range,  // a number its device field cannot hold (Text holds it; Low, High the field's range)
     };
     Kind What = Missing;
     QString File;
@@ -22,6 +23,8 @@ struct Cell_Error {
     int Row = 0;
     QString Attribute;
     QString Text;
+    long long Low = 0;
+    long long High = 0;
 
     // "<file>: section <section>, row <row>: attribute <name> is missing" and so on.
     QString Message() const;
@@ -51,12 +54,20 @@ public:
     std::optional<int> Int(const QString& name);
     // As Int, but where blank_allowed a cell that is there and blank reads as 0.
     std::optional<int> Int_Or_Blank(const QString& name, bool blank_allowed);
+    // As Int, but a number outside low..high, which the device's field cannot
+    // hold, fails too.
+    std::optional<int> Int_In(const QString& name, int low, int high);
 
     // Optional cells: nothing, or the fallback, when the attribute is missing
     // (an empty attribute is there); the fallback too for a text that is no number.
     std::optional<QString> Cell(const QString& name);
     QString Text_Or(const QString& name, const QString& fallback);
     int Int_Or(const QString& name, int fallback);
+    // As Int_Or, but a number outside low..high fails (and gives the fallback).
+    int Int_Or_In(const QString& name, int fallback, int low, int high);
+    // A number already read (value, from the cell's text) that its device
+    // field cannot hold: fails as Int_In does.
+    void Refuse_Out_Of_Range(const QString& name, long long value, long long low, long long high);
 
     bool Failed() const { return bool(First_Error); }
     const std::optional<Cell_Error>& Error() const { return First_Error; }

@@ -1,6 +1,7 @@
 #include "tables/BACnet_Access.h"
 
 #include "formats/BACnet_Access.h"
+#include "formats/Device_Text.h"
 #include "formats/ParGen.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
@@ -55,7 +56,7 @@ QList<Column_Def> Columns(bool with_swap, int first_header)
     c.append(Col(A::Length, h++));
     if (with_swap)
         c.append(Col(A::Swap, -1, A::Swap).As(Column_Kind::Check).Default("N"));  // headed by its name
-    c.append(Col(A::Mnemonic, h++));
+    c.append(Col(A::Mnemonic, h++).Device_Text());
     return c;
 }
 
@@ -344,11 +345,19 @@ std::optional<BACnet_Access::Length_Range> BACnet_Access::Length_Rule(const QStr
 
 std::optional<QString> BACnet_Access::Cross_Column_Rules(int table, int r, int col) const
 {
-    if (col != Length)
-        return std::nullopt;
     const bool write = table == 1;
     const Table_Model& t = write ? Write : Read;
     const Texts_Of& tx = Texts_For(Kind, write);
+    if (col == Mnemonic_Column()) {
+        // The device serves the name: an object without one cannot be told apart.
+        if (t.Cell(r, col).trimmed().isEmpty())
+            return Row_Message(tx.Prefix, r,
+                               write ? QStringLiteral("!! [BACnet in Write] Mnemonic must not be empty")
+                                     : QStringLiteral("!! [BACnet in Read] Mnemonic must not be empty"));
+        return std::nullopt;
+    }
+    if (col != Length)
+        return std::nullopt;
     const QString type = t.Cell(r, Data_Type);
     if (write && Kind == Modbus_Master) {
         const int required = CheckLengthData(type);
@@ -386,6 +395,25 @@ qint64 BACnet_Access::Image_Bytes(int table, int r) const
     if (type == "Bit String Value" && Length_Rule(type, write))
         return (length + 7) / 8;
     return length;
+}
+
+QString BACnet_Access::Notice() const
+{
+    QStringList names;
+    QList<std::pair<int, int>> places;  // table, row
+    for (int table = 0; table < 2; ++table) {
+        if (!Table_Shown(table))
+            continue;
+        const Table_Model& t = table == 1 ? Write : Read;
+        for (int r : t.Table_Rows()) {
+            names.append(t.Cell(r, Mnemonic_Column()));
+            places.append({table, r});
+        }
+    }
+    return Formats::Shared_Names_Notice(names, Formats::Object_Name_Chars(Desc_Lenght), [&](qsizetype i) {
+        const auto [table, row] = places[i];
+        return (table == 1 ? QStringLiteral("Write row %1") : QStringLiteral("Read row %1")).arg(row);
+    });
 }
 
 std::optional<QString> BACnet_Access::Budget_Rules() const

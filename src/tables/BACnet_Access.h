@@ -36,6 +36,10 @@ public:
     int Max_Rows() const { return Formats::BACnet_Access::Max_Rows(Desc_Lenght); }
     bool Swap_Shown() const;
     bool Write_Length_Editable() const;
+    int Mnemonic_Column() const { return Kind == Modbus_Master ? Mnemonic_Master : Mnemonic_Other; }
+    // The rows whose object names would be one on the device, which keeps
+    // their first 16 (or 32) characters.
+    QString Notice() const override;
 
 private:
     Variant Kind;

@@ -73,6 +73,20 @@ QString DeviceNet_Net::Version() const { return QStringLiteral("1.000"); }
 
 const QString& DeviceNet_Net::File() const { return Editor_Project().File(Project_File::DNETM_Net); }
 
+std::optional<QString> DeviceNet_Net::Cross_Column_Rules(int, int r, int col) const
+{
+    if (col != ID)
+        return std::nullopt;
+    const int id = Cell_Int(Rows, r, ID, -1);
+    for (int other : Rows.Table_Rows()) {
+        if (other >= r)
+            break;
+        if (Cell_Int(Rows, other, ID, -2) == id)
+            return Row_Message(826, r, QStringLiteral("!! ID %1 is already used by row %2").arg(id).arg(other));
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> DeviceNet_Net::Budget_Rules() const
 {
     qint64 in = 0, out = 0;

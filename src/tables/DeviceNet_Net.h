@@ -22,4 +22,6 @@ public:
 private:
     const QString& File() const override;
     std::optional<QString> Budget_Rules() const override;
+    // No two slaves of the network share a MAC ID.
+    std::optional<QString> Cross_Column_Rules(int table, int row, int col) const override;
 };

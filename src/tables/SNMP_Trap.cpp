@@ -78,7 +78,12 @@ QList<Column_Def> Read_Columns()
     const auto fixed = Column_Kind::Fixed_List;
     return {
         Enable_Column(2017, 2039),
-        Col(S::Community_Name, 2018).As(Column_Kind::Edit_List).Items(communities).Max(S::Max_Name_Length).Hint(2040),
+        Col(S::Community_Name, 2018)
+            .As(Column_Kind::Edit_List)
+            .Items(communities)
+            .Max(S::Max_Name_Length)
+            .Hint(2040)
+            .Device_Text(),
         Col(S::Type, 2019).As(fixed).Items(types).Hint(2041).Not_Empty(2061),
         Col(S::On_Change, 2020).As(check).Default("N").Hint(2042),
         Col(S::On_Command, 2021).As(check).Default("N").Hint(2043),
@@ -87,7 +92,7 @@ QList<Column_Def> Read_Columns()
         Col(S::Position, 2024).As(fixed).Hint(2046).Not_Empty(2063),
         Col(S::Bit, 2025).As(fixed).Items(bits).Hint(2047).Not_Empty(2064),
         Col(S::NumBits, 2026).Hint(2048),
-        Col(S::Description, 2027).Max(S::Max_Name_Length).Hint(2049),
+        Col(S::Description, 2027).Max(S::Max_Name_Length).Hint(2049).Device_Text(),
         Col(S::IP_Address, 2028).Hint(2050).Valid_IP(2068),
         Col(S::Conversion, 2081).As(fixed).Items(conversions).Default("None").Hint(2083).Not_Empty(2085),
         Col(S::Mnemonic, 2029).Hint(2051),
@@ -100,12 +105,17 @@ QList<Column_Def> Write_Columns()
     const auto fixed = Column_Kind::Fixed_List;
     return {
         Enable_Column(2031, 2052),
-        Col(S::Community_Name, 2032).As(Column_Kind::Edit_List).Items(communities).Max(S::Max_Name_Length).Hint(2053),
+        Col(S::Community_Name, 2032)
+            .As(Column_Kind::Edit_List)
+            .Items(communities)
+            .Max(S::Max_Name_Length)
+            .Hint(2053)
+            .Device_Text(),
         Col(S::Type, 2033).As(fixed).Items(types).Hint(2054).Not_Empty(2069),
         Col(S::Position, 2034).As(fixed).Hint(2055).Not_Empty(2070),
         Col(S::Bit, 2035).As(fixed).Items(bits).Hint(2056).Not_Empty(2071),
         Col(S::NumBits, 2036).Hint(2057),
-        Col(S::Description, 2037).Max(S::Max_Name_Length).Hint(2058),
+        Col(S::Description, 2037).Max(S::Max_Name_Length).Hint(2058).Device_Text(),
         Col(S::Conversion, 2082).As(fixed).Items(conversions).Default("None").Hint(2084).Not_Empty(2086),
         Col(S::Mnemonic, 2038).Hint(2059),
     };

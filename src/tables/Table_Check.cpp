@@ -1,5 +1,6 @@
 #include "tables/Table_Editor.h"
 
+#include "formats/Device_Text.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
 
@@ -10,6 +11,11 @@ std::optional<QString> Check_Cell(const Column_Def& def, const QString& cell, in
 {
     if (def.Not_Empty_Text >= 0 && cell.trimmed().isEmpty())
         return Row_Message(prefix, row, def.Not_Empty_Text);
+    if (def.Eight_Bit)
+        if (const qsizetype at = Formats::Unholdable_Char(cell); at >= 0)
+            return Row_Message(
+                prefix, row,
+                QStringLiteral(": %1 %2").arg(def.Attribute, Formats::Unholdable_Char_Text(cell, at, !def.Masked)));
     if (def.IP_Text >= 0 && Check_IP_Address(cell))
         return Row_Message(prefix, row, def.IP_Text);
     if (const std::optional<Int_Range>& r = def.Range) {

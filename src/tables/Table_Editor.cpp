@@ -76,8 +76,10 @@ Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agree
     QString error;
     if (!editor.Save(&error))
         return Outcome::Error(error);
-    return Outcome::Done();
+    return Outcome::Done_Telling(editor.Notice());
 }
+
+QString Table_Editor::Notice() const { return {}; }
 
 QString Row_Message(int prefix_text, int row, int rule_text, std::optional<int> limit)
 {

@@ -104,6 +104,11 @@ protected:
     // Rules over the whole dialog, checked after every table's rows (none as a rule).
     virtual std::optional<QString> Budget_Rules() const;
 
+public:
+    // What the user is told once the file is saved, though no rule stops the
+    // saving (empty as a rule).
+    virtual QString Notice() const;
+
 private:
     QString Root;
     Project Proj;
@@ -151,7 +156,7 @@ Table_Load Open_Table_Editor(Table_Editor& editor);
 // The OK button: checks every rule (the first failure is the error and nothing
 // is saved); when the file was not read whole, asks text 21 before replacing
 // it unless the user agreed already; saves (a failure is the error). Done when
-// the file was written and the dialog may close.
+// the file was written and the dialog may close, telling the editor's Notice.
 Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agreed);
 
 // A rule message: the row prefix text, the row number, the rule's text and an

@@ -54,6 +54,8 @@ struct Column_Def {
     bool Switch_Trimmed = false;
     // The grid shows the cell's text masked; it is edited and stored in clear.
     bool Masked = false;
+    // The device keeps the text in 8 bits: a character above U+00FF is refused.
+    bool Eight_Bit = false;
 
     // Chained setters, so a table's columns read as one list.
     Column_Def& As(Column_Kind kind)
@@ -130,6 +132,11 @@ struct Column_Def {
     Column_Def& Shown_Masked()
     {
         Masked = true;
+        return *this;
+    }
+    Column_Def& Device_Text()
+    {
+        Eight_Bit = true;
         return *this;
     }
 };

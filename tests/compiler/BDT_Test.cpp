@@ -16,6 +16,18 @@ TEST(BDT, EntriesFromTheFile)
     EXPECT_EQ(Byte_Diff(image.Bytes(), Hex_Image("bdt/bdt_section.hex", BDT_Section_Size)), "");
 }
 
+TEST(BDT, APortPastSixteenBitsIsRefused)
+{
+    Test_Project p(PT_BACnet_Modbus_Master);
+    p.Write("BACnet_BDT.xml", R"(<BACnet_BDT><row Enable="Y" IP_Address="10.0.0.1" Port="65535"/>)"
+                              R"(<row Enable="N" IP_Address="10.0.0.2" Port="70000"/></BACnet_BDT>)");
+    BDT_Table t;
+    const Compile_Status s = Read_BDT(p.Value, t);
+    ASSERT_TRUE(s);
+    for (const char* part : {"BACnet_BDT.xml", "row 2", "Port", "70000", "0 to 65535"})
+        EXPECT_TRUE(s->Message.contains(part)) << part << " in " << s->Message.toStdString();
+}
+
 TEST(BDT, MissingFileAndTooManyRows)
 {
     Test_Project p(PT_BACnet_Modbus_Master);

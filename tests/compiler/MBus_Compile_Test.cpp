@@ -176,3 +176,23 @@ TEST(MBus_Compile, ObjectTypesLongNamesAndTheTableLimit)
     ASSERT_TRUE(over);
     EXPECT_TRUE(over->Message.contains("1024")) << over->Message.toStdString();
 }
+
+// Values the scan named alike past the device's 16 characters are compiled
+// as they are and named among the warnings.
+TEST(MBus_Compile, ValuesWhoseNamesBecomeOneOnTheDeviceAreWarnedAbout)
+{
+    Test_Project p(PT_wMBus_BACnet_Slave);
+    p.Write("M_Bus.xml", R"(<M-Bus_Network><Nodo Descrizione="W" MBus_Type="0" wMBus_Add="1">)"
+                         R"(<Variabile Enable="1" Desc="Volume_Flow_Hourly_1" Type="0" Fun_Field="0" Dim="2"/>)"
+                         R"(<Variabile Enable="1" Desc="Energy" Type="0" Fun_Field="0" Dim="2"/>)"
+                         R"(<Variabile Enable="1" Desc="Volume_Flow_Hourly_2" Type="0" Fun_Field="0" Dim="2"/>)"
+                         R"(</Nodo></M-Bus_Network>)");
+    std::vector<Compile_Warning> warnings;
+    ASSERT_EQ(Compile_And_Save(p.Value, &warnings), "");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].Message, p.Folder.Path("M_Bus.xml") +
+                                       ": BACnet object names must differ within a device, which keeps the first 16 "
+                                       "characters of each. These rows would share a name on the device:\n"
+                                       "node 1 value 1, node 1 value 3: \"Volume_Flow_Hour\"");
+    EXPECT_NE(p.Bank("bank1.bin").indexOf("Volume_Flow_Hour"), -1);
+}

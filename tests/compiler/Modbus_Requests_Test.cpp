@@ -80,7 +80,8 @@ TEST(Modbus_Requests, FunctionsAndByteCounts)
         {false, "HOLDING REGISTER", 10, "", 3, 20},
         {false, "Coil Status", 10, "", 1, 2},
         {false, "Input Status", 9, "", 2, 2},
-        {false, "input register", 200, "", 4, 144},  // 400 kept to 8 bits
+        {false, "input register", 125, "", 4, 250},
+        {false, "Coil Status", 2000, "", 1, 250},
         {false, "Register", 2, "", 0, 4},  // unknown: function 0, the record stays
         {true, "Holding Register", 1, "", 6, 0},
         {true, "Holding Register", 1, "Force_F16=\"y\"", 16, 0},

@@ -4,6 +4,7 @@
 #include "compiler/Bank_Param_Block_K64.h"
 #include "compiler/bacnet/Bank_Object_Table.h"
 #include "shell/Product_Types.h"
+#include "update/Update_Device.h"
 
 #include <gtest/gtest.h>
 
@@ -222,4 +223,49 @@ TEST(Object_Table, OneSectionOnly)
     ASSERT_FALSE(Read_BACnet_Access_Table(p.Value, Object_Sections::Write_Only, rows));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].Row_Number, 1);  // no read rows taken
+}
+
+// Names the device cuts to the same text are compiled as they are, and
+// Update Device lists their rows among its warnings.
+TEST(Object_Table, NamesThatBecomeOneOnTheDeviceAreWarnedAbout)
+{
+    const QString objects =
+        R"(<R><BACnet_in_Read><row Data_Type="Analog Input" Eng_Unit="62" Position="0" Length="4" Mnemonic="%1"/>)"
+        R"(<row Data_Type="Analog Input" Eng_Unit="62" Position="4" Length="4" Mnemonic="%2"/></BACnet_in_Read>)"
+        R"(<BACnet_in_Write><row Data_Type="Analog Out" Eng_Unit="62" Position="0" Length="4" Mnemonic="%3"/>)"
+        R"(</BACnet_in_Write></R>)";
+    const struct {
+        int Product;
+        bool Long_Names;
+        QStringList Names;
+        QString Rows;  // empty: no warning
+    } cases[] = {
+        {PT_BACnet_Modbus_Master,
+         false,
+         {"Chiller_Supply_Temp_1", "x", "Chiller_Supply_Temp_2"},
+         "BACnet_in_Read row 1, BACnet_in_Write row 1: \"Chiller_Supply_T\""},
+        {PT_BACnet_Modbus_Master, true, {"Chiller_Supply_Temp_1", "x", "Chiller_Supply_Temp_2"}, ""},
+        {PT_BACnet_CAN, false, {"Pump", "Pump", ""}, "BACnet_in_Read row 1, BACnet_in_Read row 2: \"Pump\""},
+        {PT_BACnet_KNX, false, {"a", "", ""}, ""},
+        {PT_BACnet_SNMP, false, {"Same", "b", "Same"}, "BACnet_in_Read row 1, BACnet_in_Write row 1: \"Same\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Product);
+        Test_Project p(c.Product);
+        p.Write(Project_File_Name(Project_File::BACnet_SetAccess, c.Product),
+                objects.arg(c.Names[0], c.Names[1], c.Names[2]).toUtf8());
+        p.Write("ParGen.xml", c.Long_Names ? "<P><BACnet_Desc_Chars_Limit>1</BACnet_Desc_Chars_Limit></P>" : "<P/>");
+        const Update_Outcome u = Update_Device(p.Value);
+        ASSERT_TRUE(u) << u.Error.toStdString();
+        const QStringList warnings = u.Plan->Warnings.filter("share a name");
+        if (c.Rows.isEmpty()) {
+            EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1) << u.Plan->Warnings.join('\n').toStdString();
+        EXPECT_EQ(warnings[0], p.Value.File(Project_File::BACnet_SetAccess) +
+                                   ": BACnet object names must differ within a device, which keeps the first 16 "
+                                   "characters of each. These rows would share a name on the device:\n" +
+                                   c.Rows);
+    }
 }

@@ -36,7 +36,7 @@ TEST_F(BACnet_Access_Test, Rows_Are_Written_In_Column_Order_As_Typed_Up_To_The_F
     Open_Table_Editor(e);
     Fill(e.Read, 1, {"Analog Input", "62", "0", "", "4", "Y", " Temp & <1> "});
     Fill(e.Read, 3, {"Analog Input", "62", "4", "", "4", "N", "never saved"});
-    Fill(e.Write, 1, {"Binary Out", "95", "0", "3", "1", "", ""});
+    Fill(e.Write, 1, {"Binary Out", "95", "0", "3", "1", "", "Fan"});
     ASSERT_TRUE(Confirm_Table_Editor(e, true, false).Ok());
     const QString text = QString::fromUtf8(Dir.Read("BACnet_SetAccess.xml"));
     EXPECT_TRUE(text.contains(
@@ -51,7 +51,7 @@ TEST_F(BACnet_Access_Test, Rows_Are_Written_In_Column_Order_As_Typed_Up_To_The_F
     ASSERT_TRUE(Open_Table_Editor(again).Complete);
     EXPECT_EQ(Row_Of(again.Read, 1), Row_Of(e.Read, 1));
     EXPECT_EQ(again.Read.Rows_In_Use(), 1);
-    EXPECT_EQ(Row_Of(again.Write, 1), (QStringList{"Binary Out", "95", "0", "3", "1", "", ""}));
+    EXPECT_EQ(Row_Of(again.Write, 1), (QStringList{"Binary Out", "95", "0", "3", "1", "", "Fan"}));
 }
 
 TEST_F(BACnet_Access_Test, Rules_At_Their_Boundaries)
@@ -141,7 +141,9 @@ TEST_F(BACnet_Access_Test, Rules_At_Their_Boundaries)
         BACnet_Access e(BACnet_Access::Variant_For(c.Type));
         e.Use_Project(State());
         Open_Table_Editor(e);
-        Fill(c.Table == 0 ? e.Read : e.Write, 1, c.Cells);
+        Table_Model& t = c.Table == 0 ? e.Read : e.Write;
+        Fill(t, 1, c.Cells);
+        t.Set_Cell(1, e.Mnemonic_Column(), "Object");  // the rules of the name are checked apart
         const std::optional<QString> failure = e.Check();
         const int prefix = c.Type == 0 ? 373 : 464;
         if (c.Text == 0)
@@ -166,7 +168,7 @@ TEST_F(BACnet_Access_Test, Exact_Message_Of_A_Read_Analog_Input_At_The_End_Of_Th
     // A write row is numbered in its own table, not after the read rows.
     e.Read.Set_Cell(2, BACnet_Access::Length, "1");
     for (int r = 1; r <= 7; ++r)
-        Fill(e.Write, r, {"Analog Out", "95", "0", "", "4", ""});
+        Fill(e.Write, r, {"Analog Out", "95", "0", "", "4", "Out"});
     e.Write.Set_Cell(7, BACnet_Access::Length, "2");
     EXPECT_EQ(e.Check().value_or(""),
               "Error row 7!! [BACnet in Write] Length value not valid for this BACnet object. It Must be equal to 4");
@@ -178,9 +180,9 @@ TEST_F(BACnet_Access_Test, Row_Budget_Over_Both_Tables)
     e.Use_Project(State());
     Open_Table_Editor(e);
     for (int r = 1; r <= 1200; ++r)
-        Fill(e.Read, r, {"Analog Value", "95", "0", "", "4", ""});
+        Fill(e.Read, r, {"Analog Value", "95", "0", "", "4", "In"});
     for (int r = 1; r <= 900; ++r)
-        Fill(e.Write, r, {"Analog Value", "95", "0", "", "4", ""});
+        Fill(e.Write, r, {"Analog Value", "95", "0", "", "4", "Out"});
     EXPECT_EQ(e.Check().value_or(""), "Error!! Too many Requests. Max requests 2000");
 }
 
@@ -194,8 +196,8 @@ TEST_F(BACnet_Access_Test, Capacities_And_Lists_Per_Model)
     EXPECT_EQ(e.Read.Row_Count(), 1000);
     EXPECT_EQ(e.Write.Row_Count(), 1000);
     for (int r = 1; r <= 600; ++r) {
-        Fill(e.Read, r, {"Analog Value", "95", "0", "", "4", ""});
-        Fill(e.Write, r, {"Analog Value", "95", "0", "", "4", ""});
+        Fill(e.Read, r, {"Analog Value", "95", "0", "", "4", "In"});
+        Fill(e.Write, r, {"Analog Value", "95", "0", "", "4", "Out"});
     }
     EXPECT_EQ(e.Check().value_or(""), "Error!! Too many Requests. Max requests 1000");
 
@@ -323,4 +325,79 @@ TEST_F(BACnet_Access_Test, Missing_Swap_Reads_As_N_And_A_Longer_File_Asks_Before
     EXPECT_EQ(Dir.Read("BACnet_SetAccess.xml").count("<row"), 1001);
     EXPECT_TRUE(Confirm_Table_Editor(e, false, true).Ok());
     EXPECT_EQ(Dir.Read("BACnet_SetAccess.xml").count("<row"), 1000);
+}
+
+TEST_F(BACnet_Access_Test, Object_Names_Must_Be_There_And_Fit_The_Devices_8_Bit_Text)
+{
+    const struct {
+        int Type;
+        int Table;
+        QString Name;
+        QString Message;  // empty: passes
+    } cases[] = {
+        {0, 0, QString::fromUtf8("Pumpe Kühlung"), ""},
+        {0, 0, "", "Error row 1!! [BACnet in Read] Mnemonic must not be empty"},
+        {9, 1, "  ", "Error row 1!! [BACnet in Write] Mnemonic must not be empty"},
+        {9, 0, QString::fromUtf8("Łódź 1"),
+         QString::fromUtf8("Error row 1: Mnemonic holds the character U+0141 (place 1 of \"Łódź 1\"), which the "
+                           "device's 8-bit text cannot hold.")},
+        {0, 1, QString::fromUtf8("Hall \xF0\x9F\x98\x80"),
+         QString::fromUtf8("Error row 1: Mnemonic holds the character U+d83d (place 6 of \"Hall \xF0\x9F\x98\x80\"), "
+                           "which the device's 8-bit text cannot hold.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+        Use(c.Type);
+        BACnet_Access e(BACnet_Access::Variant_For(c.Type));
+        e.Use_Project(State());
+        Open_Table_Editor(e);
+        Table_Model& t = c.Table == 0 ? e.Read : e.Write;
+        Fill(t, 1, {c.Table == 0 ? "Analog Input" : "Analog Out", "95", "0", "", "4"});
+        t.Set_Cell(1, e.Mnemonic_Column(), c.Name);
+        EXPECT_EQ(e.Check().value_or(""), c.Message);
+    }
+}
+
+TEST_F(BACnet_Access_Test, OK_Tells_Which_Rows_Would_Share_A_Name_On_The_Device_And_Saves_Them)
+{
+    const QString long_1 = "Chiller_Supply_Temp_1", long_2 = "Chiller_Supply_Temp_2";
+    const struct {
+        int Type;
+        bool Long_Names;
+        QStringList Read, Write;
+        QString Notice;  // empty: none
+    } cases[] = {
+        {0, false, {long_1, "Other", long_2}, {}, "Read row 1, Read row 3: \"Chiller_Supply_T\""},
+        {0, true, {long_1, "Other", long_2}, {}, ""},  // 32 characters tell them apart
+        {9, false, {"Pump"}, {"Valve", "Pump"}, "Read row 1, Write row 2: \"Pump\""},
+        {0, false, {"A", "B"}, {"C"}, ""},
+        // Only the section the DMX side works in is compiled.
+        {18, false, {"Dim"}, {"Dim"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Read.join(',').toStdString());
+        Use(c.Type);
+        Dir.Write("ParGen.xml", c.Long_Names ? "<P><BACnet_Desc_Chars_Limit>1</BACnet_Desc_Chars_Limit></P>" : "<P/>");
+        BACnet_Access e(BACnet_Access::Variant_For(c.Type));
+        e.Use_Project(State());
+        Open_Table_Editor(e);
+        for (int r = 0; r < c.Read.size(); ++r) {
+            Fill(e.Read, r + 1, {"Analog Input", "95", QString::number(4 * r), "", "4"});
+            e.Read.Set_Cell(r + 1, e.Mnemonic_Column(), c.Read[r]);
+        }
+        for (int r = 0; r < c.Write.size(); ++r) {
+            Fill(e.Write, r + 1, {"Analog Out", "95", QString::number(4 * r), "", "4"});
+            e.Write.Set_Cell(r + 1, e.Mnemonic_Column(), c.Write[r]);
+        }
+        const Outcome o = Confirm_Table_Editor(e, true, false);
+        ASSERT_TRUE(o.Ok()) << o.Text.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(Dir.Read("BACnet_SetAccess.xml")).contains(c.Read.last()));
+        if (c.Notice.isEmpty()) {
+            EXPECT_EQ(o.Notice, "");
+            continue;
+        }
+        EXPECT_EQ(o.Notice, "BACnet object names must differ within a device, which keeps the first 16 characters "
+                            "of each. These rows would share a name on the device:\n" +
+                                c.Notice);
+    }
 }

@@ -26,13 +26,15 @@ TEST_F(DeviceNet_Net_Test, Each_Rule_At_Its_Boundary_With_Its_Message)
         {{"1", "0", "x"}, Rule(826, 2, 829)},
         {{" ", "0", "0"}, Rule(826, 2, 827)},  // blanks are an ID, and no number
         {{"1", "0", "6000"}, Lang_Text(2445) + "6000"},  // with row 1, over the network's bytes
+        {{"2", "0", "0"}, Lang_Text(826) + "2!! ID 2 is already used by row 1"},
+        {{"$2", "0", "0"}, Lang_Text(826) + "2!! ID 2 is already used by row 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Cells.join(',').toStdString());
         DeviceNet_Net n;
         n.Use_Project(State());
         n.Prepare();
-        Fill(n.Rows, 1, {"1", "0", "1"});
+        Fill(n.Rows, 1, {"2", "0", "1"});
         Fill(n.Rows, 2, c.Cells);
         EXPECT_EQ(n.Check().value_or(QString()), c.Expected);
     }

@@ -71,6 +71,13 @@ TEST_F(SNMP_Manager_Test, Rules_At_Their_Boundaries)
         {V3_With({{C::Auth_Pass, "1234567"}}), "!! Auth Pass string must have at least 8 characters"},
         {V3_With({{C::Priv_Pass, "abcdefg"}}), "!! Priv Pass string must have at least 8 characters"},
         {V3_With({{C::Security_Level, "Auth NoPriv"}, {C::Priv_Pass, ""}, {C::Priv_Mode, ""}}), ""},
+        // Texts the device keeps in 8 bits, a pass phrase not shown.
+        {{{C::Community_String, QString::fromUtf8("Öffentlich")}}, ""},
+        {{{C::Community_String, QString::fromUtf8("Ōffentlich")}},
+         QString::fromUtf8(": Community_String holds the character U+014c (place 1 of \"Ōffentlich\"), which the "
+                           "device's 8-bit text cannot hold.")},
+        {V3_With({{C::Auth_Pass, QString::fromUtf8("12345678Ā")}}),
+         ": Auth_Pass holds the character U+0100 (place 9), which the device's 8-bit text cannot hold."},
         // Rows the compiler takes are checked as it reads Enable.
         {{{C::Enable, " y"}, {C::IP_Address, "x"}}, "!! IP Address must be a valid TCP IP Address (Ex. 192.168.1.125)"},
         {{{C::Enable, "N"}, {C::IP_Address, "x"}, {C::OID, "a"}}, ""},

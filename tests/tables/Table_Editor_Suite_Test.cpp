@@ -181,6 +181,7 @@ struct DNet {
     static constexpr int Product_Type = 10;
     static constexpr const char* File = "DNETM_Net.xml";
     static constexpr const char* Sample = "DNETM_Net.xml";
+    static constexpr bool Repeated_Rows_Refused = true;  // two slaves never share a MAC ID
     static std::unique_ptr<Table_Editor> Make() { return With_Project(std::make_unique<DeviceNet_Net>()); }
     static QList<Version_Of> Versions() { return {{10, "1.000"}}; }
 };

@@ -4,6 +4,8 @@
 #include "shell/Value_Parsers.h"
 #include "shell/Xml_Read.h"
 
+#include <cstdint>
+
 namespace {
 
 namespace B = Formats::BACnet_BDT;
@@ -37,7 +39,7 @@ Compile_Status Read_BDT(const Project& project, BDT_Table& table)
         e.Enable = rows.Text_Or(B::Enable, {}).toUpper() == QLatin1String("Y") ? 1 : 0;
         Read_Address(rows, B::IP_Address, e.IP);
         Read_Address(rows, B::SubNet_Mask, e.Mask);
-        e.Port = uint16_t(rows.Int_Or(B::Port, 0));
+        e.Port = uint16_t(rows.Int_Or_In(B::Port, 0, 0, UINT16_MAX));
     }
     if (const std::optional<Formats::Cell_Error>& e = rows.Error())
         return Cell_Compile_Error(*e);

@@ -7,6 +7,8 @@
 #include "shell/Xml_Read.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 const std::array<Object_Type_Info, Object_Type_Count> Object_Type_Names = {{
     {"ANALOG INPUT", 0, 132, 312},
@@ -104,15 +106,17 @@ Compile_Status Read_Section(const Project& project, const QDomElement& section, 
         row.Write = write;
         row.Row_Number = first_row_number + req.Number() - 1;
         row.Section_Row = req.Number();
-        const std::optional<int> unit = req.Int(A::Eng_Unit);
-        const std::optional<int> position = req.Int(A::Position);
+        const std::optional<int> unit = req.Int_In(A::Eng_Unit, 0, UINT16_MAX);
+        const std::optional<int> position = req.Int_In(A::Position, 0, INT_MAX);
         const std::optional<int> length = req.Int_Or_Blank(A::Length, Length_May_Be_Empty(product_type, write, type));
+        if (length && (*length < 0 || *length > UINT8_MAX))
+            req.Refuse_Out_Of_Range(A::Length, *length, 0, UINT8_MAX);
+        row.Bit = uint8_t(req.Int_Or_In(A::Bit, 0, 0, UINT8_MAX));
         if (req.Failed())
             break;
         row.Eng_Unit = uint16_t(*unit);
         row.Position = uint32_t(*position);
         row.Length = uint8_t(*length);
-        row.Bit = uint8_t(req.Int_Or(A::Bit, 0));
         row.Mnemonic = req.Text_Or(A::Mnemonic, {});
         if (const qsizetype at = Unholdable_Char(row.Mnemonic); at >= 0)
             return Unholdable_Text_Error(project.File(Project_File::BACnet_SetAccess), desc.Label(), req.Number(),
@@ -268,12 +272,41 @@ void Add_Object_Counts(const Object_Table& table, Object_Table_Kind kind, Image_
     }
 }
 
+void Warn_Shared_Names(const QString& file, const QStringList& names, bool long_names,
+                       const std::function<QString(qsizetype)>& place_of, std::vector<Compile_Warning>& warnings)
+{
+    const QString notice = Formats::Shared_Names_Notice(names, Formats::Object_Name_Chars(long_names), place_of);
+    if (notice.isEmpty())
+        return;
+    Compile_Warning w;
+    w.File = file;
+    w.Message = QStringLiteral("%1: %2").arg(file, notice);
+    warnings.push_back(std::move(w));
+}
+
+void Warn_Shared_Names(const Project& project, const std::vector<BACnet_Object_Row>& rows, bool long_names,
+                       std::vector<Compile_Warning>& warnings)
+{
+    QStringList names;
+    names.reserve(qsizetype(rows.size()));
+    for (const BACnet_Object_Row& r : rows)
+        names.append(r.Mnemonic);
+    const auto place_of = [&](qsizetype i) {
+        const BACnet_Object_Row& r = rows[size_t(i)];
+        return QStringLiteral("%1 row %2")
+            .arg(QLatin1String(r.Write ? A::Write_Element : A::Read_Element))
+            .arg(r.Section_Row);
+    };
+    Warn_Shared_Names(project.File(Project_File::BACnet_SetAccess), names, long_names, place_of, warnings);
+}
+
 Compile_Status Build_Classic_Object_Table(const Project& project, bool long_names, Image_Block& block,
-                                          Object_Table& table)
+                                          Object_Table& table, std::vector<Compile_Warning>& warnings)
 {
     std::vector<BACnet_Object_Row> rows;
     if (Compile_Status s = Read_BACnet_Access_Table(project, Object_Sections::Both, rows))
         return s;
+    Warn_Shared_Names(project, rows, long_names, warnings);
     if (Compile_Status s = Build_Object_Table(project, rows, Object_Table_Kind::Classic,
                                               Object_Table_Base(project.Product_Type), long_names, table))
         return s;

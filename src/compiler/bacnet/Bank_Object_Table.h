@@ -4,12 +4,15 @@
 
 #include "compiler/Bank_Images.h"
 #include "compiler/Compile_Error.h"
+#include "compiler/Compile_Run.h"
 #include "compiler/Image_Block.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The BACnet object table of an image: one 16-byte entry per object, grouped
@@ -96,6 +99,15 @@ void Write_Object_Entries(const Object_Table& table, int entry_slots, Bank_Image
 void Add_Object_Counts(const Object_Table& table, Object_Table_Kind kind, Image_Block& block);
 
 // The classic table of a product from both sections of its access table, its
-// counts added to the block: what every single-image product builds.
+// counts added to the block: what every single-image product builds. Names
+// the device would hold as one are told among the warnings.
 Compile_Status Build_Classic_Object_Table(const Project& project, bool long_names, Image_Block& block,
-                                          Object_Table& table);
+                                          Object_Table& table, std::vector<Compile_Warning>& warnings);
+
+// One warning naming the rows whose object names become one name on the
+// device, which keeps their first 16 (or 32) characters; none when all differ.
+void Warn_Shared_Names(const Project& project, const std::vector<BACnet_Object_Row>& rows, bool long_names,
+                       std::vector<Compile_Warning>& warnings);
+// The same for any file's names, each place told by place_of(its index).
+void Warn_Shared_Names(const QString& file, const QStringList& names, bool long_names,
+                       const std::function<QString(qsizetype)>& place_of, std::vector<Compile_Warning>& warnings);

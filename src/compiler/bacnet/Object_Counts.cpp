@@ -73,6 +73,7 @@ Compile_Status Build_Counted_Object_Table(const Project& project, Object_Section
     std::vector<BACnet_Object_Row> rows;
     if (Compile_Status s = Read_BACnet_Access_Table(project, sections, rows))
         return s;
+    Warn_Shared_Names(project, rows, long_names, warnings);
     if (Compile_Status s = Build_Object_Table(project, rows, Object_Table_Kind::Classic,
                                               Object_Table_Base(project.Product_Type), long_names, table))
         return s;

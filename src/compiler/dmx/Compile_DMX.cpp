@@ -7,6 +7,8 @@
 #include "formats/DMX_Default_Values.h"
 #include "formats/Row_Reader.h"
 
+#include <cstdint>
+
 namespace P = Formats::ParGen;
 namespace D = Formats::DMX_Default_Values;
 
@@ -57,7 +59,7 @@ Compile_Status Read_DMX_Default_Values(const Project& project, QByteArray& defau
     // Rows past the last channel are left out.
     Formats::Row_Reader rows(file, D::Rows, load.Root);
     while (rows.Next() && rows.Number() <= D::Channels)
-        defaults[rows.Number() - 1] = char(rows.Int_Or(D::Default_Value, 0) & 0xFF);
+        defaults[rows.Number() - 1] = char(rows.Int_Or_In(D::Default_Value, 0, 0, UINT8_MAX));
     if (const std::optional<Formats::Cell_Error>& e = rows.Error())
         return Cell_Compile_Error(*e);
     return std::nullopt;

@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 #include <array>
+#include <climits>
+#include <cstdint>
 
 namespace P = Formats::ParGen;
 namespace F = Formats::CAN_Frames;
@@ -68,7 +70,9 @@ Compile_Status Read_Byte_Maps(const QString& file, Record_Table& table, const st
         const int k = first + rows.Number() - 1;
         Image_Writer entry = table.Record(k);
         for (int n = 0; n < F::Max_Dimension && n < dimensions[size_t(k)]; ++n) {
-            const std::optional<int> position = rows.Int(QString::fromLatin1(Formats::CAN_Info::Attributes[n]));
+            // -1 as well as 65535 stands for no byte.
+            const std::optional<int> position =
+                rows.Int_In(QString::fromLatin1(Formats::CAN_Info::Attributes[n]), -1, UINT16_MAX);
             if (!position)
                 break;
             entry.Put_U16(Position_Offset + 2 * n, uint32_t(*position));
@@ -85,9 +89,9 @@ Compile_Status Read_Frame_List(const Project& project, const Frame_List& list, R
 {
     const int first = table.Count();
     const Record_Filler fill = [&](Formats::Row_Reader& row, Image_Writer& entry) -> Compile_Status {
-        const std::optional<int> id = row.Int(F::Cob_Id);
-        const std::optional<int> dimension = row.Int(F::Dimension);
-        const std::optional<int> time = row.Int(list.Send ? F::Timer_Send : F::TimeOut);
+        const std::optional<int> id = row.Int_In(F::Cob_Id, 0, INT_MAX);  // bit 31 tells the 29-bit frames
+        const std::optional<int> dimension = row.Int_In(F::Dimension, 0, UINT8_MAX);
+        const std::optional<int> time = row.Int_In(list.Send ? F::Timer_Send : F::TimeOut, 0, INT_MAX);
         if (row.Failed())
             return std::nullopt;
         const bool on_change = list.Send && row.Text_Or(F::Send_Type, {}).toUpper() == QLatin1String("ON DATA CHANGE");

@@ -7,6 +7,8 @@
 #include "formats/CANopen.h"
 
 #include <array>
+#include <climits>
+#include <cstdint>
 
 namespace P = Formats::ParGen;
 namespace C = Formats::CANopen;
@@ -85,7 +87,7 @@ bool Put_Addresses(Formats::Row_Reader& row, Image_Writer& e, qsizetype offset, 
     for (int n = 1; n <= count; ++n) {
         uint32_t address = 0;
         if (present(n, size)) {
-            const std::optional<int> a = row.Int(QStringLiteral("Address_B%1").arg(n));
+            const std::optional<int> a = row.Int_In(QStringLiteral("Address_B%1").arg(n), -1, UINT16_MAX);
             if (!a)
                 return false;
             address = uint32_t(*a);
@@ -106,11 +108,11 @@ Compile_Status Fill_Entry(const CANopen_Table& t, Formats::Row_Reader& row, Imag
     const uint8_t mode = t.Write ? (on_change ? 3 : 1) : 0;
     if (t.Kind == Entry_Kind::SDO_Server || t.Kind == Entry_Kind::SDO_Client) {
         const bool client = t.Kind == Entry_Kind::SDO_Client;
-        const std::optional<int> index = row.Int(C::Index);
-        const std::optional<int> sub = row.Int(C::SubIndex);
-        const std::optional<int> node = client ? row.Int(C::Device_ID) : 0;
-        const std::optional<int> poll = client ? row.Int(C::Poll_Time) : 0;
-        const std::optional<int> size = row.Int(C::NByte);
+        const std::optional<int> index = row.Int_In(C::Index, 0, UINT16_MAX);
+        const std::optional<int> sub = row.Int_In(C::SubIndex, 0, UINT8_MAX);
+        const std::optional<int> node = client ? row.Int_In(C::Device_ID, 0, UINT8_MAX) : 0;
+        const std::optional<int> poll = client ? row.Int_In(C::Poll_Time, 0, INT_MAX) : 0;
+        const std::optional<int> size = row.Int_In(C::NByte, 0, UINT8_MAX);
         if (row.Failed())
             return std::nullopt;
         e.Put_U32(0, 0);
@@ -123,9 +125,10 @@ Compile_Status Fill_Entry(const CANopen_Table& t, Formats::Row_Reader& row, Imag
             return std::nullopt;
         e.Put_U8(28, uint32_t(*size));
     } else {
-        const std::optional<int> cob_id = row.Int(C::COB_ID);
-        const std::optional<int> time = row.Int(t.Kind == Entry_Kind::PDO_Receive ? C::TimeOut : C::Send_Time);
-        const std::optional<int> dimension = row.Int(C::Dimension);
+        const std::optional<int> cob_id = row.Int_In(C::COB_ID, 0, INT_MAX);
+        const std::optional<int> time =
+            row.Int_In(t.Kind == Entry_Kind::PDO_Receive ? C::TimeOut : C::Send_Time, 0, INT_MAX);
+        const std::optional<int> dimension = row.Int_In(C::Dimension, 0, UINT8_MAX);
         if (row.Failed())
             return std::nullopt;
         e.Put_U32(0, uint32_t(*cob_id));

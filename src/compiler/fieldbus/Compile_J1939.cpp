@@ -7,6 +7,7 @@
 #include "formats/J1939_NMEA.h"
 
 #include <array>
+#include <climits>
 
 namespace P = Formats::ParGen;
 namespace G = Formats::PGN_Tables;
@@ -17,6 +18,12 @@ constexpr int J1939_Table_Capacity = 512;
 constexpr uint32_t Rx_Table_Address = 0x60000;
 constexpr uint32_t Tx_Table_Address = 0x64000;
 constexpr int Max_Position = 0xFFFF;  // positions and sizes are 16-bit
+// The identifier's fields: 3 bits of priority, the data page, 17 bits of PGN
+// (the data page among them) and the 8-bit source address.
+constexpr int Max_Priority = 7;
+constexpr int Max_DP = 1;
+constexpr int Max_PGN = 0x1FFFF;
+constexpr int Max_SA = 0xFF;
 
 // J1939 bit rates by J1939_BAUDRATE index; any other index gives 250000.
 constexpr std::array<uint32_t, 9> J1939_Rates = {10000, 20000, 50000, 100000, 125000, 250000, 500000, 800000, 1000000};
@@ -101,12 +108,15 @@ Compile_Status Read_J1939_Frames(const Project& project, uint32_t timeout_ms, Re
 {
     Data_Area in{project.File(Project_File::J1939_Rec_Frames), Formats::J1939_Rec_Frames::Rows};
     const Record_Filler receive = [&](Formats::Row_Reader& row, Image_Writer& e) -> Compile_Status {
-        e.Put_U32(0, Identifier(0, row.Int_Or(G::DP, 0), row.Int_Or(G::PGN, 0), row.Int_Or(G::SA, 0)));
+        e.Put_U32(0, Identifier(0, row.Int_Or_In(G::DP, 0, 0, Max_DP), row.Int_Or_In(G::PGN, 0, 0, Max_PGN),
+                                row.Int_Or_In(G::SA, 0, 0, Max_SA)));
         e.Put_U32(4, 0);
         e.Put_U32(8, Is_Y(row, G::Delete) ? timeout_ms : 0);
         e.Put_U16(28, Is_Y(row, G::TP) ? 1 : 0);
-        e.Put_U16(14, uint32_t(row.Int_Or(G::TP_Start, 0)));
-        e.Put_U32(20, uint32_t(row.Int_Or(G::OnReq_Time, 0)));
+        e.Put_U16(14, uint32_t(row.Int_Or_In(G::TP_Start, 0, 0, Max_Position)));
+        e.Put_U32(20, uint32_t(row.Int_Or_In(G::OnReq_Time, 0, 0, INT_MAX)));
+        if (row.Failed())
+            return std::nullopt;
         e.Put_U8(30, Is_Y_Any_Case(row, G::OnRequest) ? 0x80 : 0);
         return in.Take(row, row.Int_Or(G::TP_NByte, 8), e);
     };
@@ -115,10 +125,12 @@ Compile_Status Read_J1939_Frames(const Project& project, uint32_t timeout_ms, Re
 
     Data_Area out{project.File(Project_File::J1939_Send_Frames), Formats::J1939_Send_Frames::Rows};
     const Record_Filler send = [&](Formats::Row_Reader& row, Image_Writer& e) -> Compile_Status {
-        e.Put_U32(0, Identifier(row.Int_Or(G::Priority, 0), row.Int_Or(G::DP, 0), row.Int_Or(G::PGN, 0),
-                                row.Int_Or(G::SA, 0)));
+        e.Put_U32(0, Identifier(row.Int_Or_In(G::Priority, 0, 0, Max_Priority), row.Int_Or_In(G::DP, 0, 0, Max_DP),
+                                row.Int_Or_In(G::PGN, 0, 0, Max_PGN), row.Int_Or_In(G::SA, 0, 0, Max_SA)));
         const Send_Modes m = Send_Modes_Of(row);
-        e.Put_U32(4, m.On_Timer ? uint32_t(row.Int_Or(G::SendTimer, 0)) : 0);
+        e.Put_U32(4, m.On_Timer ? uint32_t(row.Int_Or_In(G::SendTimer, 0, 0, INT_MAX)) : 0);
+        if (row.Failed())
+            return std::nullopt;
         e.Put_U8(30, 0x01 | (m.On_Request ? 0x40 : 0) | (m.On_Data_Change ? 0x20 : 0) | (m.On_Timer ? 0x10 : 0));
         const int size = row.Int_Or(G::TP_NByte, 8);
         e.Put_U16(28, size >= 9 ? 1 : 0);

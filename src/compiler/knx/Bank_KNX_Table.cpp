@@ -7,6 +7,8 @@
 #include "shell/Xml_Read.h"
 
 #include <QStringList>
+#include <climits>
+#include <cstdint>
 
 namespace {
 
@@ -61,20 +63,21 @@ KNX_Entry Compile_Row(Formats::Row_Reader& row, QChar decimal_mark)
         e.Flags |= On_Command_Flag;
     if (is_y(K::On_Change))
         e.Flags |= On_Change_Flag;
-    e.Poll_Time = is_y(K::On_Timer) ? uint32_t(row.Int_Or(K::Poll_Time, 1000)) : 0;
+    e.Poll_Time = is_y(K::On_Timer) ? uint32_t(row.Int_Or_In(K::Poll_Time, 1000, 0, INT_MAX)) : 0;
     if (const std::optional<QString> format = row.Cell(K::Format))
         e.Flags |= uint16_t(Data_Conversion_Code(*format));
     const QString factor = row.Text_Or(K::MultiplicationFactor, {}).trimmed();
     if (!factor.isEmpty())
         Text_To_Float_Sep(factor, decimal_mark, e.Factor);  // 1.0 when it is no number
-    const int position = row.Int_Or(K::Position, 0);
+    // The entry's 16-bit position counts bits in bit mode.
     if (row.Text_Or(K::Bit_Mode, {}).toUpper() != QLatin1String("NO")) {
         e.Flags |= Bit_Mode_Flag;
-        e.Position = uint16_t(position * 8 + row.Int_Or(K::Bit_Mode, 0));
+        const int position = row.Int_Or_In(K::Position, 0, 0, UINT16_MAX / 8);
+        e.Position = uint16_t(position * 8 + row.Int_Or_In(K::Bit_Mode, 0, 0, 7));
     } else {
-        e.Position = uint16_t(position);
+        e.Position = uint16_t(row.Int_Or_In(K::Position, 0, 0, UINT16_MAX));
     }
-    e.TimeOut = uint32_t(row.Int_Or(K::TimeOut, 0));
+    e.TimeOut = uint32_t(row.Int_Or_In(K::TimeOut, 0, 0, INT_MAX));
     return e;
 }
 

@@ -44,12 +44,12 @@ Compile_Status Read_Block(const Project& project, const MBus_Sources& sources, b
 
 // Lays the areas out for the wired base and builds the object table at base.
 Compile_Status Build_Image(const Project& project, const MBus_Sources& sources, uint32_t wired_base, uint32_t base,
-                           New_Format& image)
+                           New_Format& image, std::vector<MBus_Object_Name>* names = nullptr)
 {
     if (Compile_Status s = Lay_Out_MBus_Areas(project, sources.ParGen, wired_base, image.Network))
         return s;
     image.Block.Put_U8(MBus_Block::wMBus_Key_Count, uint32_t(image.Network.Keys.size()));
-    return Build_MBus_Object_Table(project, image.Network, base, image.Settings, image.Table, image.Block);
+    return Build_MBus_Object_Table(project, image.Network, base, image.Settings, image.Table, image.Block, names);
 }
 
 // Reads the sources, then builds what the main image holds.
@@ -62,7 +62,11 @@ Compile_Status Main_Image(const Project& project, MBus_Sources& sources, New_For
     run.Long_Object_Names = image.Settings.Long_Object_Names;
     if (Compile_Status s = Compile_MBus_Nodes(project, sources.ParGen, sources.Nodes, MBus_Format::New, image.Network))
         return s;
-    return Build_Image(project, sources, Wired_Base_From_Wireless_Area, Main_Image_Base, image);
+    std::vector<MBus_Object_Name> names;
+    if (Compile_Status s = Build_Image(project, sources, Wired_Base_From_Wireless_Area, Main_Image_Base, image, &names))
+        return s;
+    Warn_Shared_MBus_Names(project, names, image.Settings.Long_Object_Names, run.Warnings);
+    return std::nullopt;
 }
 
 // The main image: object table, wireless area, key table, block, wired area.

@@ -52,7 +52,7 @@ struct Builder {
     }
 
     void Add(MBus_Object type, uint32_t position, uint16_t unit, uint8_t length, uint8_t flags, const QString& name,
-             bool entry = true)
+             bool entry = true, int node_row = 0, int var_row = 0)
     {
         if (Error)
             return;
@@ -79,6 +79,8 @@ struct Builder {
             Table.Pool += text + '\0';
         if (!entry)
             return;
+        if (Layout.Names && node_row > 0)
+            Layout.Names->push_back({name, node_row, var_row});
         Table.Entries.push_back(e);
         ++Table.Counts[std::size_t(type)];
     }
@@ -88,16 +90,16 @@ struct Builder {
         for (const MBus_Compiled_Node& n : nodes) {
             const QString ns = QStringLiteral("NS_") + n.Desc, in = QStringLiteral("IN_") + n.Desc;
             if (Node_Object(n.Node_State, type) && Holdable(ns, 3, n.Row, 0, M::Descrizione))
-                Add(type, n.Add_NS, 95, 4, 0, ns);
+                Add(type, n.Add_NS, 95, 4, 0, ns, true, n.Row);
             if (Node_Object(n.Ident_Num, type) && Holdable(in, 3, n.Row, 0, M::Descrizione))
-                Add(type, n.Add_IN, 95, 4, 0, in);
+                Add(type, n.Add_IN, 95, 4, 0, in, true, n.Row);
             for (const MBus_Compiled_Variable& v : n.Vars)
                 if (Table_Type(Object_Of(n, v, Rules)) == type && Holdable(v.Desc, 0, n.Row, v.Row, M::Desc))
                     Add(type, v.Data_Offset, v.BACnet_EngUnit,
                         type == Text       ? v.Length
                         : type == Datetime ? 8
                                            : 4,
-                        0, v.Desc);
+                        0, v.Desc, true, n.Row, v.Row);
         }
     }
 };
@@ -118,7 +120,8 @@ Compile_Status Build_MBus_Objects(const Project& project, const MBus_Network& ne
 }
 
 Compile_Status Build_MBus_Object_Table(const Project& project, const MBus_Network& network, uint32_t base,
-                                       const MBus_Settings& settings, Object_Table& table, Image_Block& block)
+                                       const MBus_Settings& settings, Object_Table& table, Image_Block& block,
+                                       std::vector<MBus_Object_Name>* names)
 {
     table = Object_Table{};
     table.Base = base;
@@ -129,6 +132,7 @@ Compile_Status Build_MBus_Object_Table(const Project& project, const MBus_Networ
     layout.Pool_Address = table.Pool_Address();
     layout.Entry_Limit = table.Capacity();
     layout.Name_Limit = table.Name_Limit();
+    layout.Names = names;
     layout.Command_Names =
         settings.Long_Object_Names
             ? QStringList{"Device" + n + "_AppReset_SUBCODE", "Device" + n + "_Address",
@@ -139,4 +143,19 @@ Compile_Status Build_MBus_Object_Table(const Project& project, const MBus_Networ
     for (MBus_Object type : {Analog_Input, Datetime, Positive_Integer, Text, Command})
         block.Put_U32(MBus_Block::Object_Counts + 4 * type, table.Counts[std::size_t(type)]);
     return std::nullopt;
+}
+
+void Warn_Shared_MBus_Names(const Project& project, const std::vector<MBus_Object_Name>& names, bool long_names,
+                            std::vector<Compile_Warning>& warnings)
+{
+    QStringList texts;
+    texts.reserve(qsizetype(names.size()));
+    for (const MBus_Object_Name& n : names)
+        texts.append(n.Name);
+    const auto place_of = [&](qsizetype i) {
+        const MBus_Object_Name& n = names[size_t(i)];
+        return n.Var_Row > 0 ? QStringLiteral("node %1 value %2").arg(n.Node_Row).arg(n.Var_Row)
+                             : QStringLiteral("node %1").arg(n.Node_Row);
+    };
+    Warn_Shared_Names(project.File(Project_File::M_Bus), texts, long_names, place_of, warnings);
 }

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 #include <array>
+#include <climits>
+#include <cstdint>
 
 namespace {
 
@@ -107,23 +109,33 @@ Compile_Status Read_Section(const QString& file, const QDomElement& section, con
             if (IP_To_Bytes(ip, b[0], b[1], b[2], b[3]))
                 return Bad_IP_Error(file, desc, req.Number(), ip);
             q.IP = uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
-            q.Port = uint16_t(req.Int_Or(M::Port, 502));
+            q.Port = uint16_t(req.Int_Or_In(M::Port, 502, 0, UINT16_MAX));
         }
         const QString type = req.Text_Or(M::Type, {});
-        const std::optional<int> slave = req.Int(M::Slave_ID);
-        const std::optional<int> npoint = req.Int(M::NPoint);
-        const std::optional<int> address = req.Int(M::Address);
-        const std::optional<int> poll = req.Int(M::PollTime);
-        const std::optional<int> max_error = req.Int(M::MaxError);
-        const std::optional<int> position = req.Int(M::Position);
+        const std::optional<int> slave = req.Int_In(M::Slave_ID, 0, UINT8_MAX);
+        const std::optional<int> npoint = req.Int_In(M::NPoint, 0, UINT16_MAX);
+        const std::optional<int> address = req.Int_In(M::Address, 0, UINT16_MAX);
+        const std::optional<int> poll = req.Int_In(M::PollTime, 0, INT_MAX);
+        const std::optional<int> max_error = req.Int_In(M::MaxError, 0, INT_MAX);
+        const std::optional<int> position = req.Int_In(M::Position, 0, UINT16_MAX);
         const std::optional<int> bit = req.Int_Or_Blank(M::Bit, !Is_Bit_Kind(type));
+        if (bit && (*bit < 0 || *bit > UINT16_MAX))
+            req.Refuse_Out_Of_Range(M::Bit, *bit, 0, UINT16_MAX);
         if (req.Failed())
             break;
         q.Slave_ID = uint8_t(*slave);
         q.Function = uint8_t(Read_Function(type, write, *npoint));
         q.NPoint = uint16_t(*npoint);
-        if (!write)
-            q.Byte_Count = uint8_t(q.Function == 1 || q.Function == 2 ? (*npoint + 7) / 8 : 2 * *npoint);
+        if (!write) {
+            // The answer's byte count is one byte, so are the points a read asks for.
+            const int bytes = q.Function == 1 || q.Function == 2 ? (*npoint + 7) / 8 : 2 * *npoint;
+            if (bytes > UINT8_MAX) {
+                req.Refuse_Out_Of_Range(M::NPoint, *npoint, 0,
+                                        q.Function == 1 || q.Function == 2 ? 8 * UINT8_MAX : UINT8_MAX / 2);
+                break;
+            }
+            q.Byte_Count = uint8_t(bytes);
+        }
         q.Address = uint16_t(*address);
         q.Poll_Time = uint32_t(*poll);
         q.Max_Error = uint32_t(*max_error);

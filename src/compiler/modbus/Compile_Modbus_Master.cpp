@@ -78,6 +78,7 @@ Compile_Status Compile_Master(const Master_Variant& v, const Project& project, C
     std::vector<BACnet_Object_Row> rows;
     if (Compile_Status s = Read_BACnet_Access_Table(project, Object_Sections::Both, rows))
         return s;
+    Warn_Shared_Names(project, rows, run.Long_Object_Names, run.Warnings);
     Object_Table table;
     if (Compile_Status s = Build_Object_Table(project, rows, Object_Table_Kind::Classic, Object_Table_Base(product),
                                               run.Long_Object_Names, table))

@@ -10,6 +10,8 @@
 #include "shell/Value_Parsers.h"
 
 #include <QStringList>
+#include <climits>
+#include <cstdint>
 
 namespace P = Formats::ParGen;
 namespace T = Formats::SNMP_Trap;
@@ -96,17 +98,18 @@ SNMP_Trap_Entry Read_Trap(Formats::Row_Reader& row, bool read_section)
             e.Flags |= 0x02;
         if (is(T::On_Timer, "Y"))
             e.Flags |= 0x04;
-        e.Period = uint32_t(row.Int_Or(T::Time, 0));
+        e.Period = uint32_t(row.Int_Or_In(T::Time, 0, 0, INT_MAX));
     }
     // A missing cell leaves its field 0; a size that is no number counts 1.
-    const auto cell = [&](Formats::Name name, int not_a_number) {
-        const std::optional<QString> text = row.Cell(name);
-        return text ? Parse_Int_Or(*text, not_a_number) : 0;
+    // Each field is 16 bits, a string's size counted in bits.
+    const bool string = !(e.Flags & 0x08);
+    const auto cell = [&](Formats::Name name, int not_a_number, int high) {
+        return row.Cell(name) ? row.Int_Or_In(name, not_a_number, 0, high) : 0;
     };
-    e.Position = uint16_t(cell(T::Position, 0));
-    e.Bit = uint16_t(cell(T::Bit, 0));
-    e.Size = uint16_t(cell(T::NumBits, 1));
-    if (!(e.Flags & 0x08))
+    e.Position = uint16_t(cell(T::Position, 0, UINT16_MAX));
+    e.Bit = uint16_t(cell(T::Bit, 0, UINT16_MAX));
+    e.Size = uint16_t(cell(T::NumBits, 1, string ? UINT16_MAX / 8 : UINT16_MAX));
+    if (string)
         e.Size = uint16_t(e.Size * 8);  // a string's size is given in bytes
     e.Description = Image_Text(row.Text_Or(T::Description, {}), 16);
     if (read_section) {

@@ -80,8 +80,10 @@ Compile_Status Read_Row(const QString& file, Formats::Row_Reader& row, SNMP_Mana
         e.Flags |= On_Command;
     if (is_y(M::On_Timer))
         e.Flags |= On_Timer;
-    e.Period = uint32_t(row.Int_Or(M::Time, 1000));
-    e.Position = uint16_t(row.Int_Or(M::Position, 0));
+    e.Period = uint32_t(row.Int_Or_In(M::Time, 1000, 0, INT_MAX));
+    e.Position = uint16_t(row.Int_Or_In(M::Position, 0, 0, UINT16_MAX));
+    if (row.Failed())
+        return Cell_Compile_Error(*row.Error());
     const int size = row.Int_Or(M::Number_Bytes, 1);
     if (size < 0 || size > M::Max_Number_Bytes)
         return Row_Error(file, row.Number(), M::Number_Bytes,

@@ -372,17 +372,23 @@ Device_Panel TFConf_BAC_MBus_Brisanti::Read_Panel() const
     return p;
 }
 
-bool TFConf_BAC_MBus_Brisanti::Controllo_dati()
+bool TFConf_BAC_MBus_Brisanti::Controllo_dati(int changed)
 {
-    const int text = Controllo_Dati(Read_Panel());
-    if (text != 0)
+    const Device_Panel p = Read_Panel();
+    if (const int text = Controllo_Dati(p); text != 0) {
         Ask().Error(Lang_Text(text));
-    return text == 0;
+        return false;
+    }
+    if (const std::optional<QString> used = Device_ID_Used(Devices, p, changed)) {
+        Ask().Error(*used);
+        return false;
+    }
+    return true;
 }
 
 void TFConf_BAC_MBus_Brisanti::Btn_AddClick()
 {
-    if (!Controllo_dati())
+    if (!Controllo_dati(-1))
         return;
     Devices.append(Add_Device(Read_Panel(), State().Template_Dir));
     Update_List_Devices();
@@ -393,7 +399,7 @@ void TFConf_BAC_MBus_Brisanti::Btn_AddClick()
 void TFConf_BAC_MBus_Brisanti::Btn_ModifyClick()
 {
     const int d = Selected_Device();
-    if (d >= 0 && Controllo_dati()) {
+    if (d >= 0 && Controllo_dati(d)) {
         Modify_Device(Devices[d], Read_Panel(), State().Template_Dir);
         Update_List_Devices();
         Update_Vars_List();
@@ -405,7 +411,8 @@ void TFConf_BAC_MBus_Brisanti::Btn_ModifyClick()
 void TFConf_BAC_MBus_Brisanti::Btn_DeleteClick()
 {
     const int d = Selected_Device();
-    if (d >= 0) {
+    // As the M-Bus network editor asks before a node goes.
+    if (d >= 0 && Ask().Ask_Yes_No(Lang_Text(342))) {  // "Are you sure to want to cancel this Node?"
         Devices.removeAt(d);
         ACG1->setCurrentCell(-1, -1);
         Update_Data_Node();

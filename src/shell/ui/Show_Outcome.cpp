@@ -12,5 +12,7 @@ bool Run_Shown(const std::function<Outcome(bool agreed)>& step)
     }
     if (o.Result == Outcome::Kind::Error && !o.Text.isEmpty())
         Ask().Error(o.Text);
+    if (o.Ok() && !o.Notice.isEmpty())
+        Ask().Information(o.Notice);
     return o.Ok();
 }

@@ -151,10 +151,13 @@ TEST_F(TFConf_BAC_MBus_Brisanti_Test, AddModifyAndDeleteAsAUserDoes)
     EXPECT_EQ(Cell("ACG2", 0, 8), "Heat05'F42'R001'E");
     EXPECT_EQ(D->Devices_List()[0].SST, "42");
 
+    Set("E_MBus_ID", "2");
     Click("Btn_Add");
     ASSERT_EQ(D->Devices_List().size(), 2);
     Select_Device(0);
+    Prompts.Answers = {true};
     Click("Btn_Delete");
+    EXPECT_EQ(Prompts.Questions, QStringList{Lang_Text(342)});
     ASSERT_EQ(D->Devices_List().size(), 1);
     EXPECT_EQ(Child<QLineEdit>(D.get(), "E_Desc")->text(), "");
     EXPECT_TRUE(Prompts.Errors.isEmpty());
@@ -165,11 +168,60 @@ TEST_F(TFConf_BAC_MBus_Brisanti_Test, AddModifyAndDeleteAsAUserDoes)
     EXPECT_TRUE(List_File().endsWith("<!--SW_VERSION = 2.001-->\n"));
 }
 
+TEST_F(TFConf_BAC_MBus_Brisanti_Test, TwoDevicesNeverShareAnMBusIDAndDeleteAsksFirst)
+{
+    Open(PT_BACnetIP_Slave_MBus_Master);
+    Pick_Template("Heat.xml");
+    Set("E_MBus_ID", "5");
+    Click("Btn_Add");
+    Set("E_MBus_ID", "6");
+    Click("Btn_Add");
+    ASSERT_EQ(D->Devices_List().size(), 2);
+    ASSERT_TRUE(Prompts.Errors.isEmpty());
+
+    // Of either kind, as the M-Bus network's own rule has it; the ID as typed.
+    const struct {
+        int ID_Type;
+        QString ID;
+        const char* Button;
+        int Selected;  // -1: none
+        QString Error;  // empty: taken
+    } cases[] = {
+        {0, "5", "Btn_Add", -1, Lang_Text(340) + "5"},
+        {1, " 0x05", "Btn_Add", -1, Lang_Text(340) + "0x05"},
+        {0, "6", "Btn_Modify", 0, Lang_Text(340) + "6"},
+        {0, "5", "Btn_Modify", 0, ""},  // the device keeps its own ID
+        {0, "7", "Btn_Add", -1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ID.toStdString());
+        Prompts.Errors.clear();
+        if (c.Selected >= 0)
+            Select_Device(c.Selected);
+        Child<QComboBox>(D.get(), "CB_ID_Type")->setCurrentIndex(c.ID_Type);
+        Set("E_MBus_ID", c.ID);
+        const qsizetype before = D->Devices_List().size();
+        Click(c.Button);
+        EXPECT_EQ(Prompts.Errors, c.Error.isEmpty() ? QStringList() : QStringList{c.Error});
+        if (c.Selected < 0)
+            EXPECT_EQ(D->Devices_List().size(), before + (c.Error.isEmpty() ? 1 : 0));
+    }
+    EXPECT_EQ(D->Devices_List()[1].ID_MBus, "6");
+
+    // No keeps the device.
+    Select_Device(0);
+    Prompts.Answers = {false};
+    Click("Btn_Delete");
+    EXPECT_EQ(Prompts.Questions, QStringList{Lang_Text(342)});
+    EXPECT_EQ(D->Devices_List().size(), 3);
+}
+
 TEST_F(TFConf_BAC_MBus_Brisanti_Test, TooManyHeatingControllersAreRefusedAndNothingIsWritten)
 {
     Open(PT_BACnetIP_Slave_MBus_Master);
     Pick_Template("Controller.xml");
     Click("Btn_Add");
+    Set("E_MBus_ID", "2");
     Click("Btn_Add");
     Click("Btn_OK");
     EXPECT_EQ(Prompts.Errors, QStringList{"Error!! Too many Heating Controllers"});

@@ -215,6 +215,7 @@ TEST_F(Table_Dialog_Test, OK_Saves_And_Closes_Only_When_Every_Rule_Passes)
     d.Edited().Read.Set_Cell(1, BACnet_Access::Eng_Unit, "95");
     d.Edited().Read.Set_Cell(1, BACnet_Access::Position, "0");
     d.Edited().Read.Set_Cell(1, BACnet_Access::Length, "4");
+    d.Edited().Read.Set_Cell(1, BACnet_Access::Mnemonic_Master, "Temp");
     Click(Child<QPushButton>(&d, "Btn_OK"));
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
@@ -225,8 +226,29 @@ TEST_F(Table_Dialog_Test, OK_Saves_And_Closes_Only_When_Every_Rule_Passes)
     d.Edited().Read.Set_Cell(1, BACnet_Access::Mnemonic_Master, "edited");
     Click(Child<QPushButton>(&d, "Btn_Cancel"));
     d.show();
-    EXPECT_EQ(d.Edited().Read.Cell(1, BACnet_Access::Mnemonic_Master), "");
+    EXPECT_EQ(d.Edited().Read.Cell(1, BACnet_Access::Mnemonic_Master), "Temp");
     EXPECT_EQ(d.Edited().Read.Cell(1, BACnet_Access::Eng_Unit), "95");
+}
+
+// The notice of names the device would hold as one comes once the file is saved.
+TEST_F(Table_Dialog_Test, OK_Tells_Names_The_Device_Would_Hold_As_One_After_Saving)
+{
+    TFBACnetSetAccess d;
+    d.show();
+    for (int r : {1, 2})
+        for (const auto& [col, text] : {std::pair{int(BACnet_Access::Data_Type), QString("Analog Input")},
+                                        {BACnet_Access::Eng_Unit, "95"},
+                                        {BACnet_Access::Position, QString::number(4 * r)},
+                                        {BACnet_Access::Length, "4"},
+                                        {BACnet_Access::Mnemonic_Master, "Chiller_Supply_Temp_" + QString::number(r)}})
+            d.Edited().Read.Set_Cell(r, col, text);
+    Click(Child<QPushButton>(&d, "Btn_OK"));
+    EXPECT_TRUE(Prompts.Errors.isEmpty()) << qPrintable(Prompts.Errors.join('\n'));
+    ASSERT_EQ(Prompts.Informations.size(), 1);
+    EXPECT_TRUE(Prompts.Informations[0].endsWith("Read row 1, Read row 2: \"Chiller_Supply_T\""))
+        << qPrintable(Prompts.Informations[0]);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(Dir.Read("BACnet.xml").contains("Chiller_Supply_Temp_2"));
 }
 
 TEST_F(Table_Dialog_Test, OK_Asks_Before_Replacing_A_File_It_Could_Not_Read_Whole)
