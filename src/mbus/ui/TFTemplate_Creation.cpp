@@ -12,6 +12,7 @@
 #include "tables/ui/Table_Grid_Model.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -315,6 +316,9 @@ bool TFTemplate_Creation::Create_Template_XML_File(const QString& file_Template)
         Ask().Error(error);
         return false;
     }
+    Ask().Information(QStringLiteral("Template \"%1\" created in %2.\nThe device list offers it in Select Template.")
+                          .arg(QFileInfo(file_Template).completeBaseName(),
+                               QDir::toNativeSeparators(QFileInfo(file_Template).absolutePath())));
     return true;
 }
 

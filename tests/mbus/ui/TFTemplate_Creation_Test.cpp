@@ -122,7 +122,10 @@ TEST_F(TFTemplate_Creation_Test, A_Template_Made_In_The_Tables_Is_Written_Under_
     });
     Click("Btn_Create_Template");
     ASSERT_TRUE(Prompts.Errors.isEmpty()) << Prompts.Errors.join('\n').toStdString();
-    EXPECT_TRUE(Prompts.Informations.isEmpty()) << Prompts.Informations.join('\n').toStdString();
+    // The creation is confirmed, naming the template and where it went.
+    ASSERT_EQ(Prompts.Informations.size(), 1) << Prompts.Informations.join('\n').toStdString();
+    EXPECT_TRUE(Prompts.Informations[0].contains("\"Meter_B\"")) << Prompts.Informations[0].toStdString();
+    EXPECT_TRUE(Prompts.Informations[0].contains(QDir::toNativeSeparators(Dir.Path("TEMPLATE"))));
     ASSERT_NE(asked, nullptr);
     EXPECT_EQ(asked->Type_Form, 0);
     EXPECT_EQ(asked->windowTitle(), Lang_Text(25));  // back in its project mode
