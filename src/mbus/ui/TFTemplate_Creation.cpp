@@ -97,6 +97,8 @@ TFTemplate_Creation::TFTemplate_Creation(QWidget* parent) : QDialog(parent)
         grid->setModel(model);
         grid->setItemDelegate(new Table_Delegate(*Lists, grid));
         grid->Enter_Moves = true;
+        grid->On_Insert_Key = [this] { Btn_InsRowClick(); };
+        grid->On_Delete_Key = [this] { Btn_DelRowClick(); };
         connect(grid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, grid,
                 [grid](int section) { Grid_Auto_Size_Col(grid, 0, section); });
         // A click on a row number selects the whole row.

@@ -74,6 +74,18 @@ void Table_Grid_View::Go_Home()
     horizontalScrollBar()->setValue(0);
 }
 
+void Table_Grid_View::Go_To(int row, int col)
+{
+    if (!model() || row < 1 || row > model()->rowCount())
+        return;
+    if (col < 1 || col >= model()->columnCount() || isColumnHidden(col))
+        col = currentIndex().isValid() && !isColumnHidden(currentIndex().column()) ? currentIndex().column() : 1;
+    const QModelIndex at = model()->index(row - 1, col);
+    setCurrentIndex(at);
+    scrollTo(at);
+    setFocus(Qt::OtherFocusReason);
+}
+
 void Table_Grid_View::Fit_Columns(const Table_Model& table, int room)
 {
     const QFontMetrics header = horizontalHeader()->fontMetrics();
@@ -109,6 +121,14 @@ void Table_Grid_View::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (Enter_Moves)
             Grid_Enter_Key(this, event->key());
+        event->accept();
+        return;
+    }
+    const std::function<void()>* row_key = event->key() == Qt::Key_Insert   ? &On_Insert_Key
+                                           : event->key() == Qt::Key_Delete ? &On_Delete_Key
+                                                                            : nullptr;
+    if (row_key && *row_key && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        (*row_key)();
         event->accept();
         return;
     }
@@ -223,6 +243,12 @@ Table_Dialog::Table_Dialog(std::unique_ptr<Table_Editor> editor, const QStringLi
         connect(Btn_CopyRow, &QPushButton::clicked, this, [this] { Btn_CopyRowClick(); });
     if (Btn_PasteRow)
         connect(Btn_PasteRow, &QPushButton::clicked, this, [this] { Btn_PasteRowClick(); });
+    for (Table_Grid_View* grid : std::as_const(Grids)) {
+        if (Btn_InsRow)
+            grid->On_Insert_Key = [this] { Btn_InsRowClick(); };
+        if (Btn_DelRow)
+            grid->On_Delete_Key = [this] { Btn_DelRow_Click(); };
+    }
 
     Pick_Unit = [this](QString& code) { return Pick_Eng_Unit(code, this); };
     Set_Lang();
@@ -359,8 +385,16 @@ int Table_Dialog::Current_Row() const
 
 void Table_Dialog::Btn_OK_Click()
 {
-    if (Run_Shown([this](bool agreed) { return Confirm_Table_Editor(Editor(), Loaded_Whole, agreed); }))
+    Cell_Place failed;
+    if (Run_Shown([&](bool agreed) { return Confirm_Table_Editor(Editor(), Loaded_Whole, agreed, &failed); })) {
         accept();
+        return;
+    }
+    if (failed.Table < 0 || failed.Table >= Grids.size())
+        return;
+    if (PageControl1)
+        PageControl1->setCurrentIndex(failed.Table);
+    Grids[failed.Table]->Go_To(failed.Row, failed.Col);
 }
 
 void Table_Dialog::Btn_DelRow_Click()

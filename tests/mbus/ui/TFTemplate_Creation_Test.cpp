@@ -215,6 +215,13 @@ TEST_F(TFTemplate_Creation_Test, Rows_Are_Copied_Within_A_Table_Only)
     Click("Btn_DelRow");
     EXPECT_EQ(Prompts.Questions.last(), Lang_Text(1488) + "1");
     EXPECT_EQ(Cell(Template_Tables::Objects_Table, 1, 11), "NS xx' yy' zzz'");
+    // The Insert and Delete keys do the same.
+    QTest::keyClick(Grid(Template_Tables::Objects_Table), Qt::Key_Insert);
+    EXPECT_EQ(Cell(Template_Tables::Objects_Table, 2, 11), "NS xx' yy' zzz'");
+    Prompts.Answers = {true};
+    QTest::keyClick(Grid(Template_Tables::Objects_Table), Qt::Key_Delete);
+    EXPECT_EQ(Prompts.Questions.last(), Lang_Text(1488) + "1");
+    EXPECT_EQ(Cell(Template_Tables::Objects_Table, 1, 11), "NS xx' yy' zzz'");
     // Erase empties the table shown, after a Yes.
     Click("Btn_Erase");
     EXPECT_EQ(Prompts.Questions.last(), Lang_Text(1489));

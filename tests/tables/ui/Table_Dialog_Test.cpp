@@ -7,6 +7,7 @@
 #include "tables/ui/Grid_Rows.h"
 #include "tables/ui/TFBACnetSetAccess.h"
 #include "tables/ui/TFBACnet_BDT.h"
+#include "tables/ui/TFDMXDefVal.h"
 #include "tables/ui/TFSetAccess.h"
 #include "tables/ui/Table_Grid_Model.h"
 
@@ -158,6 +159,85 @@ TEST_F(Table_Dialog_Test, Delete_Asks_With_The_Row_Number_And_Insert_Does_Not)
     EXPECT_EQ(m.Read.Cell(1, 1), "");
     EXPECT_EQ(m.Read.Cell(2, 1), "2");
     EXPECT_EQ(Prompts.Questions.size(), 2);
+}
+
+TEST_F(Table_Dialog_Test, The_Insert_And_Delete_Keys_Do_What_The_Row_Buttons_Do)
+{
+    TFSetAccess d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    Modbus_Requests& m = d.Edited();
+    m.Read.Set_Cell(1, 1, "1");
+    m.Read.Set_Cell(2, 1, "2");
+    Table_Grid_View* grid = d.Grid(0);
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    QTest::keyClick(grid, Qt::Key_Insert);
+    EXPECT_EQ(m.Read.Cell(2, 1), "");
+    EXPECT_EQ(m.Read.Cell(3, 1), "2");
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    EXPECT_TRUE(Prompts.Questions.isEmpty());
+
+    // Delete asks as the button does; No keeps the row.
+    Prompts.Answers = {false, true};
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(m.Read.Cell(3, 1), "2");
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::KeypadModifier);
+    EXPECT_EQ(Prompts.Questions, QStringList(2, "Are you sure to delete the Row number 2"));
+    EXPECT_EQ(m.Read.Cell(2, 1), "2");
+    EXPECT_TRUE(d.isVisible());
+
+    // Delete in an open editor edits the text, not the table.
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    grid->edit(grid->currentIndex());
+    auto* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid);
+    QTest::keyClick(editor, Qt::Key_Home);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    EXPECT_EQ(Prompts.Questions.size(), 2);
+
+    // A dialog without row buttons leaves both keys alone.
+    TFBACnetSetAccess_ModSlave objects;  // has them
+    EXPECT_TRUE(objects.Grid(0)->On_Insert_Key);
+    Use(18);
+    State().Set_File(Project_File::DMX_Default_Values, Dir.Path("DMX.xml"));
+    TFDMXDefVal dmx;
+    EXPECT_FALSE(dmx.Grid(0)->On_Insert_Key);
+    EXPECT_FALSE(dmx.Grid(0)->On_Delete_Key);
+}
+
+TEST_F(Table_Dialog_Test, A_Failing_Rule_Makes_Its_Cell_Current)
+{
+    TFBACnetSetAccess d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    BACnet_Access& a = d.Edited();
+    for (int r = 1; r <= 40; ++r) {
+        a.Write.Set_Cell(r, BACnet_Access::Data_Type, "Analog Output");
+        a.Write.Set_Cell(r, BACnet_Access::Eng_Unit, "95");
+        a.Write.Set_Cell(r, BACnet_Access::Position, QString::number(4 * (r - 1)));
+        a.Write.Set_Cell(r, BACnet_Access::Length, "0");  // the only length this type takes here
+    }
+    a.Write.Set_Cell(35, BACnet_Access::Position, "99999");
+    ASSERT_EQ(d.Active_Table(), 0);
+    Click(Child<QPushButton>(&d, "Btn_OK"));
+    ASSERT_EQ(Prompts.Errors.size(), 1);
+    EXPECT_TRUE(Prompts.Errors[0].contains("row 35")) << Prompts.Errors[0].toStdString();
+    EXPECT_EQ(d.Active_Table(), 1);  // the sheet of the failing row
+    Table_Grid_View* grid = d.Grid(1);
+    EXPECT_EQ(grid->currentIndex().row(), 34);
+    EXPECT_EQ(grid->currentIndex().column(), int(BACnet_Access::Position));
+    EXPECT_TRUE(grid->viewport()->rect().intersects(grid->visualRect(grid->currentIndex())));
+    EXPECT_TRUE(grid->hasFocus());
+
+    // A file that cannot be written names no cell: the grid stays where it is.
+    a.Write.Set_Cell(35, BACnet_Access::Position, "136");
+    grid->setCurrentIndex(grid->model()->index(2, 1));
+    QDir().mkpath(State().File(Project_File::BACnet_SetAccess));  // a folder in the file's place
+    Click(Child<QPushButton>(&d, "Btn_OK"));
+    ASSERT_EQ(Prompts.Errors.size(), 2);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(grid->currentIndex().row(), 2);
 }
 
 TEST_F(Table_Dialog_Test, Cells_Of_Each_Kind_Through_The_View)
