@@ -38,6 +38,7 @@ struct Table_Features {
     bool Header_Hints = false;
     bool Keep_Sheet = false;  // reopening keeps the tab sheet of the last closing
     int Client_Width = 784;
+    int Number_Width = 40;  // the fixed column of the row numbers
 };
 
 // Where the first failing rule stands: its table and cell (row and column

@@ -3,6 +3,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
+#include "shell/ui/Screen_Fit.h"
 #include "shell/ui/Show_Outcome.h"
 #include "shell/ui/TFBACnet_Eng_Unit.h"
 #include "tables/ui/Grid_Rows.h"
@@ -22,11 +23,15 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <numeric>
+
 Table_Grid_View::Table_Grid_View(QWidget* parent) : QTableView(parent)
 {
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A cell shows as much of its text as its column holds.
+    setTextElideMode(Qt::ElideNone);
     // The row numbers are the fixed column at the left: they stay in view when
     // the cells scroll sideways, and the cursor never lands on them.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -86,18 +91,22 @@ void Table_Grid_View::Go_To(int row, int col)
     setFocus(Qt::OtherFocusReason);
 }
 
-void Table_Grid_View::Fit_Columns(const Table_Model& table, int room)
+int Table_Grid_View::Fit_Columns(const Table_Model& table, int room)
 {
     const QFontMetrics header = horizontalHeader()->fontMetrics();
     const QFontMetrics cells = fontMetrics();
-    QList<int> shown, least, wanted;
+    // A header's text and the margins the style draws round it.
+    const int header_room = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4;
+    QList<int> shown, least, least_of_headers, wanted;
     for (int c = 1; c <= table.Column_Count(); ++c) {
         if (isColumnHidden(c))
             continue;
         const Column_Def& d = table.Column(c);
-        const int head = header.horizontalAdvance(model()->headerData(c, Qt::Horizontal).toString()) + 16;
+        const int head = header.horizontalAdvance(model()->headerData(c, Qt::Horizontal).toString()) + header_room;
         int content = 80;
-        if (d.Kind == Column_Kind::Check) {
+        if (d.Width_Pixels > 0) {
+            content = d.Width_Pixels;
+        } else if (d.Kind == Column_Kind::Check) {
             content = 40;
         } else if (d.List && !d.List->isEmpty()) {
             content = 0;
@@ -108,12 +117,17 @@ void Table_Grid_View::Fit_Columns(const Table_Model& table, int room)
             content = std::min(200, cells.horizontalAdvance(QString(chars, QLatin1Char('0'))) + 12);
         }
         shown << c;
-        least << head;
         wanted << std::max(head, content);
+        // A width of its own is kept whole while the room allows; else it
+        // gives way down to its header as the others do.
+        least << (d.Width_Pixels > 0 ? wanted.last() : head);
+        least_of_headers << head;
     }
-    const QList<int> widths = Spread_Widths(least, wanted, room);
+    const int needed = std::accumulate(least.begin(), least.end(), 0);
+    const QList<int> widths = Spread_Widths(needed <= room ? least : least_of_headers, wanted, room);
     for (int i = 0; i < shown.size(); ++i)
         setColumnWidth(shown[i], widths[i]);
+    return needed;
 }
 
 void Table_Grid_View::keyPressEvent(QKeyEvent* event)
@@ -191,6 +205,7 @@ Table_Dialog::Table_Dialog(std::unique_ptr<Table_Editor> editor, const QStringLi
         grid->setModel(model);
         grid->setItemDelegate(new Table_Delegate(*Lists, grid));
         grid->Enter_Moves = features.Enter_Key;
+        grid->verticalHeader()->setFixedWidth(features.Number_Width);
         grid->On_Double_Click = [this, i](const QModelIndex& index) { return Unit_Double_Click(i, index); };
         if (features.Auto_Size)
             connect(grid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, grid,
@@ -318,8 +333,18 @@ void Table_Dialog::Refresh_Grids()
     int room = 0;
     for (Table_Grid_View* g : Grids)
         room = std::max(room, g->viewport()->width());
+    int needed = 0;
     for (int i = 0; i < Grids.size(); ++i)
-        Grids[i]->Fit_Columns(*tables[i], room);
+        needed = std::max(needed, Grids[i]->Fit_Columns(*tables[i], room));
+    // Headers that the dialog's width cannot hold side by side (the fonts
+    // are larger than the dialog was drawn for) widen it as far as the
+    // screen allows, so that no column hides behind the scroll bar.
+    const int grow = std::min(needed - room, Available_Area(this).width() - frameGeometry().width());
+    if (room > 0 && grow > 0) {
+        resize(width() + grow, height());
+        for (int i = 0; i < Grids.size(); ++i)
+            Grids[i]->Fit_Columns(*tables[i], room + grow);
+    }
 }
 
 bool Open_Table_Editor_Shown(Table_Editor& editor)

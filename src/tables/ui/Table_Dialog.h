@@ -37,8 +37,10 @@ public:
     void Go_To(int row, int col);
     // Column widths for the table's headers and contents in a room of that
     // many pixels: every column in view when they fit, else each wide enough
-    // for its header, the last ones reached by scrolling.
-    void Fit_Columns(const Table_Model& table, int room);
+    // for its header, the last ones reached by scrolling. A column of a width
+    // of its own takes that width where its header fits in it and the room
+    // allows. Returns the room the columns need for that.
+    int Fit_Columns(const Table_Model& table, int room);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

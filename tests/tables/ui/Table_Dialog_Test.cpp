@@ -1,5 +1,6 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
+#include "shell/ui/Screen_Fit.h"
 #include "support/Child.h"
 #include "support/Screenshot.h"
 #include "support/Scripted_Prompts.h"
@@ -7,12 +8,16 @@
 #include "tables/ui/Grid_Rows.h"
 #include "tables/ui/TFBACnetSetAccess.h"
 #include "tables/ui/TFBACnet_BDT.h"
+#include "tables/ui/TFCANopen_Tables.h"
 #include "tables/ui/TFDMXDefVal.h"
+#include "tables/ui/TFPGN_Tables.h"
+#include "tables/ui/TFSNMPManagerAccess.h"
 #include "tables/ui/TFSetAccess.h"
 #include "tables/ui/Table_Grid_Model.h"
 
 #include <QHeaderView>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -508,7 +513,8 @@ TEST_F(Table_Dialog_Test, Initial_Column_Widths_Show_Every_Header_Or_Scroll_To_W
             }
             ASSERT_GT(last, 0);
             Save_Screenshot(d, d.objectName() + QString::number(t));
-            if (in_view.value(t)) {
+            // In view, unless the dialog is already as wide as the screen allows.
+            if (in_view.value(t) && d.frameGeometry().width() < Available_Area(&d).width()) {
                 EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
                 EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width());
             }
@@ -541,6 +547,102 @@ TEST_F(Table_Dialog_Test, Initial_Column_Widths_Show_Every_Header_Or_Scroll_To_W
     TFSetAccessTCP tcp;
     tcp.show();
     check(tcp, {true, false});  // seventeen columns to write: the scroll bar reaches the last
+    Use(8);
+    State().Set_File(Project_File::PDO_CANopen, Dir.Path("PDO.xml"));
+    TFSet_PDO_Access pdo;
+    pdo.show();
+    check(pdo, {true, true});
+    Use(13);
+    State().Set_File(Project_File::NMEA_Send_Frames, Dir.Path("NMEA_Send.xml"));
+    State().Set_File(Project_File::NMEA_Rec_Frames, Dir.Path("NMEA_Rec.xml"));
+    TFTransmitNMEA nmea_send;
+    nmea_send.show();
+    check(nmea_send, {true});
+    TFReceiveNMEA nmea_receive;
+    nmea_receive.show();
+    check(nmea_receive, {true});
+}
+
+TEST_F(Table_Dialog_Test, Columns_Take_Their_Drawn_Widths_Where_Their_Headers_Fit)
+{
+    Use(8);
+    State().Set_File(Project_File::PDO_CANopen, Dir.Path("PDO.xml"));
+    TFSet_PDO_Access pdo;
+    pdo.show();
+    Table_Grid_View* receive = pdo.Grid(0);
+    const Table_Model& table = *pdo.Editor().Tables()[0];
+    const QFontMetrics header = receive->horizontalHeader()->fontMetrics();
+    const QAbstractItemModel* m = receive->model();
+    // In a room that holds them (a screen as wide as the test's may not).
+    const int needed = receive->Fit_Columns(table, 2000);
+    for (int c = 1; c < m->columnCount() - 1; ++c) {  // the last one takes what is left
+        const int drawn = table.Column(c).Width_Pixels;
+        const int head = header.horizontalAdvance(m->headerData(c, Qt::Horizontal).toString());
+        ASSERT_GT(drawn, 0) << c;
+        if (head + 12 <= drawn)
+            EXPECT_EQ(receive->columnWidth(c), drawn) << c;
+        else
+            EXPECT_GE(receive->columnWidth(c), head + 8) << c;
+    }
+    EXPECT_GE(needed, 65 * 4 + 45 * 8);
+    // In a room too small for them, every header still fits.
+    receive->Fit_Columns(table, 500);
+    for (int c = 1; c < m->columnCount(); ++c)
+        EXPECT_GE(receive->columnWidth(c), header.horizontalAdvance(m->headerData(c, Qt::Horizontal).toString()) + 8);
+}
+
+TEST_F(Table_Dialog_Test, Numbers_Addresses_And_OIDs_Are_Shown_Whole)
+{
+    Use(18);
+    State().Set_File(Project_File::DMX_Default_Values, Dir.Path("DMX.xml"));
+    TFDMXDefVal dmx;
+    dmx.show();
+    QCoreApplication::processEvents();
+    const QString channel = dmx.Grid(0)->model()->headerData(0, Qt::Horizontal).toString();
+    EXPECT_EQ(channel, "Channel");
+    EXPECT_GE(dmx.Grid(0)->verticalHeader()->width(),
+              dmx.Grid(0)->horizontalHeader()->fontMetrics().horizontalAdvance(channel) + 8);
+
+    Use(19);
+    State().Set_File(Project_File::SNMP_Manager, Dir.Path("SNMP_Manager.xml"));
+    TFSNMPManagerAccess snmp;
+    snmp.show();
+    Table_Grid_View* grid = snmp.Grid(0);
+    const QFontMetrics cells = grid->fontMetrics();
+    EXPECT_GE(grid->columnWidth(SNMP_Manager::IP_Address), cells.horizontalAdvance("192.168.100.200") + 6);
+    EXPECT_GE(grid->columnWidth(SNMP_Manager::OID), cells.horizontalAdvance("1.3.6.1.4.1.9999.1.5") + 6);
+
+    // A double click on a header fits the column, when the option says so.
+    State().Opt_Double_Click_Auto_Size = 1;
+    snmp.Edited().Requests.Set_Cell(1, SNMP_Manager::OID, "1.3.6.1.4.1.99999.1.2.3.4.5.6.7.8.9.10");
+    grid->model()->dataChanged(grid->model()->index(0, 0), grid->model()->index(0, SNMP_Manager::OID));
+    const int before = grid->columnWidth(SNMP_Manager::OID);
+    emit grid->horizontalHeader()->sectionDoubleClicked(SNMP_Manager::OID);
+    EXPECT_GT(grid->columnWidth(SNMP_Manager::OID), before);
+}
+
+TEST_F(Table_Dialog_Test, A_List_Drops_Down_With_Its_Entries_Whole)
+{
+    TFSetAccess rtu;
+    rtu.show();
+    QApplication::setActiveWindow(&rtu);
+    Child<QTabWidget>(&rtu, "PageControl1")->setCurrentIndex(1);
+    Table_Grid_View* grid = rtu.Grid(1);
+    int type = 1;  // the write types
+    while (type < grid->model()->columnCount() && grid->model()->headerData(type, Qt::Horizontal).toString() != "Type")
+        ++type;
+    ASSERT_LT(type, grid->model()->columnCount());
+    grid->setColumnWidth(type, 40);  // narrower than any entry
+    grid->setCurrentIndex(grid->model()->index(0, type));
+    grid->edit(grid->currentIndex());
+    auto* box = grid->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    EXPECT_GE(box->findText("Holding Register", Qt::MatchStartsWith), 0);
+    EXPECT_GE(box->view()->minimumWidth(), widest);
+    EXPECT_EQ(grid->textElideMode(), Qt::ElideNone);  // the cells clip, with no "..." taking room
 }
 
 TEST_F(Table_Dialog_Test, Escape_And_The_Close_Box_Ask_Before_Losing_Edits_And_Cancel_Does_Not)
