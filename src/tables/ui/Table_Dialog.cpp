@@ -30,8 +30,9 @@ Table_Grid_View::Table_Grid_View(QWidget* parent) : QTableView(parent)
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    // A cell shows as much of its text as its column holds.
+    // A cell shows as much of its text as its column holds, on its one line.
     setTextElideMode(Qt::ElideNone);
+    setWordWrap(false);
     // The row numbers are the fixed column at the left: they stay in view when
     // the cells scroll sideways, and the cursor never lands on them.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -336,14 +337,17 @@ void Table_Dialog::Refresh_Grids()
     int needed = 0;
     for (int i = 0; i < Grids.size(); ++i)
         needed = std::max(needed, Grids[i]->Fit_Columns(*tables[i], room));
-    // Headers that the dialog's width cannot hold side by side (the fonts
-    // are larger than the dialog was drawn for) widen it as far as the
-    // screen allows, so that no column hides behind the scroll bar.
-    const int grow = std::min(needed - room, Available_Area(this).width() - frameGeometry().width());
-    if (room > 0 && grow > 0) {
+    // Columns that the dialog's width cannot hold side by side (the fonts
+    // are larger than the dialog was drawn for) widen it, when the screen
+    // has room for all of them, so that none hides behind the scroll bar.
+    const int grow = needed - room;
+    const QRect area = Available_Area(this);
+    if (room > 0 && grow > 0 && frameGeometry().width() + grow <= area.width()) {
         resize(width() + grow, height());
         for (int i = 0; i < Grids.size(); ++i)
             Grids[i]->Fit_Columns(*tables[i], room + grow);
+        if (isVisible())
+            Keep_Inside(this, area);
     }
 }
 

@@ -513,8 +513,10 @@ TEST_F(Table_Dialog_Test, Initial_Column_Widths_Show_Every_Header_Or_Scroll_To_W
             }
             ASSERT_GT(last, 0);
             Save_Screenshot(d, d.objectName() + QString::number(t));
-            // In view, unless the dialog is already as wide as the screen allows.
-            if (in_view.value(t) && d.frameGeometry().width() < Available_Area(&d).width()) {
+            // In view, unless the screen is too narrow for the columns (the
+            // test's screen may be).
+            const int beside = d.frameGeometry().width() - grid->viewport()->width();
+            if (in_view.value(t) && grid->horizontalHeader()->length() + beside <= Available_Area(&d).width()) {
                 EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
                 EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width());
             }
@@ -642,7 +644,9 @@ TEST_F(Table_Dialog_Test, A_List_Drops_Down_With_Its_Entries_Whole)
         widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
     EXPECT_GE(box->findText("Holding Register", Qt::MatchStartsWith), 0);
     EXPECT_GE(box->view()->minimumWidth(), widest);
-    EXPECT_EQ(grid->textElideMode(), Qt::ElideNone);  // the cells clip, with no "..." taking room
+    // The cells clip on one line, with no "..." taking room.
+    EXPECT_EQ(grid->textElideMode(), Qt::ElideNone);
+    EXPECT_FALSE(grid->wordWrap());
 }
 
 TEST_F(Table_Dialog_Test, Escape_And_The_Close_Box_Ask_Before_Losing_Edits_And_Cancel_Does_Not)
