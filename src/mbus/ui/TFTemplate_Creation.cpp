@@ -278,6 +278,11 @@ bool TFTemplate_Creation::Controllo_dati()
     const Template_Rows rows = Check_Template_Tables(Editor);
     if (!rows.Ok()) {
         Ask().Error(rows.Error);
+        // The failing row shown, on its sheet.
+        if (rows.Failed.Table >= 0 && rows.Failed.Table < Grids.size()) {
+            PageControl1->setCurrentIndex(rows.Failed.Table);
+            Grids[rows.Failed.Table]->Go_To(rows.Failed.Row, rows.Failed.Col);
+        }
         return false;
     }
     List_BACnet = rows.List_BACnet;

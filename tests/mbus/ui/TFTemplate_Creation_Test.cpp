@@ -151,12 +151,16 @@ TEST_F(TFTemplate_Creation_Test, A_Failing_Row_Is_Shown_And_No_Name_Is_Asked)
 {
     Type_Three_Objects();
     Type(Template_Tables::Objects_Table, 3, 4, "");  // Use in More Vars
+    Go_To(Template_Tables::Requests_Table, 1);
     bool asked = false;
     D->Show_Name = [&](TFNew_Project&) { return asked = true; };
     Click("Btn_Create_Template");
     EXPECT_FALSE(asked);
     EXPECT_EQ(Prompts.Errors, QStringList{"[BACnet Objects] Error row 3!! Use in More Variables must be 0"});
     EXPECT_TRUE(QDir(State().Template_Dir).isEmpty());
+    // The grid goes to the failing row, on its sheet.
+    EXPECT_EQ(D->Active_Table(), Template_Tables::Objects_Table);
+    EXPECT_EQ(Grid(Template_Tables::Objects_Table)->currentIndex().row(), 2);
 }
 
 TEST_F(TFTemplate_Creation_Test, Byte_Counts_Unlike_Their_Lengths_Warn_And_The_Template_Is_Still_Asked_For)
