@@ -7,6 +7,7 @@
 #include "shell/Product_Types.h"
 #include "shell/Value_Parsers.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -89,10 +90,10 @@ struct Rules {
 
     void Exactly(const QString& control, int value, int text) { Range(control, value, value, text); }
 
-    void Device_Name(const QString& control, int text)
+    void Device_Name(const QString& control, int text, bool (*refused)(const QString&) = Check_Device_Name)
     {
         Add([=](Check_Run& r) -> std::optional<QString> {
-            return Check_Device_Name(r.Values.Text(control)) ? Fail(text) : std::nullopt;
+            return refused(r.Values.Text(control)) ? Fail(text) : std::nullopt;
         });
     }
 
@@ -116,7 +117,7 @@ struct Rules {
     void PROFINET_Address_And_Name()
     {
         Address(QStringLiteral("E_PROFINET_%K%N"), QStringLiteral("CB_PROFINET_En_Gat"), 1904);
-        Device_Name(QStringLiteral("E_PROFINET_Name"), 236);
+        Device_Name(QStringLiteral("E_PROFINET_Name"), 236, Check_PROFINET_Name_Of_Station);
     }
 
     void MBus(int pt);
@@ -323,6 +324,40 @@ bool Check_Device_Name(const QString& text)
     return false;
 }
 
+bool Check_PROFINET_Name_Of_Station(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    if (text.size() > 240)
+        return true;
+    const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    const QStringList labels = text.split(QLatin1Char('.'));
+    bool all_numbers = labels.size() == 4;
+    for (const QString& label : labels) {
+        if (label.isEmpty() || label.size() > 63 || label.front() == QLatin1Char('-') ||
+            label.back() == QLatin1Char('-'))
+            return true;
+        for (QChar c : label)
+            if (!digit(c) && !(c >= QLatin1Char('a') && c <= QLatin1Char('z')) && c != QLatin1Char('-'))
+                return true;
+        all_numbers = all_numbers && std::all_of(label.begin(), label.end(), digit);
+    }
+    if (all_numbers)
+        return true;  // read as an IP address
+    // "port-xyz" and "port-xyz-abcde" name a port of a device, not a device.
+    const QString first = labels.front();
+    const auto digits = [&](qsizetype from, qsizetype count) {
+        return first.size() >= from + count && std::all_of(first.begin() + from, first.begin() + from + count, digit);
+    };
+    if (first.startsWith(QLatin1String("port-")) && digits(5, 3)) {
+        if (first.size() == 8)
+            return true;
+        if (first.size() == 14 && first[8] == QLatin1Char('-') && digits(9, 5))
+            return true;
+    }
+    return false;
+}
+
 std::vector<Comm_Rule> Comm_Rules(int product_type, const Comm_Params& values)
 {
     Rules r;
@@ -363,6 +398,13 @@ QStringList Device_Name_Notices(int product_type, const Comm_Params& values)
     // 32, as many as either field takes.
     const int Kept = product_type == PT_wMBus_BACnet_Slave ? 32 : 16;
     QStringList notices;
+    // The PROFINET models keep 16 bytes of their name of station.
+    const QString station = values.Text(QStringLiteral("E_PROFINET_Name"));
+    if ((product_type == PT_BACnet_PROFINET || product_type == PT_PROFINET_MBus_Master) && station.size() > 16)
+        notices << QStringLiteral(
+                       "The PROFINET name of station \"%1\" has %2 characters: the device keeps its first 16.")
+                       .arg(station)
+                       .arg(station.size());
     if (!Has_BACnet_Side(product_type))
         return notices;
     const int type = Has_BACnet_Selector(product_type) ? values.Index(QStringLiteral("CB_BACnet_Type")) : 0;

@@ -42,6 +42,14 @@ Check_Result Check_Comm_Params(int product_type, const Comm_Params& values);
 // other than a digit or a latin letter. The empty text is acceptable.
 bool Check_Device_Name(const QString& text);
 
+// True when the text is NOT acceptable as a PROFINET name of station: one or
+// more labels joined by '.', each of 1 to 63 characters "a".."z", "0".."9"
+// and '-', neither beginning nor ending with '-'; at most 240 characters in
+// all; not written as an IPv4 address ("n.n.n.n") and not beginning as a
+// port name ("port-nnn" alone or followed by "-nnnnn"). The empty text (no
+// name yet) is acceptable.
+bool Check_PROFINET_Name_Of_Station(const QString& text);
+
 // What the device will keep of the BACnet device names, when it is less than
 // was typed: the field takes 32 (31 on MS/TP) characters while the device
 // holds 16 (the wireless M-Bus converter 32), so a longer name is cut, and the

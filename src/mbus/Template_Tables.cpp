@@ -285,6 +285,7 @@ Template_Rows Check_Template_Tables(const Template_Tables& tables)
         TStruct_BACnet v;
         if (std::optional<QString> error = Check_Object_Row(objects, row, v)) {
             out.Error = *error;
+            out.Failed = {Template_Tables::Objects_Table, row, 0};
             return out;
         }
         if (v.WriteFrame.size() != v.LengthWriteFrame)
@@ -297,6 +298,7 @@ Template_Rows Check_Template_Tables(const Template_Tables& tables)
         TStruct_MBus r;
         if (std::optional<QString> error = Check_Request_Row(requests, row, r)) {
             out.Error = *error;
+            out.Failed = {Template_Tables::Requests_Table, row, 0};
             return out;
         }
         if (r.Frame.size() != r.FrameLength)

@@ -104,6 +104,7 @@ struct Template_Rows {
     // The first failing rule as the user reads it ("[BACnet Objects] Error
     // row 3!! Frames must be in ascending order"); empty when every row passed.
     QString Error;
+    Cell_Place Failed;  // the table and row of the failing rule (no column)
     // What is accepted but looks wrong: a frame whose byte count differs from
     // its Length Write or Frame Length.
     QStringList Warnings;
@@ -124,4 +125,3 @@ Device_Template Template_Of(const QList<TStruct_BACnet>& objects, const QList<TS
 // inside the template folder; a failure names the file.
 bool Write_Template_Rows(const QString& path, const QList<TStruct_BACnet>& objects, const QList<TStruct_MBus>& requests,
                          QString* error);
-

@@ -47,6 +47,18 @@ bool Is_Address(const Column_Def& c) { return c.Attribute.startsWith(QLatin1Stri
 // The n of Address_Bn.
 int Address_Byte(const Column_Def& c) { return c.Attribute.mid(9).toInt(); }
 
+// A PDO column's width as the grids were drawn.
+int PDO_Width(const Column_Def& c, int table)
+{
+    if (Is_Address(c))
+        return 45;
+    if (Is(c, C::On_Change))
+        return 68;
+    if (Is(c, C::Mnemonic))
+        return table == 0 ? 173 : 105;
+    return 65;
+}
+
 // Every column from its description; the rules of one cell as data, the rest
 // (sizes, the addresses they use) in Cross_Column_Rules.
 QList<Column_Def> Columns(CANopen_Table::Variant v, int table)
@@ -74,6 +86,8 @@ QList<Column_Def> Columns(CANopen_Table::Variant v, int table)
             ++rule;  // checked with the row's size
         else if (Is(c, C::On_Change))
             c.As(Column_Kind::Check);
+        if (v == CANopen_Table::PDO)
+            c.Pixels(PDO_Width(c, table));
         cols << c;
     }
     return cols;

@@ -41,6 +41,7 @@ Table_Features DMX_Default_Values::Features() const
 {
     Table_Features f;
     f.Client_Width = 475;
+    f.Number_Width = 100;  // room for its header, "Channel"
     return f;
 }
 

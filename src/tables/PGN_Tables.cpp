@@ -36,6 +36,14 @@ constexpr int End_In_Frame = 2444;
 // The rule the language table has no text for.
 const char* const Reserved_Bit_Text = "!! PGN must be between 0x00000 and 0x0FFFF when the Data Page is 1";
 
+// The columns' widths as each grid was drawn, column 1 on.
+const QList<int> Widths_Of[] = {
+    {65, 85, 95, 113, 65, 55, 75, 75, 65, 120},
+    {50, 65, 85, 95, 60, 55, 80, 60, 70, 115},
+    {80, 95, 113, 73, 65, 50, 74, 195},
+    {50, 85, 95, 115, 75, 65, 110, 70, 80},
+};
+
 QList<Column_Def> Columns(PGN_Table::Variant v)
 {
     static const Shared_List pages = Text_List({"0", "1"});
@@ -53,6 +61,7 @@ QList<Column_Def> Columns(PGN_Table::Variant v)
     int header = t.Header;
     for (Formats::Name a : s.Attributes) {
         Column_Def c = Col(a, header);
+        c.Pixels(Widths_Of[v].value(int(cols.size())));
         if (j1939)
             c.Hint(header + 10);
         ++header;

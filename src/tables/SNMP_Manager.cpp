@@ -26,10 +26,10 @@ QList<Column_Def> Columns()
     const auto fixed = Column_Kind::Fixed_List;
     return {
         Col(S::Enable, 1104).As(check).Reset_To("Y").Default("Y").Hint(1118).Rules_Only_When_Ticked(true),
-        Col(S::IP_Address, 1105).Hint(1119).Valid_IP(1133),
+        Col(S::IP_Address, 1105).Wide(15).Hint(1119).Valid_IP(1133),
         Col(S::Version, 1106).As(fixed).Items(versions).Hint(1120),
         Col(S::Community_String, 1107).As(Column_Kind::Edit_List).Items(communities).Hint(1121).Device_Text(),
-        Col(S::OID, 1108).Hint(1122).Device_Text(),
+        Col(S::OID, 1108).Wide(20).Hint(1122).Device_Text(),
         Col(S::Type, 1109).As(fixed).Items(types).Hint(1123),
         Col(S::Mode, 1110).As(fixed).Items(modes).Hint(1124),
         Col(S::On_Change, 1111).As(check).Default("N").Hint(1125),
@@ -104,6 +104,9 @@ Table_Features SNMP_Manager::Features() const
 {
     Table_Features f;
     f.Copy_Paste = f.Header_Hints = true;
+    // A double click on a header fits its column when the user's option says
+    // so, as in the other grids: an OID or an address may be longer than its room.
+    f.Auto_Size = true;
     f.Client_Width = 1230;
     return f;
 }

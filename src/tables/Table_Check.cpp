@@ -53,7 +53,7 @@ bool Switched_Off(const Table_Model& t, const QList<int>& switches, int row)
 
 }  // namespace
 
-std::optional<QString> Table_Editor::Check() const
+std::optional<QString> Table_Editor::Check(Cell_Place* place) const
 {
     const QList<const Table_Model*> tables = Tables();
     for (int i = 0; i < tables.size(); ++i) {
@@ -70,6 +70,8 @@ std::optional<QString> Table_Editor::Check() const
             if (Switched_Off(t, switches, r))
                 continue;
             for (int c = 1; c <= t.Column_Count(); ++c) {
+                if (place)
+                    *place = {i, r, c};
                 if (auto f = Check_Cell(t.Column(c), t.Cell(r, c), rules.Row_Prefix, r))
                     return f;
                 if (c == image.Position) {
@@ -87,6 +89,8 @@ std::optional<QString> Table_Editor::Check() const
             }
         }
     }
+    if (place)
+        *place = {};
     return Budget_Rules();
 }
 

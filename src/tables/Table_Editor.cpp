@@ -67,9 +67,9 @@ Table_Load Open_Table_Editor(Table_Editor& editor)
     return editor.Load();
 }
 
-Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agreed)
+Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agreed, Cell_Place* failed)
 {
-    if (const std::optional<QString> failure = editor.Check())
+    if (const std::optional<QString> failure = editor.Check(failed))
         return Outcome::Error(*failure);
     if (!loaded_whole && !agreed)
         return Outcome::Question(Lang_Text(21));

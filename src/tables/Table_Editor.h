@@ -38,6 +38,15 @@ struct Table_Features {
     bool Header_Hints = false;
     bool Keep_Sheet = false;  // reopening keeps the tab sheet of the last closing
     int Client_Width = 784;
+    int Number_Width = 40;  // the fixed column of the row numbers
+};
+
+// Where the first failing rule stands: its table and cell (row and column
+// from 1). Table -1: no cell, as for a rule over the whole dialog.
+struct Cell_Place {
+    int Table = -1;
+    int Row = 0;
+    int Col = 0;
 };
 
 // The widget-free half of one table dialog: its tables, its file, its rules.
@@ -69,7 +78,8 @@ public:
     // column is not ticked is skipped), each column in order: the column's own
     // rules, the image rule's Position where it stands, the cross-column rules
     // of that column, the image rule's end where it stands; then the budgets.
-    std::optional<QString> Check() const;
+    // With a place, it is told where the failing rule stands.
+    std::optional<QString> Check(Cell_Place* place = nullptr) const;
     // Writes the file with the version comment; on failure the error names the file.
     virtual bool Save(QString* error) const;
     // The file's version comment for the running product type; a null text
@@ -157,7 +167,7 @@ Table_Load Open_Table_Editor(Table_Editor& editor);
 // is saved); when the file was not read whole, asks text 21 before replacing
 // it unless the user agreed already; saves (a failure is the error). Done when
 // the file was written and the dialog may close, telling the editor's Notice.
-Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agreed);
+Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agreed, Cell_Place* failed = nullptr);
 
 // A rule message: the row prefix text, the row number, the rule's text and an
 // optional limit, joined without separators.

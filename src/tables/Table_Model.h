@@ -36,6 +36,7 @@ struct Column_Def {
     Column_Kind Kind = Column_Kind::Text;
     int Max_Length = 0;  // 0: any length
     int Width_Chars = 0;  // the characters the grid makes room for; 0: Max_Length
+    int Width_Pixels = 0;  // the column's own width, taken where its header fits; 0: from the contents
     Shared_List List;  // for the list kinds; shared between grids and rows
     QString Reset_Value;  // the cell after a reset
     Missing_Attribute Missing = Missing_Attribute::Keep;
@@ -77,6 +78,12 @@ struct Column_Def {
     Column_Def& Wide(int chars)
     {
         Width_Chars = chars;
+        return *this;
+    }
+    // A width of its own, as the dialog was drawn.
+    Column_Def& Pixels(int width)
+    {
+        Width_Pixels = width;
         return *this;
     }
     Column_Def& Reset_To(const QString& value)

@@ -120,7 +120,8 @@ TEST(Comm_Checks, EveryRuleAtItsBoundary)
         // Type 1002 checks its PROFINET address and station name, not the
         // output bytes (0 while no device list exists).
         {1002, {{"E_PROFINET_IP1", ""}}, 1904, ""},
-        {1002, {{"E_PROFINET_Name", "dev-1"}}, 236, ""},
+        {1002, {{"E_PROFINET_Name", "dev-1"}}, 0, ""},
+        {1002, {{"E_PROFINET_Name", "Dev1"}}, 236, ""},
         {1002, {{"E_B_OUT_PROFINET", "0"}}, 0, ""},
         {10, {{"E_ID_DNET_Master", "64"}}, 257, ""},
         {11, {{"E_ID_DNET_Slave", "64"}}, 258, ""},
@@ -318,6 +319,7 @@ TEST(Comm_Checks, WaitAndIdleLimitsFollowTheBaudRate)
 TEST(Comm_Checks, DeviceNameAllowsDigitsAndLatinLettersOnly)
 {
     EXPECT_FALSE(Check_Device_Name(""));
+    EXPECT_TRUE(Check_Device_Name("dev-1.plant"));  // BACnet names keep their own rule
     EXPECT_FALSE(Check_Device_Name("Dev01zZ"));
     EXPECT_TRUE(Check_Device_Name("dev 1"));
     EXPECT_TRUE(Check_Device_Name(QString::fromUtf8("gerät")));
@@ -336,6 +338,47 @@ TEST(Comm_Checks, ControlloDatiShowsOneMessage)
     EXPECT_EQ(o.Result, Outcome::Kind::Error);
     EXPECT_EQ(o.Text, Lang_Text(206));  // the first failure only
     EXPECT_TRUE(prompts.Errors.isEmpty());
+}
+
+TEST(Comm_Checks, ProfinetNameOfStationFollowsTheStandard)
+{
+    Load_Default_Texts();
+    const QString label63(63, u'a');
+    const struct {
+        QString Name;
+        bool Refused;
+    } cases[] = {
+        {"", false},  // no name yet
+        {"devicename2", false},
+        {"dev-1.plant-a.x9", false},
+        {"9", false},
+        {label63 + "." + label63, false},
+        {(label63 + ".").repeated(3) + QString(48, u'b'), false},  // 240 characters
+        {(label63 + ".").repeated(3) + QString(49, u'b'), true},  // 241
+        {label63 + "a", true},  // a label of 64
+        {"-dev", true},
+        {"dev-", true},
+        {"dev.-a", true},
+        {"dev.", true},
+        {".dev", true},
+        {"dev..a", true},
+        {"Dev1", true},  // upper case
+        {"dev_1", true},
+        {"dev 1", true},
+        {QString::fromUtf8("gerät"), true},
+        {"192.168.0.1", true},  // an IP address
+        {"192.168.0.1a", false},
+        {"1.2.3", false},
+        {"port-001", true},
+        {"port-001-00042.dev", true},
+        {"port-001-0004", false},
+        {"port-01", false},
+        {"portal-001", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Check_PROFINET_Name_Of_Station(c.Name), c.Refused) << c.Name.toStdString();
+    EXPECT_TRUE(Lang_Text(236).contains("\"-\""));  // the message gives the rule
+    EXPECT_TRUE(Lang_Text(236).contains("240"));
 }
 
 TEST(Comm_Checks, DeviceNamesLongerThanTheDeviceHoldsAreNoticedNotRefused)
@@ -368,6 +411,10 @@ TEST(Comm_Checks, DeviceNamesLongerThanTheDeviceHoldsAreNoticedNotRefused)
         {1001, "", longer, longer, {ip_cut}},
         {1002, "", longer, longer, {}},  // no BACnet side
     };
+    const QString station = QStringLiteral("plant-a.meter-42");  // 16: kept whole
+    const QString station_cut = QStringLiteral("The PROFINET name of station \"%1\" has 17 characters: the device "
+                                               "keeps its first 16.")
+                                    .arg(station + "x");
     for (const Case& c : cases) {
         Comm_Params v;
         if (*c.BACnet_Type)
@@ -376,5 +423,12 @@ TEST(Comm_Checks, DeviceNamesLongerThanTheDeviceHoldsAreNoticedNotRefused)
         v.Set_Text("E_BACnet_Ser_Name_Station", c.MSTP_Name);
         EXPECT_EQ(Device_Name_Notices(c.Product_Type, v), c.Expected)
             << "product " << c.Product_Type << ", BACnet type " << c.BACnet_Type;
+    }
+    for (const int type : {9, 1002}) {
+        Comm_Params v;
+        v.Set_Text("E_PROFINET_Name", station);
+        EXPECT_TRUE(Device_Name_Notices(type, v).isEmpty()) << type;
+        v.Set_Text("E_PROFINET_Name", station + "x");
+        EXPECT_EQ(Device_Name_Notices(type, v), QStringList{station_cut}) << type;
     }
 }

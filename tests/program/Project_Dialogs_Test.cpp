@@ -117,6 +117,53 @@ TEST(Open_Dialog, ListsTheProjectsAndPreselectsTheOpenOne)
     EXPECT_GT(Child<QListWidget>(&d, "ListBox1")->width(), 500);  // the list follows the window
 }
 
+TEST(Open_Dialog, EnterOpensTheSelectedProject)
+{
+    Dialog_Fixture f(0);
+    for (const char* name : {"Alpha", "Beta"})
+        QDir().mkpath(f.Folder.Path(QStringLiteral("PROJECTS/%1").arg(name)));
+    TFOpenConf d;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        d.show();
+        auto* list = Child<QListWidget>(&d, "ListBox1");
+        QTest::keyClick(list, Qt::Key_Down);
+        const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(list, key, keypad);
+        EXPECT_EQ(d.result(), QDialog::Accepted) << key;
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.Name_Conf, "Beta");
+    }
+    EXPECT_FALSE(Child<QLabel>(&d, "L_No_Conf")->isVisible());
+}
+
+TEST(Open_Dialog, AnEmptyListSaysWhereProjectsComeFrom)
+{
+    struct Case {
+        int Type;
+        const char* How;
+    };
+    for (const Case c : {Case{0, "\"New Configuration\""}, Case{3000, "Copy the folder"}}) {
+        Dialog_Fixture f(c.Type);
+        TFOpenConf d;
+        d.show();
+        const QLabel* note = Child<QLabel>(&d, "L_No_Conf");
+        EXPECT_TRUE(note->isVisible()) << c.Type;
+        EXPECT_TRUE(note->text().contains(QDir::toNativeSeparators(f.Folder.Path("PROJECTS")))) << c.Type;
+        EXPECT_TRUE(note->text().contains(QLatin1String(c.How))) << note->text().toStdString();
+        if (c.Type == 3000) {
+            EXPECT_FALSE(note->text().contains("New Configuration"));  // the edition has no such step
+        }
+        // Enter on the empty list chooses nothing.
+        QTest::keyClick(Child<QListWidget>(&d, "ListBox1"), Qt::Key_Return);
+        EXPECT_TRUE(d.Name_Conf.isEmpty());
+        d.hide();
+
+        QDir().mkpath(f.Folder.Path("PROJECTS/First"));
+        d.show();
+        EXPECT_FALSE(note->isVisible());
+    }
+}
+
 TEST(Project_Steps, NewAndOpenThroughTheMainWindow)
 {
     Temp_Folder folder;

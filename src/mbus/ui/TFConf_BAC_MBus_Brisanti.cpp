@@ -443,8 +443,23 @@ void TFConf_BAC_MBus_Brisanti::Btn_SelectAllClick(bool enable)
 
 void TFConf_BAC_MBus_Brisanti::LbButton1Click()
 {
-    if (Show_Template_Editor)
-        Show_Template_Editor();
+    if (!Show_Template_Editor)
+        return;
+    Show_Template_Editor();
+    // A template made meanwhile is offered at once, chosen for the next
+    // device; the list being edited stays as it is.
+    const QStringList before = Templates;
+    const QString chosen = CB_Sel_Template->currentText();
+    Templates = List_Templates(State().Template_Dir);
+    Update_List_Template();
+    QString pick = chosen;
+    for (const QString& t : std::as_const(Templates))
+        if (!before.contains(t)) {
+            pick = t;
+            break;
+        }
+    if (const qsizetype i = Templates.indexOf(pick); i >= 0)
+        CB_Sel_Template->setCurrentIndex(int(i));
 }
 
 void TFConf_BAC_MBus_Brisanti::Btn_OKClick()

@@ -670,7 +670,14 @@ void TFMeter_Bus::btn_Add_NodeClick()
 void TFMeter_Bus::btn_Add_VarClick()
 {
     const bool adding = btn_Add_Var->text() == Lang_Text(325);
-    if (Selection.Node < 0 || Selection.Node >= Nodes.size() || (!adding && Selection.Variable < 0))
+    if (Selection.Node < 0 || Selection.Node >= Nodes.size()) {
+        // A variable belongs to a node: say so rather than do nothing.
+        Ask().Error(QStringLiteral("Error!! No node is selected: select in the M-Bus Network the node the variable "
+                                   "belongs to (add it first with %1), then %2.")
+                        .arg(Lang_Text(307), Lang_Text(325)));
+        return;
+    }
+    if (!adding && Selection.Variable < 0)
         return;
     const std::variant<TVariabile, int> made = Make_Variable(Read_Variable_Fields());
     if (const int* text = std::get_if<int>(&made)) {

@@ -12,6 +12,7 @@
 #include "tables/ui/Table_Grid_Model.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -96,6 +97,8 @@ TFTemplate_Creation::TFTemplate_Creation(QWidget* parent) : QDialog(parent)
         grid->setModel(model);
         grid->setItemDelegate(new Table_Delegate(*Lists, grid));
         grid->Enter_Moves = true;
+        grid->On_Insert_Key = [this] { Btn_InsRowClick(); };
+        grid->On_Delete_Key = [this] { Btn_DelRowClick(); };
         connect(grid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, grid,
                 [grid](int section) { Grid_Auto_Size_Col(grid, 0, section); });
         // A click on a row number selects the whole row.
@@ -275,6 +278,11 @@ bool TFTemplate_Creation::Controllo_dati()
     const Template_Rows rows = Check_Template_Tables(Editor);
     if (!rows.Ok()) {
         Ask().Error(rows.Error);
+        // The failing row shown, on its sheet.
+        if (rows.Failed.Table >= 0 && rows.Failed.Table < Grids.size()) {
+            PageControl1->setCurrentIndex(rows.Failed.Table);
+            Grids[rows.Failed.Table]->Go_To(rows.Failed.Row, rows.Failed.Col);
+        }
         return false;
     }
     List_BACnet = rows.List_BACnet;
@@ -315,6 +323,9 @@ bool TFTemplate_Creation::Create_Template_XML_File(const QString& file_Template)
         Ask().Error(error);
         return false;
     }
+    Ask().Information(QStringLiteral("Template \"%1\" created in %2.\nThe device list offers it in Select Template.")
+                          .arg(QFileInfo(file_Template).completeBaseName(),
+                               QDir::toNativeSeparators(QFileInfo(file_Template).absolutePath())));
     return true;
 }
 

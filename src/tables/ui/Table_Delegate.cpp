@@ -2,9 +2,13 @@
 
 #include "tables/ui/Table_Grid_Model.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStringListModel>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 const Column_Def* Def_Of(const QModelIndex& index)
@@ -46,6 +50,13 @@ QWidget* Table_Delegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         box->setEditable(c->Kind == Column_Kind::Edit_List);
         box->setModel(Lists.Model_Of(c->List));
         box->setMaxVisibleItems(20);
+        // The list drops down wide enough for its longest entry, however
+        // narrow the cell.
+        int widest = 0;
+        for (const QString& entry : *c->List)
+            widest = std::max(widest, box->fontMetrics().horizontalAdvance(entry));
+        box->view()->setMinimumWidth(widest + 2 * box->view()->frameWidth() +
+                                     box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box) + 16);
         // A pick is taken at once, as the grid's combo change does.
         connect(box, QOverload<int>::of(&QComboBox::activated), this,
                 [this, box] { emit const_cast<Table_Delegate*>(this)->commitData(box); });

@@ -3,6 +3,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
+#include "shell/ui/Screen_Fit.h"
 #include "shell/ui/Show_Outcome.h"
 #include "shell/ui/TFBACnet_Eng_Unit.h"
 #include "tables/ui/Grid_Rows.h"
@@ -22,11 +23,16 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <numeric>
+
 Table_Grid_View::Table_Grid_View(QWidget* parent) : QTableView(parent)
 {
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A cell shows as much of its text as its column holds, on its one line.
+    setTextElideMode(Qt::ElideNone);
+    setWordWrap(false);
     // The row numbers are the fixed column at the left: they stay in view when
     // the cells scroll sideways, and the cursor never lands on them.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -74,18 +80,34 @@ void Table_Grid_View::Go_Home()
     horizontalScrollBar()->setValue(0);
 }
 
-void Table_Grid_View::Fit_Columns(const Table_Model& table, int room)
+void Table_Grid_View::Go_To(int row, int col)
+{
+    if (!model() || row < 1 || row > model()->rowCount())
+        return;
+    if (col < 1 || col >= model()->columnCount() || isColumnHidden(col))
+        col = currentIndex().isValid() && !isColumnHidden(currentIndex().column()) ? currentIndex().column() : 1;
+    const QModelIndex at = model()->index(row - 1, col);
+    setCurrentIndex(at);
+    scrollTo(at);
+    setFocus(Qt::OtherFocusReason);
+}
+
+int Table_Grid_View::Fit_Columns(const Table_Model& table, int room)
 {
     const QFontMetrics header = horizontalHeader()->fontMetrics();
     const QFontMetrics cells = fontMetrics();
-    QList<int> shown, least, wanted;
+    // A header's text and the margins the style draws round it.
+    const int header_room = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4;
+    QList<int> shown, least, least_of_headers, wanted;
     for (int c = 1; c <= table.Column_Count(); ++c) {
         if (isColumnHidden(c))
             continue;
         const Column_Def& d = table.Column(c);
-        const int head = header.horizontalAdvance(model()->headerData(c, Qt::Horizontal).toString()) + 16;
+        const int head = header.horizontalAdvance(model()->headerData(c, Qt::Horizontal).toString()) + header_room;
         int content = 80;
-        if (d.Kind == Column_Kind::Check) {
+        if (d.Width_Pixels > 0) {
+            content = d.Width_Pixels;
+        } else if (d.Kind == Column_Kind::Check) {
             content = 40;
         } else if (d.List && !d.List->isEmpty()) {
             content = 0;
@@ -96,12 +118,17 @@ void Table_Grid_View::Fit_Columns(const Table_Model& table, int room)
             content = std::min(200, cells.horizontalAdvance(QString(chars, QLatin1Char('0'))) + 12);
         }
         shown << c;
-        least << head;
         wanted << std::max(head, content);
+        // A width of its own is kept whole while the room allows; else it
+        // gives way down to its header as the others do.
+        least << (d.Width_Pixels > 0 ? wanted.last() : head);
+        least_of_headers << head;
     }
-    const QList<int> widths = Spread_Widths(least, wanted, room);
+    const int needed = std::accumulate(least.begin(), least.end(), 0);
+    const QList<int> widths = Spread_Widths(needed <= room ? least : least_of_headers, wanted, room);
     for (int i = 0; i < shown.size(); ++i)
         setColumnWidth(shown[i], widths[i]);
+    return needed;
 }
 
 void Table_Grid_View::keyPressEvent(QKeyEvent* event)
@@ -109,6 +136,14 @@ void Table_Grid_View::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (Enter_Moves)
             Grid_Enter_Key(this, event->key());
+        event->accept();
+        return;
+    }
+    const std::function<void()>* row_key = event->key() == Qt::Key_Insert   ? &On_Insert_Key
+                                           : event->key() == Qt::Key_Delete ? &On_Delete_Key
+                                                                            : nullptr;
+    if (row_key && *row_key && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        (*row_key)();
         event->accept();
         return;
     }
@@ -171,6 +206,7 @@ Table_Dialog::Table_Dialog(std::unique_ptr<Table_Editor> editor, const QStringLi
         grid->setModel(model);
         grid->setItemDelegate(new Table_Delegate(*Lists, grid));
         grid->Enter_Moves = features.Enter_Key;
+        grid->verticalHeader()->setFixedWidth(features.Number_Width);
         grid->On_Double_Click = [this, i](const QModelIndex& index) { return Unit_Double_Click(i, index); };
         if (features.Auto_Size)
             connect(grid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, grid,
@@ -223,6 +259,12 @@ Table_Dialog::Table_Dialog(std::unique_ptr<Table_Editor> editor, const QStringLi
         connect(Btn_CopyRow, &QPushButton::clicked, this, [this] { Btn_CopyRowClick(); });
     if (Btn_PasteRow)
         connect(Btn_PasteRow, &QPushButton::clicked, this, [this] { Btn_PasteRowClick(); });
+    for (Table_Grid_View* grid : std::as_const(Grids)) {
+        if (Btn_InsRow)
+            grid->On_Insert_Key = [this] { Btn_InsRowClick(); };
+        if (Btn_DelRow)
+            grid->On_Delete_Key = [this] { Btn_DelRow_Click(); };
+    }
 
     Pick_Unit = [this](QString& code) { return Pick_Eng_Unit(code, this); };
     Set_Lang();
@@ -292,8 +334,21 @@ void Table_Dialog::Refresh_Grids()
     int room = 0;
     for (Table_Grid_View* g : Grids)
         room = std::max(room, g->viewport()->width());
+    int needed = 0;
     for (int i = 0; i < Grids.size(); ++i)
-        Grids[i]->Fit_Columns(*tables[i], room);
+        needed = std::max(needed, Grids[i]->Fit_Columns(*tables[i], room));
+    // Columns that the dialog's width cannot hold side by side (the fonts
+    // are larger than the dialog was drawn for) widen it, when the screen
+    // has room for all of them, so that none hides behind the scroll bar.
+    const int grow = needed - room;
+    const QRect area = Available_Area(this);
+    if (room > 0 && grow > 0 && frameGeometry().width() + grow <= area.width()) {
+        resize(width() + grow, height());
+        for (int i = 0; i < Grids.size(); ++i)
+            Grids[i]->Fit_Columns(*tables[i], room + grow);
+        if (isVisible())
+            Keep_Inside(this, area);
+    }
 }
 
 bool Open_Table_Editor_Shown(Table_Editor& editor)
@@ -359,8 +414,16 @@ int Table_Dialog::Current_Row() const
 
 void Table_Dialog::Btn_OK_Click()
 {
-    if (Run_Shown([this](bool agreed) { return Confirm_Table_Editor(Editor(), Loaded_Whole, agreed); }))
+    Cell_Place failed;
+    if (Run_Shown([&](bool agreed) { return Confirm_Table_Editor(Editor(), Loaded_Whole, agreed, &failed); })) {
         accept();
+        return;
+    }
+    if (failed.Table < 0 || failed.Table >= Grids.size())
+        return;
+    if (PageControl1)
+        PageControl1->setCurrentIndex(failed.Table);
+    Grids[failed.Table]->Go_To(failed.Row, failed.Col);
 }
 
 void Table_Dialog::Btn_DelRow_Click()

@@ -18,22 +18,29 @@ class Table_Grid_Model;
 
 // One grid of a table dialog. Enter never leaves the grid (it moves on when
 // the user's option says so and the dialog allows it); a double click on a
-// cell goes to the dialog's handler instead of opening an editor.
+// cell goes to the dialog's handler instead of opening an editor; Insert and
+// Delete do what the dialog's row buttons do, where it has them.
 class Table_Grid_View final : public QTableView {
     Q_OBJECT
 public:
     explicit Table_Grid_View(QWidget* parent = nullptr);
     bool Enter_Moves = false;
     std::function<bool(const QModelIndex&)> On_Double_Click;  // true: handled
+    std::function<void()> On_Insert_Key;  // none: the key does nothing
+    std::function<void()> On_Delete_Key;
     using QTableView::edit;
 
     void setModel(QAbstractItemModel* model) override;
     // The first data cell current, scrolled to the top left.
     void Go_Home();
+    // A cell current (row and column from 1), in view, with the focus.
+    void Go_To(int row, int col);
     // Column widths for the table's headers and contents in a room of that
     // many pixels: every column in view when they fit, else each wide enough
-    // for its header, the last ones reached by scrolling.
-    void Fit_Columns(const Table_Model& table, int room);
+    // for its header, the last ones reached by scrolling. A column of a width
+    // of its own takes that width where its header fits in it and the room
+    // allows. Returns the room the columns need for that.
+    int Fit_Columns(const Table_Model& table, int room);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,7 +64,7 @@ public:
 
     // The show event's work, also callable directly: reset, load, select.
     void FormShow();
-    // The OK button: check, save, close.
+    // The OK button: check, save, close; a failing rule's cell is made current.
     void Btn_OK_Click();
     void Btn_DelRow_Click();
     void Btn_InsRowClick();

@@ -35,7 +35,8 @@ Boot_Buttons Make_Boot_Buttons(QDialog* form)
         int Left, Width;
     } buttons[] = {{&b.Btn_Cancel, "Btn_Cancel", 16, 90},
                    {&b.Btn_Next, "Btn_Next", Width - 16 - 90, 90},
-                   {&b.Btn_Update, "Btn_Update", 16, Width - 32}};
+                   {&b.Btn_Back, "Btn_Back", 16, 60},
+                   {&b.Btn_Update, "Btn_Update", 82, Width - 82 - 6 - 90 - 16}};
     for (const auto& p : buttons) {
         *p.Button = new QPushButton(b.P_Button);
         (*p.Button)->setObjectName(QString::fromLatin1(p.Name));
@@ -44,6 +45,8 @@ Boot_Buttons Make_Boot_Buttons(QDialog* form)
         (*p.Button)->setAutoDefault(false);
     }
     QObject::connect(b.Btn_Cancel, &QPushButton::clicked, form, &QDialog::reject);
+    b.Btn_Back->setText(QStringLiteral("< Back"));
+    b.Btn_Back->hide();
     b.Btn_Update->hide();
     return b;
 }
@@ -68,6 +71,8 @@ Boot_Step_Page Make_Boot_Step_Page(QDialog* form)
         (*b.Box)->setGeometry(b.Left, b.Top, Width - b.Left - 16, 20);
         (*b.Box)->setChecked(true);
     }
+    QObject::connect(s.CB_Firmware, &QCheckBox::toggled, s.CB_Read_Firm, &QWidget::setEnabled);
+    QObject::connect(s.CB_Conf, &QCheckBox::toggled, s.CB_Read_Conf, &QWidget::setEnabled);
     s.Set_Visible(false);
     return s;
 }
@@ -104,12 +109,15 @@ void Boot_Dialog::Make_Step_Page_And_Buttons()
 {
     Page2 = Make_Boot_Step_Page(this);
     Buttons = Make_Boot_Buttons(this);
+    connect(Buttons.Btn_Back, &QPushButton::clicked, this, &Boot_Dialog::Show_Page1);
 }
 
 void Boot_Dialog::Show_Page1()
 {
     Page2.Set_Visible(false);
     Buttons.Btn_Update->hide();
+    Buttons.Btn_Back->hide();
+    Buttons.Btn_Cancel->move(16, Buttons.Btn_Cancel->y());
     Buttons.Btn_Cancel->show();
     Buttons.Btn_Next->show();
     for (QWidget* w : Page1())
@@ -120,10 +128,12 @@ void Boot_Dialog::Show_Page2()
 {
     for (QWidget* w : Page1())
         w->hide();
-    Buttons.Btn_Cancel->hide();
     Buttons.Btn_Next->hide();
     Page2.Set_Visible(true);
+    Buttons.Btn_Back->show();
     Buttons.Btn_Update->show();
+    Buttons.Btn_Cancel->move(Width - 16 - Buttons.Btn_Cancel->width(), Buttons.Btn_Cancel->y());
+    Buttons.Btn_Cancel->show();
 }
 
 void Boot_Dialog::showEvent(QShowEvent* event)

@@ -12,15 +12,17 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-// Cancel, Next and Execute in the band at the foot of the window.
+// Cancel, Next, Back and Execute in the band at the foot of the window.
 struct Boot_Buttons {
     QFrame* P_Button = nullptr;
     QPushButton* Btn_Cancel = nullptr;
     QPushButton* Btn_Next = nullptr;
+    QPushButton* Btn_Back = nullptr;  // page 2 back to page 1
     QPushButton* Btn_Update = nullptr;
 };
 
-// The page of the four update steps, all four boxes ticked once.
+// The page of the four update steps, all four boxes ticked once. A read-back
+// box is greyed while the step it reads back is not ticked.
 struct Boot_Step_Page {
     QLabel* L_Options = nullptr;
     QCheckBox* CB_Firmware = nullptr;
@@ -62,7 +64,7 @@ protected:
     virtual std::vector<QWidget*> Page1() const = 0;
     // Page 1: its controls, Cancel and Next shown; the step page and Execute hidden.
     void Show_Page1();
-    // Page 2: the step page and Execute alone in the button band.
+    // Page 2: the step page, Back, Execute and Cancel.
     void Show_Page2();
 
     void showEvent(QShowEvent* event) override;

@@ -216,6 +216,36 @@ TEST_F(TFConf_BAC_MBus_Brisanti_Test, TwoDevicesNeverShareAnMBusIDAndDeleteAsksF
     EXPECT_EQ(D->Devices_List().size(), 3);
 }
 
+TEST_F(TFConf_BAC_MBus_Brisanti_Test, ATemplateMadeFromTheListIsOfferedAtOnce)
+{
+    Open(PT_BACnetIP_Slave_MBus_Master);
+    Pick_Template("Heat.xml");
+    Set("E_MBus_ID", "5");
+    Click("Btn_Add");
+    ASSERT_EQ(Grid("ACG1")->rowCount(), 1);
+    auto* templates = Child<QComboBox>(D.get(), "CB_Sel_Template");
+    ASSERT_EQ(templates->count(), 2);
+
+    // The Template button's editor writes a new one into TEMPLATE.
+    D->Show_Template_Editor = [this] { Dir.Write("TEMPLATE/Boiler.xml", Template_Of_Type(0)); };
+    Click("LbButton1");
+    ASSERT_EQ(templates->count(), 3);
+    EXPECT_EQ(templates->currentText(), "Boiler.xml");
+    EXPECT_TRUE(templates->isEnabled());
+    EXPECT_EQ(Grid("ACG1")->rowCount(), 1);  // the list being edited stays
+    EXPECT_EQ(Cell("ACG1", 0, 0), "Heat.xml");
+
+    // Closed without a new one, the choice stays.
+    Pick_Template("Controller.xml");
+    D->Show_Template_Editor = [] {};
+    Click("LbButton1");
+    EXPECT_EQ(templates->currentText(), "Controller.xml");
+    Set("E_MBus_ID", "6");
+    Click("Btn_Add");
+    ASSERT_EQ(Grid("ACG1")->rowCount(), 2);
+    EXPECT_TRUE(Prompts.Errors.isEmpty()) << qPrintable(Prompts.Errors.join('\n'));
+}
+
 TEST_F(TFConf_BAC_MBus_Brisanti_Test, TooManyHeatingControllersAreRefusedAndNothingIsWritten)
 {
     Open(PT_BACnetIP_Slave_MBus_Master);

@@ -115,6 +115,22 @@ TEST_F(TFMeter_Bus_Test, Variable_Page_Proposes_Units_And_Refuses_With_The_Rule_
     EXPECT_EQ(D->Nodi_List()[0].Var_List[1].BACnet_EngUnit, 3);
 }
 
+TEST_F(TFMeter_Bus_Test, Add_Variable_Without_A_Node_Says_So)
+{
+    for (const QByteArray& file : {QByteArray(), Two_Nodes}) {
+        Open(PT_MBus_BACnet, file);
+        Prompts.Errors.clear();
+        Select(Tree()->topLevelItem(0));  // the network, no node
+        Click("btn_Add_Var");
+        ASSERT_EQ(Prompts.Errors.size(), 1);
+        EXPECT_TRUE(Prompts.Errors[0].contains("No node is selected")) << Prompts.Errors[0].toStdString();
+        EXPECT_TRUE(Prompts.Errors[0].contains(Lang_Text(307)));
+        EXPECT_FALSE(D->Is_Change());
+    }
+    EXPECT_EQ(D->Nodi_List()[0].Var_List.size(), 1);
+    EXPECT_EQ(D->Nodi_List()[1].Var_List.size(), 0);
+}
+
 TEST_F(TFMeter_Bus_Test, Copy_And_Paste_Of_Nodes_And_Variables)
 {
     Open(PT_MBus_BACnet, Two_Nodes);

@@ -122,7 +122,10 @@ TEST_F(TFTemplate_Creation_Test, A_Template_Made_In_The_Tables_Is_Written_Under_
     });
     Click("Btn_Create_Template");
     ASSERT_TRUE(Prompts.Errors.isEmpty()) << Prompts.Errors.join('\n').toStdString();
-    EXPECT_TRUE(Prompts.Informations.isEmpty()) << Prompts.Informations.join('\n').toStdString();
+    // The creation is confirmed, naming the template and where it went.
+    ASSERT_EQ(Prompts.Informations.size(), 1) << Prompts.Informations.join('\n').toStdString();
+    EXPECT_TRUE(Prompts.Informations[0].contains("\"Meter_B\"")) << Prompts.Informations[0].toStdString();
+    EXPECT_TRUE(Prompts.Informations[0].contains(QDir::toNativeSeparators(Dir.Path("TEMPLATE"))));
     ASSERT_NE(asked, nullptr);
     EXPECT_EQ(asked->Type_Form, 0);
     EXPECT_EQ(asked->windowTitle(), Lang_Text(25));  // back in its project mode
@@ -148,12 +151,16 @@ TEST_F(TFTemplate_Creation_Test, A_Failing_Row_Is_Shown_And_No_Name_Is_Asked)
 {
     Type_Three_Objects();
     Type(Template_Tables::Objects_Table, 3, 4, "");  // Use in More Vars
+    Go_To(Template_Tables::Requests_Table, 1);
     bool asked = false;
     D->Show_Name = [&](TFNew_Project&) { return asked = true; };
     Click("Btn_Create_Template");
     EXPECT_FALSE(asked);
     EXPECT_EQ(Prompts.Errors, QStringList{"[BACnet Objects] Error row 3!! Use in More Variables must be 0"});
     EXPECT_TRUE(QDir(State().Template_Dir).isEmpty());
+    // The grid goes to the failing row, on its sheet.
+    EXPECT_EQ(D->Active_Table(), Template_Tables::Objects_Table);
+    EXPECT_EQ(Grid(Template_Tables::Objects_Table)->currentIndex().row(), 2);
 }
 
 TEST_F(TFTemplate_Creation_Test, Byte_Counts_Unlike_Their_Lengths_Warn_And_The_Template_Is_Still_Asked_For)
@@ -210,6 +217,13 @@ TEST_F(TFTemplate_Creation_Test, Rows_Are_Copied_Within_A_Table_Only)
     EXPECT_EQ(Cell(Template_Tables::Objects_Table, 2, 11), "NS xx' yy' zzz'");
     Prompts.Answers = {true};
     Click("Btn_DelRow");
+    EXPECT_EQ(Prompts.Questions.last(), Lang_Text(1488) + "1");
+    EXPECT_EQ(Cell(Template_Tables::Objects_Table, 1, 11), "NS xx' yy' zzz'");
+    // The Insert and Delete keys do the same.
+    QTest::keyClick(Grid(Template_Tables::Objects_Table), Qt::Key_Insert);
+    EXPECT_EQ(Cell(Template_Tables::Objects_Table, 2, 11), "NS xx' yy' zzz'");
+    Prompts.Answers = {true};
+    QTest::keyClick(Grid(Template_Tables::Objects_Table), Qt::Key_Delete);
     EXPECT_EQ(Prompts.Questions.last(), Lang_Text(1488) + "1");
     EXPECT_EQ(Cell(Template_Tables::Objects_Table, 1, 11), "NS xx' yy' zzz'");
     // Erase empties the table shown, after a Yes.

@@ -1,5 +1,6 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
+#include "shell/ui/Screen_Fit.h"
 #include "support/Child.h"
 #include "support/Screenshot.h"
 #include "support/Scripted_Prompts.h"
@@ -7,11 +8,16 @@
 #include "tables/ui/Grid_Rows.h"
 #include "tables/ui/TFBACnetSetAccess.h"
 #include "tables/ui/TFBACnet_BDT.h"
+#include "tables/ui/TFCANopen_Tables.h"
+#include "tables/ui/TFDMXDefVal.h"
+#include "tables/ui/TFPGN_Tables.h"
+#include "tables/ui/TFSNMPManagerAccess.h"
 #include "tables/ui/TFSetAccess.h"
 #include "tables/ui/Table_Grid_Model.h"
 
 #include <QHeaderView>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -158,6 +164,85 @@ TEST_F(Table_Dialog_Test, Delete_Asks_With_The_Row_Number_And_Insert_Does_Not)
     EXPECT_EQ(m.Read.Cell(1, 1), "");
     EXPECT_EQ(m.Read.Cell(2, 1), "2");
     EXPECT_EQ(Prompts.Questions.size(), 2);
+}
+
+TEST_F(Table_Dialog_Test, The_Insert_And_Delete_Keys_Do_What_The_Row_Buttons_Do)
+{
+    TFSetAccess d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    Modbus_Requests& m = d.Edited();
+    m.Read.Set_Cell(1, 1, "1");
+    m.Read.Set_Cell(2, 1, "2");
+    Table_Grid_View* grid = d.Grid(0);
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    QTest::keyClick(grid, Qt::Key_Insert);
+    EXPECT_EQ(m.Read.Cell(2, 1), "");
+    EXPECT_EQ(m.Read.Cell(3, 1), "2");
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    EXPECT_TRUE(Prompts.Questions.isEmpty());
+
+    // Delete asks as the button does; No keeps the row.
+    Prompts.Answers = {false, true};
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(m.Read.Cell(3, 1), "2");
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::KeypadModifier);
+    EXPECT_EQ(Prompts.Questions, QStringList(2, "Are you sure to delete the Row number 2"));
+    EXPECT_EQ(m.Read.Cell(2, 1), "2");
+    EXPECT_TRUE(d.isVisible());
+
+    // Delete in an open editor edits the text, not the table.
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    grid->edit(grid->currentIndex());
+    auto* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid);
+    QTest::keyClick(editor, Qt::Key_Home);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    EXPECT_EQ(Prompts.Questions.size(), 2);
+
+    // A dialog without row buttons leaves both keys alone.
+    TFBACnetSetAccess_ModSlave objects;  // has them
+    EXPECT_TRUE(objects.Grid(0)->On_Insert_Key);
+    Use(18);
+    State().Set_File(Project_File::DMX_Default_Values, Dir.Path("DMX.xml"));
+    TFDMXDefVal dmx;
+    EXPECT_FALSE(dmx.Grid(0)->On_Insert_Key);
+    EXPECT_FALSE(dmx.Grid(0)->On_Delete_Key);
+}
+
+TEST_F(Table_Dialog_Test, A_Failing_Rule_Makes_Its_Cell_Current)
+{
+    TFBACnetSetAccess d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    BACnet_Access& a = d.Edited();
+    for (int r = 1; r <= 40; ++r) {
+        a.Write.Set_Cell(r, BACnet_Access::Data_Type, "Analog Output");
+        a.Write.Set_Cell(r, BACnet_Access::Eng_Unit, "95");
+        a.Write.Set_Cell(r, BACnet_Access::Position, QString::number(4 * (r - 1)));
+        a.Write.Set_Cell(r, BACnet_Access::Length, "0");  // the only length this type takes here
+    }
+    a.Write.Set_Cell(35, BACnet_Access::Position, "99999");
+    ASSERT_EQ(d.Active_Table(), 0);
+    Click(Child<QPushButton>(&d, "Btn_OK"));
+    ASSERT_EQ(Prompts.Errors.size(), 1);
+    EXPECT_TRUE(Prompts.Errors[0].contains("row 35")) << Prompts.Errors[0].toStdString();
+    EXPECT_EQ(d.Active_Table(), 1);  // the sheet of the failing row
+    Table_Grid_View* grid = d.Grid(1);
+    EXPECT_EQ(grid->currentIndex().row(), 34);
+    EXPECT_EQ(grid->currentIndex().column(), int(BACnet_Access::Position));
+    EXPECT_TRUE(grid->viewport()->rect().intersects(grid->visualRect(grid->currentIndex())));
+    EXPECT_TRUE(grid->hasFocus());
+
+    // A file that cannot be written names no cell: the grid stays where it is.
+    a.Write.Set_Cell(35, BACnet_Access::Position, "136");
+    grid->setCurrentIndex(grid->model()->index(2, 1));
+    QDir().mkpath(State().File(Project_File::BACnet_SetAccess));  // a folder in the file's place
+    Click(Child<QPushButton>(&d, "Btn_OK"));
+    ASSERT_EQ(Prompts.Errors.size(), 2);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(grid->currentIndex().row(), 2);
 }
 
 TEST_F(Table_Dialog_Test, Cells_Of_Each_Kind_Through_The_View)
@@ -450,7 +535,10 @@ TEST_F(Table_Dialog_Test, Initial_Column_Widths_Show_Every_Header_Or_Scroll_To_W
             }
             ASSERT_GT(last, 0);
             Save_Screenshot(d, d.objectName() + QString::number(t));
-            if (in_view.value(t)) {
+            // In view, unless the screen is too narrow for the columns (the
+            // test's screen may be).
+            const int beside = d.frameGeometry().width() - grid->viewport()->width();
+            if (in_view.value(t) && grid->horizontalHeader()->length() + beside <= Available_Area(&d).width()) {
                 EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
                 EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width());
             }
@@ -483,6 +571,104 @@ TEST_F(Table_Dialog_Test, Initial_Column_Widths_Show_Every_Header_Or_Scroll_To_W
     TFSetAccessTCP tcp;
     tcp.show();
     check(tcp, {true, false});  // seventeen columns to write: the scroll bar reaches the last
+    Use(8);
+    State().Set_File(Project_File::PDO_CANopen, Dir.Path("PDO.xml"));
+    TFSet_PDO_Access pdo;
+    pdo.show();
+    check(pdo, {true, true});
+    Use(13);
+    State().Set_File(Project_File::NMEA_Send_Frames, Dir.Path("NMEA_Send.xml"));
+    State().Set_File(Project_File::NMEA_Rec_Frames, Dir.Path("NMEA_Rec.xml"));
+    TFTransmitNMEA nmea_send;
+    nmea_send.show();
+    check(nmea_send, {true});
+    TFReceiveNMEA nmea_receive;
+    nmea_receive.show();
+    check(nmea_receive, {true});
+}
+
+TEST_F(Table_Dialog_Test, Columns_Take_Their_Drawn_Widths_Where_Their_Headers_Fit)
+{
+    Use(8);
+    State().Set_File(Project_File::PDO_CANopen, Dir.Path("PDO.xml"));
+    TFSet_PDO_Access pdo;
+    pdo.show();
+    Table_Grid_View* receive = pdo.Grid(0);
+    const Table_Model& table = *pdo.Editor().Tables()[0];
+    const QFontMetrics header = receive->horizontalHeader()->fontMetrics();
+    const QAbstractItemModel* m = receive->model();
+    // In a room that holds them (a screen as wide as the test's may not).
+    const int needed = receive->Fit_Columns(table, 2000);
+    for (int c = 1; c < m->columnCount() - 1; ++c) {  // the last one takes what is left
+        const int drawn = table.Column(c).Width_Pixels;
+        const int head = header.horizontalAdvance(m->headerData(c, Qt::Horizontal).toString());
+        ASSERT_GT(drawn, 0) << c;
+        if (head + 12 <= drawn)
+            EXPECT_EQ(receive->columnWidth(c), drawn) << c;
+        else
+            EXPECT_GE(receive->columnWidth(c), head + 8) << c;
+    }
+    EXPECT_GE(needed, 65 * 4 + 45 * 8);
+    // In a room too small for them, every header still fits.
+    receive->Fit_Columns(table, 500);
+    for (int c = 1; c < m->columnCount(); ++c)
+        EXPECT_GE(receive->columnWidth(c), header.horizontalAdvance(m->headerData(c, Qt::Horizontal).toString()) + 8);
+}
+
+TEST_F(Table_Dialog_Test, Numbers_Addresses_And_OIDs_Are_Shown_Whole)
+{
+    Use(18);
+    State().Set_File(Project_File::DMX_Default_Values, Dir.Path("DMX.xml"));
+    TFDMXDefVal dmx;
+    dmx.show();
+    QCoreApplication::processEvents();
+    const QString channel = dmx.Grid(0)->model()->headerData(0, Qt::Horizontal).toString();
+    EXPECT_EQ(channel, "Channel");
+    EXPECT_GE(dmx.Grid(0)->verticalHeader()->width(),
+              dmx.Grid(0)->horizontalHeader()->fontMetrics().horizontalAdvance(channel) + 8);
+
+    Use(19);
+    State().Set_File(Project_File::SNMP_Manager, Dir.Path("SNMP_Manager.xml"));
+    TFSNMPManagerAccess snmp;
+    snmp.show();
+    Table_Grid_View* grid = snmp.Grid(0);
+    const QFontMetrics cells = grid->fontMetrics();
+    EXPECT_GE(grid->columnWidth(SNMP_Manager::IP_Address), cells.horizontalAdvance("192.168.100.200") + 6);
+    EXPECT_GE(grid->columnWidth(SNMP_Manager::OID), cells.horizontalAdvance("1.3.6.1.4.1.9999.1.5") + 6);
+
+    // A double click on a header fits the column, when the option says so.
+    State().Opt_Double_Click_Auto_Size = 1;
+    snmp.Edited().Requests.Set_Cell(1, SNMP_Manager::OID, "1.3.6.1.4.1.99999.1.2.3.4.5.6.7.8.9.10");
+    grid->model()->dataChanged(grid->model()->index(0, 0), grid->model()->index(0, SNMP_Manager::OID));
+    const int before = grid->columnWidth(SNMP_Manager::OID);
+    emit grid->horizontalHeader()->sectionDoubleClicked(SNMP_Manager::OID);
+    EXPECT_GT(grid->columnWidth(SNMP_Manager::OID), before);
+}
+
+TEST_F(Table_Dialog_Test, A_List_Drops_Down_With_Its_Entries_Whole)
+{
+    TFSetAccess rtu;
+    rtu.show();
+    QApplication::setActiveWindow(&rtu);
+    Child<QTabWidget>(&rtu, "PageControl1")->setCurrentIndex(1);
+    Table_Grid_View* grid = rtu.Grid(1);
+    int type = 1;  // the write types
+    while (type < grid->model()->columnCount() && grid->model()->headerData(type, Qt::Horizontal).toString() != "Type")
+        ++type;
+    ASSERT_LT(type, grid->model()->columnCount());
+    grid->setColumnWidth(type, 40);  // narrower than any entry
+    grid->setCurrentIndex(grid->model()->index(0, type));
+    grid->edit(grid->currentIndex());
+    auto* box = grid->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    EXPECT_GE(box->findText("Holding Register", Qt::MatchStartsWith), 0);
+    EXPECT_GE(box->view()->minimumWidth(), widest);
+    // The cells clip on one line, with no "..." taking room.
+    EXPECT_EQ(grid->textElideMode(), Qt::ElideNone);
+    EXPECT_FALSE(grid->wordWrap());
 }
 
 TEST_F(Table_Dialog_Test, Escape_And_The_Close_Box_Ask_Before_Losing_Edits_And_Cancel_Does_Not)

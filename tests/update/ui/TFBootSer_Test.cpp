@@ -67,7 +67,7 @@ TEST(TFBootSer, Execute_Starts_The_Serial_Updater_On_The_Chosen_Port)
     Child<QComboBox>(&d, "CB_Com")->setCurrentIndex(1);
     Child<QPushButton>(&d, "Btn_Next")->click();
     ASSERT_TRUE(Child<QPushButton>(&d, "Btn_Update")->isVisible());
-    EXPECT_FALSE(Child<QPushButton>(&d, "Btn_Cancel")->isVisible());
+    EXPECT_TRUE(Child<QPushButton>(&d, "Btn_Back")->isVisible());  // and Cancel, as on page 1
     Child<QPushButton>(&d, "Btn_Update")->click();
     EXPECT_TRUE(prompts.Errors.isEmpty()) << prompts.Errors.join('\n').toStdString();
     EXPECT_EQ(updater.Arguments(),

@@ -129,8 +129,54 @@ TEST(TFBootTCP, Loopback_Answers_And_Next_Keeps_The_Address)
     EXPECT_EQ(State().Last_IP_Address, QStringLiteral("127.0.0.1"));
     EXPECT_TRUE(Child<QCheckBox>(&d, "CB_Firmware")->isVisible());
     EXPECT_TRUE(Child<QPushButton>(&d, "Btn_Update")->isVisible());
-    EXPECT_FALSE(Child<QPushButton>(&d, "Btn_Cancel")->isVisible());
+    EXPECT_TRUE(Child<QPushButton>(&d, "Btn_Cancel")->isVisible());
     EXPECT_FALSE(Child<QLineEdit>(&d, "E_IP1")->isVisible());
+}
+
+TEST(TFBootTCP, Page_Two_Goes_Back_Or_Out_And_Greys_What_Has_Nothing_To_Read)
+{
+    Start(0);
+    Scripted_Prompts prompts;
+    Fake_Echo_Client echo;
+    TFBootTCP d(nullptr, &echo);
+    d.show();
+    Pass_Page1(d, echo);
+    auto* firmware = Child<QCheckBox>(&d, "CB_Firmware");
+    auto* read_firmware = Child<QCheckBox>(&d, "CB_Read_Firm");
+    auto* read_conf = Child<QCheckBox>(&d, "CB_Read_Conf");
+    ASSERT_TRUE(firmware->isVisible());
+    EXPECT_TRUE(read_firmware->isEnabled());
+    firmware->click();
+    EXPECT_FALSE(read_firmware->isEnabled());
+    EXPECT_TRUE(read_conf->isEnabled());
+    Child<QCheckBox>(&d, "CB_Conf")->click();
+    EXPECT_FALSE(read_conf->isEnabled());
+    firmware->click();
+    EXPECT_TRUE(read_firmware->isEnabled());
+
+    // The buttons of page 2 lie side by side, none over another.
+    const QList<QPushButton*> shown = {Child<QPushButton>(&d, "Btn_Back"), Child<QPushButton>(&d, "Btn_Update"),
+                                       Child<QPushButton>(&d, "Btn_Cancel")};
+    for (int i = 0; i < shown.size(); ++i) {
+        EXPECT_TRUE(shown[i]->isVisible()) << i;
+        if (i > 0) {
+            EXPECT_LT(shown[i - 1]->geometry().right(), shown[i]->geometry().left()) << i;
+        }
+    }
+
+    Child<QPushButton>(&d, "Btn_Back")->click();
+    EXPECT_TRUE(Child<QLineEdit>(&d, "E_IP1")->isVisible());
+    EXPECT_TRUE(Child<QPushButton>(&d, "Btn_Next")->isVisible());
+    EXPECT_FALSE(Child<QPushButton>(&d, "Btn_Back")->isVisible());
+    EXPECT_FALSE(firmware->isVisible());
+    EXPECT_TRUE(d.isVisible());
+
+    Child<QPushButton>(&d, "Btn_Next")->click();  // the found device still stands
+    ASSERT_TRUE(firmware->isVisible());
+    Child<QPushButton>(&d, "Btn_Cancel")->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_TRUE(prompts.Errors.isEmpty());
 }
 
 TEST(TFBootTCP, Silent_Device_Is_Not_Found_After_Ten_Seconds_And_Next_Refuses)
