@@ -219,6 +219,7 @@ TEST_F(Table_Dialog_Test, A_Failing_Rule_Makes_Its_Cell_Current)
     BACnet_Access& a = d.Edited();
     for (int r = 1; r <= 40; ++r) {
         a.Write.Set_Cell(r, BACnet_Access::Data_Type, "Analog Output");
+        a.Write.Set_Cell(r, a.Mnemonic_Column(), "AO_" + QString::number(r));
         a.Write.Set_Cell(r, BACnet_Access::Eng_Unit, "95");
         a.Write.Set_Cell(r, BACnet_Access::Position, QString::number(4 * (r - 1)));
         a.Write.Set_Cell(r, BACnet_Access::Length, "0");  // the only length this type takes here
