@@ -23,10 +23,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QNetworkProxy>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUdpSocket>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -184,6 +186,13 @@ TEST(TFScanDecode, StartChecksItsFieldsAndAConverterThatDoesNotAnswerEndsTheScan
 
     s.Prompts.Errors.clear();
     Child<QLineEdit>(s.D.get(), "E_Opt_App_Reset_Byte")->clear();
+    Child<QLineEdit>(s.D.get(), "E_Opt_Cut_After")->setText("251");
+    Child<QPushButton>(s.D.get(), "Btn_Start_Scan")->click();
+    EXPECT_EQ(s.Prompts.Errors, QStringList{Cut_After_Range_Text()});
+    EXPECT_EQ(s.D->Current_Screen(), 1);
+    EXPECT_FALSE(s.D->Thread().Worker()->InScan());
+
+    s.Prompts.Errors.clear();
     Child<QLineEdit>(s.D.get(), "E_Opt_Cut_After")->setText("x");
     Child<QPushButton>(s.D.get(), "Btn_Start_Scan")->click();
     EXPECT_EQ(s.D->Current_Screen(), 2);
@@ -196,6 +205,29 @@ TEST(TFScanDecode, StartChecksItsFieldsAndAConverterThatDoesNotAnswerEndsTheScan
     std::lock_guard l(m);
     EXPECT_EQ(cut_after, 3);
     EXPECT_EQ(reset_byte, -1);
+}
+
+TEST(TFScanDecode, AScanThatCannotStartSaysWhy)
+{
+    // Another program holds the UDP port the scan would listen on.
+    Scan_Dialog s;
+    QUdpSocket holder;
+    holder.setProxy(QNetworkProxy::NoProxy);
+    ASSERT_TRUE(holder.bind(QHostAddress(QStringLiteral("127.0.47.1")), 0));
+    const uint16_t busy = holder.localPort();
+    const Scan_Timing timing = Scan_Timing::Compressed();
+    s.D->Use_Scan_Thread(std::make_unique<Scan_Thread>(timing));
+    s.D->Thread().Worker()->Set_Transport_Factory([busy, timing](const Wired_Scan_Params& p) {
+        Wired_Scan_Params here = p;
+        here.Local_Address = QStringLiteral("127.0.47.1");
+        here.Local_Port = busy;
+        return TMBusScanDecode::Make_Transport(here, timing);
+    });
+    Child<QPushButton>(s.D.get(), "Btn_Start_Scan")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&s] { return s.D->Current_Screen() == 1; }, 10000));
+    ASSERT_EQ(s.Prompts.Errors.size(), 1);
+    EXPECT_TRUE(s.Prompts.Errors[0].startsWith(QStringLiteral("Cannot open UDP port %1 on 127.0.47.1: ").arg(busy)))
+        << s.Prompts.Errors[0].toStdString();
 }
 
 TEST(TFScanDecode, WirelessGridKeyAndTicks)
