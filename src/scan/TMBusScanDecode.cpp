@@ -295,9 +295,12 @@ Scan_Thread::~Scan_Thread()
     Close_Scan();
     QThread* const here = QThread::currentThread();
     if (Thread.isRunning()) {
+        // Queued, then waited for on our own lock: a blocking call would hand
+        // the scan thread pointers into this thread's stack under Qt's
+        // semaphore, a hand-over ThreadSanitizer cannot see. Everything the
+        // scan thread wrote is seen here before the worker goes.
         QMetaObject::invokeMethod(
-            Scan, [this, here] { Scan->Shut_Down(here); }, Qt::BlockingQueuedConnection);
-        // Everything the scan thread wrote is seen here before the worker goes.
+            Scan, [this, here] { Scan->Shut_Down(here); }, Qt::QueuedConnection);
         std::unique_lock lock(Scan->Idle_Mutex);
         Scan->Idle_Changed.wait(lock, [this] { return Scan->Shut; });
     }
