@@ -259,4 +259,26 @@ TEST(Gateway_Scan, A_Burst_Of_1000_Junk_Datagrams_During_A_20_Address_Scan_Loses
     EXPECT_EQ(s.Reports().size(), 1u + 20u + 1u);
 }
 
+TEST(Gateway_Scan, Stop_Ends_An_Endless_Chain_Of_Telegrams_With_Cut_After_At_Its_Most)
+{
+    // Meter 4 announces more records in every telegram, for ever.
+    Sim_Scan s("127.0.0.30", Roomy_Timing());
+    s.Sim.Bus.Meters.push_back(Meter(4, 0x11111104, {"04 13 01 00 00 00 1F", "04 13 02 00 00 00 1F"}));
+    s.Params.First_Address = 3;
+    s.Params.Last_Address = 250;
+    s.Params.Cut_After = Cut_After_Most;
+    int asked = 0;
+    s.Sim.On_Request = [&](const QByteArray& d) {
+        if (d.size() == 5 && d[1] != '\x40' && d[2] == '\x04' && ++asked == 5)
+            s.Scan->Stop_Scan();
+    };
+    const Scan_Outcome outcome = s.Run();
+    ASSERT_EQ(outcome.Result, Result_Normal) << outcome.Error.toStdString();
+    EXPECT_TRUE(outcome.Finished_Report);
+    EXPECT_EQ(s.Found(), (std::vector<uint32_t>{4}));
+    EXPECT_LE(outcome.Telegrams, 6);  // the telegram asked for when Stop came, at most one more
+    EXPECT_EQ(s.Reports().size(), 1u + 2u + 1u);  // started, 3 and 4, finished
+    EXPECT_EQ(s.Sim.Current_Mode, Gateway_Simulator::Mode::Normal);
+}
+
 }  // namespace

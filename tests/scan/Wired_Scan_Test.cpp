@@ -381,25 +381,4 @@ TEST(Wired_Scan, Junk_Left_From_The_Last_Address_Is_No_Answer_To_The_Next)
     EXPECT_EQ(s.Sink.Telegrams.size(), 1u);
 }
 
-TEST(Wired_Scan, Stop_Ends_An_Endless_Chain_At_The_Next_Telegram)
-{
-    // Meter 5 announces more records in every telegram; Cut After at its
-    // most would read 250 of them.
-    Stepped_Scan s;
-    s.Params.First_Address = 5;
-    s.Params.Last_Address = 9;
-    s.Params.Cut_After = Cut_After_Most;
-    Answering_Converter(s, 5, Hex("68 10 10 68 08 05 72 78 56 34 12 24 40 01 07 55 00 00 00 1F 73 16"));
-    s.Start();
-    while (s.Sink.Telegrams.size() < 5)
-        s.Step();
-    s.Flags.Stop_Scan.store(true);
-    ASSERT_TRUE(s.Run());
-    EXPECT_EQ(s.Sink.Telegrams.size(), 6u);
-    ASSERT_EQ(s.Sink.Reports.size(), 3u);  // started, 5 found, finished
-    EXPECT_EQ(s.Sink.Reports[1].Found, 1);
-    EXPECT_EQ(s.Sink.Reports[2].Kind, 3);
-    EXPECT_EQ(s.Transport.Sent.back(), QByteArray(Gateway_Text::Disable_Analyzer));
-}
-
 }  // namespace
