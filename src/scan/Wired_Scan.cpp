@@ -370,8 +370,7 @@ void Wired_Scan::Run_Secondary()
         Go(P.SND_NKE ? Secondary_SND_NKE : P.App_Reset ? Secondary_App_Reset : Secondary_Broadcast);
         break;
     case Secondary_SND_NKE:
-        Pause_Then_Send(T.Pause_Secondary_Ms, Build_SND_NKE(Selected_Address), Short_Timeout(),
-                        Secondary_Wait_SND_NKE);
+        Pause_Then_Send(T.Pause_Secondary_Ms, Build_SND_NKE(Selected_Address), Short_Timeout(), Secondary_Wait_SND_NKE);
         break;
     case Secondary_Wait_SND_NKE:
         Wait_Answer(true, P.App_Reset ? Secondary_App_Reset : Secondary_Broadcast);

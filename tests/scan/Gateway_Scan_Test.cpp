@@ -229,7 +229,8 @@ TEST(Gateway_Scan, A_Burst_Of_1000_Junk_Datagrams_During_A_20_Address_Scan_Loses
     for (uint32_t a : meters)
         s.Sim.Bus.Meters.push_back(Meter(uint8_t(a), 0x11111100 + a, {"04 13 2A 00 00 00"}));
     const std::vector<QByteArray> strays{Hex("E5"), Gateway_Text::Done(), Gateway_Text::No_Slave(),
-                                         Hex("10 7B 05 80 16"), Bus_Model::Telegram(Meter(30, 0x30, {"04 13 2A 00 00 00"}), 0)};
+                                         Hex("10 7B 05 80 16"),
+                                         Bus_Model::Telegram(Meter(30, 0x30, {"04 13 2A 00 00 00"}), 0)};
     const std::vector<QByteArray> noise{Bus_Model::Collision(), Hex("68 FF"), QByteArray(40, '\x68'), Hex("00")};
     int junk = 0;
     const auto address_of_REQ_UD2 = [](const QByteArray& d) {

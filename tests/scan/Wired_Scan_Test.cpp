@@ -331,16 +331,31 @@ TEST(Wired_Scan, Hostile_Converter_Datagrams_Around_The_Answer)
         std::function<std::vector<QByteArray>(const QByteArray&)> around;
         std::vector<uint32_t> found;
     } cases[] = {
-        {"a datagram right after the answer", [](const QByteArray& a) { return std::vector{a, Line_Noise}; }, {5}},
-        {"several after it", [](const QByteArray& a) { return std::vector{a, a, Line_Noise, Hex("E5")}; }, {5}},
+        {"a datagram right after the answer",
+         [](const QByteArray& a) {
+             return std::vector{a, Line_Noise};
+         },
+         {5}},
+        {"several after it",
+         [](const QByteArray& a) {
+             return std::vector{a, a, Line_Noise, Hex("E5")};
+         },
+         {5}},
         {"what no meter sends, before the answer",
          [](const QByteArray& a) {
-             return std::vector{Hex("E5"), Gateway_Text::Done(), Gateway_Text::No_Slave(), Hex("10 7B 05 80 16"),
-                                QByteArray(), Hex(Telegram_5).replace(5, 1, "\x09").replace(20, 1, "\x67"), a};
+             return std::vector{Hex("E5"),
+                                Gateway_Text::Done(),
+                                Gateway_Text::No_Slave(),
+                                Hex("10 7B 05 80 16"),
+                                QByteArray(),
+                                Hex(Telegram_5).replace(5, 1, "\x09").replace(20, 1, "\x67"),
+                                a};
          },
          {5}},
         {"a damaged answer first is still a damaged answer",
-         [](const QByteArray& a) { return std::vector{Line_Noise, a}; },
+         [](const QByteArray& a) {
+             return std::vector{Line_Noise, a};
+         },
          {}},
     };
     for (const Case& c : cases) {
