@@ -2,12 +2,15 @@
 
 #include "formats/M_Bus.h"
 #include "scan/Slave_MBus.h"
+#include "shell/Lang_Texts.h"
 #include "shell/MBus_Unit_Proposal.h"
+#include "shell/Parse_Int.h"
 #include "shell/Xml_Read.h"
 #include "shell/Xml_Write.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace M = Formats::M_Bus;
 
@@ -33,6 +36,7 @@ struct Save_Document {
     std::unique_ptr<Xml_Writer> Writer;
     bool Holds_Key = false;  // the file added to carries key bytes
     QString Error;
+    QDomElement Root;  // of the file added to
 };
 
 bool Carries_Key(const QDomElement& e)
@@ -64,6 +68,7 @@ Save_Document Open_Document(const TSaveConfXML& in)
         return d;
     }
     d.Holds_Key = Carries_Key(load.Root);
+    d.Root = load.Root;
     d.Writer = std::make_unique<Xml_Writer>(std::make_unique<QSaveFile>(in.File_Name), text);
     return d;
 }
@@ -130,6 +135,54 @@ Scan_Save Finish(Save_Document& d, bool owner_only)
 }
 
 Scan_Save Failed(QString error) { return {Scan_Save::Failed, std::move(error)}; }
+
+// The address a wired node of the file is known by, as the network editor
+// compares it: the secondary one when its ID type says so, else the primary
+// one; nothing for a wireless node or an address that is no number.
+std::optional<int64_t> Node_Address(const QDomElement& node, int code)
+{
+    const auto number = [&node](Formats::Name n, int64_t missing) -> std::optional<int64_t> {
+        const QString text = node.attribute(Str(n));
+        return text.isEmpty() ? std::optional<int64_t>(missing) : Parse_Int64(text);
+    };
+    if (code == 12 && number(M::MBus_Type, 1) == 0)
+        return std::nullopt;
+    return number(number(M::Node_ID_Type, 0) == 1 ? M::ID_Secondary : M::ID_Primary, 1);
+}
+
+// The wired nodes' addresses under e, with their Node elements inside groups.
+void Collect_Node_Addresses(const QDomElement& e, int code, QList<int64_t>& addresses)
+{
+    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        if (c.tagName() == Str(M::Node)) {
+            if (const std::optional<int64_t> a = Node_Address(c, code))
+                addresses.append(*a);
+        } else {
+            Collect_Node_Addresses(c, code, addresses);
+        }
+    }
+}
+
+// Adding to a file: the first scanned meter whose address (of the kind the
+// save gives the nodes) a wired node of the file already has, refused as the
+// network editor refuses a second node of one address.
+QString Address_In_Use(const QDomElement& root, const QList<std::shared_ptr<TSlave_MBus>>& meters,
+                       const TSaveConfXML& in)
+{
+    QList<int64_t> used;
+    Collect_Node_Addresses(root, in.XML_Code_Dev, used);
+    const bool secondary = in.Node_ID_Type == 1;
+    for (const std::shared_ptr<TSlave_MBus>& m : meters) {
+        const std::optional<int64_t> a =
+            secondary ? Parse_Int64(m->Secondary_Addresss) : std::optional<int64_t>(m->Primary_Addresss);
+        if (a && used.contains(*a))
+            return QStringLiteral("%1: the scanned meter of %2 address %3 is already a node of %4. Nothing was saved.")
+                .arg(Lang_Text(340).trimmed(), secondary ? QStringLiteral("secondary") : QStringLiteral("primary"))
+                .arg(*a)
+                .arg(in.File_Name);
+    }
+    return {};
+}
 }  // namespace
 
 int Record_Dim_Code(int dimension)
@@ -200,6 +253,9 @@ Scan_Save Save_XML_Conf_Wired(TScan_Lists& lists, const TSaveConfXML& in, bool C
         d = Open_Document(in);
         if (!d.Writer)
             return Failed(d.Error);
+        if (in.Append == 1)
+            if (QString used = Address_In_Use(d.Root, l.Slave_MBus_List, in); !used.isEmpty())
+                return Failed(std::move(used));
         Xml_Writer& w = *d.Writer;
         if (Groups_Nodes(code)) {
             w.Start(Str(M::Group));

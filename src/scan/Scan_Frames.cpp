@@ -110,3 +110,13 @@ bool Is_Valid_Long_Frame(QByteArrayView a)
 }
 
 bool Is_Single_Ack(QByteArrayView a) { return a.size() == 1 && static_cast<uint8_t>(a[0]) == 0xE5; }
+
+bool Is_Stray_Datagram(QByteArrayView a)
+{
+    const auto at = [&](qsizetype i) { return static_cast<uint8_t>(a[i]); };
+    if (a.isEmpty() || Is_Single_Ack(a))
+        return true;
+    if (a.size() == 5 && at(0) == 0x10 && at(4) == 0x16 && at(3) == Sum(a, 1, 3))
+        return true;
+    return (a.size() >= 2 && at(0) == 0x0A && at(1) == 0x0D) || a == QByteArrayView(Gateway_Text::No_Slave());
+}

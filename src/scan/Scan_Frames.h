@@ -46,3 +46,8 @@ QByteArray Build_Gateway_Serial_Params(int baud, int parity_index);
 bool Is_Valid_Long_Frame(QByteArrayView answer);
 // Exactly one byte E5.
 bool Is_Single_Ack(QByteArrayView answer);
+// What no meter sends in answer to REQ_UD2, so that it cannot be a damaged
+// answer either: nothing at all, a single E5 (the late acknowledgement of an
+// earlier request), a short frame 10 C A CS 16 (a request), or a text of the
+// converter's own (it starts with 0A 0D, or is "NO_SLAVE" 0A 0D).
+bool Is_Stray_Datagram(QByteArrayView answer);

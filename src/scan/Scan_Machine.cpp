@@ -11,14 +11,17 @@ void Scan_Link::Put(const QByteArray& answer)
 {
     if (Interceptor && Interceptor(answer))
         return;
-    Answer = answer;
-    Arrived = true;
+    if (Waiting.size() >= Max_Waiting_Answers) {
+        ++Overflow_Count;
+        return;
+    }
+    Waiting.push_back(answer);
 }
 
 void Scan_Link::Send(const QByteArray& bytes, int timeout_ms)
 {
-    Arrived = false;
-    Answer.clear();
+    Transport.Read_Waiting();
+    Waiting.clear();
     Timeout_Ms = timeout_ms;
     Transport.Send(bytes);  // a lost request ends in the time-out
     Start_Send = Clock.Now_Ms();
@@ -26,9 +29,10 @@ void Scan_Link::Send(const QByteArray& bytes, int timeout_ms)
 
 QByteArray Scan_Link::Take_Answer()
 {
-    Arrived = false;
-    QByteArray a;
-    a.swap(Answer);
+    if (Waiting.empty())
+        return {};
+    QByteArray a = std::move(Waiting.front());
+    Waiting.pop_front();
     return a;
 }
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 
 // What a scan state machine works with. A machine runs one short step per
@@ -19,7 +20,7 @@ struct Scan_Flags {
     std::atomic<bool> Stop_Scan{false};
     std::atomic<bool> Abort_Scan{false};
     std::atomic<bool> In_Scan{false};
-    std::atomic<int> Result{-1};  // -1 never started, 1 running or ended normally, 2 converter failure
+    std::atomic<Scan_Result> Result{Result_None};
 };
 
 // Where a machine's reports go, in the order it raises them.
@@ -34,18 +35,23 @@ public:
 };
 
 // The exchange with the converter: one request at a time, its time-out, and
-// the mailbox of the last answer (a newer answer replaces one not yet taken).
+// the answers to it, kept in the order they arrived. What arrived before the
+// request was sent is thrown away when it is sent; an answer waits until the
+// machine takes it, and a later one never replaces it. At most
+// Max_Waiting_Answers wait; later ones are dropped and counted.
 class Scan_Link {
 public:
+    static constexpr size_t Max_Waiting_Answers = 256;
+
     Scan_Link(Scan_Transport& transport, const Scan_Clock& clock);
     ~Scan_Link();
     Scan_Link(const Scan_Link&) = delete;
     Scan_Link& operator=(const Scan_Link&) = delete;
 
-    // Empties the mailbox, sends, and starts the time-out of timeout_ms.
+    // Throws away what arrived so far, sends, and starts the time-out of timeout_ms.
     void Send(const QByteArray& bytes, int timeout_ms);
-    bool Answer_Arrived() const { return Arrived; }
-    // The waiting answer; the mailbox is empty afterwards.
+    bool Answer_Arrived() const { return !Waiting.empty(); }
+    // The oldest waiting answer, which leaves the mailbox.
     QByteArray Take_Answer();
     bool TimeOut_Expired() const;
     void Set_Timeout(int timeout_ms) { Timeout_Ms = timeout_ms; }
@@ -55,6 +61,8 @@ public:
     // Sees every datagram before the mailbox; one it returns true for does
     // not reach the mailbox (the telegrams of the wireless reception).
     void Set_Interceptor(std::function<bool(const QByteArray&)> interceptor) { Interceptor = std::move(interceptor); }
+    // Answers dropped because Max_Waiting_Answers were waiting.
+    uint64_t Overflowed() const { return Overflow_Count; }
 
 private:
     void Put(const QByteArray& answer);
@@ -62,8 +70,8 @@ private:
     Scan_Transport& Transport;
     const Scan_Clock& Clock;
     std::function<bool(const QByteArray&)> Interceptor;
-    bool Arrived = false;
-    QByteArray Answer;
+    std::deque<QByteArray> Waiting;
+    uint64_t Overflow_Count = 0;
     uint32_t Start_Send = 0;
     int Timeout_Ms = 0;
 };

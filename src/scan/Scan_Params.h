@@ -5,6 +5,10 @@
 #include <QString>
 #include <cstdint>
 
+// The most telegrams read from one meter: what a node's Cut_After in
+// M_Bus.xml holds (0..249 for 1..250 telegrams).
+inline constexpr int Cut_After_Most = 250;
+
 // Everything a wired scan needs, copied into the scan thread when it starts
 // (the fields of Start_Scan).
 struct Wired_Scan_Params {

@@ -58,13 +58,22 @@ enum class Scan_Phase {
     Closing,  // switching the converter back
 };
 
-// How a scan ended. Result is the converter's code: 1 a normal end (every
-// address asked, stopped or aborted), 2 the converter did not answer as
-// expected or the transport could not be opened (Error says which).
-// Finished_Report is set when the scan-finished progress report (Kind 3) was
-// sent. Dropped counts the datagrams that came from another address or port.
+// The converter's code of a scan, kept after it ends.
+enum Scan_Result : int {
+    Result_None = -1,  // never started
+    Result_Normal = 1,  // running, or ended normally (every address asked, stopped or aborted)
+    Result_Failed = 2,  // the converter did not answer as expected, or the scan could not start
+};
+
+// How a scan ended. Error says why a scan failed; Start_Failed is set when it
+// never ran (the transport could not be opened, or the scan not made), and
+// Error is then the reason to show. Finished_Report is set when the
+// scan-finished progress report (Kind 3) was sent. Dropped counts the
+// datagrams that came from another address or port, were longer than an
+// answer, or found the mailbox full.
 struct Scan_Outcome {
-    int Result = -1;
+    Scan_Result Result = Result_None;
+    bool Start_Failed = false;
     bool Finished_Report = false;
     bool Aborted = false;
     QString Error;

@@ -26,6 +26,10 @@ public:
     // Datagrams thrown away: from another address or port than the
     // converter's, or longer than an answer can be.
     virtual uint64_t Dropped() const { return 0; }
+    // Hands what has already been received to the handler now, before the
+    // event loop would: what arrived before a request is told apart from
+    // what answers it.
+    virtual void Read_Waiting() { }
 
     void Set_Answer_Handler(Answer_Handler handler) { Handler = std::move(handler); }
 

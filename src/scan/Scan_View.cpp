@@ -1,5 +1,6 @@
 #include "scan/Scan_View.h"
 
+#include "scan/Scan_Params.h"
 #include "scan/Slave_MBus.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
@@ -134,7 +135,21 @@ std::optional<int> Reset_Byte_Of(bool reset, const QString& text)
     return v;
 }
 
-int Cut_After_Of(const QString& text) { return Parse_Int_Or(text, 3); }
+std::optional<int> Cut_After_Of(const QString& text)
+{
+    const std::optional<int64_t> v = Parse_Int64(text);
+    if (!v)
+        return 3;
+    if (*v < 0 || *v > Cut_After_Most)
+        return std::nullopt;
+    return int(*v);
+}
+
+QString Cut_After_Range_Text()
+{
+    return QStringLiteral("\"Cut After\" must be between 0 and %1: a meter is read for at most %1 telegrams.")
+        .arg(Cut_After_Most);
+}
 int Baud_Of(const QString& text) { return Parse_Int_Or(text, 2400); }
 
 int wMBus_Mode_Code(int index)

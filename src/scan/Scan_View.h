@@ -44,8 +44,12 @@ QStringList Wireless_Grid_Headers();
 // The reset byte: -1 unless reset is asked and the field holds something,
 // then 0 to 255; nothing (text 1343) for anything else.
 std::optional<int> Reset_Byte_Of(bool reset, const QString& text);
-// "Cut After" and "Baudrate": a number, else 3 and 2400.
-int Cut_After_Of(const QString& text);
+// "Cut After": a number of 0 to Cut_After_Most (0 and 1 read one telegram),
+// 3 when the text is no number; nothing for a number past that range
+// (Cut_After_Range_Text says why).
+std::optional<int> Cut_After_Of(const QString& text);
+QString Cut_After_Range_Text();
+// "Baudrate": a number, else 2400.
 int Baud_Of(const QString& text);
 // The wireless mode code of the "Mode" list's item.
 int wMBus_Mode_Code(int index);

@@ -6,6 +6,7 @@
 
 #include <QTimer>
 #include <chrono>
+#include <exception>
 
 class TMBusScanDecode::Sink final : public Scan_Report_Sink {
 public:
@@ -171,11 +172,7 @@ void TMBusScanDecode::Begin_Wired(const Wired_Scan_Params& params, std::shared_p
 void TMBusScanDecode::Begin_Wireless(const Wireless_Scan_Params& params, std::shared_ptr<TScan_Lists> lists)
 {
     if (!lists) {
-        Flags.Result.store(2);
-        Scan_Outcome outcome;
-        outcome.Result = 2;
-        outcome.Error = QStringLiteral("The wireless reception has no list for its meters.");
-        Finish(outcome);
+        Fail_Start(QStringLiteral("The wireless reception has no list for its meters."));
         return;
     }
     // The converter's wireless port is the transport's converter port, and
@@ -209,23 +206,27 @@ void TMBusScanDecode::Begin_Machine(const Wired_Scan_Params& params,
         Transport = factory ? factory(params) : Make_Transport(params, T);
         const QString error = Transport ? Transport->Open() : QStringLiteral("No transport for the scan.");
         if (!error.isEmpty()) {
-            Flags.Result.store(2);
-            Scan_Outcome outcome;
-            outcome.Result = 2;
-            outcome.Error = error;
-            Finish(outcome);
+            Fail_Start(error);
             return;
         }
         Link = std::make_unique<Scan_Link>(*Transport, *Clock);
         Machine = make();
         Apply_Event_Run();
+    } catch (const std::exception& e) {
+        Fail_Start(QStringLiteral("The scan could not start: %1").arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
-        Flags.Result.store(2);
-        Scan_Outcome outcome;
-        outcome.Result = 2;
-        outcome.Error = QStringLiteral("The scan could not start.");
-        Finish(outcome);
+        Fail_Start(QStringLiteral("The scan could not start: an unknown error."));
     }
+}
+
+void TMBusScanDecode::Fail_Start(const QString& error)
+{
+    Flags.Result.store(Result_Failed);
+    Scan_Outcome outcome;
+    outcome.Result = Result_Failed;
+    outcome.Start_Failed = true;
+    outcome.Error = error;
+    Finish(outcome);
 }
 
 void TMBusScanDecode::Tick()
@@ -246,7 +247,7 @@ void TMBusScanDecode::Finish(Scan_Outcome outcome)
     if (Step_Timer)
         Step_Timer->stop();
     if (Transport) {
-        outcome.Dropped = Transport->Dropped();
+        outcome.Dropped = Transport->Dropped() + (Link ? Link->Overflowed() : 0);
         Link.reset();
         Transport->Close();
     }
@@ -294,9 +295,12 @@ Scan_Thread::~Scan_Thread()
     Close_Scan();
     QThread* const here = QThread::currentThread();
     if (Thread.isRunning()) {
+        // Queued, then waited for on our own lock: a blocking call would hand
+        // the scan thread pointers into this thread's stack under Qt's
+        // semaphore, a hand-over ThreadSanitizer cannot see. Everything the
+        // scan thread wrote is seen here before the worker goes.
         QMetaObject::invokeMethod(
-            Scan, [this, here] { Scan->Shut_Down(here); }, Qt::BlockingQueuedConnection);
-        // Everything the scan thread wrote is seen here before the worker goes.
+            Scan, [this, here] { Scan->Shut_Down(here); }, Qt::QueuedConnection);
         std::unique_lock lock(Scan->Idle_Mutex);
         Scan->Idle_Changed.wait(lock, [this] { return Scan->Shut; });
     }

@@ -54,12 +54,13 @@ public:
     // False, changing nothing, while a scan runs. Otherwise the scan starts
     // in the scan thread at state 0 with both stop flags cleared, and InScan
     // is true from the return on. A transport that cannot be opened ends the
-    // scan with Result 2 and the reason in Scan_Outcome::Error.
+    // scan with Result_Failed, Scan_Outcome::Start_Failed and the reason in
+    // Scan_Outcome::Error.
     bool Start_Scan(const Wired_Scan_Params& params);
     // False, changing nothing, while a scan runs; otherwise as Start_Scan,
     // with the wireless configuration and reception (Wireless_Scan), whose
     // meters go into the result lists (without them it ends at once with
-    // Result 2).
+    // Result_Failed).
     bool Start_Scan_Wireless(const Wireless_Scan_Params& params);
     // The key the user gave the wireless meter at Index of Slave_wMBus_List,
     // for the radio module's key table (Wireless_Key_Gate::Insert): false,
@@ -73,7 +74,7 @@ public:
     void Abort_Scan();
 
     bool InScan() const { return Flags.In_Scan.load(); }
-    int Result() const { return Flags.Result.load(); }
+    Scan_Result Result() const { return Flags.Result.load(); }
     bool StopScan() const { return Flags.Stop_Scan.load(); }
     bool AbortScan() const { return Flags.Abort_Scan.load(); }
 
@@ -122,6 +123,8 @@ private:
     // The transport, its link and the machine `make` gives, or the end of a
     // scan that cannot start.
     void Begin_Machine(const Wired_Scan_Params& params, const std::function<std::unique_ptr<Scan_Machine>()>& make);
+    // The end of a scan that cannot start, with the reason.
+    void Fail_Start(const QString& error);
     std::shared_ptr<TScan_Lists> Result_Lists() const;
     void Tick();
     void Finish(Scan_Outcome outcome);

@@ -22,6 +22,7 @@ public:
     bool Send(const QByteArray& bytes) override;
     bool Is_Serial() const override { return false; }
     uint64_t Dropped() const override { return Dropped_Count; }
+    void Read_Waiting() override { Read_Datagrams(); }
 
     // The port the socket is bound to, once open.
     uint16_t Bound_Port() const;

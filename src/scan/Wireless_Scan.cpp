@@ -95,7 +95,7 @@ void Wireless_Scan::Step()
 
 void Wireless_Scan::Fail(const QString& error)
 {
-    Flags.Result.store(2);
+    Flags.Result.store(Result_Failed);
     if (Result_Kept.Error.isEmpty())
         Result_Kept.Error = error;
     Go(500);
@@ -245,7 +245,7 @@ void Wireless_Scan::Run_State()
             return;  // the converter is configured over Ethernet only
         Sink.Phase(Scan_Phase::Opening);
         Wireless_Receive_Message = false;
-        Flags.Result.store(1);
+        Flags.Result.store(Result_Normal);
         Link.Send(Converter_Enable_Configuration_Mode(), T.Gateway_Timeout(P.Remote_Timeout));
         Go(1);
         break;
@@ -253,7 +253,7 @@ void Wireless_Scan::Run_State()
         Gateway_Wait(Converter_Enabled_Answer(), 2, QStringLiteral("the configuration mode"));
         break;
     case 2:
-        Flags.Result.store(1);
+        Flags.Result.store(Result_Normal);
         Link.Send(Converter_Type_Radio_Module(), T.Gateway_Timeout(P.Remote_Timeout));
         Go(3);
         break;

@@ -4,6 +4,7 @@
 
 #include <QNetworkDatagram>
 #include <QNetworkProxy>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -213,6 +214,72 @@ TEST(Gateway_Scan, Faulty_Answers_Of_One_Meter_Leave_The_Next_Meter_Found)
         ASSERT_EQ(meters.size(), 1u) << c.what;
         EXPECT_EQ(meters[0]->Primary_Addresss, 6) << c.what;
     }
+}
+
+TEST(Gateway_Scan, A_Burst_Of_1000_Junk_Datagrams_During_A_20_Address_Scan_Loses_No_Meter)
+{
+    // Around every REQ_UD2 the converter sends 50 datagrams of its own: what
+    // no meter sends before the answer, and after a meter's answer line noise
+    // as well. The pause lets the noise reach the socket before the next
+    // address is asked; no meter sits right after another.
+    Scan_Timing timing = Roomy_Timing();
+    timing.Pause_Primary_Ms = 20;
+    Sim_Scan s("127.0.0.29", timing);
+    const std::vector<uint32_t> meters{3, 8, 12, 17};
+    for (uint32_t a : meters)
+        s.Sim.Bus.Meters.push_back(Meter(uint8_t(a), 0x11111100 + a, {"04 13 2A 00 00 00"}));
+    const std::vector<QByteArray> strays{Hex("E5"), Gateway_Text::Done(), Gateway_Text::No_Slave(),
+                                         Hex("10 7B 05 80 16"),
+                                         Bus_Model::Telegram(Meter(30, 0x30, {"04 13 2A 00 00 00"}), 0)};
+    const std::vector<QByteArray> noise{Bus_Model::Collision(), Hex("68 FF"), QByteArray(40, '\x68'), Hex("00")};
+    int junk = 0;
+    const auto address_of_REQ_UD2 = [](const QByteArray& d) {
+        return d.size() == 5 && d[1] != '\x40' ? static_cast<int>(static_cast<uint8_t>(d[2])) : -1;
+    };
+    s.Sim.On_Request = [&](const QByteArray& d) {
+        if (address_of_REQ_UD2(d) < 0)
+            return;
+        for (int i = 0; i < 10; ++i, ++junk)
+            s.Sim.Send_To_Program(strays[size_t(i) % strays.size()]);
+    };
+    s.Sim.After_Reply = [&](const QByteArray& d) {
+        const int address = address_of_REQ_UD2(d);
+        if (address < 0)
+            return;
+        const bool meter = std::find(meters.begin(), meters.end(), uint32_t(address)) != meters.end();
+        for (int i = 0; i < 40; ++i, ++junk)
+            s.Sim.Send_To_Program(meter ? noise[size_t(i) % noise.size()] : strays[size_t(i) % strays.size()]);
+    };
+    s.Params.First_Address = 1;
+    s.Params.Last_Address = 20;
+    const Scan_Outcome outcome = s.Run();
+    ASSERT_EQ(outcome.Result, Result_Normal) << outcome.Error.toStdString();
+    EXPECT_EQ(junk, 1000);
+    EXPECT_EQ(s.Found(), meters);
+    EXPECT_EQ(s.Meters().size(), meters.size());
+    EXPECT_EQ(s.Reports().size(), 1u + 20u + 1u);
+}
+
+TEST(Gateway_Scan, Stop_Ends_An_Endless_Chain_Of_Telegrams_With_Cut_After_At_Its_Most)
+{
+    // Meter 4 announces more records in every telegram, for ever.
+    Sim_Scan s("127.0.0.30", Roomy_Timing());
+    s.Sim.Bus.Meters.push_back(Meter(4, 0x11111104, {"04 13 01 00 00 00 1F", "04 13 02 00 00 00 1F"}));
+    s.Params.First_Address = 3;
+    s.Params.Last_Address = 250;
+    s.Params.Cut_After = Cut_After_Most;
+    int asked = 0;
+    s.Sim.On_Request = [&](const QByteArray& d) {
+        if (d.size() == 5 && d[1] != '\x40' && d[2] == '\x04' && ++asked == 5)
+            s.Scan->Stop_Scan();
+    };
+    const Scan_Outcome outcome = s.Run();
+    ASSERT_EQ(outcome.Result, Result_Normal) << outcome.Error.toStdString();
+    EXPECT_TRUE(outcome.Finished_Report);
+    EXPECT_EQ(s.Found(), (std::vector<uint32_t>{4}));
+    EXPECT_LE(outcome.Telegrams, 6);  // the telegram asked for when Stop came, at most one more
+    EXPECT_EQ(s.Reports().size(), 1u + 2u + 1u);  // started, 3 and 4, finished
+    EXPECT_EQ(s.Sim.Current_Mode, Gateway_Simulator::Mode::Normal);
 }
 
 }  // namespace

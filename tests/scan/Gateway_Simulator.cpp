@@ -34,6 +34,8 @@ void Gateway_Simulator::Read()
         if (On_Request)
             On_Request(d.data());
         Handle(d.data());
+        if (After_Reply)
+            After_Reply(d.data());
     }
 }
 

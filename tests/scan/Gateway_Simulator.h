@@ -39,6 +39,8 @@ public:
     bool Send_No_Slave = true;  // a select no meter takes is answered "NO_SLAVE"
     // Called for every datagram from the program, before it is handled.
     std::function<void(const QByteArray&)> On_Request;
+    // Called for every datagram from the program, after it was answered.
+    std::function<void(const QByteArray&)> After_Reply;
 
     // A datagram of the converter's own, to the program's last address and port.
     void Send_To_Program(const QByteArray& bytes) { Reply(bytes); }

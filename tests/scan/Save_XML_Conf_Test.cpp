@@ -3,6 +3,7 @@
 #include "mbus/MBus_Network.h"
 #include "scan/Save_XML_Conf.h"
 #include "scan/Slave_MBus.h"
+#include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
 #include "shell/Xml_Read.h"
 #include "support/Fixture_File.h"
@@ -315,4 +316,48 @@ TEST(Save_XML_Conf, WiredMetersAddedToAFileWithKeysKeepItForItsOwner)
     ASSERT_EQ(r.Nodes.size(), 3);
     EXPECT_EQ(r.Nodes[0].wMBus_Key[0], "17");
     EXPECT_EQ(r.Nodes[1].MBus_Type, MBus_Type_Wired);
+}
+
+TEST(Save_XML_Conf, AddingAMeterWhoseAddressIsAlreadyANodeOfTheFileIsRefused)
+{
+    // The scan found meters 5 (12345678) and 9 (12345699); the file holds one
+    // node. As in the network editor, the address a node is known by is
+    // compared, of whichever kind, and only with wired nodes.
+    Load_Default_Texts();
+    struct Case {
+        const char* node;
+        int node_id_type;  // of the save
+        int code;
+        const char* refused;  // the address named, or nullptr when saved
+    } cases[] = {
+        {"<Nodo Descrizione=\"A\" ID_Primary=\"5\"/>", 0, 6, "primary address 5"},
+        {"<Nodo Descrizione=\"A\" ID_Primary=\"77\" ID_Secondary=\"12345699\" Node_ID_Type=\"1\"/>", 1, 6,
+         "secondary address 12345699"},
+        {"<Nodo Descrizione=\"A\" ID_Primary=\"77\" ID_Secondary=\"9\" Node_ID_Type=\"1\"/>", 0, 6,
+         "primary address 9"},
+        {"<Group><Nodo Descrizione=\"A\" ID_Primary=\"9\"/></Group>", 0, 4, "primary address 9"},
+        {"<Nodo Descrizione=\"W\" MBus_Type=\"0\" ID_Primary=\"5\"/>", 0, 12, nullptr},
+        {"<Nodo Descrizione=\"A\" ID_Primary=\"6\" ID_Secondary=\"5\"/>", 0, 6, nullptr},
+        {"<Nodo Descrizione=\"A\" ID_Primary=\"5\"/>", 1, 6, nullptr},
+    };
+    for (const Case& c : cases) {
+        Temp_Folder t;
+        const QByteArray before = QByteArray("<M-Bus_Network>") + c.node + "</M-Bus_Network>\n";
+        const QString file = t.Write("M_Bus.xml", before);
+        TScan_Lists lists;
+        Fill_Wired_Scan(lists);
+        TSaveConfXML o = Wired_Options(file, 1);
+        o.Node_ID_Type = c.node_id_type;
+        o.XML_Code_Dev = c.code;
+        const Scan_Save s = Save_XML_Conf_Wired(lists, o, false);
+        if (!c.refused) {
+            EXPECT_EQ(s.Result, Scan_Save::Saved) << c.node << ": " << s.Error.toStdString();
+            continue;
+        }
+        EXPECT_EQ(s.Result, Scan_Save::Failed) << c.node;
+        EXPECT_TRUE(s.Error.startsWith(QStringLiteral("Error!! ID Node is already used"))) << s.Error.toStdString();
+        EXPECT_TRUE(s.Error.contains(QString::fromLatin1(c.refused))) << s.Error.toStdString();
+        EXPECT_TRUE(s.Error.contains(file)) << s.Error.toStdString();
+        EXPECT_EQ(Read(file), before) << c.node;
+    }
 }

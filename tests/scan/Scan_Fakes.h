@@ -30,6 +30,19 @@ struct Fake_Transport final : Scan_Transport {
     }
     bool Is_Serial() const override { return Serial; }
     void Answer(const QByteArray& bytes) { Deliver(bytes); }
+
+    // As a socket does: what Receive puts in waits for the event loop
+    // (Event_Loop), or for the scan to read it before it sends (Read_Waiting).
+    std::vector<QByteArray> In_Socket;
+    void Receive(const QByteArray& bytes) { In_Socket.push_back(bytes); }
+    void Read_Waiting() override { Event_Loop(); }
+    void Event_Loop()
+    {
+        std::vector<QByteArray> arrived;
+        arrived.swap(In_Socket);
+        for (const QByteArray& d : arrived)
+            Deliver(d);
+    }
 };
 
 struct Recording_Sink final : Scan_Report_Sink {

@@ -94,6 +94,11 @@ TEST(Scan_View, OptionFields)
     EXPECT_EQ(Reset_Byte_Of(true, "x"), std::nullopt);
     EXPECT_EQ(Cut_After_Of("x"), 3);
     EXPECT_EQ(Cut_After_Of("5"), 5);
+    EXPECT_EQ(Cut_After_Of("0"), 0);
+    EXPECT_EQ(Cut_After_Of("250"), 250);  // what a node's Cut_After holds
+    EXPECT_EQ(Cut_After_Of("251"), std::nullopt);
+    EXPECT_EQ(Cut_After_Of("-1"), std::nullopt);
+    EXPECT_EQ(Cut_After_Of("99999999999"), std::nullopt);
     EXPECT_EQ(Baud_Of("fast"), 2400);
     EXPECT_EQ(wMBus_Mode_Code(2), 15);
     EXPECT_EQ(wMBus_Mode_Code(4), 11);

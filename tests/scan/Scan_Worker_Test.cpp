@@ -2,30 +2,62 @@
 #include "Sim_Scan.h"
 #include "scan/Scan_Frames.h"
 #include "scan/TMBusScanDecode.h"
+#include "scan/Udp_Transport.h"
 
+#include <QNetworkProxy>
 #include <QTest>
+#include <QUdpSocket>
 #include <atomic>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
-TEST(Scan_Worker, A_Transport_That_Will_Not_Open_Ends_The_Scan_With_Result_2)
+TEST(Scan_Worker, A_Scan_That_Cannot_Start_Ends_With_Result_2_And_The_Reason)
 {
-    Scan_Thread thread(Scan_Timing::Compressed());
-    TMBusScanDecode* scan = thread.Worker();
-    scan->Set_Transport_Factory([](const Wired_Scan_Params&) {
-        auto t = std::make_unique<Fake_Transport>();
-        t->Open_Error = QStringLiteral("Cannot open the serial port /dev/none: gone");
-        return t;
-    });
-    Report_Log log(scan);
-    ASSERT_TRUE(scan->Start_Scan({}));
-    ASSERT_TRUE(log.Wait_Finished(5000));
-    const Scan_Outcome outcome = log.Finished.front();
-    EXPECT_EQ(outcome.Result, 2);
-    EXPECT_EQ(outcome.Error, QStringLiteral("Cannot open the serial port /dev/none: gone"));
-    EXPECT_FALSE(scan->InScan());
-    EXPECT_EQ(scan->Result(), 2);
+    QUdpSocket holder;  // another program on the port
+    holder.setProxy(QNetworkProxy::NoProxy);
+    ASSERT_TRUE(holder.bind(QHostAddress(QStringLiteral("127.0.0.33")), 0));
+    const uint16_t busy = holder.localPort();
+    struct Case {
+        const char* what;
+        TMBusScanDecode::Transport_Factory factory;
+        QString error_starts;
+    } cases[] = {
+        {"a transport that will not open",
+         [](const Wired_Scan_Params&) {
+             auto t = std::make_unique<Fake_Transport>();
+             t->Open_Error = QStringLiteral("Cannot open the serial port /dev/none: gone");
+             return t;
+         },
+         QStringLiteral("Cannot open the serial port /dev/none: gone")},
+        {"a busy UDP port",
+         [busy](const Wired_Scan_Params&) {
+             return std::make_unique<Udp_Transport>(QStringLiteral("127.0.0.34"), 10000, QStringLiteral("127.0.0.33"),
+                                                    busy);
+         },
+         QStringLiteral("Cannot open UDP port %1 on 127.0.0.33: ").arg(busy)},
+        {"a transport that throws",
+         [](const Wired_Scan_Params&) -> std::unique_ptr<Scan_Transport> {
+             throw std::runtime_error("no sockets left");
+         },
+         QStringLiteral("The scan could not start: no sockets left")},
+    };
+    for (const Case& c : cases) {
+        Scan_Thread thread(Scan_Timing::Compressed());
+        TMBusScanDecode* scan = thread.Worker();
+        scan->Set_Transport_Factory(c.factory);
+        Report_Log log(scan);
+        ASSERT_TRUE(scan->Start_Scan({})) << c.what;
+        ASSERT_TRUE(log.Wait_Finished(5000)) << c.what;
+        const Scan_Outcome outcome = log.Finished.front();
+        EXPECT_EQ(outcome.Result, Result_Failed) << c.what;
+        EXPECT_TRUE(outcome.Start_Failed) << c.what;
+        EXPECT_TRUE(outcome.Error.startsWith(c.error_starts)) << c.what << ": " << outcome.Error.toStdString();
+        EXPECT_FALSE(scan->InScan()) << c.what;
+        EXPECT_EQ(scan->Result(), Result_Failed) << c.what;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // One wired scan over a fake transport, stepped by hand with a fake clock
@@ -20,11 +22,18 @@ struct Stepped_Scan {
     Scan_Timing Timing = Scan_Timing::Production();
     std::unique_ptr<Wired_Scan> Machine;
 
+    // What reaches the socket before a step; the event loop hands it over
+    // after the step, as when the step's timer comes first.
+    std::function<void()> Before_Step;
+
     Stepped_Scan() { Params.IP_Address = QStringLiteral("127.0.0.1"); }
     void Start() { Machine = std::make_unique<Wired_Scan>(Params, Timing, Link, Flags, Sink); }
     void Step()
     {
+        if (Before_Step)
+            Before_Step();
         Machine->Step();
+        Transport.Event_Loop();
         Clock.Advance(Step_Ms);
     }
     // Steps until the closing sequence has run; false when it never does.
@@ -284,6 +293,108 @@ TEST(Wired_Scan, Serial_Line_Sends_No_Converter_Commands)
     ASSERT_TRUE(s.Run());
     EXPECT_EQ(s.Transport.Sent, (std::vector<QByteArray>{Hex("10 40 FF 3F 16"), Hex("10 7B 05 80 16")}));
     EXPECT_EQ(s.Machine->Outcome().Result, 1);
+}
+
+// A converter whose meter answers come a pass after the request, as over
+// the network, and which sends other datagrams of its own around them.
+struct Hostile_Converter {
+    Stepped_Scan& S;
+    QByteArray Last_Request;
+    std::vector<QByteArray> Next_Pass;  // reaches the socket before the next step
+
+    explicit Hostile_Converter(Stepped_Scan& s, uint8_t meter, QByteArray telegram,
+                               std::function<std::vector<QByteArray>(const QByteArray& answer)> around)
+        : S(s)
+    {
+        Answering_Converter(S, 99, {});  // the converter's commands; no meter answers at once
+        S.Transport.On_Send = [this, meter, telegram, around, commands = S.Transport.On_Send](const QByteArray& d,
+                                                                                              Fake_Transport& t) {
+            Last_Request = d;
+            commands(d, t);
+            if (d.size() == 5 && static_cast<uint8_t>(d[2]) == meter && d[1] != '\x40')
+                Next_Pass = around(telegram);
+        };
+        S.Before_Step = [this] {
+            for (const QByteArray& d : Next_Pass)
+                S.Transport.Receive(d);
+            Next_Pass.clear();
+        };
+    }
+};
+
+const QByteArray Line_Noise = Hex("C5 E5 F7 00");
+
+TEST(Wired_Scan, Hostile_Converter_Datagrams_Around_The_Answer)
+{
+    // Meter 5 of addresses 4 to 6; what the converter sends with its answer.
+    struct Case {
+        const char* what;
+        std::function<std::vector<QByteArray>(const QByteArray&)> around;
+        std::vector<uint32_t> found;
+    } cases[] = {
+        {"a datagram right after the answer",
+         [](const QByteArray& a) {
+             return std::vector{a, Line_Noise};
+         },
+         {5}},
+        {"several after it",
+         [](const QByteArray& a) {
+             return std::vector{a, a, Line_Noise, Hex("E5")};
+         },
+         {5}},
+        {"what no meter sends, before the answer",
+         [](const QByteArray& a) {
+             return std::vector{Hex("E5"),
+                                Gateway_Text::Done(),
+                                Gateway_Text::No_Slave(),
+                                Hex("10 7B 05 80 16"),
+                                QByteArray(),
+                                Hex(Telegram_5).replace(5, 1, "\x09").replace(20, 1, "\x67"),
+                                a};
+         },
+         {5}},
+        {"a damaged answer first is still a damaged answer",
+         [](const QByteArray& a) {
+             return std::vector{Line_Noise, a};
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        Stepped_Scan s;
+        s.Params.First_Address = 4;
+        s.Params.Last_Address = 6;
+        Hostile_Converter converter(s, 5, Hex(Telegram_5), c.around);
+        ASSERT_TRUE(s.Run()) << c.what;
+        std::vector<uint32_t> found;
+        for (const Scan_Progress& r : s.Sink.Reports)
+            if (r.Kind == 2 && r.Found == 1)
+                found.push_back(r.Address);
+        EXPECT_EQ(found, c.found) << c.what;
+        EXPECT_EQ(s.Sink.Telegrams.size(), c.found.size()) << c.what;
+        EXPECT_EQ(s.Sink.Reports.size(), 5u) << c.what;
+    }
+}
+
+TEST(Wired_Scan, Junk_Left_From_The_Last_Address_Is_No_Answer_To_The_Next)
+{
+    // Line noise from the exchange with address 4 is still arriving when
+    // address 5 is asked.
+    Stepped_Scan s;
+    s.Params.First_Address = 4;
+    s.Params.Last_Address = 5;
+    Hostile_Converter converter(s, 5, Hex(Telegram_5), [](const QByteArray& a) { return std::vector{a}; });
+    const auto answer_next_pass = s.Before_Step;
+    s.Before_Step = [&] {
+        if (converter.Last_Request == Build_REQ_UD2(4, 0, false, 0))
+            s.Transport.Receive(Line_Noise);
+        answer_next_pass();
+    };
+    ASSERT_TRUE(s.Run());
+    ASSERT_EQ(s.Sink.Reports.size(), 4u);
+    EXPECT_EQ(s.Sink.Reports[1].Found, 0);  // 4 got only noise
+    EXPECT_EQ(s.Sink.Reports[2].Address, 5u);
+    EXPECT_EQ(s.Sink.Reports[2].Found, 1);
+    EXPECT_EQ(s.Sink.Telegrams.size(), 1u);
 }
 
 }  // namespace

@@ -473,6 +473,11 @@ void TFScanDecode::StartScan()
         Ask().Error(Lang_Text(1343));
         return;
     }
+    const std::optional<int> cut_after = Cut_After_Of(E_Opt_Cut_After->text());
+    if (!cut_after) {
+        Ask().Error(Cut_After_Range_Text());
+        return;
+    }
     Wired_Scan_Params p;
     p.Scan_Type = CB_ScanBy->currentIndex() == 1 ? saSecondaryAddress : saPrimaryAddress;
     p.Select_Hardware = CB_HardwareType->currentIndex() == 1 ? shSerial : shEthernet;
@@ -483,14 +488,14 @@ void TFScanDecode::StartScan()
     p.App_Reset = CB_Opt_App_Reset->isChecked();
     p.App_Reset_Byte = *reset_byte;
     p.SND_NKE = CB_Opt_SND_NKE->isChecked();
-    p.Cut_After = Cut_After_Of(E_Opt_Cut_After->text());
+    p.Cut_After = *cut_after;
     p.Fix_C_Field = CB_Opt_Use_Fix_C_Field->isChecked();
     p.Fix_C_Field_Value = uint8_t(CB_Opt_Fix_C_Field->currentIndex() == 1 ? 1 : 0);
     p.Remote_Timeout = CB_Opt_Enable_Remote_Scan->isChecked();
     LB_AvailableDevice->clear();
     scan->Start_Scan(p);
     Form_Style(2);
-    T_InScan->start();
+    Watch_Scan();
 }
 
 void TFScanDecode::StarScanWireless()
@@ -513,7 +518,7 @@ void TFScanDecode::StarScanWireless()
     Cancel_Grid_Wireless();
     scan->Start_Scan_Wireless(p);
     Form_Style(4);
-    T_InScan->start();
+    Watch_Scan();
 }
 
 void TFScanDecode::StopScan()
@@ -544,8 +549,10 @@ void TFScanDecode::T_InScanTimer()
         T_InScan->start();
         return;
     }
-    if (scan->Result() == 2) {
-        Ask().Error(Lang_Text(1329));
+    if (!Scan_End_Seen)
+        return;  // the end's report follows, with the reason of a failed start
+    if (scan->Result() == Result_Failed) {
+        Ask().Error(Start_Error.isEmpty() ? Lang_Text(1329) : Start_Error);
         Form_Style(1);
     } else if (Wireless_Method()) {
         Form_Style(5);
@@ -555,7 +562,19 @@ void TFScanDecode::T_InScanTimer()
     }
 }
 
-void TFScanDecode::Scan_Ended(const Scan_Outcome&) { T_InScanTimer(); }
+void TFScanDecode::Watch_Scan()
+{
+    Scan_End_Seen = false;
+    Start_Error.clear();
+    T_InScan->start();
+}
+
+void TFScanDecode::Scan_Ended(const Scan_Outcome& outcome)
+{
+    Scan_End_Seen = true;
+    Start_Error = outcome.Start_Failed ? outcome.Error : QString();
+    T_InScanTimer();
+}
 
 void TFScanDecode::Update_Scan_Progress(const Scan_Progress& report)
 {
@@ -832,7 +851,12 @@ bool TFScanDecode::SaveXML(bool append, int start_modbus, int start_modbus_node,
         in.Index_Par = CB_MBus_Parity->currentIndex();
         in.SND_NKE = CB_Opt_SND_NKE->isChecked() ? 1 : 0;
         in.Reset_App = CB_Opt_App_Reset->isChecked() ? 1 : 0;
-        in.Cut_After = Cut_After_Of(E_Opt_Cut_After->text());
+        const std::optional<int> cut_after = Cut_After_Of(E_Opt_Cut_After->text());
+        if (!cut_after) {
+            Ask().Error(Cut_After_Range_Text());
+            return false;
+        }
+        in.Cut_After = *cut_after;
     }
     in.StartModnode = start_modbus_node;
     if (TFModbusStartAdd_SD* d = Start_Rows_Form()) {

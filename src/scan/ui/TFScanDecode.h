@@ -106,6 +106,8 @@ private:
     void Tick_Changed(QTreeWidgetItem* item, bool wireless);
     void Add_Record_Nodes(QTreeWidgetItem* parent, const TVariable_MBus& record, int index, bool wireless);
     bool SaveXML(bool append, int start_modbus, int start_modbus_node, bool wireless);
+    // After a start: the polling runs until the scan has ended and said how.
+    void Watch_Scan();
     void Fill_Start_Rows(TFModbusStartAdd_SD& dialog);
     TFInsertKeyWireless* Key_Form();
     TFScanModbusStart* Start_Form();
@@ -115,6 +117,9 @@ private:
     std::shared_ptr<TScan_Lists> Lists;
     int Screen = 1;
     bool Filling_Tree = false;
+    // Whether the running scan's end has been reported, and why it could not start.
+    bool Scan_End_Seen = true;
+    QString Start_Error;
     // The meters the trees show, as they were when shown.
     std::vector<std::weak_ptr<TSlave_MBus>> Shown_Wired;
     std::weak_ptr<TSlave_wMBus> Shown_Wireless;

@@ -24,10 +24,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QNetworkProxy>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUdpSocket>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -185,6 +187,13 @@ TEST(TFScanDecode, StartChecksItsFieldsAndAConverterThatDoesNotAnswerEndsTheScan
 
     s.Prompts.Errors.clear();
     Child<QLineEdit>(s.D.get(), "E_Opt_App_Reset_Byte")->clear();
+    Child<QLineEdit>(s.D.get(), "E_Opt_Cut_After")->setText("251");
+    Child<QPushButton>(s.D.get(), "Btn_Start_Scan")->click();
+    EXPECT_EQ(s.Prompts.Errors, QStringList{Cut_After_Range_Text()});
+    EXPECT_EQ(s.D->Current_Screen(), 1);
+    EXPECT_FALSE(s.D->Thread().Worker()->InScan());
+
+    s.Prompts.Errors.clear();
     Child<QLineEdit>(s.D.get(), "E_Opt_Cut_After")->setText("x");
     Child<QPushButton>(s.D.get(), "Btn_Start_Scan")->click();
     EXPECT_EQ(s.D->Current_Screen(), 2);
@@ -197,6 +206,29 @@ TEST(TFScanDecode, StartChecksItsFieldsAndAConverterThatDoesNotAnswerEndsTheScan
     std::lock_guard l(m);
     EXPECT_EQ(cut_after, 3);
     EXPECT_EQ(reset_byte, -1);
+}
+
+TEST(TFScanDecode, AScanThatCannotStartSaysWhy)
+{
+    // Another program holds the UDP port the scan would listen on.
+    Scan_Dialog s;
+    QUdpSocket holder;
+    holder.setProxy(QNetworkProxy::NoProxy);
+    ASSERT_TRUE(holder.bind(QHostAddress(QStringLiteral("127.0.47.1")), 0));
+    const uint16_t busy = holder.localPort();
+    const Scan_Timing timing = Scan_Timing::Compressed();
+    s.D->Use_Scan_Thread(std::make_unique<Scan_Thread>(timing));
+    s.D->Thread().Worker()->Set_Transport_Factory([busy, timing](const Wired_Scan_Params& p) {
+        Wired_Scan_Params here = p;
+        here.Local_Address = QStringLiteral("127.0.47.1");
+        here.Local_Port = busy;
+        return TMBusScanDecode::Make_Transport(here, timing);
+    });
+    Child<QPushButton>(s.D.get(), "Btn_Start_Scan")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&s] { return s.D->Current_Screen() == 1; }, 10000));
+    ASSERT_EQ(s.Prompts.Errors.size(), 1);
+    EXPECT_TRUE(s.Prompts.Errors[0].startsWith(QStringLiteral("Cannot open UDP port %1 on 127.0.47.1: ").arg(busy)))
+        << s.Prompts.Errors[0].toStdString();
 }
 
 TEST(TFScanDecode, WirelessGridKeyAndTicks)
@@ -324,25 +356,28 @@ TEST(TFScanDecode, ClosingDuringAScanDoesNotWaitForTheClosingSequence)
     s.D->reject();
 }
 
-// Type 21 as a user does it: a reception on the converter simulated on
-// 127.0.45.1, an encrypted meter heard, its key typed on its row (the radio
-// module gets it and the next telegram reads), Stop, Save, and the compile
-// taking the meter with its key.
+// Type 21 as a user does it: a reception on the converter simulated on a
+// free loopback address, an encrypted meter heard, its key typed on its row
+// (the radio module gets it and the next telegram reads), Stop, Save, and the
+// compile taking the meter with its key.
 TEST(TFScanDecode, WirelessReceptionKeyAndSave)
 {
     using namespace wireless_fixtures;
     Scan_Dialog s(PT_wMBus_BACnet_Slave);
-    Wireless_Simulator sim({rmTelit, QStringLiteral("127.0.45.1"), 10001, true});
-    ASSERT_EQ(sim.Start().toStdString(), "");
+    QString local;
+    const std::unique_ptr<Wireless_Simulator> simulator =
+        Wireless_Simulator::On_Free_Addresses({rmTelit, {}, 10001, true}, local);
+    ASSERT_TRUE(simulator);
+    Wireless_Simulator& sim = *simulator;
     const Scan_Timing timing = Scan_Timing::Compressed();
     s.D->Use_Scan_Thread(std::make_unique<Scan_Thread>(timing));
-    s.D->Thread().Worker()->Set_Transport_Factory([timing](const Wired_Scan_Params& p) {
+    s.D->Thread().Worker()->Set_Transport_Factory([timing, local](const Wired_Scan_Params& p) {
         Wired_Scan_Params here = p;
-        here.Local_Address = QStringLiteral("127.0.46.1");  // the simulator holds the port on its own address
+        here.Local_Address = local;  // the simulator holds the port on its own address
         return TMBusScanDecode::Make_Transport(here, timing);
     });
     Child<QComboBox>(s.D.get(), "CB_ScanMethod")->setCurrentIndex(1);
-    const char* ip[4] = {"127", "0", "45", "1"};
+    const QStringList ip = (local.chopped(1) + '2').split('.');
     for (int i = 0; i < 4; ++i)
         Child<QLineEdit>(s.D.get(), QByteArray("E_IP" + QByteArray::number(i + 1)).constData())->setText(ip[i]);
     // The module listens once its set-up (and later each key download) is
