@@ -57,7 +57,9 @@ bool Finish(QSaveFile& file, const QByteArray& text, const QString& bad_value, b
     return false;
 }
 
-void Write_Node(QXmlStreamWriter& xml, const QDomNode& node, QString& bad_value)
+// A node with everything in it. Without blanks, the texts of blanks only
+// between elements are left to the writer's layout.
+void Write_Node(QXmlStreamWriter& xml, const QDomNode& node, QString& bad_value, bool blanks = true)
 {
     if (node.isElement()) {
         const QDomElement e = node.toElement();
@@ -70,11 +72,13 @@ void Write_Node(QXmlStreamWriter& xml, const QDomNode& node, QString& bad_value)
             xml.writeAttribute(a.name(), a.value());
         }
         for (QDomNode c = e.firstChild(); !c.isNull(); c = c.nextSibling())
-            Write_Node(xml, c, bad_value);
+            Write_Node(xml, c, bad_value, blanks);
         xml.writeEndElement();
     } else if (node.isCDATASection()) {
         xml.writeCDATA(node.toCDATASection().data());
     } else if (node.isText()) {
+        if (!blanks && node.toText().data().trimmed().isEmpty() && !node.parentNode().firstChildElement().isNull())
+            return;
         if (!Xml_Can_Hold(node.toText().data()) && bad_value.isEmpty())
             bad_value = QStringLiteral("the text of %1").arg(node.parentNode().nodeName());
         Write_Text(xml, node.toText().data());
@@ -83,6 +87,8 @@ void Write_Node(QXmlStreamWriter& xml, const QDomNode& node, QString& bad_value)
     }
 }
 }  // namespace
+
+void Xml_Writer::Copy_Element(const QDomElement& element) { Write_Node(Xml, element, Bad_Value, false); }
 
 Xml_Writer::Xml_Writer(const QString& path, const QString& root, Comment comment)
     : Xml_Writer(std::make_unique<QSaveFile>(path), root, comment)

@@ -36,6 +36,9 @@ public:
     void Attribute(const QString& name, const QString& value);
     void End() { Xml.writeEndElement(); }
     void Text_Element(const QString& name, const QString& text);
+    // An element read from a file, written as it stands with everything in
+    // it (the blanks between elements are the writer's own).
+    void Copy_Element(const QDomElement& element);
 
     // The file will be readable and writable by its owner only (it holds a
     // secret of the user's).

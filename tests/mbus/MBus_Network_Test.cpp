@@ -202,8 +202,8 @@ TEST(MBus_Network, Reader_Defaults)
     for (const Default_Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Temp_Folder dir;
-        const QString path =
-            dir.Write("M_Bus.xml", "<Any><N " + c.Node_Attributes + "><V " + c.Variable_Attributes + "/></N></Any>");
+        const QString path = dir.Write("M_Bus.xml", "<M-Bus_Network><N " + c.Node_Attributes + "><V " +
+                                                        c.Variable_Attributes + "/></N></M-Bus_Network>");
         const MBus_Read read = Read_MBus_Network(path, PT_wMBus_BACnet_Slave);
         ASSERT_TRUE(read.Ok()) << read.Error.toStdString();
         ASSERT_EQ(read.Nodes.size(), 1);
