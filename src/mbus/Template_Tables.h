@@ -126,3 +126,4 @@ Device_Template Template_Of(const QList<TStruct_BACnet>& objects, const QList<TS
 // inside the template folder; a failure names the file.
 bool Write_Template_Rows(const QString& path, const QList<TStruct_BACnet>& objects, const QList<TStruct_MBus>& requests,
                          QString* error);
+
