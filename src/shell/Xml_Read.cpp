@@ -45,8 +45,12 @@ QString Place_Of(const std::vector<Open_Element>& open)
 // the element under the root) the reader stood in.
 QString Stop_Place(const std::vector<Open_Element>& open)
 {
+    if (open.size() == 2 && open[1].Children > 0)
+        return QStringLiteral("section %1, after row %2").arg(open[1].Name).arg(open[1].Children);
     if (open.size() == 2)
         return QStringLiteral("element %1, number %2 under the root").arg(open[1].Name).arg(open[1].Position);
+    if (open.size() == 1 && open[0].Children > 0)
+        return QStringLiteral("the root, after its element number %1").arg(open[0].Children);
     return Place_Of(open);
 }
 

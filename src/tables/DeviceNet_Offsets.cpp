@@ -171,11 +171,11 @@ Table_Load DeviceNet_Offsets::Load()
         return load;
     if (load.Complete) {
         load.Keeps_Unread = true;
-        load.Error = QStringLiteral("%1\n\nThe slaves after slave %2 were not read; their offsets stay in %3 as they "
-                                    "are.")
-                         .arg(Net_Read.Error)
-                         .arg(Slave_Count())
-                         .arg(QDir::toNativeSeparators(File()));
+        const QString unread = Slave_Count() == 0
+                                   ? QStringLiteral("No slave was read")
+                                   : QStringLiteral("The slaves after slave %1 were not read").arg(Slave_Count());
+        load.Error = QStringLiteral("%1\n\n%2; their offsets stay in %3 as they are.")
+                         .arg(Net_Read.Error, unread, QDir::toNativeSeparators(File()));
     } else {
         Kept.clear();
         load.Error = Net_Read.Error + QStringLiteral("\n\n") + load.Error;
@@ -249,7 +249,8 @@ bool DeviceNet_Offsets::Save(QString* error) const
         }
         w.End();
     }
+    const QStringList order = {QString::fromLatin1(O::Offset), QString::fromLatin1(O::Mnemonic)};
     for (const QDomElement& node : Kept)
-        w.Copy_Element(node);
+        w.Copy_Element(node, order);
     return w.Commit(error);
 }

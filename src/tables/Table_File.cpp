@@ -107,9 +107,13 @@ bool Save_Table_File(const QString& path, const QString& root, const QString& ve
                 w.Attribute(t->Column(c).Attribute, t->Cell(r, c));
             w.End();
         }
-        if (t == tables.back())
+        if (t == tables.back()) {
+            QStringList order;
+            for (int c = 1; c <= cols; ++c)
+                order << t->Column(c).Attribute;
             for (const QDomElement& e : kept)
-                w.Copy_Element(e);
+                w.Copy_Element(e, order);
+        }
         if (section)
             w.End();
     }

@@ -49,7 +49,7 @@ std::optional<Xml_Load> Open_Table_File(const QString& path, const QString& root
 // with one "row" element per table row, every column as an attribute in
 // column order, the text exactly as the cell holds it. A null version writes
 // no comment. Kept rows (of a file read in part) follow the last table's rows
-// as they stood in the file. The old file is replaced only when the whole
+// as they stood in the file, their attributes in column order. The old file is replaced only when the whole
 // file was written.
 bool Save_Table_File(const QString& path, const QString& root, const QString& version,
                      const QList<const Table_Model*>& tables, QString* error, const QList<QDomElement>& kept = {});

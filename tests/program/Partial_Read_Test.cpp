@@ -279,7 +279,7 @@ TEST_F(Partial_Read, A_Yes_Over_A_List_Read_In_Part_Keeps_The_Rows_Of_What_Was_N
     EXPECT_TRUE(Prompts.Questions[0].contains("CAN_Rec_Info.xml")) << Prompts.Questions[0].toStdString();
     const QByteArray maps = Dir.Read("p/CAN_Rec_Info.xml");
     EXPECT_EQ(maps.count("<row "), 2) << maps.constData();
-    EXPECT_TRUE(maps.contains("B1=\"20\"")) << maps.constData();
+    EXPECT_TRUE(maps.contains(Map_Row(20))) << maps.constData();  // as it stood, B1 to B8 in order
 
     // Letters in a byte count: that slave and those after it are not read.
     Open_Project(10);
@@ -302,7 +302,7 @@ TEST_F(Partial_Read, A_Yes_Over_A_List_Read_In_Part_Keeps_The_Rows_Of_What_Was_N
     }
     const QByteArray offsets = Dir.Read("p/DNETM_DefOff.xml");
     EXPECT_EQ(offsets.count("<Nodo_DNET>"), 2) << offsets.constData();
-    EXPECT_TRUE(offsets.contains("Offset=\"2\"")) << offsets.constData();
+    EXPECT_TRUE(offsets.contains("<row Offset=\"2\" Mnemonic=\"i\"/>")) << offsets.constData();
 }
 
 // A refused settings file stays until a setting changes; then it is kept

@@ -248,6 +248,8 @@ TEST(Xml_File, ACutFileNamesTheRowWhereTheReadingStopped)
         << cut.Error.toStdString();
     const Xml_Load under_root = Load_Xml_File(tmp.Write("cut.xml", "<T><row A=\"1\"/><row A=\"2\"><x"));
     EXPECT_TRUE(under_root.Error.contains("element row, number 2 under the root")) << under_root.Error.toStdString();
+    const Xml_Load in_a_tag = Load_Xml_File(tmp.Write("cut.xml", "<T><S><row A=\"1\"/><row A=\"2\"/><row A="));
+    EXPECT_TRUE(in_a_tag.Error.contains("section S, after row 2")) << in_a_tag.Error.toStdString();
 }
 
 TEST(Xml_File, NestingAndNodeLimitsHoldAtTheirBoundary)
