@@ -84,10 +84,11 @@ Table_Load CAN_Byte_Maps::Load()
             Kept = Child_Elements(xml->Root).mid(Frame_List.size());
         }
         load.Keeps_Unread = true;
-        const QString unread = Frame_List.isEmpty()
-                                   ? QStringLiteral("No frame was read")
-                                   : QStringLiteral("The frames after frame %1 were not read").arg(Frame_List.size());
-        load.Error = QStringLiteral("%1\n\n%2; their byte maps stay in %3 as they are.")
+        const QString unread =
+            Frame_List.isEmpty()
+                ? QStringLiteral("No frame was read; the byte maps")
+                : QStringLiteral("The frames after frame %1 were not read; their byte maps").arg(Frame_List.size());
+        load.Error = QStringLiteral("%1\n\n%2 stay in %3 as they are.")
                          .arg(Frames_Read.Error, unread, QDir::toNativeSeparators(path));
     } else {
         load.Error = Frames_Read.Error + QStringLiteral("\n\n") + load.Error;

@@ -171,10 +171,11 @@ Table_Load DeviceNet_Offsets::Load()
         return load;
     if (load.Complete) {
         load.Keeps_Unread = true;
-        const QString unread = Slave_Count() == 0
-                                   ? QStringLiteral("No slave was read")
-                                   : QStringLiteral("The slaves after slave %1 were not read").arg(Slave_Count());
-        load.Error = QStringLiteral("%1\n\n%2; their offsets stay in %3 as they are.")
+        const QString unread =
+            Slave_Count() == 0
+                ? QStringLiteral("No slave was read; the offsets")
+                : QStringLiteral("The slaves after slave %1 were not read; their offsets").arg(Slave_Count());
+        load.Error = QStringLiteral("%1\n\n%2 stay in %3 as they are.")
                          .arg(Net_Read.Error, unread, QDir::toNativeSeparators(File()));
     } else {
         Kept.clear();
