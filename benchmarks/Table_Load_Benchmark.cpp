@@ -1,12 +1,17 @@
 // Reading the largest table files a reader accepts: the time of a load and
 // the peak memory of the process (getrusage), against the size of the file.
-// Two shapes: a 20 MB full object table (2000 rows of long names) read by the
-// object table's editor, and short rows up to the most elements and
-// attributes a file may hold (the most memory per byte of file).
+// The shapes: a 20 MB full object table (2000 rows of long names) read by the
+// object table's editor; short rows up to the most nodes a file may hold
+// (the most memory per byte of file); files of comments and of texts up to
+// the most nodes; and a 31 MB file of short comments, far past the limit,
+// which is refused.
 //
 // Run one benchmark per process for a clean peak:
 //   bench_table_load --benchmark_filter=Many_Rows
 //   bench_table_load --benchmark_filter=Full_Object_Table
+//   bench_table_load --benchmark_filter=Comments_At_The_Limit
+//   bench_table_load --benchmark_filter=Texts_At_The_Limit
+//   bench_table_load --benchmark_filter=Comments_Past_The_Limit
 
 #include "Qt_Benchmark_Main.h"
 #include "shell/Program_State.h"
@@ -69,8 +74,9 @@ void Report(benchmark::State& state, const Table_Project& p, double before)
 
 void Many_Rows(benchmark::State& state)
 {
-    // Root, section, and seven per row.
-    const Table_Project p((Max_Xml_Nodes - 2) / 7, 8);
+    // Root, section and the blanks around it, and eight per row (the row's
+    // element, its six attributes and the blanks before it).
+    const Table_Project p((Max_Xml_Nodes - 8) / 8, 8);
     const double before = Peak_MB();
     for (auto _ : state) {
         const Xml_Load load = Load_Xml_File(State().File(Project_File::BACnet_SetAccess));
@@ -100,6 +106,60 @@ void Full_Object_Table(benchmark::State& state)
     Report(state, p, before);
 }
 BENCHMARK(Full_Object_Table)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A table file of the root and `units` copies of unit, written piece by piece.
+struct Shaped_File {
+    QTemporaryDir Folder;
+    QString Path = Folder.filePath(QStringLiteral("BACnet_SetAccess.xml"));
+    Shaped_File(const QByteArray& unit, int units)
+    {
+        QFile f(Path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write("<BACnet_to_Modbus>");
+        for (int i = 0; i < units; ++i)
+            f.write(unit);
+        f.write("</BACnet_to_Modbus>");
+    }
+};
+
+// Loads the file; "refused" tells whether the reader refused it.
+void Load_Shape(benchmark::State& state, const Shaped_File& file)
+{
+    const double before = Peak_MB();
+    bool refused = false;
+    for (auto _ : state)
+        refused = !Load_Xml_File(file.Path).Ok();
+    state.counters["refused"] = refused ? 1 : 0;
+    state.counters["file_MB"] = double(QFile(file.Path).size()) / 1e6;
+    state.counters["peak_MB"] = Peak_MB();
+    state.counters["peak_before_MB"] = before;
+}
+
+const QByteArray Hundred(100, 'c');
+
+void Comments_At_The_Limit(benchmark::State& state)
+{
+    // The root and comments of 100 characters.
+    const Shaped_File file("<!--" + Hundred + "-->", Max_Xml_Nodes - 1);
+    Load_Shape(state, file);
+}
+BENCHMARK(Comments_At_The_Limit)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void Texts_At_The_Limit(benchmark::State& state)
+{
+    // The root and elements of a text of 100 characters: two nodes each.
+    const Shaped_File file("<t>" + Hundred + "</t>", (Max_Xml_Nodes - 1) / 2);
+    Load_Shape(state, file);
+}
+BENCHMARK(Texts_At_The_Limit)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void Comments_Past_The_Limit(benchmark::State& state)
+{
+    // 31 MB of empty comments: some 4.4 million nodes.
+    const Shaped_File file("<!---->", 31 * 1000 * 1000 / 7);
+    Load_Shape(state, file);
+}
+BENCHMARK(Comments_Past_The_Limit)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -38,7 +38,10 @@ Outcome Save_Comm_Params(const Project& project, const Comm_Params& values, bool
     if (Outcome check = Controllo_Dati(project.Product_Type, values, &checked); !check.Ok())
         return check;
     if (!loaded_whole && !agreed)
-        return Outcome::Question(Lang_Text(21));
+        return Outcome::Question(
+            Partial_Read_Question(QStringLiteral("The file %1 could not be read; the values shown are the defaults.")
+                                      .arg(project.File(Project_File::ParGen)),
+                                  project.File(Project_File::ParGen)));
     QString error;
     if (!Write_ParGen(project.File(Project_File::ParGen), project.Product_Type, checked, &error))
         return Outcome::Error(error);

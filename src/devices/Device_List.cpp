@@ -38,9 +38,10 @@ Device_Entry Read_Device(const QDomElement& d)
 Device_List_Read Read_Device_List(const QString& path)
 {
     Device_List_Read read;
-    const Xml_Load load = Load_Xml_File(path);
+    Xml_Load load = Load_Xml_File(path);
     if (load.Result == Xml_Load::Missing)
         return read;
+    Expect_Root(load, path, Str(L::Root));
     if (!load.Ok()) {
         read.Result = Device_List_Read::Damaged;
         read.Error = load.Error;

@@ -53,6 +53,8 @@ struct Device_List_Read {
     QString Error;  // for Damaged: names the file and the line
     bool Ok() const { return Result != Damaged; }
 };
+// A file of another root, or refused for what it is (a FIFO, a folder, a link
+// out of its folder or to no file), is Damaged.
 Device_List_Read Read_Device_List(const QString& path);
 
 // The first device whose template is named with anything but a plain file

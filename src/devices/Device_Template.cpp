@@ -89,12 +89,16 @@ Template_Lookup Find_Template(const QString& template_dir, const QString& name)
     if (template_dir.isEmpty())
         return found;
     const QDir dir(template_dir);
-    if (QFileInfo(dir.filePath(name)).isFile()) {
+    // A folder of that name is found too, so that its reading names it as a
+    // folder rather than the template being missing.
+    const QFileInfo exact(dir.filePath(name));
+    if (exact.isFile() || exact.isDir()) {
         found.Path = dir.filePath(name);
         return found;
     }
     // Projects come from systems that ignore the case of file names.
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QStringList names =
+        dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& n : names) {
         if (n.compare(name, Qt::CaseInsensitive) == 0) {
             found.Path = dir.filePath(n);

@@ -171,11 +171,11 @@ MBus_Read Read_MBus_Network(const QString& path, int product_type)
 MBus_Read Read_MBus_Network(const QString& path, int product_type, const MBus_Read_Defaults& defaults)
 {
     MBus_Read read;
-    if (!QFileInfo::exists(path))
-        return read;
-    const Xml_Load load = Load_Xml_File(path);
+    // A link that leads to no file is refused by the reading, not missing.
+    Xml_Load load = Load_Xml_File(path);
     if (load.Result == Xml_Load::Missing)
         return read;
+    Expect_Root(load, path, Str(M::Root));
     if (!load.Ok()) {
         read.Error = load.Error;
         return read;

@@ -7,7 +7,6 @@
 #include "shell/Parse_Int.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 // The grids' columns by the template elements they fill.
@@ -236,18 +235,30 @@ int Import_CSV(Table_Model& table, const QStringList& lines, int start_col)
     return std::max<qsizetype>(0, lines.size() - 1 - table.Row_Count());
 }
 
-CSV_Lines Read_CSV_Lines(const QString& path)
+CSV_Lines Read_CSV_Lines(const QString& path, int max_lines)
 {
     // A table of 2000 rows of 13 long cells stays far below this.
     constexpr qint64 Max_CSV_Bytes = qint64(32) * 1024 * 1024;
     const File_Bytes file = Read_File_In(path, Max_CSV_Bytes);
     if (file.Result != File_Bytes::Read)
         return {{}, file.Result == File_Bytes::Refused ? file.Error : Lang_Text(1491) + QStringLiteral(": ") + path};
-    static const QRegularExpression line_end(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = Decode_Lang_File(file.Bytes).split(line_end);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return {lines, {}};
+    // Line by line, up to the lines asked for: a file of line breaks alone
+    // costs no more than its text.
+    const QString text = Decode_Lang_File(file.Bytes);
+    CSV_Lines csv;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        if (max_lines >= 0 && csv.Lines.size() == max_lines) {
+            csv.More = true;
+            break;
+        }
+        qsizetype end = at;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        csv.Lines.append(text.mid(at, end - at));
+        at = end + (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
+    }
+    return csv;
 }
 
 std::optional<QByteArray> Hex_Frame_Bytes(QStringView text)

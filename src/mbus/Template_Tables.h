@@ -85,12 +85,14 @@ int Import_Start_Col(int table);
 int Import_CSV(Table_Model& table, const QStringList& lines, int start_col);
 
 // The lines of a CSV file as the import takes them (UTF-8 or UTF-16 with a
-// byte-order mark, Windows-1252 without one); an error names the file.
+// byte-order mark, Windows-1252 without one), at most max_lines of them (all
+// when negative); an error names the file.
 struct CSV_Lines {
     QStringList Lines;
     QString Error;  // not empty: the file could not be read
+    bool More = false;  // the file holds more lines than were asked for
 };
-CSV_Lines Read_CSV_Lines(const QString& path);
+CSV_Lines Read_CSV_Lines(const QString& path, int max_lines = -1);
 
 // The bytes of a frame typed as hexadecimal text: trimmed, a "0" put in
 // front of an odd count of digits, then one byte per pair; nullopt when a

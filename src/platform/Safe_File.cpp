@@ -6,6 +6,8 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -254,6 +256,29 @@ bool Commit_Save_File(QSaveFile& file, QString* reason)
     if (reason)
         *reason = File_Error_Reason(file.errorString(), errno);
     return false;
+}
+
+void Ignore_File_Size_Signal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+Move_Result Move_Without_Replacing(const QString& path, const QString& new_path, QString* reason)
+{
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray to = QFile::encodeName(new_path);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return Move_Result::Moved;
+    if (errno == EEXIST)
+        return Move_Result::Taken;
+    if (errno == EINVAL || errno == ENOSYS) {
+        // A file system without the no-replace rename: looked at first.
+        struct stat st { };
+        if (::lstat(to.constData(), &st) == 0)
+            return Move_Result::Taken;
+        if (::rename(from.constData(), to.constData()) == 0)
+            return Move_Result::Moved;
+    }
+    if (reason)
+        *reason = System_Text(errno);
+    return Move_Result::Failed;
 }
 
 bool Save_File(const QString& path, QByteArrayView bytes, QString* error, const QString& folder)

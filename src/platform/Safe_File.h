@@ -49,6 +49,16 @@ bool Commit_Save_File(QSaveFile& file, QString* reason);
 // could not be written: <reason>".
 bool Save_File(const QString& path, QByteArrayView bytes, QString* error, const QString& folder = {});
 
+// A write past the process's file-size limit (ulimit -f) fails with "File too
+// large", which the checked save reports, instead of ending the program with
+// SIGXFSZ. The program's start-up calls it.
+void Ignore_File_Size_Signal();
+
+// Gives path the name new_path, whatever kind of entry it is (a link itself is
+// moved, not what it leads to), unless an entry of that name exists (Taken).
+enum class Move_Result { Moved, Taken, Failed };
+Move_Result Move_Without_Replacing(const QString& path, const QString& new_path, QString* reason);
+
 // The reason of a failed file operation: the device's own text, or the
 // system's for errno when the device has none.
 QString File_Error_Reason(const QString& device_error, int error_number);

@@ -2,6 +2,7 @@
 
 #include "shell/Parse_Int.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -48,4 +49,18 @@ void Load_Default_Texts()
     static const QStringList builtin = Read_Builtin();
     Lang_Texts() = builtin;
     Count = Lang_Count_Builtin;
+}
+
+QString Partial_Read_Question(const QString& why, const QString& file, bool keeps_unread)
+{
+    const QString name = QDir::toNativeSeparators(file);
+    const QString what =
+        keeps_unread
+            ? QStringLiteral("Yes saves what is shown here in %1 and keeps the rows that were not read as they stand "
+                             "there.")
+                  .arg(name)
+            : QStringLiteral("%1 was not read whole: Yes replaces it with what is shown here, and what was not "
+                             "read is lost.")
+                  .arg(name);
+    return why + QStringLiteral("\n\n") + what + QStringLiteral("\n\n") + Lang_Text(21);
 }

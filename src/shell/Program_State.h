@@ -30,6 +30,11 @@ struct Program_State : Project {
     uint8_t Opt_Enable_Update = 0;
     uint8_t Opt_Jump_Field_Tables = 0;
     uint8_t Opt_Double_Click_Auto_Size = 0;
+    // A settings file refused at start (damaged, of another root, no regular
+    // file): why, and the settings as start-up left them. It is replaced only
+    // once a setting changed, and kept beside under another name first.
+    QString Settings_Refused;
+    QStringList Settings_At_Start;
     // Where the new-version check asks and where its link leads; fixed for
     // the program, set by tests to a server of their own.
     QString Version_Query_URL = QString::fromLatin1(Web_Addresses::Version_Query);

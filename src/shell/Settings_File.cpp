@@ -4,7 +4,11 @@
 #include "shell/Xml_Read.h"
 #include "shell/Xml_Write.h"
 
+#include "platform/Safe_File.h"
+
 #include <QDir>
+#include <QFileInfo>
+#include <optional>
 
 namespace {
 const QString Default_IP = QStringLiteral("192.168.2.205");
@@ -29,6 +33,41 @@ uint8_t Option(const QDomElement& root, const char* child)
 }
 
 QString Flag(uint8_t option) { return option ? QStringLiteral("1") : QStringLiteral("0"); }
+
+QStringList Settings_Values()
+{
+    const Program_State& s = State();
+    return {s.Project_Name,
+            s.Last_IP_Address,
+            s.Language_Name,
+            Flag(s.Opt_Enable_Internet),
+            Flag(s.Opt_Enable_Update),
+            Flag(s.Opt_Jump_Field_Tables),
+            Flag(s.Opt_Double_Click_Auto_Size)};
+}
+
+// Moves the refused file aside under a free name; the new name, or nothing
+// with *error set.
+std::optional<QString> Keep_Refused(const QString& path, QString* error)
+{
+    const QDir folder = QFileInfo(path).dir();
+    QString reason;
+    for (int n = 1; n <= 100; ++n) {
+        const QString name =
+            n == 1 ? QStringLiteral("Arvento.refused.xml") : QStringLiteral("Arvento.refused-%1.xml").arg(n);
+        const QString kept = folder.filePath(name);
+        const Move_Result moved = Move_Without_Replacing(path, kept, &reason);
+        if (moved == Move_Result::Moved)
+            return kept;
+        if (moved == Move_Result::Failed)
+            break;
+    }
+    if (error)
+        *error = QStringLiteral("The file %1 could not be written: the file that could not be read at start "
+                                "could not be kept beside it (%2)")
+                     .arg(QDir::toNativeSeparators(path), reason.isEmpty() ? QStringLiteral("no free name") : reason);
+    return std::nullopt;
+}
 }  // namespace
 
 QString Settings_File_Path() { return QDir(State().App_Dir).filePath(QStringLiteral("Arvento.xml")); }
@@ -41,11 +80,17 @@ bool Load_Setting(QString* error)
     s.Last_IP_Address = Default_IP;
     s.Language_Name = Default_Language;
     s.Opt_Enable_Internet = s.Opt_Enable_Update = s.Opt_Jump_Field_Tables = s.Opt_Double_Click_Auto_Size = 0;
+    s.Settings_Refused.clear();
+    s.Settings_At_Start.clear();
 
-    const Xml_Load file = Load_Xml_File(Settings_File_Path());
+    Xml_Load file = Load_Xml_File(Settings_File_Path());
+    Expect_Root(file, Settings_File_Path(), QStringLiteral("Conf_Settings"));
     if (file.Result == Xml_Load::Damaged) {
+        s.Settings_Refused = file.Error;
+        s.Settings_At_Start = Settings_Values();
         if (error)
-            *error = file.Error;
+            *error = file.Error + QStringLiteral("\n\nThe file is left as it is. Should a setting change, it is kept "
+                                                 "beside under another name before the settings are saved.");
         return false;
     }
     if (!file.Ok())
@@ -62,9 +107,26 @@ bool Load_Setting(QString* error)
     return true;
 }
 
-bool Save_Setting(QString* error)
+bool Save_Setting(QString* error, QString* notice)
 {
-    const Program_State& s = State();
+    Program_State& s = State();
+    const QString path = Settings_File_Path();
+    if (!s.Settings_Refused.isEmpty()) {
+        if (Settings_Values() == s.Settings_At_Start)
+            return true;  // nothing of this run to save over the refused file
+        // Only when the file is still there to keep: one gone since is just made anew.
+        if (Check_File_Place(path).Result != File_Place::Missing) {
+            const std::optional<QString> kept = Keep_Refused(path, error);
+            if (!kept)
+                return false;
+            if (notice)
+                *notice = QStringLiteral("The settings file %1 could not be read when the program started. It is kept "
+                                         "as %2, and the settings are saved in a new %1.")
+                              .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(*kept));
+        }
+        s.Settings_Refused.clear();
+        s.Settings_At_Start.clear();
+    }
     Xml_Writer xml(Settings_File_Path(), QStringLiteral("Conf_Settings"), Xml_Writer::No_Version_Comment);
     xml.Start(QStringLiteral("lastproj"));
     xml.Text_Element(QStringLiteral("projectname"), s.Project_Name);

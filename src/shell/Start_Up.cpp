@@ -10,6 +10,8 @@
 #include "shell/Settings_File.h"
 #include "shell/Version_Check.h"
 
+#include "platform/Safe_File.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -64,6 +66,7 @@ Start_Up_Result Start_Up(const QString& app_dir)
 {
     Start_Up_Result r;
     Program_State& s = State();
+    Ignore_File_Size_Signal();  // a save past the file-size limit fails, and is told
     Lang_Texts().clear();  // 1
     Create_Program_Folders(app_dir);  // 3
     s.Project_Name.clear();  // 4

@@ -41,6 +41,19 @@ QString Place_Of(const std::vector<Open_Element>& open)
     return QStringLiteral("element %1").arg(open.back().Name);
 }
 
+// Where the reading stopped, for a file that is not well-formed: the row (or
+// the element under the root) the reader stood in.
+QString Stop_Place(const std::vector<Open_Element>& open)
+{
+    if (open.size() == 2 && open[1].Children > 0)
+        return QStringLiteral("section %1, after row %2").arg(open[1].Name).arg(open[1].Children);
+    if (open.size() == 2)
+        return QStringLiteral("element %1, number %2 under the root").arg(open[1].Name).arg(open[1].Position);
+    if (open.size() == 1 && open[0].Children > 0)
+        return QStringLiteral("the root, after its element number %1").arg(open[0].Children);
+    return Place_Of(open);
+}
+
 QString Lone_Surrogate_Error(const std::vector<Open_Element>& open, const QString& what)
 {
     return QStringLiteral("%1: %2 holds a character that an XML file cannot carry (a lone UTF-16 surrogate)")
@@ -52,8 +65,11 @@ QString Lone_Surrogate_Error(const std::vector<Open_Element>& open, const QStrin
 // as " ". Comments are kept so that a document edited in place and saved
 // again keeps its version comment; the declaration and processing
 // instructions are dropped. Names are shared between elements and attributes
-// of the same name, which keeps a document of many rows small.
-bool Build_Document(QXmlStreamReader& reader, QDomDocument& doc)
+// of the same name, which keeps a document of many rows small. Every node
+// read counts towards the limit, attributes, texts, comments and processing
+// instructions as much as elements: each costs memory or time. A file that is
+// not well-formed gives in *place where the reading stopped.
+bool Build_Document(QXmlStreamReader& reader, QDomDocument& doc, QString* place)
 {
     // A default document gets its inside only when its first node is
     // created, so a copy taken before would stay null.
@@ -73,16 +89,21 @@ bool Build_Document(QXmlStreamReader& reader, QDomDocument& doc)
         return *it;
     };
     while (!reader.atEnd()) {
-        switch (reader.readNext()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token != QXmlStreamReader::EndElement && token != QXmlStreamReader::StartDocument &&
+            token != QXmlStreamReader::EndDocument && token != QXmlStreamReader::Invalid) {
+            nodes += 1 + (token == QXmlStreamReader::StartElement ? int(reader.attributes().size()) : 0);
+            if (nodes > Max_Xml_Nodes) {
+                reader.raiseError(
+                    QStringLiteral("the file holds more than %1 nodes (elements, attributes, texts, comments)")
+                        .arg(Max_Xml_Nodes));
+                return false;
+            }
+        }
+        switch (token) {
         case QXmlStreamReader::StartElement: {
             if (int(open.size()) == Max_Xml_Depth) {
                 reader.raiseError(QStringLiteral("elements are nested deeper than %1 levels").arg(Max_Xml_Depth));
-                return false;
-            }
-            nodes += 1 + int(reader.attributes().size());
-            if (nodes > Max_Xml_Nodes) {
-                reader.raiseError(
-                    QStringLiteral("the file holds more than %1 elements and attributes").arg(Max_Xml_Nodes));
                 return false;
             }
             const int position = open.empty() ? 1 : ++open.back().Children;
@@ -121,7 +142,11 @@ bool Build_Document(QXmlStreamReader& reader, QDomDocument& doc)
             break;
         }
     }
-    return !reader.hasError();
+    if (!reader.hasError())
+        return true;
+    if (place && !open.empty())
+        *place = Stop_Place(open);
+    return false;
 }
 }  // namespace
 
@@ -140,13 +165,16 @@ Xml_Load Load_Xml_File(const QString& path, QByteArray* text)
     }
     QXmlStreamReader reader(file.Bytes);
     reader.setNamespaceProcessing(false);
-    if (!Build_Document(reader, load.Document)) {
+    QString place;
+    if (!Build_Document(reader, load.Document, &place)) {
         load.Result = Xml_Load::Damaged;
         load.Error = QStringLiteral("%1, line %2, column %3: %4")
                          .arg(path)
                          .arg(reader.lineNumber())
                          .arg(reader.columnNumber())
                          .arg(reader.errorString());
+        if (!place.isEmpty())
+            load.Error += QStringLiteral(" (the reading stopped in %1)").arg(place);
         load.Document = QDomDocument();
         return load;
     }
@@ -160,6 +188,17 @@ Xml_Load Load_Xml_File(const QString& path, QByteArray* text)
     if (text)
         *text = file.Bytes;
     return load;
+}
+
+void Expect_Root(Xml_Load& load, const QString& path, const QString& root)
+{
+    if (!load.Ok() || load.Root.tagName() == root)
+        return;
+    load.Result = Xml_Load::Damaged;
+    load.Error = QStringLiteral("%1: the root element is %2, where a file of its kind has %3")
+                     .arg(path, load.Root.tagName(), root);
+    load.Document = QDomDocument();
+    load.Root = QDomElement();
 }
 
 QDomElement Child(const QDomElement& parent, const QString& name)

@@ -22,20 +22,27 @@ struct Xml_Load {
 // The file is read only when it is a regular file inside its own folder
 // (links resolved; see platform/Safe_File) and holds at most Max_Xml_Bytes.
 // While it is read, an element nested deeper than Max_Xml_Depth, more than
-// Max_Xml_Nodes elements and attributes, or a value
+// Max_Xml_Nodes nodes (elements, attributes, texts, CDATA sections, comments
+// and processing instructions alike), or a value
 // holding a character that an XML file cannot carry (an unpaired UTF-16
 // surrogate, which a UTF-16 file can hold), stops it before anything more is
 // built. Each refusal is Damaged, its error naming the file (and the line,
-// section, row and attribute where it applies).
+// section, row and attribute where it applies). A link that leads to no
+// file is refused, not missing.
 Xml_Load Load_Xml_File(const QString& path);
 // The same, also giving the bytes read when the file loaded.
 Xml_Load Load_Xml_File(const QString& path, QByteArray* text);
 
+// A loaded file whose root element is not root becomes Damaged, its error
+// naming the file, the root found and the root expected.
+void Expect_Root(Xml_Load& load, const QString& path, const QString& root);
+
 // The largest project file is a full M-Bus network: some 4000 variables of
 // 20 attributes (what the device's areas hold) and 250 meters, about 90 000
-// elements and attributes in 2 MB; a 2000-row object table is under 400 KB.
-// A document costs some 700 bytes of memory per attribute, so the number of
-// elements and attributes is what bounds the memory (about 180 MB at the
+// elements and attributes in 2 MB (and a text of blanks between elements
+// for each element); a 2000-row object table is under 400 KB. A document
+// costs some 700 bytes of memory per attribute and less per text or comment,
+// so the number of nodes is what bounds the memory (about 180 MB at the
 // limit); the size limit bounds files of long values (about 7 bytes of memory
 // per byte of file). Both leave room about tenfold.
 inline constexpr qint64 Max_Xml_Bytes = qint64(32) * 1024 * 1024;

@@ -57,24 +57,35 @@ bool Finish(QSaveFile& file, const QByteArray& text, const QString& bad_value, b
     return false;
 }
 
-void Write_Node(QXmlStreamWriter& xml, const QDomNode& node, QString& bad_value)
+// A node with everything in it. Without blanks, the texts of blanks only
+// between elements are left to the writer's layout; the attributes named in
+// order come first, in that order.
+void Write_Node(QXmlStreamWriter& xml, const QDomNode& node, QString& bad_value, bool blanks = true,
+                const QStringList& order = {})
 {
     if (node.isElement()) {
         const QDomElement e = node.toElement();
         xml.writeStartElement(e.tagName());
-        const QDomNamedNodeMap attributes = e.attributes();
-        for (int i = 0; i < attributes.count(); ++i) {
-            const QDomAttr a = attributes.item(i).toAttr();
+        const auto write = [&](const QDomAttr& a) {
             if (!Xml_Can_Hold(a.value()) && bad_value.isEmpty())
                 bad_value = QStringLiteral("the attribute %1 of %2").arg(a.name(), e.tagName());
             xml.writeAttribute(a.name(), a.value());
-        }
+        };
+        for (const QString& name : order)
+            if (e.hasAttribute(name))
+                write(e.attributes().namedItem(name).toAttr());
+        const QDomNamedNodeMap attributes = e.attributes();
+        for (int i = 0; i < attributes.count(); ++i)
+            if (!order.contains(attributes.item(i).nodeName()))
+                write(attributes.item(i).toAttr());
         for (QDomNode c = e.firstChild(); !c.isNull(); c = c.nextSibling())
-            Write_Node(xml, c, bad_value);
+            Write_Node(xml, c, bad_value, blanks, order);
         xml.writeEndElement();
     } else if (node.isCDATASection()) {
         xml.writeCDATA(node.toCDATASection().data());
     } else if (node.isText()) {
+        if (!blanks && node.toText().data().trimmed().isEmpty() && !node.parentNode().firstChildElement().isNull())
+            return;
         if (!Xml_Can_Hold(node.toText().data()) && bad_value.isEmpty())
             bad_value = QStringLiteral("the text of %1").arg(node.parentNode().nodeName());
         Write_Text(xml, node.toText().data());
@@ -83,6 +94,11 @@ void Write_Node(QXmlStreamWriter& xml, const QDomNode& node, QString& bad_value)
     }
 }
 }  // namespace
+
+void Xml_Writer::Copy_Element(const QDomElement& element, const QStringList& order)
+{
+    Write_Node(Xml, element, Bad_Value, false, order);
+}
 
 Xml_Writer::Xml_Writer(const QString& path, const QString& root, Comment comment)
     : Xml_Writer(std::make_unique<QSaveFile>(path), root, comment)

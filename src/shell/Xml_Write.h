@@ -36,6 +36,11 @@ public:
     void Attribute(const QString& name, const QString& value);
     void End() { Xml.writeEndElement(); }
     void Text_Element(const QString& name, const QString& text);
+    // An element read from a file, written as it stands with everything in
+    // it (the blanks between elements are the writer's own); in it and in
+    // every element under it the attributes named in order come first, in
+    // that order, since a document does not keep the order of a file.
+    void Copy_Element(const QDomElement& element, const QStringList& order = {});
 
     // The file will be readable and writable by its owner only (it holds a
     // secret of the user's).

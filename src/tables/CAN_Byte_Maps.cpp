@@ -5,6 +5,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
 
+#include <QDir>
 #include <vector>
 
 namespace {
@@ -28,6 +29,11 @@ CAN_Byte_Maps::CAN_Byte_Maps(CAN_Frames::Variant variant)
                        Table_Model(I::Rows, Map_Columns(), 1)),
       Kind(variant)
 { }
+
+QString CAN_Byte_Maps::Map_Root() const
+{
+    return QString::fromLatin1(Kind == CAN_Frames::Receive ? I::Rec_Root : I::Send_Root);
+}
 
 Table_Texts CAN_Byte_Maps::Texts() const
 {
@@ -53,7 +59,7 @@ void CAN_Byte_Maps::Prepare()
     CAN_Frames frames(Kind);
     frames.Use_Project(Editor_Project());
     frames.Prepare();
-    frames.Load();  // a frame list read in part gives the frames it read
+    Frames_Read = frames.Load();  // a frame list read in part gives the frames it read
     for (int r : frames.Rows.Table_Rows())
         Frame_List.append({frames.Rows.Cell(r, CAN_Frames::Cob_Id),
                            qBound(0, Cell_Int(frames.Rows, r, CAN_Frames::Dimension, 0), 8)});
@@ -61,6 +67,39 @@ void CAN_Byte_Maps::Prepare()
     for (int f = 0; f < Frame_List.size(); ++f)
         for (int b = 1; b <= Rows.Column_Count(); ++b)
             Rows.Set_Cell(f + 1, b, None_Text);
+}
+
+Table_Load CAN_Byte_Maps::Load()
+{
+    Kept.clear();
+    Kept_From = QDomDocument();
+    Table_Load load = One_Table_Editor::Load();
+    if (Frames_Read.Complete)
+        return load;
+    const QString& path = File();
+    if (load.Complete) {
+        Table_Load again;
+        if (const std::optional<Xml_Load> xml = Tables::Open_Table_File(path, Map_Root(), again)) {
+            Kept_From = xml->Document;
+            Kept = Child_Elements(xml->Root).mid(Frame_List.size());
+        }
+        load.Keeps_Unread = true;
+        const QString unread =
+            Frame_List.isEmpty()
+                ? QStringLiteral("No frame was read; the byte maps")
+                : QStringLiteral("The frames after frame %1 were not read; their byte maps").arg(Frame_List.size());
+        load.Error = QStringLiteral("%1\n\n%2 stay in %3 as they are.")
+                         .arg(Frames_Read.Error, unread, QDir::toNativeSeparators(path));
+    } else {
+        load.Error = Frames_Read.Error + QStringLiteral("\n\n") + load.Error;
+    }
+    load.Complete = false;
+    return load;
+}
+
+bool CAN_Byte_Maps::Save(QString* error) const
+{
+    return Tables::Save_Table_File(File(), Map_Root(), Version(), Tables(), error, Kept);
 }
 
 QString CAN_Byte_Maps::Version() const { return CAN_Version(Editor_Project().Product_Type); }

@@ -22,6 +22,13 @@ public:
     Table_Features Features() const override;
     // Reads the frame list and gives each frame a map of none.
     void Prepare() override;
+    // Reads the maps of the frames. When the frame list was not read whole,
+    // the reading is not whole either: its error names the frame list, and
+    // the maps of the frames it did not give are kept to be written back as
+    // they stand.
+    Table_Load Load() override;
+    // Writes the maps of the frames, then those kept.
+    bool Save(QString* error) const override;
     QString Version() const override;
 
     // What the edit of frame byte n (1 to 8) of the frame shows: "none" or the
@@ -37,6 +44,10 @@ public:
 private:
     CAN_Frames::Variant Kind;
     QList<Frame> Frame_List;
+    Table_Load Frames_Read;  // how the frame list was read
+    QList<QDomElement> Kept;  // map rows of frames the frame list did not give
+    QDomDocument Kept_From;  // their document
+    QString Map_Root() const;
     int Text_Base() const { return Kind == CAN_Frames::Receive ? 591 : 621; }
     QString Byte_Message(int byte) const;
     const QString& File() const override;

@@ -107,7 +107,7 @@ bool CAN_Frames::Save(QString* error) const
     Table_Model old_maps = Map_Table();
     const bool move_maps = !map_path.isEmpty() && QFileInfo::exists(map_path);
     if (move_maps) {
-        const Table_Load load = Tables::Load_Table_File(map_path, {&old_maps});
+        const Table_Load load = Tables::Load_Table_File(map_path, map_root, {&old_maps});
         if (!load.Complete) {
             // A map file that cannot be read whole is left for its own dialog,
             // which asks before replacing it.

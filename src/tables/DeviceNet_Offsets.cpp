@@ -9,7 +9,7 @@
 #include "shell/Xml_Write.h"
 #include "tables/DeviceNet_Net.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <vector>
 
 namespace {
@@ -131,8 +131,23 @@ void DeviceNet_Offsets::Prepare()
     DeviceNet_Net net;
     net.Use_Project(Editor_Project());
     net.Prepare();
-    net.Load();  // a network read in part gives the slaves it read
+    Net_Read = net.Load();  // a network read in part gives the slaves it read
     for (int r : net.Rows.Table_Rows()) {
+        // A count that is no number gives the slave no bytes: it and the
+        // slaves after it are not read, so that their offsets are not lost.
+        const auto no_number = [&](int col) { return !Parse_Int(net.Rows.Cell(r, col)); };
+        if (const int col = no_number(DeviceNet_Net::NB_IN)    ? int(DeviceNet_Net::NB_IN)
+                            : no_number(DeviceNet_Net::NB_OUT) ? int(DeviceNet_Net::NB_OUT)
+                                                               : 0) {
+            Net_Read.Complete = false;
+            Net_Read.Error =
+                QStringLiteral("%1: section %2, row %3: the attribute %4 \"%5\" is no number; the "
+                               "slaves from this row on were not read")
+                    .arg(QDir::toNativeSeparators(Editor_Project().File(Project_File::DNETM_Net)), N::Rows.Label())
+                    .arg(r)
+                    .arg(net.Rows.Column(col).Attribute, net.Rows.Cell(r, col));
+            break;
+        }
         for (int c = 1; c <= Slave_Rows.Column_Count(); ++c)
             Slave_Rows.Set_Cell(r, c, net.Rows.Cell(r, c));
         // A count the network's rules refuse (by hand in the file) gives no
@@ -149,12 +164,39 @@ void DeviceNet_Offsets::Select(int slave) { Current = slave >= 0 && slave < Slav
 
 Table_Load DeviceNet_Offsets::Load()
 {
+    Kept.clear();
+    Kept_From = QDomDocument();
+    Table_Load load = Load_Offsets();
+    if (Net_Read.Complete)
+        return load;
+    if (load.Complete) {
+        load.Keeps_Unread = true;
+        const QString unread =
+            Slave_Count() == 0
+                ? QStringLiteral("No slave was read; the offsets")
+                : QStringLiteral("The slaves after slave %1 were not read; their offsets").arg(Slave_Count());
+        load.Error = QStringLiteral("%1\n\n%2 stay in %3 as they are.")
+                         .arg(Net_Read.Error, unread, QDir::toNativeSeparators(File()));
+    } else {
+        Kept.clear();
+        load.Error = Net_Read.Error + QStringLiteral("\n\n") + load.Error;
+    }
+    load.Complete = false;
+    return load;
+}
+
+Table_Load DeviceNet_Offsets::Load_Offsets()
+{
     Table_Load load;
     const QString& path = File();
-    const std::optional<Xml_Load> xml = Tables::Open_Table_File(path, load);
+    const std::optional<Xml_Load> xml = Tables::Open_Table_File(path, QString::fromLatin1(O::Root), load);
     if (!xml)
         return load;
     const QList<QDomElement> nodes = Child_Elements(xml->Root);
+    if (!Net_Read.Complete) {
+        Kept_From = xml->Document;
+        Kept = nodes.mid(Slave_Count());
+    }
     for (int k = 0; k < nodes.size() && k < Slave_Count(); ++k) {
         Slave& s = Slave_At(k);
         const QString name = QStringLiteral("slave %1 (ID %2)").arg(k + 1).arg(s.ID);
@@ -208,5 +250,8 @@ bool DeviceNet_Offsets::Save(QString* error) const
         }
         w.End();
     }
+    const QStringList order = {QString::fromLatin1(O::Offset), QString::fromLatin1(O::Mnemonic)};
+    for (const QDomElement& node : Kept)
+        w.Copy_Element(node, order);
     return w.Commit(error);
 }

@@ -26,11 +26,14 @@ public:
     using Table_Editor::Tables;
     Table_Texts Texts() const override;
     Table_Features Features() const override;
-    // Reads the network: one slave per row, each byte None.
+    // Reads the network: one slave per row, each byte None. A byte count that
+    // is no number stops the network's reading at its slave.
     void Prepare() override;
     // Prepares, then reads the offsets of the slaves in the order of the
     // network; an offset outside 0 to 5999 stops the reading naming the slave
-    // and byte.
+    // and byte. When the network was not read whole, the reading is not whole
+    // either: its error names the network file, and the offsets of the slaves
+    // it did not give are kept to be written back as they stand.
     Table_Load Load() override;
     QString Version() const override;
     bool Save(QString* error) const override;
@@ -48,6 +51,10 @@ public:
 
 private:
     std::deque<Slave> Slaves;
+    Table_Load Net_Read;  // how the network was read
+    QList<QDomElement> Kept;  // the nodes of slaves the network did not give
+    QDomDocument Kept_From;  // their document
+    Table_Load Load_Offsets();
     int Current = -1;
     Table_Model No_Bytes;  // what the byte grids show without a slave
     const QString& File() const override;

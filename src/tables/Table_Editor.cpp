@@ -29,7 +29,7 @@ QList<const Table_Model*> Table_Editor::Tables() const
     return list;
 }
 
-Table_Load Table_Editor::Load() { return Tables::Load_Table_File(File(), Tables(), Row_Conversion()); }
+Table_Load Table_Editor::Load() { return Tables::Load_Table_File(File(), Root, Tables(), Row_Conversion()); }
 
 bool Table_Editor::Save(QString* error) const
 {
@@ -64,7 +64,8 @@ int Table_Editor::Unit_Column(int) const { return -1; }
 Table_Load Open_Table_Editor(Table_Editor& editor)
 {
     editor.Prepare();
-    return editor.Load();
+    editor.Opened = editor.Load();
+    return editor.Opened;
 }
 
 Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agreed, Cell_Place* failed)
@@ -72,7 +73,8 @@ Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agree
     if (const std::optional<QString> failure = editor.Check(failed))
         return Outcome::Error(*failure);
     if (!loaded_whole && !agreed)
-        return Outcome::Question(Lang_Text(21));
+        return Outcome::Question(
+            Partial_Read_Question(editor.Opened.Error, editor.File_Path(), editor.Opened.Keeps_Unread));
     QString error;
     if (!editor.Save(&error))
         return Outcome::Error(error);

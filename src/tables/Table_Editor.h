@@ -73,6 +73,11 @@ public:
     virtual void Prepare() = 0;
     // Reads the file into the prepared tables.
     virtual Table_Load Load();
+    // What the last opening read (Open_Table_Editor): OK asks before it
+    // replaces a file that was not read whole, telling why.
+    Table_Load Opened;
+    // The project's table file, as the editor reads and writes it.
+    const QString& File_Path() const { return File(); }
     // The first failing rule's message, or nothing when every rule passes.
     // Each shown table in order, each row of its walk (a row whose switch
     // column is not ticked is skipped), each column in order: the column's own
@@ -165,8 +170,10 @@ Table_Load Open_Table_Editor(Table_Editor& editor);
 
 // The OK button: checks every rule (the first failure is the error and nothing
 // is saved); when the file was not read whole, asks text 21 before replacing
-// it unless the user agreed already; saves (a failure is the error). Done when
-// the file was written and the dialog may close, telling the editor's Notice.
+// it unless the user agreed already, after telling what stopped the reading
+// and what becomes of the rows that were not read; saves (a failure is the
+// error). Done when the file was written and the dialog may close, telling
+// the editor's Notice. A failed rule puts its cell in failed.
 Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agreed, Cell_Place* failed = nullptr);
 
 // A rule message: the row prefix text, the row number, the rule's text and an

@@ -3,7 +3,6 @@
 #include "shell/Xml_Read.h"
 #include "shell/Xml_Write.h"
 
-#include <QFileInfo>
 #include <memory>
 
 namespace Tables {
@@ -50,12 +49,16 @@ bool Read_Rows(const QString& path, const QDomElement& section, Table_Model& tab
 
 }  // namespace
 
-std::optional<Xml_Load> Open_Table_File(const QString& path, Table_Load& load)
+std::optional<Xml_Load> Open_Table_File(const QString& path, const QString& root, Table_Load& load)
 {
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty())
+        return std::nullopt;
+    // A link that leads to no file is refused by the reading, not missing.
+    Xml_Load xml = Load_Xml_File(path);
+    if (xml.Result == Xml_Load::Missing)
         return std::nullopt;
     load.Found = true;
-    Xml_Load xml = Load_Xml_File(path);
+    Expect_Root(xml, path, root);
     if (!xml.Ok()) {
         load.Complete = false;
         load.Error = xml.Error.isEmpty() ? QStringLiteral("%1 could not be read").arg(path) : xml.Error;
@@ -64,10 +67,11 @@ std::optional<Xml_Load> Open_Table_File(const QString& path, Table_Load& load)
     return xml;
 }
 
-Table_Load Load_Table_File(const QString& path, const QList<Table_Model*>& tables, const Row_Hook& hook)
+Table_Load Load_Table_File(const QString& path, const QString& root, const QList<Table_Model*>& tables,
+                           const Row_Hook& hook)
 {
     Table_Load load;
-    const std::optional<Xml_Load> opened = Open_Table_File(path, load);
+    const std::optional<Xml_Load> opened = Open_Table_File(path, root, load);
     if (!opened)
         return load;
     const Xml_Load& xml = *opened;
@@ -86,7 +90,7 @@ Table_Load Load_Table_File(const QString& path, const QList<Table_Model*>& table
 }
 
 bool Save_Table_File(const QString& path, const QString& root, const QString& version,
-                     const QList<const Table_Model*>& tables, QString* error)
+                     const QList<const Table_Model*>& tables, QString* error, const QList<QDomElement>& kept)
 {
     const std::unique_ptr<Xml_Writer> made =
         version.isNull() ? std::make_unique<Xml_Writer>(path, root, Xml_Writer::No_Version_Comment)
@@ -102,6 +106,13 @@ bool Save_Table_File(const QString& path, const QString& root, const QString& ve
             for (int c = 1; c <= cols; ++c)
                 w.Attribute(t->Column(c).Attribute, t->Cell(r, c));
             w.End();
+        }
+        if (t == tables.back()) {
+            QStringList order;
+            for (int c = 1; c <= cols; ++c)
+                order << t->Column(c).Attribute;
+            for (const QDomElement& e : kept)
+                w.Copy_Element(e, order);
         }
         if (section)
             w.End();

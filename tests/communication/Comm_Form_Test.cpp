@@ -3,6 +3,7 @@
 #include "communication/Used_Bytes.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
+#include "support/Partial_Read.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 
@@ -93,7 +94,7 @@ TEST(Comm_Form, DamagedFileShownWithDefaultsAsksBeforeOkReplacesIt)
     EXPECT_FALSE(shown.Loaded_Whole);
     const Outcome asked = Save_Comm_Params(State(), v, shown.Loaded_Whole, false);
     EXPECT_EQ(asked.Result, Outcome::Kind::Question);
-    EXPECT_EQ(asked.Text, Lang_Text(21));
+    EXPECT_TRUE(Asks_Over_Partial_Read(asked.Text, "The file " + State().File(Project_File::ParGen)));
     EXPECT_EQ(tmp.Read("ParGen.xml"), "<Par_Gen><BACnet_PORT>1");
     EXPECT_TRUE(Save_Comm_Params(State(), v, shown.Loaded_Whole, true).Ok());
     EXPECT_TRUE(tmp.Read("ParGen.xml").startsWith("<Par_Gen>\n"));

@@ -9,6 +9,8 @@
 #include "support/Scripted_Prompts.h"
 #include "update/Update_Device.h"
 
+#include "platform/Safe_File.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -294,6 +296,7 @@ TEST(Bank_Files, AllFilesOfARunAreReplacedOrNone)
     for (const Bank_File& f : files)
         p.Write("bin/" + f.Name, "old " + f.Name.toLatin1());
     Compile_Status status;
+    Ignore_File_Size_Signal();  // as the program's start-up does
     {
         const File_Size_Limit limit(100);
         status = Write_Bank_Files(State().Project_Dir, files);

@@ -4,6 +4,7 @@
 #include "shell/Product_Types.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -328,6 +329,25 @@ TEST(Template_Compile, AMissingTemplateLeavesItsDeviceOutWithAWarning)
     const Template_Compile c = p.Records();
     EXPECT_EQ(c.Template_Req_Sets.size(), 1u);
     EXPECT_EQ(c.Template_Req_Sets[0].Nome_File_Xml, QStringLiteral("heat_meter.XML"));
+}
+
+// A template that is no file is named for what it is, a folder as a FIFO.
+TEST(Template_Compile, ATemplateThatIsAFolderOrAFifoStopsTheCompileNamingIt)
+{
+    for (const char* kind : {"folder", "FIFO"}) {
+        SCOPED_TRACE(kind);
+        Device d;
+        d.Template = QStringLiteral("Odd.xml");
+        Template_Project p(PT_BACnetIP_Slave_MBus_Master, {d});
+        const QString path = p.Templates.Path("Odd.xml");
+        if (QByteArray(kind) == "folder")
+            QDir().mkdir(path);
+        else
+            ::mkfifo(QFile::encodeName(path).constData(), 0600);
+        const QString e = p.Update();
+        EXPECT_TRUE(e.contains("Odd.xml") && e.contains(QStringLiteral("it is a ") + kind)) << e.toStdString();
+        EXPECT_FALSE(p.Has_Bank("bank3.bin"));
+    }
 }
 
 TEST(Template_Compile, MoreThanTheDevicesAreaIsRefused)

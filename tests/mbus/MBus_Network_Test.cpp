@@ -202,8 +202,8 @@ TEST(MBus_Network, Reader_Defaults)
     for (const Default_Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Temp_Folder dir;
-        const QString path =
-            dir.Write("M_Bus.xml", "<Any><N " + c.Node_Attributes + "><V " + c.Variable_Attributes + "/></N></Any>");
+        const QString path = dir.Write("M_Bus.xml", "<M-Bus_Network><N " + c.Node_Attributes + "><V " +
+                                                        c.Variable_Attributes + "/></N></M-Bus_Network>");
         const MBus_Read read = Read_MBus_Network(path, PT_wMBus_BACnet_Slave);
         ASSERT_TRUE(read.Ok()) << read.Error.toStdString();
         ASSERT_EQ(read.Nodes.size(), 1);
@@ -246,6 +246,18 @@ TEST(MBus_Network, Missing_Or_Damaged_File)
     const MBus_Read damaged = Read_MBus_Network(dir.Write("M_Bus.xml", "<M-Bus_Network><Nodo"), PT_MBus_BACnet);
     EXPECT_FALSE(damaged.Ok());
     EXPECT_TRUE(damaged.Error.contains("M_Bus.xml"));
+    // Another root, and a link that leads to no file, are refused as damaged.
+    const MBus_Read other_root =
+        Read_MBus_Network(dir.Write("M_Bus.xml", "<Network><Nodo Descrizione=\"a\"/></Network>"), PT_MBus_BACnet);
+    EXPECT_FALSE(other_root.Ok());
+    EXPECT_TRUE(other_root.Error.contains("M_Bus.xml") && other_root.Error.contains("Network") &&
+                other_root.Error.contains("M-Bus_Network"))
+        << other_root.Error.toStdString();
+    QFile::remove(dir.Path("M_Bus.xml"));
+    ASSERT_TRUE(QFile::link(dir.Path("gone.xml"), dir.Path("M_Bus.xml")));
+    const MBus_Read dangling = Read_MBus_Network(dir.Path("M_Bus.xml"), PT_MBus_BACnet);
+    EXPECT_FALSE(dangling.Ok());
+    EXPECT_TRUE(dangling.Error.contains("link that leads to no file")) << dangling.Error.toStdString();
 }
 
 }  // namespace

@@ -253,6 +253,21 @@ TEST(Template_Import, Lines_Past_The_Last_Row_Are_Counted_And_Left_Out)
     EXPECT_EQ(t.Objects.Cell(Template_Tables::Data_Rows, 1), QString::number(Template_Tables::Data_Rows));
 }
 
+// A file of line breaks alone is read only as far as the table's rows and one
+// more line: its lines are never all held at once.
+TEST(Template_Import, A_File_Is_Read_Only_As_Far_As_The_Lines_Asked_For)
+{
+    Temp_Folder dir;
+    const QString path = dir.Write("breaks.csv", QByteArray(32 * 1024 * 1024 - 1, '\n'));
+    const CSV_Lines csv = Read_CSV_Lines(path, Template_Tables::Data_Rows + 2);
+    EXPECT_TRUE(csv.Error.isEmpty());
+    EXPECT_EQ(csv.Lines.size(), Template_Tables::Data_Rows + 2);
+    EXPECT_TRUE(csv.More);
+    const CSV_Lines short_file = Read_CSV_Lines(dir.Write("short.csv", "h\r\n1\r2\n"), 10);
+    EXPECT_EQ(short_file.Lines, QStringList({"h", "1", "2"}));
+    EXPECT_FALSE(short_file.More);
+}
+
 TEST(Template_Import, A_File_Is_Read_As_Lines_In_Its_Encoding)
 {
     Temp_Folder dir;

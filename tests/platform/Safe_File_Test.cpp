@@ -30,6 +30,7 @@ TEST(Safe_File, DataThatDoesNotReachTheDiskKeepsTheOldFile)
 {
     Temp_Folder tmp;
     const QString path = tmp.Write("a.xml", Old_Text);
+    Ignore_File_Size_Signal();  // as the program's start-up does
     for (const qsizetype size : {qsizetype(200), qsizetype(100000)}) {
         SCOPED_TRACE(size);
         QString error;

@@ -9,6 +9,7 @@
 #include "shell/Program_State.h"
 #include "shell/Project_Files.h"
 #include "shell/Settings_File.h"
+#include "shell/Start_Up.h"
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "support/Full_Disk.h"
 #include "support/Scripted_Prompts.h"
@@ -72,6 +73,7 @@ protected:
     void Open_Project(int type) const
     {
         Reset_State(type);
+        Start_Up(Path());  // the program's start-up, which a file-size limit must not end
         State().App_Dir = Path();
         State().Project_Name = "p";
         State().Project_Dir = Path("PROJECTS/p");

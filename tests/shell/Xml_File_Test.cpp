@@ -8,6 +8,7 @@
 #include "support/Xml_Lint.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -200,6 +201,55 @@ TEST(Xml_File, OnlyTheRootByteOrderMarkAndEmptyFiles)
     const Xml_Load trailing = Load_Xml_File(tmp.Write("two.xml", "<R/><S/>"));
     EXPECT_EQ(trailing.Result, Xml_Load::Damaged);
     EXPECT_TRUE(trailing.Error.contains("two.xml"));
+}
+
+// Every node counts towards the limit, whatever its kind: a file of nothing
+// but comments, texts, CDATA sections or processing instructions is refused
+// at once as a file of elements is, naming the file.
+TEST(Xml_File, TheNodeLimitHoldsForEveryKindOfNode)
+{
+    Temp_Folder tmp;
+    const struct {
+        const char* Kind;
+        QByteArray Unit;  // one node (texts apart by an element: two)
+        int Nodes;
+    } shapes[] = {
+        {"comments", "<!--c-->", 1},
+        {"texts", "<a>t</a>", 2},
+        {"CDATA", "<a><![CDATA[x]]></a>", 2},
+        {"processing instructions", "<?p x?>", 1},
+    };
+    for (const auto& s : shapes) {
+        SCOPED_TRACE(s.Kind);
+        // At the limit (the root and its content), then far past it.
+        const Xml_Load at =
+            Load_Xml_File(tmp.Write("at.xml", "<R>" + s.Unit.repeated((Max_Xml_Nodes - 1) / s.Nodes) + "</R>"));
+        EXPECT_TRUE(at.Ok()) << at.Error.toStdString();
+        const QString path = tmp.Write("many.xml", "<R>" + s.Unit.repeated(2 * Max_Xml_Nodes / s.Nodes) + "</R>");
+        QElapsedTimer clock;
+        clock.start();
+        const Xml_Load many = Load_Xml_File(path);
+        // Well under a second in a release build (bench_table_load); the
+        // sanitizers take some times longer.
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_FALSE(many.Ok());
+        EXPECT_TRUE(many.Error.contains("many.xml") && many.Error.contains("more than 250000 nodes"))
+            << many.Error.toStdString();
+    }
+}
+
+// A file that is not well-formed is named with the place the reading stopped.
+TEST(Xml_File, ACutFileNamesTheRowWhereTheReadingStopped)
+{
+    Temp_Folder tmp;
+    const Xml_Load cut = Load_Xml_File(tmp.Write("cut.xml", "<T><S><row A=\"1\"/><row A=\"2\"><x>"));
+    ASSERT_FALSE(cut.Ok());
+    EXPECT_TRUE(cut.Error.contains("cut.xml, line 1") && cut.Error.contains("section S, row 2"))
+        << cut.Error.toStdString();
+    const Xml_Load under_root = Load_Xml_File(tmp.Write("cut.xml", "<T><row A=\"1\"/><row A=\"2\"><x"));
+    EXPECT_TRUE(under_root.Error.contains("element row, number 2 under the root")) << under_root.Error.toStdString();
+    const Xml_Load in_a_tag = Load_Xml_File(tmp.Write("cut.xml", "<T><S><row A=\"1\"/><row A=\"2\"/><row A="));
+    EXPECT_TRUE(in_a_tag.Error.contains("section S, after row 2")) << in_a_tag.Error.toStdString();
 }
 
 TEST(Xml_File, NestingAndNodeLimitsHoldAtTheirBoundary)

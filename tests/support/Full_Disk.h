@@ -62,26 +62,22 @@ private:
 // While it lives, no file of this process may grow past `bytes`: a write
 // beyond fails with "File too large" at the moment the data goes to the file,
 // as on a device that fails when the data is flushed. Needs no rights, so
-// the failure is tested on every machine.
+// the failure is tested on every machine. SIGXFSZ is left as the process has
+// it: the program's start-up (Ignore_File_Size_Signal) must keep it from
+// ending the process.
 class File_Size_Limit {
 public:
     explicit File_Size_Limit(rlim_t bytes)
     {
         ::getrlimit(RLIMIT_FSIZE, &Old);
-        Old_Handler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit now = Old;
         now.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &now);
     }
-    ~File_Size_Limit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &Old);
-        std::signal(SIGXFSZ, Old_Handler);
-    }
+    ~File_Size_Limit() { ::setrlimit(RLIMIT_FSIZE, &Old); }
     File_Size_Limit(const File_Size_Limit&) = delete;
     File_Size_Limit& operator=(const File_Size_Limit&) = delete;
 
 private:
     rlimit Old{};
-    void (*Old_Handler)(int) = SIG_DFL;
 };

@@ -1,5 +1,6 @@
 #include "Table_Fixture.h"
 
+#include "support/Partial_Read.h"
 #include "support/Xml_Lint.h"
 #include "tables/BACnet_Access.h"
 
@@ -321,7 +322,7 @@ TEST_F(BACnet_Access_Test, Missing_Swap_Reads_As_N_And_A_Longer_File_Asks_Before
     // The rows that did not fit are not lost without a question.
     const Outcome asked = Confirm_Table_Editor(e, false, false);
     EXPECT_EQ(asked.Result, Outcome::Kind::Question);
-    EXPECT_EQ(asked.Text, Lang_Text(21));
+    EXPECT_TRUE(Asks_Over_Partial_Read(asked.Text, load.Error));
     EXPECT_EQ(Dir.Read("BACnet_SetAccess.xml").count("<row"), 1001);
     EXPECT_TRUE(Confirm_Table_Editor(e, false, true).Ok());
     EXPECT_EQ(Dir.Read("BACnet_SetAccess.xml").count("<row"), 1000);

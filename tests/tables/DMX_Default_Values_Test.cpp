@@ -1,4 +1,5 @@
 #include "Table_Fixture.h"
+#include "support/Partial_Read.h"
 
 #include "tables/DMX_Default_Values.h"
 
@@ -89,7 +90,7 @@ TEST_F(DMX_Default_Values_Test, More_Rows_Than_A_Universe_Holds_Are_Refused)
     EXPECT_TRUE(load.Error.contains("DMX_Default_Values.xml")) << qPrintable(load.Error);
     const Outcome ok = Confirm_Table_Editor(d, false, false);
     EXPECT_EQ(ok.Result, Outcome::Kind::Question);
-    EXPECT_EQ(ok.Text, Lang_Text(21));
+    EXPECT_TRUE(Asks_Over_Partial_Read(ok.Text, load.Error));
 }
 
 TEST_F(DMX_Default_Values_Test, Default_Value_Boundaries)

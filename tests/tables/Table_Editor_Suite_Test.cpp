@@ -7,6 +7,7 @@
 
 #include "Table_Fixture.h"
 
+#include "support/Partial_Read.h"
 #include "support/Xml_Lint.h"
 #include "tables/BACnet_Access.h"
 #include "tables/BACnet_BDT.h"
@@ -365,7 +366,7 @@ TYPED_TEST(Table_Editor_Suite, A_Damaged_File_Stops_The_Load_And_OK_Asks_Before_
 
     const Outcome asked = Confirm_Table_Editor(*e, false, false);
     EXPECT_EQ(asked.Result, Outcome::Kind::Question);
-    EXPECT_EQ(asked.Text, Lang_Text(21));
+    EXPECT_TRUE(Asks_Over_Partial_Read(asked.Text, load.Error));
     EXPECT_EQ(this->Dir.Read(TypeParam::File), damaged);
     EXPECT_TRUE(Confirm_Table_Editor(*e, false, true).Ok());
     EXPECT_NE(this->Dir.Read(TypeParam::File), damaged);

@@ -243,6 +243,7 @@ void TFConf_BAC_MBus_Brisanti::FormShow()
     const Device_Configuration c = Load_Configuration(State(), template_dir);
     Devices = c.Devices;
     CB_Select_Conv->setCurrentIndex(c.Converter >= 0 && c.Converter < CB_Select_Conv->count() ? c.Converter : 0);
+    Load_Error = c.Error;  // a list read in part: OK asks before replacing it
     if (!c.Ok())
         Ask().Error(c.Error);
     if (!c.Warnings.isEmpty())
@@ -470,9 +471,11 @@ void TFConf_BAC_MBus_Brisanti::Btn_OKClick()
         Ask().Error(check.Text);
         return;
     }
+    const QString& path = State().File(Project_File::M_Bus_Custom_BR);
+    if (!Load_Error.isEmpty() && !Ask().Ask_Yes_No_Cancel(Partial_Read_Question(Load_Error, path)))
+        return;
     QString error;
-    if (!Save_Configuration(State().File(Project_File::M_Bus_Custom_BR), CB_Select_Conv->currentIndex(), Devices,
-                            &error)) {
+    if (!Save_Configuration(path, CB_Select_Conv->currentIndex(), Devices, &error)) {
         Ask().Error(error);
         return;
     }

@@ -62,6 +62,7 @@ private:
     bool Controllo_dati(int changed);
 
     QList<TDevice_BR> Devices;
+    QString Load_Error;  // why the list was not read whole; empty when it was
     QStringList Templates;
     Byte_Budget Budget;
     QStringList Hint_ACG1;

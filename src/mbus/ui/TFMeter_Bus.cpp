@@ -457,6 +457,7 @@ void TFMeter_Bus::Open_Network()
     const MBus_Read read = Read_MBus_Network(State().File(Project_File::M_Bus), Product_Type());
     Nodes = read.Nodes;
     Loaded_Whole = read.Ok();
+    Load_Error = read.Error;
     TW->setUpdatesEnabled(false);
     for (const TNodo& n : Nodes)
         Add_Node_Item(n);
@@ -723,7 +724,7 @@ void TFMeter_Bus::btn_Delete_ItemClick()
 
 void TFMeter_Bus::LbButton2Click()
 {
-    if (!Loaded_Whole && !Ask().Ask_Yes_No(Lang_Text(21)))
+    if (!Loaded_Whole && !Ask().Ask_Yes_No(Partial_Read_Question(Load_Error, State().File(Project_File::M_Bus))))
         return;
     QString error;
     if (!Write_MBus_Network(State().File(Project_File::M_Bus), Product_Type(), Nodes, &error)) {

@@ -95,6 +95,7 @@ private:
     std::optional<TNodo> Copy_Node;
     bool Changed = false;
     bool Loaded_Whole = true;
+    QString Load_Error;  // why the network was not read whole
 
     QFrame* P_Title = nullptr;
     QLabel* L_SW_Code = nullptr;

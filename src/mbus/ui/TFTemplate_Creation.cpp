@@ -252,7 +252,8 @@ void TFTemplate_Creation::Btn_ImportClick()
     }
     if (!Ask().Ask_Yes_No(Lang_Text(Text_Overwrite_Question)))
         return;
-    const CSV_Lines csv = Read_CSV_Lines(file);
+    // The header, the table's rows and one line more, to tell a longer file.
+    const CSV_Lines csv = Read_CSV_Lines(file, Template_Tables::Data_Rows + 2);
     if (!csv.Error.isEmpty()) {
         Ask().Error(csv.Error);
         return;
@@ -261,10 +262,9 @@ void TFTemplate_Creation::Btn_ImportClick()
     const int dropped = Import_CSV(*Editor.Tables().at(t), csv.Lines, Import_Start_Col(t));
     Refresh(t, 1);
     if (dropped > 0)
-        Ask().Information(QStringLiteral("%1: the table holds %2 rows; the last %3 lines were not imported.")
+        Ask().Information(QStringLiteral("%1: the table holds %2 rows; the lines after them were not imported.")
                               .arg(file)
-                              .arg(Template_Tables::Data_Rows)
-                              .arg(dropped));
+                              .arg(Template_Tables::Data_Rows));
 }
 
 void TFTemplate_Creation::Delete_Lists()

@@ -230,9 +230,12 @@ void TFArventoreFirmWare::Btn_Click(Step_Button button)
 
 bool TFArventoreFirmWare::Save_Setting()
 {
-    QString error;
-    if (::Save_Setting(&error))
+    QString error, notice;
+    if (::Save_Setting(&error, &notice)) {
+        if (!notice.isEmpty())
+            Ask().Information(notice);  // the refused file kept beside
         return true;
+    }
     Ask().Error(error);
     return false;
 }

@@ -5,6 +5,7 @@
 #include "shell/Language_File.h"
 #include "shell/Program_State.h"
 #include "support/Child.h"
+#include "support/Partial_Read.h"
 #include "support/Screenshot.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
@@ -304,7 +305,8 @@ TEST(TFParGen, DamagedFileIsNamedAndReplacedOnlyOnOk)
     // Replacing the damaged file is asked first, as the table dialogs ask.
     f.Prompts.Answers = {true};
     QTest::mouseClick(Child<QPushButton>(f.Dialog.get(), "Btn_OK"), Qt::LeftButton);
-    EXPECT_EQ(f.Prompts.Questions, QStringList{Lang_Text(21)});
+    ASSERT_EQ(f.Prompts.Questions.size(), 1);
+    EXPECT_TRUE(Asks_Over_Partial_Read(f.Prompts.Questions[0], "The file " + State().File(Project_File::ParGen)));
     EXPECT_TRUE(f.Folder.Read("ParGen.xml").contains("<BACnet_PORT>47808</BACnet_PORT>"));
 }
 

@@ -4,6 +4,7 @@
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 #include "support/Child.h"
+#include "support/Partial_Read.h"
 #include "support/Screenshot.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
@@ -205,7 +206,8 @@ TEST_F(TFMeter_Bus_Test, A_Damaged_File_Is_Told_And_OK_Asks_Before_Replacing_It)
     EXPECT_TRUE(Prompts.Errors[0].contains("node 2"));
     EXPECT_EQ(D->Nodi_List().size(), 1);
     Click("LbButton2");  // answered No
-    EXPECT_EQ(Prompts.Questions, QStringList{Lang_Text(21)});
+    ASSERT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_TRUE(Asks_Over_Partial_Read(Prompts.Questions[0], Prompts.Errors[0]));
     EXPECT_EQ(Dir.Read("M_Bus.xml"), damaged);
 }
 

@@ -2,6 +2,7 @@
 #include "shell/Program_State.h"
 #include "shell/ui/Screen_Fit.h"
 #include "support/Child.h"
+#include "support/Partial_Read.h"
 #include "support/Screenshot.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
@@ -351,7 +352,8 @@ TEST_F(Table_Dialog_Test, OK_Asks_Before_Replacing_A_File_It_Could_Not_Read_Whol
 
     Prompts.Answers = {false};
     Click(Child<QPushButton>(&d, "Btn_OK"));
-    EXPECT_EQ(Prompts.Questions, QStringList{Lang_Text(21)});
+    ASSERT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_TRUE(Asks_Over_Partial_Read(Prompts.Questions[0], Prompts.Errors[0]));
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(Dir.Read("BACnet_BDT.xml"), eleven);
 
