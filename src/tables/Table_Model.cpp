@@ -107,11 +107,6 @@ QList<int> Table_Model::Table_Rows() const
         rows.reserve(Rows);
         for (int r = 1; r <= Rows; ++r)
             rows.append(r);
-    } else if (Walk == Row_Walk::To_First_Empty_Key) {
-        const int n = Rows_In_Use();
-        rows.reserve(n);
-        for (int r = 1; r <= n; ++r)
-            rows.append(r);
     } else {
         for (int r = 1; r <= Rows; ++r)
             if (Has_Key(r))

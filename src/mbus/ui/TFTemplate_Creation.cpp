@@ -215,8 +215,8 @@ void TFTemplate_Creation::Btn_InsRowClick()
 {
     const int row = Current_Row();
     const int t = Active_Table();
-    Grid_Insert_Row(row, *Editor.Tables().at(t));
-    Refresh(t, row);
+    if (Run_Shown([&](bool) { return Grid_Insert_Row(row, *Editor.Tables().at(t)); }))
+        Refresh(t, row);
 }
 
 void TFTemplate_Creation::Btn_CopyRowClick()

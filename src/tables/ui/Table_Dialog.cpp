@@ -378,7 +378,8 @@ void Table_Dialog::Btn_InsRowClick()
 {
     const int row = Current_Row();
     const int t = Active_Table();
-    Grid_Insert_Row(row, *Editor().Tables().at(t));
+    if (!Run_Shown([&](bool) { return Grid_Insert_Row(row, *Editor().Tables().at(t)); }))
+        return;
     Models[t]->Refresh();
     Grids[t]->setCurrentIndex(Models[t]->index(row - 1, 1));
 }
