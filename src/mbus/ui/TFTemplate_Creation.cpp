@@ -176,6 +176,7 @@ void TFTemplate_Creation::FormShow()
         Grids[i]->Go_Home();
     }
     PageControl1->setCurrentIndex(Template_Tables::Objects_Table);
+    Grids[Template_Tables::Objects_Table]->setFocus();  // typing goes into the first data cell
 }
 
 int TFTemplate_Creation::Active_Table() const { return qMax(0, PageControl1->currentIndex()); }

@@ -324,6 +324,7 @@ void Table_Dialog::FormShow()
     }
     for (Table_Grid_View* g : Grids)
         g->Go_Home();
+    Grids[Active_Table()]->setFocus();  // typing goes into the first data cell
     Do_Copy = false;
     Opened_Revisions.clear();
     for (const Table_Model* t : std::as_const(Editor()).Tables())

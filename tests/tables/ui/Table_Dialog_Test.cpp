@@ -589,3 +589,25 @@ TEST_F(Table_Dialog_Test, Typing_Replaces_An_Editable_List_Cell_And_A_Blank_Is_A
     Type_In(grid, 1, SNMP_Manager::Security_Level, "Auth N");
     EXPECT_EQ(t.Cell(1, SNMP_Manager::Security_Level), "Auth NoPriv");
 }
+
+TEST_F(Table_Dialog_Test, Each_Dialog_Opens_With_The_Focus_In_Its_First_Data_Cell)
+{
+    Dir.Write("BACnet_BDT.xml", "<BDT><Row Enable=\"Y\" IP_Address=\"10.0.0.1\" SubNet_Mask=\"255.255.255.255\" "
+                                "Port=\"47808\" Mnemonic=\"a\"/></BDT>");
+    TFBACnet_BDT bdt;
+    Shown_Active(bdt);
+    EXPECT_EQ(QApplication::focusWidget(), bdt.Grid(0));
+    EXPECT_EQ(bdt.Grid(0)->currentIndex(), bdt.Grid(0)->model()->index(0, 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // a space ticks, never saves
+    EXPECT_TRUE(bdt.isVisible());
+    bdt.hide();
+
+    TFSetAccess d;  // on tab sheets
+    Shown_Active(d);
+    EXPECT_EQ(QApplication::focusWidget(), d.Grid(0));
+    for (char key : {'1', '7'})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.Requests().Read.Cell(1, 1), "17");
+}
