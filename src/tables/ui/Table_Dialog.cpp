@@ -340,11 +340,15 @@ bool Table_Dialog::Is_Changed() const
     return false;
 }
 
+bool May_Leave_Unsaved(bool changed)
+{
+    return !changed || Ask().Ask_Yes_No(Lang_Text(267));  // "Do you want to exit without saving changes?"
+}
+
 void Table_Dialog::reject()
 {
-    if (Is_Changed() && !Ask().Ask_Yes_No(Lang_Text(267)))  // "Do you want to exit without saving changes?"
-        return;
-    QDialog::reject();
+    if (May_Leave_Unsaved(Is_Changed()))
+        QDialog::reject();
 }
 
 int Table_Dialog::Active_Table() const
