@@ -140,8 +140,11 @@ void Table_Delegate::setEditorData(QWidget* editor, const QModelIndex& index) co
 void Table_Delegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
-        if (box->isEditable()) {
-            // An entry typed in another case is the entry.
+        const Column_Def* c = Def_Of(index);
+        if (box->isEditable() && c && c->Kind == Column_Kind::Edit_List) {
+            model->setData(index, box->currentText(), Qt::EditRole);  // as typed, case and all
+        } else if (box->isEditable()) {
+            // A fixed entry typed in another case ("none") is the entry.
             const QString typed = box->currentText();
             const int i = box->findText(typed, Qt::MatchFixedString);
             model->setData(index, i >= 0 ? box->itemText(i) : typed, Qt::EditRole);

@@ -581,6 +581,8 @@ TEST_F(Table_Dialog_Test, Typing_Replaces_An_Editable_List_Cell_And_A_Blank_Is_A
     EXPECT_EQ(t.Cell(1, SNMP_Manager::Community_String), "pub-lic");
     Type_In(grid, 2, SNMP_Manager::Community_String, "my community");
     EXPECT_EQ(t.Cell(2, SNMP_Manager::Community_String), "my community");
+    Type_In(grid, 3, SNMP_Manager::Community_String, "public");  // a community's case is its own
+    EXPECT_EQ(t.Cell(3, SNMP_Manager::Community_String), "public");
     // The shared list keeps its own entries.
     EXPECT_EQ(*t.Column(SNMP_Manager::Community_String).List, (QStringList{"Public", "Private"}));
     // A fixed list picks the entry the typed text begins, blanks and case as they come.
