@@ -390,7 +390,7 @@ qint64 BACnet_Access::Image_Bytes(int table, int r) const
 
 std::optional<QString> BACnet_Access::Budget_Rules() const
 {
-    const qsizetype used = Read.Table_Rows().size() + Write.Table_Rows().size();
+    const qsizetype used = Read.Table_Row_Count() + Write.Table_Row_Count();
     if (used > Max_Rows())
         return Lang_Text(1154) + QString::number(Max_Rows());
     return std::nullopt;

@@ -201,6 +201,8 @@ public:
     // The row numbers of the table, in order, as its walk gives them: the rows
     // that are checked and saved.
     QList<int> Table_Rows() const;
+    // How many rows Table_Rows gives.
+    qsizetype Table_Row_Count() const;
 
     // A section the file carries but the program keeps empty: no rows, never
     // read, checked or shown, written without rows.
