@@ -70,6 +70,8 @@ TEST_F(BACnet_Access_Test, Rules_At_Their_Boundaries)
         {0, 0, {"Binary Value", "0", "1438", "7", "", ""}, 0, ""},
         {0, 0, {"Binary Value", "0", "1438", "8", "", ""}, 376, ""},  // hand-edited files
         {0, 0, {"Binary Value", "0", "1438", "-1", "", ""}, 376, ""},
+        {0, 0, {"Analog Input", "0", "0", "7", "4", ""}, 0, ""},
+        {0, 0, {"Analog Input", "0", "0", "8", "4", ""}, 376, ""},  // typed past the list
         {0, 1, {"Binary Out", "0", "0", "9", "1", ""}, 380, ""},
         {0, 0, {"Life Safety Zone", "0", "0", "", "3", ""}, 1035, ""},
         {0, 0, {"Access Door", "0", "0", "", "2", ""}, 1036, ""},

@@ -56,6 +56,9 @@ TEST_F(SNMP_Manager_Test, Rules_At_Their_Boundaries)
         {{{C::Position, ""}}, "!! Position must be between 0 and 1439"},
         {{{C::ConvertFrom, " "}}, "!! Convertion not selected"},
         {{{C::SNMP_Version, "2"}}, ""},
+        {{{C::SNMP_Version, "4"}}, "!! Version must be 1, 2 or 3"},  // typed past the list
+        {{{C::SNMP_Version, "0"}}, "!! Version must be 1, 2 or 3"},
+        {{{C::SNMP_Version, ""}}, ""},  // read as 1
         {V3, ""},
         {V3_With({{C::Security_Level, ""}}), "!! Security Level must be selected"},
         {V3_With({{C::Auth_Mode, ""}}), "!! Auth Mode must be selected"},
