@@ -613,3 +613,18 @@ TEST_F(Table_Dialog_Test, Each_Dialog_Opens_With_The_Focus_In_Its_First_Data_Cel
     QCoreApplication::processEvents();
     EXPECT_EQ(d.Requests().Read.Cell(1, 1), "17");
 }
+
+TEST_F(Table_Dialog_Test, Insert_Row_In_A_Full_Table_Tells_Why_And_Keeps_Every_Row)
+{
+    TFBACnet_BDT d;
+    d.show();
+    Table_Model& rows = d.Edited().Rows;
+    for (int r = 1; r <= rows.Row_Count(); ++r)
+        rows.Set_Cell(r, BACnet_BDT::IP_Address, QString("10.0.0.%1").arg(r));
+    d.Grid(0)->setCurrentIndex(d.Grid(0)->model()->index(0, 1));
+    Click(Child<QPushButton>(&d, "Btn_InsRow"));
+    EXPECT_EQ(Prompts.Errors,
+              QStringList{"The table is full: its last row, 10, is in use. Delete a row before inserting one."});
+    EXPECT_EQ(rows.Cell(1, BACnet_BDT::IP_Address), "10.0.0.1");
+    EXPECT_EQ(rows.Cell(10, BACnet_BDT::IP_Address), "10.0.0.10");
+}
