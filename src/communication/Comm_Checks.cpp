@@ -2,6 +2,7 @@
 
 #include "communication/ParGen_Keys.h"
 #include "formats/DMX_Default_Values.h"
+#include "formats/SNMP_Manager.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
 #include "shell/Product_Types.h"
@@ -306,7 +307,24 @@ void Protocol_Side(Rules& r, int pt)
     case PT_BACnet_SNMP_Manager:
         r.Address(QStringLiteral("E_%K%N_SNMP_Manager"), QStringLiteral("CB_SNMP_Manager_En_GAT"), 1081);
         break;
-    default:  // CAN, SNMP agent, partner Modbus master: nothing to check on the protocol side
+    case PT_BACnet_SNMP:
+        // SNMPv3 makes its keys from the pass phrases, which need 8
+        // characters at least, as the manager table asks.
+        r.Add([](Check_Run& run) -> std::optional<QString> {
+            if (!run.Values.Flag(QStringLiteral("CB_PROFI_SNMP_Ver3")))
+                return std::nullopt;
+            const int level = Parse_Int_Or(run.Values.Text(QStringLiteral("CB_PROFI_SNMP_Secure_Lev")), 0);
+            const auto short_phrase = [&](const char* control) {
+                return run.Values.Text(QLatin1String(control)).size() < Formats::SNMP_Manager::Min_Pass_Phrase;
+            };
+            if (level >= 1 && short_phrase("E_PROFI_SNMP_Auth_Pass"))
+                return QStringLiteral("Error SNMP") + Lang_Text(1960);
+            if (level >= 2 && short_phrase("E_PROFI_SNMP_Priv_Pass"))
+                return QStringLiteral("Error SNMP") + Lang_Text(1963);
+            return std::nullopt;
+        });
+        break;
+    default:  // CAN, partner Modbus master: nothing to check on the protocol side
         break;
     }
 }

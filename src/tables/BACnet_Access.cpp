@@ -148,6 +148,8 @@ void Declare_Rules(Table_Model& t, const Texts_Of& tx)
     t.Rules().Image = {BACnet_Access::Position, tx.Position, tx.Too_Many, BACnet_Access::Length};
 }
 
+bool In_Bit_Range(int bit) { return bit >= 0 && bit <= 7; }
+
 bool Is_Binary(const QString& type, bool write)
 {
     return type == (write ? "Binary Out" : "Binary Input") || type == "Binary Value";
@@ -359,6 +361,12 @@ std::optional<QString> BACnet_Access::Cross_Column_Rules(int table, int r, int c
     if (col != Length)
         return std::nullopt;
     const QString type = t.Cell(r, Data_Type);
+    // A bit typed past the list; the binary objects' own bit rule follows at Length.
+    if (col == Bit && !Is_Binary(type, write) && !t.Cell(r, Bit).trimmed().isEmpty() &&
+        !In_Bit_Range(Cell_Int(t, r, Bit, -1)))
+        return Row_Message(tx.Prefix, r, tx.Bit);
+    if (col != Length)
+        return std::nullopt;
     if (write && Kind == Modbus_Master) {
         const int required = CheckLengthData(type);
         const int length = Cell_Int(t, r, Length, -1);
@@ -369,8 +377,7 @@ std::optional<QString> BACnet_Access::Cross_Column_Rules(int table, int r, int c
     }
     if (Is_Binary(type, write)) {
         // The message promises 0 to 7, and the device takes the bit as it stands.
-        const int bit = Cell_Int(t, r, Bit, -1);
-        if (bit < 0 || bit > 7)
+        if (!In_Bit_Range(Cell_Int(t, r, Bit, -1)))
             return Row_Message(tx.Prefix, r, tx.Bit);
         return std::nullopt;
     }
@@ -418,7 +425,7 @@ QString BACnet_Access::Notice() const
 
 std::optional<QString> BACnet_Access::Budget_Rules() const
 {
-    const int used = Read.Rows_In_Use() + Write.Rows_In_Use();
+    const qsizetype used = Read.Table_Row_Count() + Write.Table_Row_Count();
     if (used > Max_Rows())
         return Lang_Text(1154) + QString::number(Max_Rows());
     return std::nullopt;

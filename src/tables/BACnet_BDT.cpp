@@ -36,8 +36,6 @@ constexpr BDT_Version BDT_Versions[] = {
 BACnet_BDT::BACnet_BDT()
     : One_Table_Editor(QString::fromLatin1(B::Root), Table_Model(B::Rows, BDT_Columns(), IP_Address))
 {
-    // Checked and saved as one: every row with an address, gaps skipped.
-    Rows.Set_Walk(Row_Walk::Every_Keyed_Row);
     Rows.Rules().Row_Prefix = 2125;
 }
 

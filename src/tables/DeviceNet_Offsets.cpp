@@ -215,6 +215,21 @@ std::optional<QString> DeviceNet_Offsets::Budget_Rules() const
         int ID = -1;
         int Byte = -1;
     };
+    // An offset typed past the area: the file would not read back.
+    for (std::size_t k = 0; k < Slaves.size(); ++k)
+        for (const Table_Model* t : {&Slaves[k].In, &Slaves[k].Out})
+            for (int r = 1; r <= t->Row_Count(); ++r) {
+                const QString offset = t->Cell(r, Offset);
+                const int pos = Cell_Int(*t, r, Offset, -1);
+                if (offset.compare(None_Text, Qt::CaseInsensitive) != 0 && (pos < 0 || pos >= O::Offsets))
+                    return QStringLiteral("Slave %1 (ID %2), %3, row %4: offset \"%5\" is neither None nor 0 to %6")
+                        .arg(k + 1)
+                        .arg(Slaves[k].ID)
+                        .arg(t->Description().Label())
+                        .arg(r)
+                        .arg(offset)
+                        .arg(O::Offsets - 1);
+            }
     std::vector<User> used(O::Offsets);
     for (const Slave& s : Slaves)
         for (int j = 0; j < s.Out.Row_Count(); ++j) {
@@ -226,9 +241,10 @@ std::optional<QString> DeviceNet_Offsets::Budget_Rules() const
                 u = {s.ID, j};
                 continue;
             }
+            // The bytes as the grid numbers them, from 1, and the BACnet byte they share.
             return Lang_Text(810) + "\n\r( " + Lang_Text(811) + QString::number(u.ID) + Lang_Text(812) +
-                   QString::number(u.Byte) + Lang_Text(813) + QString::number(s.ID) + Lang_Text(814) +
-                   QString::number(j) + ")";
+                   QString::number(u.Byte + 1) + Lang_Text(813) + QString::number(s.ID) + Lang_Text(814) +
+                   QString::number(j + 1) + ", BACnet Byte = " + QString::number(pos) + ")";
         }
     return std::nullopt;
 }

@@ -2,18 +2,36 @@
 
 #include "shell/Lang_Texts.h"
 
-void Grid_Insert_Row(int n, Row_Grid& grid)
+namespace {
+
+// A row is in use when a cell outside the check-box columns holds more than blanks.
+bool Row_In_Use(const Row_Grid& grid, int n)
+{
+    for (int c = 1; c <= grid.Column_Count(); ++c)
+        if (!grid.Is_Check_Column(c) && !grid.Cell(n, c).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+}  // namespace
+
+Outcome Grid_Insert_Row(int n, Row_Grid& grid)
 {
     const int rows = grid.Row_Count();
     const int cols = grid.Column_Count();
     if (n < 1 || n > rows)
-        return;
+        return Outcome::Error({});
+    if (Row_In_Use(grid, rows))
+        return Outcome::Error(QStringLiteral("The table is full: its last row, %1, is in use. "
+                                             "Delete a row before inserting one.")
+                                  .arg(rows));
     for (int r = rows - 1; r >= n; --r)
         for (int c = 1; c <= cols; ++c)
             grid.Set_Cell(r + 1, c, grid.Cell(r, c));
     for (int c = 1; c <= cols; ++c)
         grid.Set_Cell(n, c, QString());
     grid.Row_Inserted(n);
+    return Outcome::Done();
 }
 
 void Grid_Delete_Row(int n, Row_Grid& grid)
@@ -48,10 +66,7 @@ Outcome Grid_Paste_Row(Row_Grid& grid, int n, const QStringList& list, bool copi
         return Outcome::Error(Lang_Text(1042));
     if (n < 1 || n > grid.Row_Count())
         return Outcome::Error({});
-    bool used = false;
-    for (int c = 1; c <= cols && !used; ++c)
-        used = !grid.Is_Check_Column(c) && !grid.Cell(n, c).trimmed().isEmpty();
-    if (used && !agreed)
+    if (Row_In_Use(grid, n) && !agreed)
         return Outcome::Question(Lang_Text(1041));
     for (int c = 1; c <= cols; ++c)
         grid.Set_Cell(n, c, list.at(c - 1));

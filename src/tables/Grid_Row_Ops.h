@@ -23,9 +23,10 @@ public:
     virtual void Row_Deleted(int) { }
 };
 
-// Opens an empty row at n; the rows from n on move down one, the last row's
-// content is lost.
-void Grid_Insert_Row(int n, Row_Grid& grid);
+// Opens an empty row at n; the rows from n on move down one. Refused, with
+// nothing moved, while the last row is in use (a cell outside the check-box
+// columns holds text): a full table keeps its rows.
+Outcome Grid_Insert_Row(int n, Row_Grid& grid);
 // Removes row n; the rows below move up one, the last row is emptied.
 void Grid_Delete_Row(int n, Row_Grid& grid);
 // Puts the texts of row n, as they are, into the row clipboard (the list the

@@ -276,6 +276,9 @@ std::optional<QString> Modbus_Requests::Cross_Column_Rules(int table, int r, int
         // last byte and reach the device as it stands.
         if (Bit_Request(t, r, write) && Out_Of(Cell_Int(t, r, col, -1), 0, 7))
             return Row_Message(tx.Prefix, r, tx.Bit);
+        // Any other request may leave it empty; a bit typed past the list is refused.
+        if (!t.Cell(r, col).trimmed().isEmpty() && Out_Of(Cell_Int(t, r, col, -1), 0, 7))
+            return Row_Message(tx.Prefix, r, tx.Bit);
     } else if (attribute == M::Float_Conv && t.Cell(r, col).trimmed().toUpper() == "Y") {
         if (t.Cell(r, Column_Of(t, M::Endian)).trimmed().isEmpty())
             return Row_Message(tx.Float_Prefix, r, tx.Endian);

@@ -68,7 +68,11 @@ QList<Column_Def> Columns(PGN_Table::Variant v)
         if (Is(c, P::Priority))
             c.In_Range(0, 7, r + 1);
         else if (Is(c, P::DP))
-            c.As(Column_Kind::Fixed_List).Items(pages).Not_Empty(v == PGN_Table::J1939_Receive ? r + 1 : r + 2);
+        {
+            // A page typed into the list is judged by the same rule.
+            const int text = v == PGN_Table::J1939_Receive ? r + 1 : r + 2;
+            c.As(Column_Kind::Fixed_List).Items(pages).Not_Empty(text).In_Range(0, 1, text);
+        }
         else if (Is(c, P::PGN))
             c.In_Range(0, receive && j1939 ? 0xFFFF : 0x1FFFF,
                        j1939 ? (receive ? r + 2 : r + 3) : (receive ? r + 1 : r + 2));
@@ -217,9 +221,17 @@ int PGN_Table::Row_Bytes(int row) const
             return P::Frame_Bytes;
         return n;
     }
-    if (Is_J1939() || Ticked(row, P::TP) || Ticked(row, P::FP))
+    if (Is_J1939())
+        return J1939_Send_Bytes(row);
+    if (Ticked(row, P::TP) || Ticked(row, P::FP))
         return n;
     return P::Frame_Bytes;
+}
+
+int PGN_Table::J1939_Send_Bytes(int row) const
+{
+    const QString cell = Rows.Cell(row, Col_Of(P::TP_NByte));
+    return Trim_Blanks(cell).isEmpty() ? P::Frame_Bytes : Parse_Int_Or(cell, -1);
 }
 
 std::optional<QString> PGN_Table::Cross_Column_Rules(int, int row, int col) const
@@ -298,7 +310,7 @@ std::optional<QString> PGN_Table::Transmit_Size_Rules(int row) const
     const int prefix = Rows.Rules().Row_Prefix;
     const int count = Cell_Int(Rows, row, Col_Of(P::TP_NByte), -1);
     if (Is_J1939()) {
-        if (count < 1 || count > Byte_Budget)
+        if (const int bytes = J1939_Send_Bytes(row); bytes < 1 || bytes > Byte_Budget)
             return Row_Message(prefix, row, prefix + 5, Byte_Budget);
         return std::nullopt;
     }

@@ -33,5 +33,8 @@ private:
     std::optional<QString> Cross_Column_Rules(int table, int row, int col) const override;
     std::optional<QString> Receive_Size_Rules(int row) const;
     std::optional<QString> Transmit_Size_Rules(int row) const;
+    // A J1939 transmit row's N Bytes: an empty cell is a whole frame, as the
+    // file is read.
+    int J1939_Send_Bytes(int row) const;
     std::optional<QString> Budget_Rules() const override;
 };

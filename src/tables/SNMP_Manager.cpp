@@ -121,6 +121,11 @@ std::optional<QString> SNMP_Manager::Cross_Column_Rules(int, int r, int col) con
 {
     const Table_Model& t = Requests;
     switch (col) {
+    case SNMP_Version:
+        // A version typed past the list's three; an empty one is read as 1.
+        if (!t.Cell(r, col).trimmed().isEmpty() && Out_Of(Cell_Int(t, r, col, -1), 1, 3))
+            return Row_Message(Prefix, r, QStringLiteral("!! Version must be 1, 2 or 3"));
+        break;
     case OID:
         if (const int code = Check_OID(t.Cell(r, col)); code != 0)
             return Row_Message(Prefix, r, 1133 + code);

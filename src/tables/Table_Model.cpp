@@ -1,5 +1,7 @@
 #include "tables/Table_Model.h"
 
+#include <algorithm>
+
 Column_Def Col(const QString& attribute, int header, const QString& fixed_header)
 {
     Column_Def c;
@@ -83,7 +85,13 @@ void Table_Model::Set_Capacity(int rows)
 
 bool Table_Model::Has_Key(int row) const
 {
-    return Blank_Key ? !Cell(row, Key).isEmpty() : !Cell(row, Key).trimmed().isEmpty();
+    if (row < 1 || row > Rows || Key < 1 || Key > Column_Count())
+        return false;
+    const QString& key = Cells.at(qsizetype(row - 1) * Column_Count() + Key - 1);
+    if (Blank_Key)
+        return !key.isEmpty();
+    // Read in place: the walks ask every row of a table.
+    return std::any_of(key.cbegin(), key.cend(), [](QChar c) { return !c.isSpace(); });
 }
 
 int Table_Model::Rows_In_Use() const
@@ -100,17 +108,22 @@ void Table_Model::Set_Placeholder()
     Set_Capacity(0);
 }
 
+qsizetype Table_Model::Table_Row_Count() const
+{
+    if (Walk == Row_Walk::Every_Row)
+        return Rows;
+    qsizetype n = 0;
+    for (int r = 1; r <= Rows; ++r)
+        n += Has_Key(r) ? 1 : 0;
+    return n;
+}
+
 QList<int> Table_Model::Table_Rows() const
 {
     QList<int> rows;
     if (Walk == Row_Walk::Every_Row) {
         rows.reserve(Rows);
         for (int r = 1; r <= Rows; ++r)
-            rows.append(r);
-    } else if (Walk == Row_Walk::To_First_Empty_Key) {
-        const int n = Rows_In_Use();
-        rows.reserve(n);
-        for (int r = 1; r <= n; ++r)
             rows.append(r);
     } else {
         for (int r = 1; r <= Rows; ++r)

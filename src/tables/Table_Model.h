@@ -156,11 +156,11 @@ Column_Def Col(const QString& attribute, int header, const QString& fixed_header
 Shared_List Number_List(int first, int last);
 Shared_List Text_List(const QStringList& texts);
 
-// Which rows make up a table. As a rule a table ends at its first row without
-// key; a few tables instead take every row with a key, skipping the empty
-// ones, and a table without key takes every row.
+// Which rows make up a table. As a rule a table takes every row with a key in
+// grid order, leaving out the rows without one (a row inserted and never
+// filled), so the file it writes has no gaps; a table without key takes
+// every row.
 enum class Row_Walk {
-    To_First_Empty_Key,
     Every_Keyed_Row,
     Every_Row,
 };
@@ -207,13 +207,16 @@ public:
     void Set_First_Number(int n) { First = n; }
     // Blanks in the key cell make a row in use, which its rules then refuse.
     void Set_Blank_Key_In_Use() { Blank_Key = true; }
-    // The rows of the table: 1 up to, not including, the first row without key.
+    // The rows from 1 up to, not including, the first row without key: the
+    // rows a reader of a saved file takes.
     int Rows_In_Use() const;
 
     void Set_Walk(Row_Walk walk) { Walk = walk; }
     // The row numbers of the table, in order, as its walk gives them: the rows
     // that are checked and saved.
     QList<int> Table_Rows() const;
+    // How many rows Table_Rows gives.
+    qsizetype Table_Row_Count() const;
 
     // A section the file carries but the program keeps empty: no rows, never
     // read, checked or shown, written without rows.
@@ -237,7 +240,7 @@ private:
     QList<Column_Def> Defs;
     int Key;
     int Rows = 0;
-    Row_Walk Walk = Row_Walk::To_First_Empty_Key;
+    Row_Walk Walk = Row_Walk::Every_Keyed_Row;
     bool Blank_Key = false;
     bool Placeholder = false;
     bool Past_Count_Ignored = false;

@@ -287,6 +287,36 @@ TEST(Comm_Checks, MessagesAreTheTextsAsTheUserReadsThem)
               "Error Ethernet!! Gateway 1 must be between 0 and 255");
 }
 
+TEST(Comm_Checks, SNMPAgentV3PassPhrasesNeedEightCharactersWhereTheLevelUsesThem)
+{
+    struct Case {
+        const char* Level;
+        const char* Auth;
+        const char* Priv;
+        const char* Expected;  // nullptr: passes
+    };
+    const char* const auth_short = "Error SNMP!! Auth Pass string must have at least 8 characters";
+    const char* const priv_short = "Error SNMP!! Priv Pass string must have at least 8 characters";
+    const Case cases[] = {
+        {"0", "", "", nullptr},
+        {"1", "1234567", "", auth_short},
+        {"1", "12345678", "", nullptr},
+        {"2", "12345678", "1234567", priv_short},
+        {"2", "", "12345678", auth_short},
+        {"2", "12345678", "abcdefgh", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Level) + " " + c.Auth + " " + c.Priv);
+        const Changes v3 = {{"CB_PROFI_SNMP_Ver3", "1"},
+                            {"CB_PROFI_SNMP_Secure_Lev", c.Level},
+                            {"E_PROFI_SNMP_Auth_Pass", c.Auth},
+                            {"E_PROFI_SNMP_Priv_Pass", c.Priv}};
+        EXPECT_EQ(Check(17, v3), c.Expected ? std::optional<QString>(c.Expected) : std::nullopt);
+    }
+    // Without version 3 the phrases are not used.
+    EXPECT_EQ(Check(17, {{"CB_PROFI_SNMP_Ver3", "0"}, {"CB_PROFI_SNMP_Secure_Lev", "2"}}), std::nullopt);
+}
+
 TEST(Comm_Checks, WaitAndIdleLimitsFollowTheBaudRate)
 {
     // Shown limits per baud entry; the comparison uses the exact limit, so

@@ -29,21 +29,21 @@ TEST_F(BACnet_Access_Test, Empty_Type_0_Table_Saves_Root_Both_Sections_And_Versi
     EXPECT_TRUE(Xmllint_Accepts(State().File(Project_File::BACnet_SetAccess)));
 }
 
-TEST_F(BACnet_Access_Test, Rows_Are_Written_In_Column_Order_As_Typed_Up_To_The_First_Empty_Type)
+TEST_F(BACnet_Access_Test, Rows_Are_Written_In_Column_Order_As_Typed_Leaving_Out_A_Row_Without_Type)
 {
     Use(9);  // Swap column shown, version 1.305
     BACnet_Access e(BACnet_Access::Variant_For(9));
     e.Use_Project(State());
     Open_Table_Editor(e);
     Fill(e.Read, 1, {"Analog Input", "62", "0", "", "4", "Y", " Temp & <1> "});
-    Fill(e.Read, 3, {"Analog Input", "62", "4", "", "4", "N", "never saved"});
+    Fill(e.Read, 3, {"Analog Input", "62", "4", "", "4", "N", "after the gap"});
     Fill(e.Write, 1, {"Binary Out", "95", "0", "3", "1", "", "Fan"});
     ASSERT_TRUE(Confirm_Table_Editor(e, true, false).Ok());
     const QString text = QString::fromUtf8(Dir.Read("BACnet_SetAccess.xml"));
     EXPECT_TRUE(text.contains(
         R"(<row Data_Type="Analog Input" Eng_Unit="62" Position="0" Bit="" Length="4" Swap="Y" Mnemonic=" Temp &amp; &lt;1&gt; "/>)"))
         << qPrintable(text);
-    EXPECT_FALSE(text.contains("never saved"));
+    EXPECT_EQ(text.count("<row "), 3);  // no row for the empty one
     EXPECT_TRUE(text.endsWith("<!--SW_VERSION = 1.305-->\n"));
 
     BACnet_Access again(BACnet_Access::Variant_For(9));
@@ -51,7 +51,8 @@ TEST_F(BACnet_Access_Test, Rows_Are_Written_In_Column_Order_As_Typed_Up_To_The_F
     again.Use_Project(State());
     ASSERT_TRUE(Open_Table_Editor(again).Complete);
     EXPECT_EQ(Row_Of(again.Read, 1), Row_Of(e.Read, 1));
-    EXPECT_EQ(again.Read.Rows_In_Use(), 1);
+    EXPECT_EQ(Row_Of(again.Read, 2), Row_Of(e.Read, 3));
+    EXPECT_EQ(again.Read.Rows_In_Use(), 2);
     EXPECT_EQ(Row_Of(again.Write, 1), (QStringList{"Binary Out", "95", "0", "3", "1", "", "Fan"}));
 }
 
@@ -70,6 +71,8 @@ TEST_F(BACnet_Access_Test, Rules_At_Their_Boundaries)
         {0, 0, {"Binary Value", "0", "1438", "7", "", ""}, 0, ""},
         {0, 0, {"Binary Value", "0", "1438", "8", "", ""}, 376, ""},  // hand-edited files
         {0, 0, {"Binary Value", "0", "1438", "-1", "", ""}, 376, ""},
+        {0, 0, {"Analog Input", "0", "0", "7", "4", ""}, 0, ""},
+        {0, 0, {"Analog Input", "0", "0", "8", "4", ""}, 376, ""},  // typed past the list
         {0, 1, {"Binary Out", "0", "0", "9", "1", ""}, 380, ""},
         {0, 0, {"Life Safety Zone", "0", "0", "", "3", ""}, 1035, ""},
         {0, 0, {"Access Door", "0", "0", "", "2", ""}, 1036, ""},

@@ -81,6 +81,16 @@ TEST_F(CAN_Frames_Test, Each_Row_Rule_At_Its_Boundary_With_Its_Message)
     }
 }
 
+TEST_F(CAN_Frames_Test, The_Send_Timer_Message_Names_The_Column_As_Headed)
+{
+    CAN_Frames f(CAN_Frames::Send);
+    f.Use_Project(State());
+    f.Prepare();
+    Fill(f.Rows, 1, {"0x100", A, "8", "On Timer", "10000001", "m"});
+    EXPECT_EQ(Lang_Text(f.Rows.Column(5).Header_Text), "Timer Send");
+    EXPECT_EQ(f.Check(), "Error row 1!! Timer Send must be between 0 and 10000000 ms");
+}
+
 TEST_F(CAN_Frames_Test, A_Cob_Id_Of_0_Is_Saved_With_The_Frames_After_It_And_Keeps_Its_Form)
 {
     CAN_Frames f(CAN_Frames::Receive);

@@ -25,10 +25,15 @@ protected:
 
 TEST_F(DeviceNet_Offsets_Test, An_Output_Byte_Of_The_BACnet_Area_Used_Twice_Is_Refused_With_Both_IDs_And_Bytes)
 {
-    const auto message = [](int first_id, int first_byte, int second_id, int second_byte) {
-        return Lang_Text(810) + "\n\r( " + Lang_Text(811) + QString::number(first_id) + Lang_Text(812) +
-               QString::number(first_byte) + Lang_Text(813) + QString::number(second_id) + Lang_Text(814) +
-               QString::number(second_byte) + ")";
+    // Bytes as the grid numbers them, from 1, and the BACnet byte.
+    const auto message = [](int first_id, int first_byte, int second_id, int second_byte, int bacnet) {
+        return QString("Error in ByteOUT! The same byte of BACnet is used in two bytes DeviceNet.\n\r( First ID = %1 "
+                       "Byte = %2, Second ID = %3 Byte = %4, BACnet Byte = %5)")
+            .arg(first_id)
+            .arg(first_byte)
+            .arg(second_id)
+            .arg(second_byte)
+            .arg(bacnet);
     };
     DeviceNet_Offsets o;
     o.Use_Project(State());
@@ -36,15 +41,20 @@ TEST_F(DeviceNet_Offsets_Test, An_Output_Byte_Of_The_BACnet_Area_Used_Twice_Is_R
     ASSERT_EQ(o.Slave_Count(), 2);
     Set_Out(o, 0, 1, "12");
     Set_Out(o, 0, 3, "12");
-    EXPECT_EQ(o.Check(), message(5, 1, 5, 3));
+    EXPECT_EQ(o.Check(), message(5, 2, 5, 4, 12));
     Set_Out(o, 0, 1, "None");
     Set_Out(o, 0, 3, "None");
     Set_Out(o, 0, 0, "100");
     Set_Out(o, 1, 3, "100");
-    EXPECT_EQ(o.Check(), message(5, 0, 9, 3));
+    EXPECT_EQ(o.Check(), message(5, 1, 9, 4, 100));
     Set_Out(o, 1, 3, "None");
     o.Slave_At(0).In.Set_Cell(1, DeviceNet_Offsets::Offset, "100");  // inputs may share
     o.Slave_At(0).In.Set_Cell(2, DeviceNet_Offsets::Offset, "100");
+    EXPECT_EQ(o.Check(), std::nullopt);
+    // An offset typed past the area is refused, naming slave, direction and row.
+    o.Slave_At(1).Out.Set_Cell(2, DeviceNet_Offsets::Offset, "6000");
+    EXPECT_EQ(o.Check(), "Slave 2 (ID 9), ByteOUT, row 2: offset \"6000\" is neither None nor 0 to 5999");
+    o.Slave_At(1).Out.Set_Cell(2, DeviceNet_Offsets::Offset, "none");
     EXPECT_EQ(o.Check(), std::nullopt);
 }
 

@@ -38,17 +38,27 @@ TEST_F(Grid_Rows_Test, Insert_And_Delete_Move_Every_Column_Hidden_Ones_Too)
     EXPECT_EQ(Row_Of(e.Read, 5), Row(5));
 }
 
-TEST_F(Grid_Rows_Test, A_Full_Table_Loses_Its_Last_Row_On_Insert_And_The_Last_Row_Only_Empties)
+TEST_F(Grid_Rows_Test, Insert_Is_Refused_While_The_Last_Row_Is_In_Use_And_Delete_Only_Empties_The_Last_Row)
 {
     BACnet_BDT b;
     b.Use_Project(State());
     Open_Table_Editor(b);
     for (int r = 1; r <= 10; ++r)
         Fill(b.Rows, r, {"Y", QString("10.0.0.%1").arg(r), "255.0.0.0", "47808", ""});
-    Grid_Insert_Row(1, b.Rows);
+    // A full table keeps every row: nothing moves.
+    const Outcome full = Grid_Insert_Row(1, b.Rows);
+    EXPECT_EQ(full.Result, Outcome::Kind::Error);
+    EXPECT_EQ(full.Text, "The table is full: its last row, 10, is in use. Delete a row before inserting one.");
+    for (int r = 1; r <= 10; ++r)
+        EXPECT_EQ(b.Rows.Cell(r, BACnet_BDT::IP_Address), QString("10.0.0.%1").arg(r));
+    // Text of blanks only, or a ticked box, leaves the last row free.
+    Fill(b.Rows, 10, {"Y", "  ", "", "", " "});
+    ASSERT_TRUE(Grid_Insert_Row(1, b.Rows).Ok());
     EXPECT_EQ(b.Rows.Cell(10, BACnet_BDT::IP_Address), "10.0.0.9");
-    EXPECT_EQ(b.Rows.Cell(1, BACnet_BDT::Enable), "");
-    Grid_Insert_Row(10, b.Rows);
+    EXPECT_EQ(Row_Of(b.Rows, 1), QStringList(5, QString()));
+    // The last row itself: only emptied.
+    Fill(b.Rows, 10, {"Y", "", "", "", ""});
+    ASSERT_TRUE(Grid_Insert_Row(10, b.Rows).Ok());
     EXPECT_EQ(Row_Of(b.Rows, 10), QStringList(5, QString()));
     Fill(b.Rows, 10, {"Y", "1.1.1.1"});
     Grid_Delete_Row(10, b.Rows);

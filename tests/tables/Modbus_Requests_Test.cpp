@@ -46,6 +46,8 @@ TEST_F(Modbus_Requests_Test, Rules_At_Their_Boundaries)
         {M::RTU, false, {{"Type", "Coil Status"}, {"Bit", "8"}}, 418, 426, ""},  // hand-edited files
         {M::RTU, false, {{"Type", "Coil Status"}, {"Bit", "-3"}}, 418, 426, ""},
         {M::TCP, true, {{"Type", "Coil Status"}, {"Bit", "x8"}}, 510, 531, ""},
+        {M::RTU, false, {{"Type", "Holding Register"}, {"Bit", ""}}, 0, 0, ""},
+        {M::RTU, false, {{"Type", "Holding Register"}, {"Bit", "8"}}, 418, 426, ""},  // typed past the list
         {M::RTU, false, {{"PollTime", "0"}}, 418, 423, ""},
         {M::RTU, false, {{"Slave_ID", "0"}}, 418, 419, ""},
         {M::RTU, false, {{"Slave_ID", "248"}}, 418, 419, ""},

@@ -40,6 +40,7 @@ TEST_F(PGN_Tables_Test, J1939_Receive_Rules_At_Their_Boundaries)
           {
               {{"0", "0xFEF1", "0", "N", "0", "8"}, {}},
               {{"", "0xFEF1", "0", "N"}, r(2436)},
+              {{"2", "0xFEF1", "0", "N"}, r(2436)},  // typed past the list's two pages
               {{"0", "0x10000", "0", "N"}, r(2437)},
               {{"0", "1", "240", "N"}, r(2438)},
               {{"0", "1", "0", "N", "4", "5"}, r(2444)},
@@ -81,6 +82,9 @@ TEST_F(PGN_Tables_Test, J1939_Transmit_Rules_At_Their_Boundaries)
           {
               {{"8", "0", "1", "0", "8"}, r(2536)},
               {{"0", "", "1", "0", "8"}, r(2537)},
+              {{"0", "2", "1", "0", "8"}, r(2537)},
+              {{"0", "0", "1", "0", ""}, {}},  // an empty N Bytes is a whole frame, as the file reads it
+              {{"0", "0", "1", "0", " "}, {}},
               {{"0", "0", "0x1FEEE", "255", "8"}, {}},
               {{"0", "1", "0x1FEEE", "0", "8"}, reserved},
               {{"0", "1", "0xFFFF", "0", "8"}, {}},
@@ -91,6 +95,20 @@ TEST_F(PGN_Tables_Test, J1939_Transmit_Rules_At_Their_Boundaries)
               {{"0", "0", "1", "0", "8", "N", "N", "Y", "0"}, r(2542)},
               {{"0", "0", "1", "0", "8", "N", "N", "Y", "65535"}, {}},
           });
+}
+
+TEST_F(PGN_Tables_Test, J1939_Transmit_Empty_N_Bytes_Count_8_And_The_Message_Names_The_Column_As_Headed)
+{
+    PGN_Table t(PGN_Table::J1939_Transmit);
+    t.Use_Project(State());
+    for (int r = 1; r <= 65; ++r)
+        Fill(t.Rows, r, {"6", "0", QString::number(r), "0", "", "N", "Y", "N", ""});
+    EXPECT_EQ(t.Check(), "Error!! Too many bytes of data, the max number is 512");
+    t.Rows.Set_Cell(65, 3, "");
+    EXPECT_EQ(t.Check(), std::nullopt);  // 64 whole frames fill the 512 bytes
+    t.Rows.Set_Cell(2, 5, "0");
+    EXPECT_EQ(Lang_Text(t.Rows.Column(5).Header_Text), "N Bytes");
+    EXPECT_EQ(t.Check(), "Error in row 2!! N Bytes must be between 1 and 512");
 }
 
 TEST_F(PGN_Tables_Test, An_Older_Transmit_Row_Reads_Its_Type_As_The_Flags_And_Saves_Them)

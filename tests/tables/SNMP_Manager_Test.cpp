@@ -56,6 +56,9 @@ TEST_F(SNMP_Manager_Test, Rules_At_Their_Boundaries)
         {{{C::Position, ""}}, "!! Position must be between 0 and 1439"},
         {{{C::ConvertFrom, " "}}, "!! Convertion not selected"},
         {{{C::SNMP_Version, "2"}}, ""},
+        {{{C::SNMP_Version, "4"}}, "!! Version must be 1, 2 or 3"},  // typed past the list
+        {{{C::SNMP_Version, "0"}}, "!! Version must be 1, 2 or 3"},
+        {{{C::SNMP_Version, ""}}, ""},  // read as 1
         {V3, ""},
         {V3_With({{C::Security_Level, ""}}), "!! Security Level must be selected"},
         {V3_With({{C::Auth_Mode, ""}}), "!! Auth Mode must be selected"},
@@ -160,14 +163,16 @@ TEST_F(SNMP_Manager_Test, Old_Rows_Take_Their_Defaults_And_Pass_Phrases_Stay_In_
                                                   "",
                                                   "",
                                                   ""}));
-    EXPECT_EQ(m.Requests.Table_Rows(), QList<int>{1});  // the row without address ends the table
+    EXPECT_EQ(m.Requests.Table_Rows(), (QList<int>{1, 3}));  // the row without address is left out
     EXPECT_TRUE(m.Requests.Column(C::Auth_Pass).Masked);
     m.Requests.Set_Cell(1, C::Security_Level, "NoAuth NoPriv");
     m.Requests.Set_Cell(1, C::Number_Bytes, "1");
     m.Requests.Set_Cell(1, C::Position, "0");
+    m.Requests.Set_Cell(3, C::Enable, "N");  // a disabled row is saved as it stands
     const Outcome ok = Confirm_Table_Editor(m, true, false);
     ASSERT_TRUE(ok.Ok()) << qPrintable(ok.Text);
     const QString saved = QString::fromUtf8(Dir.Read("SNMP_Manager.xml"));
     EXPECT_TRUE(saved.contains(R"(Auth_Pass="secret phrase" Priv_Pass="other phrase")")) << qPrintable(saved);
-    EXPECT_FALSE(saved.contains("10.0.0.3"));
+    EXPECT_TRUE(saved.contains(R"(<row Enable="N" IP_Address="10.0.0.3")")) << qPrintable(saved);
+    EXPECT_EQ(saved.count("<row "), 2);
 }

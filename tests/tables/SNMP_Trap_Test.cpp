@@ -41,6 +41,7 @@ TEST_F(SNMP_Trap_Test, Rules_Of_The_Read_List_At_Their_Boundaries)
         {{{R::On_Timer, "Y"}, {R::Time, "1000000000"}, {R::Read_Description, "temp2"}}, ""},
         {{{R::Read_Position, ""}}, "!! [SNMP Read] Position must be selected"},
         {{{R::Read_Bit, ""}}, "!! [SNMP Read] Start Bit must be selected"},
+        {{{R::Read_Bit, "8"}}, "!! [SNMP Read] Start Bit must be selected"},  // typed past the list
         {{{R::Type, "String"}, {R::Read_NumBits, "16"}}, "!! [SNMP Read] Start Bit must be 0 if Type is String"},
         {{{R::Read_NumBits, "17"}, {R::Read_Description, "temp2"}}, ""},
         {{{R::Read_NumBits, "33"}}, "!! [SNMP Read] Num Bits/Bytes must be between 1 and 32 bits"},

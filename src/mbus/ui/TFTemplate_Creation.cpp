@@ -179,6 +179,7 @@ void TFTemplate_Creation::FormShow()
         Grids[i]->Go_Home();
     }
     PageControl1->setCurrentIndex(Template_Tables::Objects_Table);
+    Grids[Template_Tables::Objects_Table]->setFocus();  // typing goes into the first data cell
 }
 
 int TFTemplate_Creation::Active_Table() const { return qMax(0, PageControl1->currentIndex()); }
@@ -218,8 +219,8 @@ void TFTemplate_Creation::Btn_InsRowClick()
 {
     const int row = Current_Row();
     const int t = Active_Table();
-    Grid_Insert_Row(row, *Editor.Tables().at(t));
-    Refresh(t, row);
+    if (Run_Shown([&](bool) { return Grid_Insert_Row(row, *Editor.Tables().at(t)); }))
+        Refresh(t, row);
 }
 
 void TFTemplate_Creation::Btn_CopyRowClick()

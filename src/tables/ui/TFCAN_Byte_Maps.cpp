@@ -78,7 +78,7 @@ CAN_Byte_Map_Dialog::CAN_Byte_Map_Dialog(CAN_Frames::Variant variant, const char
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
     connect(Buttons.Btn_OK, &QPushButton::clicked, this, [this] { bitbtn1Click(); });
-    connect(Buttons.Btn_Cancel, &QPushButton::clicked, this, [this] { reject(); });
+    connect(Buttons.Btn_Cancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
     Set_Lang();
 }
 
@@ -111,6 +111,7 @@ void CAN_Byte_Map_Dialog::FormShow()
     Title.L_SW_Code->setText(State().SW_Code);
     Maps->Use_Project(State());  // the project open now
     Loaded_Whole = Open_Table_Editor_Shown(*Maps);
+    Opened_Revision = Maps->Rows.Revision();
     const QSignalBlocker block(ListBox1);
     ListBox1->clear();
     for (const CAN_Byte_Maps::Frame& f : Maps->Frames())
@@ -122,6 +123,23 @@ void CAN_Byte_Map_Dialog::FormShow()
     }
     ListBox1->setCurrentRow(0);
     ListBox1Click();
+}
+
+bool CAN_Byte_Map_Dialog::Is_Changed() const
+{
+    if (Maps->Rows.Revision() != Opened_Revision)
+        return true;
+    // A byte typed and not yet taken (the receive dialog takes it on leaving the edit).
+    for (const Byte_Panel& p : Bytes)
+        if (p.Edit->isModified())
+            return true;
+    return false;
+}
+
+void CAN_Byte_Map_Dialog::reject()
+{
+    if (May_Leave_Unsaved(Is_Changed()))
+        QDialog::reject();
 }
 
 int CAN_Byte_Map_Dialog::Selected() const { return ListBox1->currentRow(); }

@@ -35,6 +35,12 @@ public:
     CAN_Byte_Maps& Editor() const { return *Maps; }
     bool Loaded_Whole = true;
 
+    // True when a map or a byte's edit changed since the dialog was opened.
+    bool Is_Changed() const;
+    // Escape and the window's close box: after a change, only once the user
+    // agrees to lose it. Cancel closes without asking.
+    void reject() override;
+
 protected:
     CAN_Byte_Map_Dialog(CAN_Frames::Variant variant, const char* form_name, QWidget* parent);
     void showEvent(QShowEvent* event) override;
@@ -43,6 +49,7 @@ private:
     CAN_Frames::Variant Kind;
     std::unique_ptr<CAN_Byte_Maps> Maps;
     bool Filling = false;  // the edits are being filled from the map
+    quint64 Opened_Revision = 0;  // the maps' revision as the opening left them
     Title_Panel Title;  // P_Title, L_SW_Code, L_SW_Desc
     QLabel* StaticText1 = nullptr;
     QListWidget* ListBox1 = nullptr;

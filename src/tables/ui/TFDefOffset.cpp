@@ -122,6 +122,7 @@ void TFDefOffset::FormShow()
     if (Offsets->Slave_Count() > 0)
         ACG_DN_Slaves->setCurrentIndex(Slave_Model->index(0, 1));
     ACG_DN_SlavesClick(Offsets->Slave_Count() > 0 ? 0 : -1);
+    ACG_DN_Slaves->setFocus();  // the keys move in the grid, never press OK
 }
 
 void TFDefOffset::ACG_DN_SlavesClick(int slave)

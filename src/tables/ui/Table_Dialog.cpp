@@ -379,6 +379,7 @@ void Table_Dialog::FormShow()
     }
     for (Table_Grid_View* g : Grids)
         g->Go_Home();
+    Grids[Active_Table()]->setFocus();  // typing goes into the first data cell
     Do_Copy = false;
     Opened_Revisions.clear();
     for (const Table_Model* t : std::as_const(Editor()).Tables())
@@ -394,11 +395,15 @@ bool Table_Dialog::Is_Changed() const
     return false;
 }
 
+bool May_Leave_Unsaved(bool changed)
+{
+    return !changed || Ask().Ask_Yes_No(Lang_Text(267));  // "Do you want to exit without saving changes?"
+}
+
 void Table_Dialog::reject()
 {
-    if (Is_Changed() && !Ask().Ask_Yes_No(Lang_Text(267)))  // "Do you want to exit without saving changes?"
-        return;
-    QDialog::reject();
+    if (May_Leave_Unsaved(Is_Changed()))
+        QDialog::reject();
 }
 
 int Table_Dialog::Active_Table() const
@@ -441,7 +446,8 @@ void Table_Dialog::Btn_InsRowClick()
 {
     const int row = Current_Row();
     const int t = Active_Table();
-    Grid_Insert_Row(row, *Editor().Tables().at(t));
+    if (!Run_Shown([&](bool) { return Grid_Insert_Row(row, *Editor().Tables().at(t)); }))
+        return;
     Models[t]->Refresh();
     Grids[t]->setCurrentIndex(Models[t]->index(row - 1, 1));
 }

@@ -122,6 +122,10 @@ private:
 // user when the reading stopped early. True when the whole file was read.
 bool Open_Table_Editor_Shown(Table_Editor& editor);
 
+// Escape in a table dialog: true when it may close, nothing having changed or
+// the user agreeing to lose the change (text 267).
+bool May_Leave_Unsaved(bool changed);
+
 // A table dialog over one kind of editor, named as its form.
 template <class Editor_Kind>
 class Editor_Dialog : public Table_Dialog {

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -98,6 +100,9 @@ TEST_F(TFTemplate_Creation_Test, Opens_Empty_On_The_Objects_Sheet_With_Its_Texts
     D->show();  // every showing starts empty, on the objects' sheet
     EXPECT_EQ(Cell(Template_Tables::Objects_Table, 1, 1), "");
     EXPECT_EQ(D->Active_Table(), Template_Tables::Objects_Table);
+    D->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(D.get()));
+    EXPECT_EQ(QApplication::focusWidget(), Grid(Template_Tables::Objects_Table));  // typing goes into a cell
 
     Lang_Texts()[1404] = "Vorlage erstellen";
     D->Set_Lang();

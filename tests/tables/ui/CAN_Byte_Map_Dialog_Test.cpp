@@ -5,6 +5,7 @@
 #include "support/Temp_Folder.h"
 #include "tables/ui/TFCAN_Byte_Maps.h"
 
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,4 +97,42 @@ TEST_F(CAN_Byte_Map_Dialog_Test, The_Send_Dialog_Takes_Every_Keystroke)
     Type_Into(edit, "600");  // 6 and 60 pass on the way
     EXPECT_EQ(Prompts.Errors.size(), 3);
     EXPECT_EQ(d.Editor().Shown(0, 1), "600");
+}
+
+TEST_F(CAN_Byte_Map_Dialog_Test, Escape_Asks_Before_Losing_A_Change_In_Either_Dialog_And_Cancel_Does_Not)
+{
+    Dir.Write("CAN_Send_Frames.xml", R"x(<PROFINET_to_Send_CAN><Send_Frames>
+  <row Cob_Id="1" Type="2.0A (11 bits)" Dimension="2" Send_Type="" Timer_Send="0" Mnemonic=""/>
+</Send_Frames></PROFINET_to_Send_CAN>)x");
+    TF_Rec_Info rec;
+    TF_Sen_Info send;
+    for (CAN_Byte_Map_Dialog* d : {static_cast<CAN_Byte_Map_Dialog*>(&rec), static_cast<CAN_Byte_Map_Dialog*>(&send)}) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        Prompts.Questions.clear();
+        d->show();
+        auto* edit = Child<QLineEdit>(d, "Edit1");
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Escape);  // nothing changed: closes at once
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_TRUE(Prompts.Questions.isEmpty());
+
+        d->show();
+        Type_Into(edit, "12");  // the receive dialog takes it only on leaving the edit
+        Prompts.Answers = {false};
+        QTest::keyClick(edit, Qt::Key_Escape);
+        EXPECT_EQ(Prompts.Questions, QStringList{"Do you want to exit without saving changes?"});
+        EXPECT_TRUE(d->isVisible());
+        Prompts.Answers = {true};
+        QTest::keyClick(edit, Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(d->result(), QDialog::Rejected);
+
+        d->show();
+        Type_Into(edit, "13");
+        QTest::mouseClick(Child<QPushButton>(d, "Btn_Cancel"), Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(Prompts.Questions.size(), 2);
+    }
+    EXPECT_FALSE(QFile::exists(Dir.Path("CAN_Rec_Info.xml")));
+    EXPECT_FALSE(QFile::exists(Dir.Path("CAN_Send_Info.xml")));
 }

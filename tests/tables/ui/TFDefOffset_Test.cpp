@@ -6,6 +6,7 @@
 #include "tables/ui/TFDefOffset.h"
 #include "tables/ui/Table_Dialog.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -75,4 +76,16 @@ TEST_F(TFDefOffset_Test, A_Slaves_Bytes_Are_Kept_When_Another_Is_Selected_And_OK
     QTest::mouseClick(Child<QPushButton>(&d, "Btn_OK"), Qt::LeftButton);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_TRUE(Dir.Read("DNETM_DefOff.xml").contains(R"(<row Offset="12" Mnemonic=""/>)"));
+}
+
+TEST_F(TFDefOffset_Test, Opens_With_The_Focus_In_The_Slave_List)
+{
+    Network(2);
+    TFDefOffset d;
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    auto* slaves = Child<Table_Grid_View>(&d, "ACG_DN_Slaves");
+    EXPECT_EQ(QApplication::focusWidget(), slaves);
+    EXPECT_EQ(slaves->currentIndex().row(), 0);
 }

@@ -49,6 +49,22 @@ protected:
     void SetUp() override { Use(0); }
 
     static void Click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // Types into a cell key by key, to whichever widget has the focus, then Enter.
+    static void Type_In(Table_Grid_View* grid, int row, int col, const QString& keys)
+    {
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row - 1, col));
+        for (QChar k : keys)
+            QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();  // the delegate commits through the event loop
+    }
+    static void Shown_Active(QDialog& d)
+    {
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    }
     static void Press_Enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
 };
 
@@ -415,7 +431,7 @@ TEST_F(Table_Dialog_Test, Editors_Are_Made_On_Demand_Over_Shared_Lists)
     ASSERT_NE(box_b, nullptr);
     EXPECT_EQ(box_a->model(), box_b->model());
     EXPECT_EQ(box_a->count(), 1439);
-    EXPECT_FALSE(box_a->isEditable());
+    EXPECT_TRUE(box_a->isEditable());  // a number is typed whole
     box_a->setCurrentIndex(1438);
     emit box_a->activated(1438);
     EXPECT_EQ(d.Edited().Read.Cell(1, position), "1438");
@@ -724,4 +740,101 @@ TEST_F(Table_Dialog_Test, Escape_And_The_Close_Box_Ask_Before_Losing_Edits_And_C
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(Prompts.Questions.size(), 2);
     EXPECT_EQ(Dir.Read("BACnet_BDT.xml"), file);
+}
+
+TEST_F(Table_Dialog_Test, A_Number_Typed_Into_A_List_Cell_Is_Taken_Whole_And_Checked_By_The_Columns_Rule)
+{
+    struct Case {
+        int Type;
+        const char* Image;  // the read image's size in ParGen.xml, or none
+        const char* Typed;
+        const char* Last;  // the last position the message names
+    };
+    const Case cases[] = {{0, nullptr, "1439", "1438"}, {0, nullptr, "99999", "1438"}, {6, "50", "60", "49"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        Use(c.Type);
+        if (c.Image)
+            Dir.Write("ParGen.xml", QByteArray("<ParGen><PROFIBUS_SLAVE_NB_IN>") + c.Image + "</PROFIBUS_SLAVE_NB_IN></ParGen>");
+        std::unique_ptr<Table_Dialog> d;
+        if (c.Type == 0)
+            d = std::make_unique<TFBACnetSetAccess>();
+        else
+            d = std::make_unique<TFBACnetSetAccess_ModSlave>();
+        Shown_Active(*d);
+        auto& a = static_cast<BACnet_Access&>(d->Editor());
+        a.Read.Set_Cell(1, BACnet_Access::Data_Type, "Analog Input");
+        a.Read.Set_Cell(1, BACnet_Access::Eng_Unit, "95");
+        Type_In(d->Grid(0), 1, BACnet_Access::Position, c.Typed);
+        EXPECT_EQ(a.Read.Cell(1, BACnet_Access::Position), c.Typed);
+        Prompts.Errors.clear();
+        Click(Child<QPushButton>(d.get(), "Btn_OK"));
+        EXPECT_EQ(Prompts.Errors,
+                  QStringList{QString("Error row 1!! [BACnet in Read] Position must be between 0 and ") + c.Last});
+        EXPECT_TRUE(d->isVisible());
+        // An entry of the list typed is the entry.
+        Type_In(d->Grid(0), 1, BACnet_Access::Position, "12");
+        EXPECT_EQ(a.Read.Cell(1, BACnet_Access::Position), "12");
+    }
+}
+
+TEST_F(Table_Dialog_Test, Typing_Replaces_An_Editable_List_Cell_And_A_Blank_Is_A_Character_In_Any_List_Cell)
+{
+    Use(19);
+    State().Set_File(Project_File::SNMP_Manager, Dir.Path("SNMP_Manager.xml"));
+    TFSNMPManagerAccess d;
+    Shown_Active(d);
+    Table_Grid_View* grid = d.Grid(0);
+    const Table_Model& t = d.Edited().Requests;
+    Type_In(grid, 1, SNMP_Manager::Community_String, "S");
+    Type_In(grid, 1, SNMP_Manager::Community_String, "pub-lic");
+    EXPECT_EQ(t.Cell(1, SNMP_Manager::Community_String), "pub-lic");
+    Type_In(grid, 2, SNMP_Manager::Community_String, "my community");
+    EXPECT_EQ(t.Cell(2, SNMP_Manager::Community_String), "my community");
+    Type_In(grid, 3, SNMP_Manager::Community_String, "public");  // a community's case is its own
+    EXPECT_EQ(t.Cell(3, SNMP_Manager::Community_String), "public");
+    // The shared list keeps its own entries.
+    EXPECT_EQ(*t.Column(SNMP_Manager::Community_String).List, (QStringList{"Public", "Private"}));
+    // A fixed list picks the entry the typed text begins, blanks and case as they come.
+    Type_In(grid, 1, SNMP_Manager::Security_Level, "auth p");
+    EXPECT_EQ(t.Cell(1, SNMP_Manager::Security_Level), "Auth Priv");
+    Type_In(grid, 1, SNMP_Manager::Security_Level, "Auth N");
+    EXPECT_EQ(t.Cell(1, SNMP_Manager::Security_Level), "Auth NoPriv");
+}
+
+TEST_F(Table_Dialog_Test, Each_Dialog_Opens_With_The_Focus_In_Its_First_Data_Cell)
+{
+    Dir.Write("BACnet_BDT.xml", "<BDT><Row Enable=\"Y\" IP_Address=\"10.0.0.1\" SubNet_Mask=\"255.255.255.255\" "
+                                "Port=\"47808\" Mnemonic=\"a\"/></BDT>");
+    TFBACnet_BDT bdt;
+    Shown_Active(bdt);
+    EXPECT_EQ(QApplication::focusWidget(), bdt.Grid(0));
+    EXPECT_EQ(bdt.Grid(0)->currentIndex(), bdt.Grid(0)->model()->index(0, 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // a space ticks, never saves
+    EXPECT_TRUE(bdt.isVisible());
+    bdt.hide();
+
+    TFSetAccess d;  // on tab sheets
+    Shown_Active(d);
+    EXPECT_EQ(QApplication::focusWidget(), d.Grid(0));
+    for (char key : {'1', '7'})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.Requests().Read.Cell(1, 1), "17");
+}
+
+TEST_F(Table_Dialog_Test, Insert_Row_In_A_Full_Table_Tells_Why_And_Keeps_Every_Row)
+{
+    TFBACnet_BDT d;
+    d.show();
+    Table_Model& rows = d.Edited().Rows;
+    for (int r = 1; r <= rows.Row_Count(); ++r)
+        rows.Set_Cell(r, BACnet_BDT::IP_Address, QString("10.0.0.%1").arg(r));
+    d.Grid(0)->setCurrentIndex(d.Grid(0)->model()->index(0, 1));
+    Click(Child<QPushButton>(&d, "Btn_InsRow"));
+    EXPECT_EQ(Prompts.Errors,
+              QStringList{"The table is full: its last row, 10, is in use. Delete a row before inserting one."});
+    EXPECT_EQ(rows.Cell(1, BACnet_BDT::IP_Address), "10.0.0.1");
+    EXPECT_EQ(rows.Cell(10, BACnet_BDT::IP_Address), "10.0.0.10");
 }
