@@ -358,8 +358,6 @@ std::optional<QString> BACnet_Access::Cross_Column_Rules(int table, int r, int c
                                      : QStringLiteral("!! [BACnet in Read] Mnemonic must not be empty"));
         return std::nullopt;
     }
-    if (col != Length)
-        return std::nullopt;
     const QString type = t.Cell(r, Data_Type);
     // A bit typed past the list; the binary objects' own bit rule follows at Length.
     if (col == Bit && !Is_Binary(type, write) && !t.Cell(r, Bit).trimmed().isEmpty() &&
