@@ -308,6 +308,12 @@ bool Wireless_Length_Matches(std::span<const uint8_t> Datagram, TRadioModule Mod
     return Datagram.size() == size_t(Datagram[0]) + (Module == rmTelit ? 3 : 1);
 }
 
+bool Is_Wireless_Telegram(std::span<const uint8_t> Datagram, TRadioModule Module)
+{
+    constexpr uint8_t Link_Layer_And_CI = 10;  // C, M (2), identification (4), version, device type, CI
+    return Wireless_Length_Matches(Datagram, Module) && Datagram[0] >= Link_Layer_And_CI;
+}
+
 int8_t Wireless_RSSI(uint8_t Last_Byte, TRadioModule Module)
 {
     if (Module == rmTelit)

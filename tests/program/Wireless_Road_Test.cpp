@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -103,11 +104,11 @@ TEST(Wireless_Road, Reception_Key_Save_And_The_MBus_Editor)
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return grid->item(0, 3) && grid->item(0, 3)->background().color() == QColor(168, 255, 168); }, 5000));
         d->ASG_WirelessClickCell(0);
-        auto* tree = Child<QTreeWidget>(d, "VST_Wireless");
-        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        QAbstractItemModel* tree = Child<QTreeView>(d, "VST_Wireless")->model();
+        ASSERT_EQ(tree->rowCount(), 1);
         QStringList records;
-        for (int i = 0; i < tree->topLevelItem(0)->childCount(); ++i)
-            records << tree->topLevelItem(0)->child(i)->text(0);
+        for (int i = 0; i < tree->rowCount(tree->index(0, 0)); ++i)
+            records << tree->index(i, 0, tree->index(0, 0)).data().toString();
         EXPECT_TRUE(records.join('\n').contains("12345")) << records.join('\n').toStdString();
 
         QTest::mouseClick(Child<QPushButton>(d, "Btn_Stop_Scan"), Qt::LeftButton);

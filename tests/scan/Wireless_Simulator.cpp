@@ -99,6 +99,11 @@ void Wireless_Simulator::Run()
 
 void Wireless_Simulator::Answer(const QByteArray& bytes)
 {
+    if (Module_Command && !Opt.Telegram_Before_Answer.isEmpty()) {
+        Module_Command = false;
+        Answer(Opt.Telegram_Before_Answer);
+        Module_Command = true;
+    }
     sockaddr_in to{};
     {
         std::lock_guard lock(Mutex);
@@ -134,10 +139,12 @@ void Wireless_Simulator::Handle(const QByteArray& datagram)
             Answer(Converter_Disabled_Answer());
         }
     } else if (Configuration.load()) {
+        Module_Command = true;
         if (Opt.Module == rmTelit)
             Telit(datagram);
         else
             RadioCrafts(datagram);
+        Module_Command = false;
     }
 }
 
