@@ -294,11 +294,13 @@ void Wireless_Scan::Wipe_Steps()
 
 bool Wireless_Scan::Datagram(const QByteArray& datagram)
 {
-    // Before the module is named, every datagram is the converter's answer.
-    if (!Module_Known)
-        return false;
     const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(datagram.constData()),
                                          size_t(datagram.size()));
+    // Before the module is named, a telegram of either module (the radio
+    // still listening from before) is dropped; no answer of the converter
+    // has that shape.
+    if (!Module_Known)
+        return Is_Wireless_Telegram(bytes, rmTelit) || Is_Wireless_Telegram(bytes, rmRadioCrafts);
     if (Wireless_Receive_Message) {
         if (Wireless_Length_Matches(bytes, RadioModule))
             Hear(bytes);

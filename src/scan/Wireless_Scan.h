@@ -108,7 +108,8 @@ enum class Wireless_State {
 // (Telit or RadioCrafts), and the closing sequence. The set-ups and
 // downloads walk the steps of Wireless_Sequences one datagram at a time.
 //
-// Once the module is known every datagram shaped as its telegram
+// Before the module is known a datagram shaped as a telegram of either
+// module is dropped. Once it is known every datagram shaped as its telegram
 // (Is_Wireless_Telegram) is a telegram, never a command's answer: in
 // reception, during a set-up and during a download it goes to the result
 // lists (Decode_Wireless_Telegram, at most Max_Wireless_Meters meters) and

@@ -310,8 +310,10 @@ bool Wireless_Length_Matches(std::span<const uint8_t> Datagram, TRadioModule Mod
 
 bool Is_Wireless_Telegram(std::span<const uint8_t> Datagram, TRadioModule Module)
 {
-    constexpr uint8_t Link_Layer_And_CI = 10;  // C, M (2), identification (4), version, device type, CI
-    return Wireless_Length_Matches(Datagram, Module) && Datagram[0] >= Link_Layer_And_CI;
+    // C, M (2), identification (4), version, device type, CI; a RadioCrafts
+    // L field counts the signal strength too.
+    const uint8_t least = Module == rmTelit ? 10 : 11;
+    return Wireless_Length_Matches(Datagram, Module) && Datagram[0] >= least;
 }
 
 int8_t Wireless_RSSI(uint8_t Last_Byte, TRadioModule Module)

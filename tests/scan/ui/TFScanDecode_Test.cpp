@@ -253,6 +253,24 @@ TEST(TFScanDecode, WirelessGridKeyAndTicks)
     EXPECT_EQ(downloaded[1], 0x11);
     EXPECT_EQ(downloaded[15], 0xFF);
     EXPECT_TRUE(s.Prompts.Errors.isEmpty());
+    // A key the scan thread does not take is not dropped without a word.
+    s.D->Insert_Wireless_Key = [](int, const std::array<uint8_t, 16>&) {
+        return TWireless_Key_Insert{TWireless_Key_Insert::No_Position};
+    };
+    When_Shown<TFInsertKeyWireless>([](TFInsertKeyWireless* k) {
+        Child<QLineEdit>(k, "E_Key")->setText("00112233445566778899AABBCCDDEEFF");
+        Child<QPushButton>(k, "Btn_OK")->click();
+    });
+    s.D->ASG_WirelessDblClickCell(1);
+    ASSERT_EQ(s.Prompts.Errors.size(), 1);
+    EXPECT_TRUE(s.Prompts.Errors[0].contains("no free position")) << s.Prompts.Errors[0].toStdString();
+
+    // A full list of meters is told below the grid.
+    auto* note = Child<QLabel>(s.D.get(), "L_Wireless_Note");
+    EXPECT_FALSE(note->isVisible());
+    s.D->Wireless_List_Full(1000);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().startsWith("1000 meters are listed")) << note->text().toStdString();
 
     // The tick reaches the meter the tree shows, whatever row the grid is on.
     s.D->ASG_WirelessClickCell(0);
