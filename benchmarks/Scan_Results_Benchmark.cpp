@@ -3,10 +3,14 @@
 // tree: the time of one showing (filled, laid out and painted offscreen,
 // with every meter's records open), and the heap the shown tree holds
 // beside the heap its meters' records hold (heap in use, glibc's mallinfo2).
+// And a wireless reception hearing 10 000 distinct meters: the meters its
+// list keeps, the heap the list and the grid hold, the time per telegram.
 
 #include "Qt_Benchmark_Main.h"
 #include "scan/Add_Wired_Answer.h"
 #include "scan/Scan_Reports.h"
+#include "scan/Slave_MBus.h"
+#include "scan/Wireless_Reception.h"
 #include "scan/ui/TFScanDecode.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
@@ -95,6 +99,51 @@ BENCHMARK(Show_Results)
     ->Args({1, 2025})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+// A plain telegram of meter n as a Telit module delivers it.
+std::vector<uint8_t> Telegram_Of(uint32_t n)
+{
+    // L counts C to the last record byte: Telit sends L + 3 bytes.
+    std::vector<uint8_t> t = {
+        0x0D, 0x44, 0x2D, 0x2C, uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24), 0x1B, 0x07, 0x78,
+        0x01, 0x16, 0x05, 0x00, 0x50};
+    return t;
+}
+
+void Hear_10000_Meters(benchmark::State& state)
+{
+    Reset_State(21);
+    Load_Default_Texts();
+    TFScanDecode dialog;
+    dialog.Form_Type = 1;
+    dialog.resize(800, 600);
+    dialog.show();
+    dialog.Form_Style(4);
+    QApplication::processEvents();
+    TScan_Lists& lists = *State().Scan_Lists;
+    const QDateTime now = QDateTime::currentDateTime();
+    double heap = 0;
+    qsizetype meters = 0;
+    for (auto _ : state) {
+        dialog.Cancel_Device_List_Wireless();
+        const double before = Heap_In_Use();
+        Wireless_Meter_Index index;
+        for (uint32_t n = 0; n < 10000; ++n) {
+            const TWireless_Heard h = Decode_Wireless_Telegram(lists, index, Telegram_Of(n), rmTelit, now);
+            if (h.Row >= 0)
+                dialog.Wireless_Meter_Heard(h.Report);
+        }
+        QApplication::processEvents();
+        heap = Heap_In_Use() - before;
+        meters = lists.Lock().Slave_wMBus_List.size();
+    }
+    state.counters["meters"] = double(meters);
+    state.counters["heap_MB"] = heap / 1e6;
+    state.counters["telegrams/s"] =
+        benchmark::Counter(10000.0 * double(state.iterations()), benchmark::Counter::kIsRate);
+    dialog.Cancel_Device_List_Wireless();
+}
+BENCHMARK(Hear_10000_Meters)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
