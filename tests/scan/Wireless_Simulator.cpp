@@ -99,11 +99,13 @@ void Wireless_Simulator::Run()
 
 void Wireless_Simulator::Answer(const QByteArray& bytes)
 {
-    if (Module_Command && !Opt.Telegram_Before_Answer.isEmpty()) {
-        Module_Command = false;
-        Answer(Opt.Telegram_Before_Answer);
-        Module_Command = true;
-    }
+    if (Module_Command && !Opt.Telegram_Before_Answer.isEmpty())
+        Send_To_Peer(Opt.Telegram_Before_Answer);
+    Send_To_Peer(bytes);
+}
+
+void Wireless_Simulator::Send_To_Peer(const QByteArray& bytes)
+{
     sockaddr_in to{};
     {
         std::lock_guard lock(Mutex);
@@ -121,7 +123,7 @@ bool Wireless_Simulator::Push(const QByteArray& datagram)
         if (!Has_Peer)
             return false;
     }
-    Answer(datagram);
+    Send_To_Peer(datagram);
     return true;
 }
 

@@ -79,6 +79,7 @@ private:
     void Run();
     void Handle(const QByteArray& datagram);
     void Answer(const QByteArray& bytes);
+    void Send_To_Peer(const QByteArray& bytes);  // from any thread
     void Telit(const QByteArray& datagram);
     void RadioCrafts(const QByteArray& datagram);
 
