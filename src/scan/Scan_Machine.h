@@ -10,6 +10,8 @@
 #include <deque>
 #include <functional>
 
+struct Wireless_Meter_Report;
+
 // What a scan state machine works with. A machine runs one short step per
 // call of Step() and never blocks: a step sends at most one request, or looks
 // at the answer mailbox and the time-out of the running exchange. A test
@@ -30,8 +32,11 @@ public:
     virtual void Progress(const Scan_Progress& report) = 0;
     virtual void Telegram(const Wired_Telegram& telegram) = 0;
     virtual void Phase(Scan_Phase phase) = 0;
-    // A wireless meter heard: its row in Slave_wMBus_List.
-    virtual void Wireless_Meter(int row) { (void)row; }
+    // A wireless meter heard: its row in Slave_wMBus_List and a copy of it.
+    virtual void Wireless_Meter(const Wireless_Meter_Report& report) { (void)report; }
+    // The first telegram of a new meter the full list of wireless meters
+    // did not take, once per reception.
+    virtual void Wireless_List_Full(int max_meters) { (void)max_meters; }
 };
 
 // The exchange with the converter: one request at a time, its time-out, and

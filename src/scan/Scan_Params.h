@@ -43,6 +43,12 @@ struct Wired_Scan_Params {
     int Last_Address = 250;
 };
 
+// The most meters one reception keeps apart. The converter holds 32, but a
+// radio hears its neighbours' meters too, and a damaged telegram reads as
+// a meter never heard before: once the list is this long, a telegram of a
+// meter not in it is not added; the meters in it go on being updated.
+inline constexpr int Max_Wireless_Meters = 1000;
+
 // Everything the wireless configuration and reception needs (the fields of
 // Start_Scan_Wireless).
 struct Wireless_Scan_Params {
@@ -54,4 +60,5 @@ struct Wireless_Scan_Params {
     int wMBus_Mode = 1;  // 1 S, 5 T, 11 C, 15 N1, 17 N2
     int wMBus_Radio_Channel = 0;  // 0..8
     bool Remote_Timeout = false;
+    int Max_Meters = Max_Wireless_Meters;
 };

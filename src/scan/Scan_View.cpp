@@ -50,7 +50,7 @@ QString Wired_Meter_Text(const TSlave_MBus& m)
         .arg(m.Medium);
 }
 
-QString Wireless_Meter_Text(const TSlave_wMBus& m)
+QString Wireless_Meter_Text(const Wireless_Meter_Info& m)
 {
     return QStringLiteral("Manufacturer = %1 - Address = %2 - Version = %3 - Device Type = %4 - %5")
         .arg(m.ALA_Manu_str, Hex(m.ALA_Address, 8))
@@ -69,25 +69,48 @@ QString Wireless_Record_Text(const TVariable_MBus& r)
     return r.Real_Wireless_Var ? Record_Text(r) : QStringLiteral("Idle Filler");
 }
 
-QStringList Record_Details(const TVariable_MBus& r)
+QString Record_Detail(const TVariable_MBus& r, int detail)
 {
-    return {
-        QStringLiteral("Storage Number = %1").arg(r.storage_number),
-        QStringLiteral("Tariff = %1").arg(r.tarif),
-        QStringLiteral("Unit = %1").arg(r.device),
-        QStringLiteral("Data Field = ") + r.DataFieldStr(),
-        QStringLiteral("Function Field = ") + r.FunctionFieldStr(),
-        QStringLiteral("Type = ") + r.Desc_Type_Data(),
-        QStringLiteral("Value = ") + r.ValueStr(),
-        QStringLiteral("DIF = ") + r.DIF(),
-        QStringLiteral("VIF = $") + Hex(r.VIF, 2),
-        QStringLiteral("DIFE = ") + r.DIFE(),
-        QStringLiteral("VIFE = ") + r.VIFE(),
-        QStringLiteral("DATA = $") + r.totdati(),
-    };
+    switch (detail) {
+    case 0:
+        return QStringLiteral("Storage Number = %1").arg(r.storage_number);
+    case 1:
+        return QStringLiteral("Tariff = %1").arg(r.tarif);
+    case 2:
+        return QStringLiteral("Unit = %1").arg(r.device);
+    case 3:
+        return QStringLiteral("Data Field = ") + r.DataFieldStr();
+    case 4:
+        return QStringLiteral("Function Field = ") + r.FunctionFieldStr();
+    case 5:
+        return QStringLiteral("Type = ") + r.Desc_Type_Data();
+    case 6:
+        return QStringLiteral("Value = ") + r.ValueStr();
+    case 7:
+        return QStringLiteral("DIF = ") + r.DIF();
+    case 8:
+        return QStringLiteral("VIF = $") + Hex(r.VIF, 2);
+    case 9:
+        return QStringLiteral("DIFE = ") + r.DIFE();
+    case 10:
+        return QStringLiteral("VIFE = ") + r.VIFE();
+    case 11:
+        return QStringLiteral("DATA = $") + r.totdati();
+    default:
+        return {};
+    }
 }
 
-wMBus_Grid_Row Grid_Row_Of(int row, const TSlave_wMBus& m)
+QStringList Record_Details(const TVariable_MBus& r)
+{
+    QStringList details;
+    details.reserve(Record_Detail_Lines);
+    for (int d = 0; d < Record_Detail_Lines; ++d)
+        details << Record_Detail(r, d);
+    return details;
+}
+
+wMBus_Grid_Row Grid_Row_Of(int row, const Wireless_Meter_Info& m)
 {
     wMBus_Grid_Row g;
     g.Row = row;
@@ -164,6 +187,7 @@ std::array<std::optional<QString>, 4> Converter_Address(const QString& pargen, i
     QString prefix;
     switch (XML_Code_Dev) {
     case 6:
+    case 12:  // the BACnet side of the wireless converter, as its Set Communication writes it
         prefix = QStringLiteral("BACnet_IP");
         break;
     case 15:

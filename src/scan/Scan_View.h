@@ -10,8 +10,8 @@
 #include <optional>
 
 struct TSlave_MBus;
-struct TSlave_wMBus;
 struct TVariable_MBus;
+struct Wireless_Meter_Info;
 
 // What the Scan & Decode dialog shows and checks, apart from its widgets.
 
@@ -24,20 +24,24 @@ bool Is_Not_Found_Line(const QString& line);
 // The result trees: a meter, a record under it and the twelve details under
 // each record.
 QString Wired_Meter_Text(const TSlave_MBus& meter);
-QString Wireless_Meter_Text(const TSlave_wMBus& meter);
+QString Wireless_Meter_Text(const Wireless_Meter_Info& meter);
 QString Record_Text(const TVariable_MBus& record);
 QString Wireless_Record_Text(const TVariable_MBus& record);
+inline constexpr int Record_Detail_Lines = 12;
+// Detail line 0 to 11 of a record: storage number, tariff, unit, data field,
+// function field, type, value, DIF, VIF, DIFE, VIFE, data.
+QString Record_Detail(const TVariable_MBus& record, int detail);
 QStringList Record_Details(const TVariable_MBus& record);
 
-// One row of the wireless grid as it stands when a telegram was handled:
-// copied under the list's lock in the listener's thread and handed to the
-// dialog by value, so the dialog never reads a meter the listener changes.
+// One row of the wireless grid, made from the copy of the meter a telegram
+// left (Wireless_Meter_Report), so the dialog never reads a meter the
+// listener changes.
 struct wMBus_Grid_Row {
     int Row = -1;  // the meter's index in Slave_wMBus_List
     QStringList Cells;  // columns 1 to 11
     bool Cripted = false;
 };
-wMBus_Grid_Row Grid_Row_Of(int row, const TSlave_wMBus& meter);
+wMBus_Grid_Row Grid_Row_Of(int row, const Wireless_Meter_Info& meter);
 QStringList Wireless_Grid_Headers();
 
 // The choices of a scan read from the option fields.

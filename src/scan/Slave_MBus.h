@@ -27,9 +27,10 @@ struct TSlave_MBus {
     void Destry() { List_Var.clear(); }
 };
 
-// A wireless meter heard by the radio module, known by its application-layer
-// identity (manufacturer, identification number, version, device type).
-struct TSlave_wMBus {
+// What a wireless meter tells of itself: its identity in both layers and
+// what its last telegram said. The dialog is handed a copy after every
+// telegram; the key and the records stay with the meter.
+struct Wireless_Meter_Info {
     uint8_t Message_Type = 0;  // C field of the first telegram
     uint16_t LLA_Manufacturer = 0;
     QString LLA_Manu_str;
@@ -46,6 +47,11 @@ struct TSlave_wMBus {
     bool Cripted = false;  // the last telegram could not be read
     bool Enable = true;  // selected for saving
     bool Enable_Key = false;  // a key was given
+};
+
+// A wireless meter heard by the radio module, known by its application-layer
+// identity (manufacturer, identification number, version, device type).
+struct TSlave_wMBus : Wireless_Meter_Info {
     std::array<uint8_t, 16> Key{};  // the meter's AES key as the user typed it; never logged
     int32_t RadioCrafts_Ind_Tab_Decript = -1;  // key-table position in a RadioCrafts module, -1 none
     TVariable_MBus_List List_Var;

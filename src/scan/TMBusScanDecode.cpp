@@ -19,7 +19,8 @@ public:
         emit Owner.Telegram_Read(telegram);
     }
     void Phase(Scan_Phase phase) override { emit Owner.Phase_Changed(phase); }
-    void Wireless_Meter(int row) override { emit Owner.Wireless_Meter_Heard(row); }
+    void Wireless_Meter(const Wireless_Meter_Report& report) override { emit Owner.Wireless_Meter_Heard(report); }
+    void Wireless_List_Full(int max_meters) override { emit Owner.Wireless_List_Full(max_meters); }
 
 private:
     TMBusScanDecode& Owner;
@@ -32,6 +33,7 @@ TMBusScanDecode::TMBusScanDecode(const Scan_Timing& timing, std::shared_ptr<cons
     qRegisterMetaType<Wired_Telegram>();
     qRegisterMetaType<Scan_Phase>();
     qRegisterMetaType<Scan_Outcome>();
+    qRegisterMetaType<Wireless_Meter_Report>();
     Report_Sink = std::make_unique<Sink>(*this);
 }
 
@@ -85,10 +87,12 @@ bool TMBusScanDecode::Start_Scan_Wireless(const Wireless_Scan_Params& params)
     return true;
 }
 
-bool TMBusScanDecode::Insert_Wireless_Key(int Index, const TAES_Key& Key)
+TWireless_Key_Insert TMBusScanDecode::Insert_Wireless_Key(int Index, const TAES_Key& Key)
 {
     const std::shared_ptr<TScan_Lists> lists = Result_Lists();
-    return lists && Key_Gate.Insert(*lists, Index, Key);
+    if (!lists)
+        return {TWireless_Key_Insert::Not_Receiving};
+    return Key_Gate.Insert(*lists, Index, Key);
 }
 
 void TMBusScanDecode::Set_Transport_Factory(Transport_Factory factory)

@@ -32,8 +32,11 @@ class QTimer;
 //   Progress_Report   the converter's progress numbers (Scan_Progress)
 //   Telegram_Read     one meter telegram with its header (Wired_Telegram),
 //                     before the progress report that ends that meter
-//   Wireless_Meter_Heard  a wireless meter's row in Slave_wMBus_List after
-//                     each telegram handled in reception
+//   Wireless_Meter_Heard  a wireless meter's row in Slave_wMBus_List and a
+//                     copy of it (Wireless_Meter_Report) after each telegram
+//                     handled
+//   Wireless_List_Full    once per reception, when the list of wireless
+//                     meters is full and a new meter's telegram is not added
 //   Phase_Changed     opening, scanning, closing, idle
 //   Scan_Finished     once per start, after InScan has become false, with
 //                     the Result and what ended the scan (Scan_Outcome)
@@ -63,9 +66,10 @@ public:
     // Result_Failed).
     bool Start_Scan_Wireless(const Wireless_Scan_Params& params);
     // The key the user gave the wireless meter at Index of Slave_wMBus_List,
-    // for the radio module's key table (Wireless_Key_Gate::Insert): false,
-    // changing nothing, outside reception or while a key is downloaded.
-    bool Insert_Wireless_Key(int Index, const TAES_Key& Key);
+    // for the radio module's key table (Wireless_Key_Gate::Insert): refused,
+    // changing nothing, outside reception; a key typed while another is
+    // downloaded waits its turn.
+    TWireless_Key_Insert Insert_Wireless_Key(int Index, const TAES_Key& Key);
     // Stop: the wired scan ends at the next address (primary, with the
     // finished report) or digit level (secondary, without it). Abort: the
     // scan goes to its closing sequence at the next step. Both only while
@@ -108,7 +112,8 @@ public:
 signals:
     void Progress_Report(const Scan_Progress& report);
     void Telegram_Read(const Wired_Telegram& telegram);
-    void Wireless_Meter_Heard(int row);
+    void Wireless_Meter_Heard(const Wireless_Meter_Report& report);
+    void Wireless_List_Full(int max_meters);
     void Phase_Changed(Scan_Phase phase);
     void Scan_Finished(const Scan_Outcome& outcome);
 

@@ -1,64 +1,106 @@
 #include "scan/Wireless_Scan.h"
 
 #include "scan/Slave_MBus.h"
-#include "scan/Wireless_Reception.h"
 
 #include <QDateTime>
 #include <string.h>
 
-Wireless_Key_Gate::~Wireless_Key_Gate()
+QString TWireless_Key_Insert::Reason() const
 {
-    if (Pending)
-        explicit_bzero(Pending->Key.data(), Pending->Key.size());
+    switch (Kind) {
+    case Taken:
+    case Queued:
+        break;
+    case Not_Receiving:
+        return QStringLiteral("The key was not taken: the radio module is not receiving. Give the key while the "
+                              "reception runs.");
+    case No_Meter:
+        return QStringLiteral("The key was not taken: the row holds no meter.");
+    case No_Position:
+        return QStringLiteral("The key was not taken: the radio module's key table holds %1 keys and has no free "
+                              "position left.")
+            .arg(RadioCrafts_Positions);
+    }
+    return {};
 }
 
-bool Wireless_Key_Gate::Insert(TScan_Lists& lists, int index, const TAES_Key& key)
+Wireless_Key_Gate::~Wireless_Key_Gate() { Wipe_Waiting(); }
+
+void Wireless_Key_Gate::Wipe_Waiting()
+{
+    for (TWireless_Key_Request& r : Waiting)
+        explicit_bzero(r.Key.data(), r.Key.size());
+    First = 0;
+    Count = 0;
+}
+
+TWireless_Key_Insert Wireless_Key_Gate::Insert(TScan_Lists& lists, int index, const TAES_Key& key)
 {
     std::lock_guard lock(Mutex);
-    if (!Accepting || Pending)
-        return false;
+    if (!Accepting)
+        return {TWireless_Key_Insert::Not_Receiving};
     TScan_Lists::Locked l = lists.Lock();
     if (index < 0 || index >= l.Slave_wMBus_List.size() || !l.Slave_wMBus_List[index])
-        return false;
+        return {TWireless_Key_Insert::No_Meter};
     TSlave_wMBus& meter = *l.Slave_wMBus_List[index];
     if (Module == rmRadioCrafts && !Place_RadioCrafts_Key(meter.RadioCrafts_Ind_Tab_Decript, Next_Position))
-        return false;
+        return {TWireless_Key_Insert::No_Position};
     meter.Enable_Key = true;
     meter.Key = key;
-    TWireless_Key_Request request;
-    request.Index = index;
-    request.Meter = {meter.ALA_Manufacturer, meter.ALA_Address, meter.ALA_Version, meter.ALA_DeviceType};
-    request.Key = key;
-    request.Position = meter.RadioCrafts_Ind_Tab_Decript;
-    Pending = request;
-    explicit_bzero(request.Key.data(), request.Key.size());
-    Accepting = false;
-    return true;
+    const bool queued = Downloading || Count > 0;
+    const TWireless_Address identity{meter.ALA_Manufacturer, meter.ALA_Address, meter.ALA_Version,
+                                     meter.ALA_DeviceType};
+    // Keys are typed by hand: few wait at a time.
+    size_t at = 0;
+    while (at < Count && Waiting_At(at).Meter != identity)
+        ++at;
+    if (at == Count) {
+        if (Count == Waiting.size())
+            return {TWireless_Key_Insert::No_Meter};  // not reached: one per meter of a bounded list
+        ++Count;
+    }
+    TWireless_Key_Request& waiting = Waiting_At(at);
+    waiting.Index = index;
+    waiting.Meter = identity;
+    waiting.Key = key;
+    waiting.Position = meter.RadioCrafts_Ind_Tab_Decript;
+    return {queued ? TWireless_Key_Insert::Queued : TWireless_Key_Insert::Taken};
 }
 
 void Wireless_Key_Gate::Open(TRadioModule module)
 {
     std::lock_guard lock(Mutex);
     Module = module;
-    Accepting = !Pending;
+    Accepting = true;
 }
 
 void Wireless_Key_Gate::Close()
 {
     std::lock_guard lock(Mutex);
     Accepting = false;
+    Downloading = false;
+    Wipe_Waiting();
 }
 
 std::optional<TWireless_Key_Request> Wireless_Key_Gate::Take()
 {
     std::lock_guard lock(Mutex);
-    std::optional<TWireless_Key_Request> request = Pending;
-    // Emptying the optional leaves its bytes where they were: the key is
-    // wiped first, so that only the taker holds it.
-    if (Pending)
-        explicit_bzero(Pending->Key.data(), Pending->Key.size());
-    Pending.reset();
+    if (Count == 0)
+        return std::nullopt;
+    TWireless_Key_Request& first = Waiting_At(0);
+    std::optional<TWireless_Key_Request> request = first;
+    // Only the taker holds the key from now on.
+    explicit_bzero(first.Key.data(), first.Key.size());
+    First = (First + 1) % Waiting.size();
+    --Count;
+    Downloading = true;
     return request;
+}
+
+void Wireless_Key_Gate::Downloaded()
+{
+    std::lock_guard lock(Mutex);
+    Downloading = false;
 }
 
 void Wireless_Key_Gate::Restart_Positions()
@@ -72,13 +114,14 @@ Wireless_Scan::Wireless_Scan(const Wireless_Scan_Params& params, const Scan_Timi
                              std::shared_ptr<TScan_Lists> lists)
     : P(params), T(timing), Link(link), Flags(flags), Sink(sink), Gate(gate), Lists(std::move(lists))
 {
-    Link.Set_Interceptor([this](const QByteArray& datagram) { return Telegram(datagram); });
+    Link.Set_Interceptor([this](const QByteArray& datagram) { return Datagram(datagram); });
 }
 
 // The worker frees the link with the machine; the interceptor goes with it.
 Wireless_Scan::~Wireless_Scan()
 {
-    Leave_Reception();
+    Wireless_Receive_Message = false;
+    Gate.Close();
     Wipe_Steps();
 }
 
@@ -86,9 +129,9 @@ void Wireless_Scan::Step()
 {
     if (Finished)
         return;
-    if (State < 500 && (Flags.Stop_Scan.load() || Flags.Abort_Scan.load())) {
+    if (State < Wireless_State::Closing && (Flags.Stop_Scan.load() || Flags.Abort_Scan.load())) {
         Result_Kept.Aborted = Flags.Abort_Scan.load();
-        Go(500);
+        Go(Wireless_State::Closing);
     }
     Run_State();
 }
@@ -98,7 +141,7 @@ void Wireless_Scan::Fail(const QString& error)
     Flags.Result.store(Result_Failed);
     if (Result_Kept.Error.isEmpty())
         Result_Kept.Error = error;
-    Go(500);
+    Go(Wireless_State::Closing);
 }
 
 int Wireless_Scan::Timeout_Of(TWireless_Wait wait) const
@@ -117,29 +160,51 @@ int Wireless_Scan::Timeout_Of(TWireless_Wait wait) const
     return 0;
 }
 
-void Wireless_Scan::Gateway_Wait(const QByteArray& expected, int next, const QString& what)
+void Wireless_Scan::Enable_Configuration()
+{
+    if (Link.Is_Serial())
+        return;  // the converter is configured over Ethernet only
+    Sink.Phase(Scan_Phase::Opening);
+    Wireless_Receive_Message = false;
+    Flags.Result.store(Result_Normal);
+    Link.Send(Converter_Enable_Configuration_Mode(), T.Gateway_Timeout(P.Remote_Timeout));
+    Go(Wireless_State::Wait_Configuration);
+}
+
+void Wireless_Scan::Wait_Configuration()
 {
     if (Link.Answer_Arrived()) {
-        if (Link.Take_Answer() == expected)
-            Go(next);
+        if (Link.Take_Answer() == Converter_Enabled_Answer())
+            Go(Wireless_State::Ask_Module);
         else
-            Fail(QStringLiteral("The converter answered %1 with another text.").arg(what));
+            Fail(QStringLiteral("The converter answered the configuration mode with another text."));
     } else if (Link.TimeOut_Expired()) {
-        Fail(QStringLiteral("The converter did not answer %1.").arg(what));
+        Fail(QStringLiteral("The converter did not answer the configuration mode."));
     }
 }
 
-void Wireless_Scan::Module_Type()
+void Wireless_Scan::Ask_Module()
+{
+    Flags.Result.store(Result_Normal);
+    Link.Send(Converter_Type_Radio_Module(), T.Gateway_Timeout(P.Remote_Timeout));
+    Go(Wireless_State::Wait_Module);
+}
+
+void Wireless_Scan::Wait_Module()
 {
     if (Link.Answer_Arrived()) {
         const QByteArray answer = Link.Take_Answer();
         if (answer == Converter_Module_Answer(rmTelit)) {
             RadioModule = rmTelit;
-            Begin_Steps(Telit_Setup_Steps(P.wMBus_Mode, P.wMBus_Radio_Channel), 100, 134);
+            Module_Known = true;
+            Begin_Steps(Telit_Setup_Steps(P.wMBus_Mode, P.wMBus_Radio_Channel), Wireless_State::Telit_Setup,
+                        Wireless_State::Telit_Reception);
         } else if (answer == Converter_Module_Answer(rmRadioCrafts)) {
             RadioModule = rmRadioCrafts;
+            Module_Known = true;
             Gate.Restart_Positions();
-            Begin_Steps(RadioCrafts_Setup_Steps(P.wMBus_Mode), 300, 320);
+            Begin_Steps(RadioCrafts_Setup_Steps(P.wMBus_Mode), Wireless_State::RadioCrafts_Setup,
+                        Wireless_State::RadioCrafts_Reception);
         } else {
             Fail(QStringLiteral("The converter named no radio module it knows."));
         }
@@ -148,7 +213,7 @@ void Wireless_Scan::Module_Type()
     }
 }
 
-void Wireless_Scan::Begin_Steps(TWireless_Steps steps, int state, int reception)
+void Wireless_Scan::Begin_Steps(TWireless_Steps steps, Wireless_State state, Wireless_State reception)
 {
     Wipe_Steps();
     Steps = std::move(steps);
@@ -172,13 +237,13 @@ void Wireless_Scan::Run_Steps()
         next = step.Wait == TWireless_Wait::None;
     } else if (Link.Answer_Arrived()) {
         if (!Wireless_Answer_Accepted(step.Answer, Link.Take_Answer())) {
-            Fail(QStringLiteral("The radio module answered a command of step %1 with another answer.").arg(State));
+            Fail(QStringLiteral("The radio module answered a command of step %1 with another answer.").arg(int(State)));
             return;
         }
         next = true;
     } else if (Link.TimeOut_Expired()) {
         if (!Wireless_Timeout_Accepted(step.Answer)) {
-            Fail(QStringLiteral("The radio module did not answer a command of step %1.").arg(State));
+            Fail(QStringLiteral("The radio module did not answer a command of step %1.").arg(int(State)));
             return;
         }
         next = true;
@@ -193,24 +258,30 @@ void Wireless_Scan::Run_Steps()
 
 void Wireless_Scan::Enter_Reception()
 {
+    const bool after_download =
+        State == Wireless_State::Telit_Key_Download || State == Wireless_State::RadioCrafts_Key_Download;
     Wipe_Steps();
     Go(Reception_State);
     Wireless_Receive_Message = true;
     Gate.Open(RadioModule);
+    if (after_download)
+        Gate.Downloaded();
     Sink.Phase(Scan_Phase::Scanning);
 }
 
-void Wireless_Scan::Leave_Reception()
+void Wireless_Scan::Listen()
 {
+    std::optional<TWireless_Key_Request> request = Gate.Take();
+    if (!request)
+        return;
     Wireless_Receive_Message = false;
-    Gate.Close();
-}
-
-void Wireless_Scan::Drop_Request()
-{
-    // A key given just before the end: the meter keeps it, the module does not get it.
-    if (std::optional<TWireless_Key_Request> request = Gate.Take())
-        explicit_bzero(request->Key.data(), request->Key.size());
+    if (RadioModule == rmTelit)
+        Begin_Steps(Telit_Key_Steps(request->Meter, request->Key), Wireless_State::Telit_Key_Download,
+                    Wireless_State::Telit_Reception);
+    else
+        Begin_Steps(RadioCrafts_Key_Steps(request->Position, request->Meter, request->Key),
+                    Wireless_State::RadioCrafts_Key_Download, Wireless_State::RadioCrafts_Reception);
+    explicit_bzero(request->Key.data(), request->Key.size());
 }
 
 void Wireless_Scan::Wipe_Steps()
@@ -221,97 +292,112 @@ void Wireless_Scan::Wipe_Steps()
     Steps.clear();
 }
 
-bool Wireless_Scan::Telegram(const QByteArray& datagram)
+bool Wireless_Scan::Datagram(const QByteArray& datagram)
 {
-    if (!Wireless_Receive_Message)
-        return false;
     const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(datagram.constData()),
                                          size_t(datagram.size()));
-    if (!Lists || !Wireless_Length_Matches(bytes, RadioModule))
-        return true;
-    const int row = Decode_Wireless_Telegram(*Lists, bytes, RadioModule, QDateTime::currentDateTime());
-    if (row >= 0) {
-        ++Result_Kept.Telegrams;
-        Sink.Wireless_Meter(row);
+    // Before the module is named, a telegram of either module (the radio
+    // still listening from before) is dropped; no answer of the converter
+    // has that shape.
+    if (!Module_Known)
+        return Is_Wireless_Telegram(bytes, rmTelit) || Is_Wireless_Telegram(bytes, rmRadioCrafts);
+    if (Wireless_Receive_Message) {
+        if (Wireless_Length_Matches(bytes, RadioModule))
+            Hear(bytes);
+        return true;  // in reception nothing is an answer
     }
+    // A set-up, a download or the closing waits for an answer: a telegram
+    // heard meanwhile is none.
+    if (!Is_Wireless_Telegram(bytes, RadioModule))
+        return false;
+    if (State < Wireless_State::Closing)
+        Hear(bytes);
     return true;
+}
+
+void Wireless_Scan::Hear(std::span<const uint8_t> telegram)
+{
+    if (!Lists)
+        return;
+    const TWireless_Heard heard = Decode_Wireless_Telegram(*Lists, Meter_Index, telegram, RadioModule,
+                                                           QDateTime::currentDateTime(), P.Max_Meters);
+    if (heard.List_Full && !List_Full_Told) {
+        List_Full_Told = true;
+        Sink.Wireless_List_Full(P.Max_Meters);
+    }
+    if (heard.Row >= 0) {
+        ++Result_Kept.Telegrams;
+        Sink.Wireless_Meter(heard.Report);
+    }
+}
+
+void Wireless_Scan::Begin_Closing()
+{
+    Sink.Phase(Scan_Phase::Closing);
+    Wireless_Receive_Message = false;
+    Gate.Close();  // a key given just before the end: the meter keeps it, the module does not get it
+    Wipe_Steps();
+    Count_Disable_Analyzer = 0;
+    Flags.Stop_Scan.store(false);
+    Flags.Abort_Scan.store(false);
+    Go(Wireless_State::Disable_Configuration);
+}
+
+void Wireless_Scan::Disable_Configuration()
+{
+    if (Link.Is_Serial() || Count_Disable_Analyzer >= 3) {
+        Go(Wireless_State::Closed);
+        return;
+    }
+    ++Count_Disable_Analyzer;
+    Link.Send(Converter_Disable_Configuration_Mode(), T.Gateway_Timeout(P.Remote_Timeout));
+    Go(Wireless_State::Wait_Disabled);
+}
+
+void Wireless_Scan::Wait_Disabled()
+{
+    if (Link.Answer_Arrived())
+        Go(Link.Take_Answer() == Converter_Disabled_Answer() ? Wireless_State::Closed
+                                                             : Wireless_State::Disable_Configuration);
+    else if (Link.TimeOut_Expired())
+        Go(Wireless_State::Disable_Configuration);
+}
+
+void Wireless_Scan::Close()
+{
+    Finished = true;
+    Result_Kept.Result = Flags.Result.load();
+    if (Lists)
+        Result_Kept.Meters = int(Lists->Lock().Slave_wMBus_List.size());
 }
 
 void Wireless_Scan::Run_State()
 {
     switch (State) {
-    case 0:
-        if (Link.Is_Serial())
-            return;  // the converter is configured over Ethernet only
-        Sink.Phase(Scan_Phase::Opening);
-        Wireless_Receive_Message = false;
-        Flags.Result.store(Result_Normal);
-        Link.Send(Converter_Enable_Configuration_Mode(), T.Gateway_Timeout(P.Remote_Timeout));
-        Go(1);
-        break;
-    case 1:
-        Gateway_Wait(Converter_Enabled_Answer(), 2, QStringLiteral("the configuration mode"));
-        break;
-    case 2:
-        Flags.Result.store(Result_Normal);
-        Link.Send(Converter_Type_Radio_Module(), T.Gateway_Timeout(P.Remote_Timeout));
-        Go(3);
-        break;
-    case 3:
-        Module_Type();
-        break;
-    case 100:
-    case 200:
-    case 300:
-    case 400:
-        Run_Steps();
-        break;
-    case 134:
-    case 320:
-        if (std::optional<TWireless_Key_Request> request = Gate.Take()) {
-            Leave_Reception();
-            if (RadioModule == rmTelit)
-                Begin_Steps(Telit_Key_Steps(request->Meter, request->Key), 200, 134);
-            else
-                Begin_Steps(RadioCrafts_Key_Steps(request->Position, request->Meter, request->Key), 400, 320);
-            explicit_bzero(request->Key.data(), request->Key.size());
-        }
-        break;
-
-    // Closing sequence.
-    case 500:
-        Sink.Phase(Scan_Phase::Closing);
-        Leave_Reception();
-        Drop_Request();
-        Wipe_Steps();
-        Count_Disable_Analyzer = 0;
-        Flags.Stop_Scan.store(false);
-        Flags.Abort_Scan.store(false);
-        Go(501);
-        break;
-    case 501:
-        if (Link.Is_Serial() || Count_Disable_Analyzer >= 3) {
-            Go(503);
-        } else {
-            ++Count_Disable_Analyzer;
-            Link.Send(Converter_Disable_Configuration_Mode(), T.Gateway_Timeout(P.Remote_Timeout));
-            Go(502);
-        }
-        break;
-    case 502:
-        if (Link.Answer_Arrived())
-            Go(Link.Take_Answer() == Converter_Disabled_Answer() ? 503 : 501);
-        else if (Link.TimeOut_Expired())
-            Go(501);
-        break;
-    case 503:
-        Finished = true;
-        Result_Kept.Result = Flags.Result.load();
-        if (Lists)
-            Result_Kept.Meters = int(Lists->Lock().Slave_wMBus_List.size());
-        break;
-    default:
-        Fail(QStringLiteral("The wireless reception reached an unknown step."));
-        break;
+    case Wireless_State::Enable_Configuration:
+        return Enable_Configuration();
+    case Wireless_State::Wait_Configuration:
+        return Wait_Configuration();
+    case Wireless_State::Ask_Module:
+        return Ask_Module();
+    case Wireless_State::Wait_Module:
+        return Wait_Module();
+    case Wireless_State::Telit_Setup:
+    case Wireless_State::Telit_Key_Download:
+    case Wireless_State::RadioCrafts_Setup:
+    case Wireless_State::RadioCrafts_Key_Download:
+        return Run_Steps();
+    case Wireless_State::Telit_Reception:
+    case Wireless_State::RadioCrafts_Reception:
+        return Listen();
+    case Wireless_State::Closing:
+        return Begin_Closing();
+    case Wireless_State::Disable_Configuration:
+        return Disable_Configuration();
+    case Wireless_State::Wait_Disabled:
+        return Wait_Disabled();
+    case Wireless_State::Closed:
+        return Close();
     }
+    Fail(QStringLiteral("The wireless reception reached an unknown step."));
 }

@@ -308,6 +308,14 @@ bool Wireless_Length_Matches(std::span<const uint8_t> Datagram, TRadioModule Mod
     return Datagram.size() == size_t(Datagram[0]) + (Module == rmTelit ? 3 : 1);
 }
 
+bool Is_Wireless_Telegram(std::span<const uint8_t> Datagram, TRadioModule Module)
+{
+    // C, M (2), identification (4), version, device type, CI; a RadioCrafts
+    // L field counts the signal strength too.
+    const uint8_t least = Module == rmTelit ? 10 : 11;
+    return Wireless_Length_Matches(Datagram, Module) && Datagram[0] >= least;
+}
+
 int8_t Wireless_RSSI(uint8_t Last_Byte, TRadioModule Module)
 {
     if (Module == rmTelit)

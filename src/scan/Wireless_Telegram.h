@@ -50,6 +50,13 @@ constexpr int Max_Wireless_Datagram = 255 + 3;
 // L + 1 (RadioCrafts). Reception drops every other datagram.
 bool Wireless_Length_Matches(std::span<const uint8_t> Datagram, TRadioModule Module);
 
+// The datagram has the shape of a telegram of its module: its length fits
+// its L field (as Wireless_Length_Matches) and the L field counts at least
+// the link layer and the CI. No answer of either module to a command has
+// that shape ("OK" CR, ">", the 257 bytes of the RadioCrafts memory), so a
+// telegram heard while the module answers a command is told apart by it.
+bool Is_Wireless_Telegram(std::span<const uint8_t> Datagram, TRadioModule Module);
+
 // The signal strength in the module's last byte: Telit -b - 2, RadioCrafts
 // b as a signed byte halved toward zero, plus 1.
 int8_t Wireless_RSSI(uint8_t Last_Byte, TRadioModule Module);

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -56,13 +57,13 @@ TEST(Scan_Decode_Road, PrimaryScanSavedShownAndCompiled)
         Type_Address(d, {"127", "0", "0", "31"});
         QTest::mouseClick(Child<QPushButton>(d, "Btn_Start_Scan"), Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([d] { return d->Current_Screen() == 3; }, 30000));
-        auto* tree = Child<QTreeWidget>(d, "VST");
-        EXPECT_EQ(tree->topLevelItemCount(), 2);
-        if (tree->topLevelItemCount() == 2) {
+        QAbstractItemModel* tree = Child<QTreeView>(d, "VST")->model();
+        EXPECT_EQ(tree->rowCount(), 2);
+        if (tree->rowCount() == 2) {
             EXPECT_TRUE(
-                tree->topLevelItem(0)->text(0).startsWith("Primary Address = 5 - Secondary Address = 12345678"));
-            EXPECT_EQ(tree->topLevelItem(0)->childCount(), 1);
-            EXPECT_GE(tree->topLevelItem(1)->childCount(), 3);  // three telegrams of meter 9
+                tree->index(0, 0).data().toString().startsWith("Primary Address = 5 - Secondary Address = 12345678"));
+            EXPECT_EQ(tree->rowCount(tree->index(0, 0)), 1);
+            EXPECT_GE(tree->rowCount(tree->index(1, 0)), 3);  // three telegrams of meter 9
         }
         QTest::mouseClick(Child<QPushButton>(d, "Btn_Save_Conf"), Qt::LeftButton);
         scanned = true;

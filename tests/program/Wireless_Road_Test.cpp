@@ -11,6 +11,7 @@
 #include "shell/Program_State.h"
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "support/Child.h"
+#include "support/Screenshot.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 #include "support/When_Shown.h"
@@ -22,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -42,6 +44,37 @@ int Listening(const QSignalSpy& phases)
     return n;
 }
 
+// A simulated converter on 127.a.b.2 and the program's own address beside it.
+struct Simulated_Converter {
+    QString Local;
+    std::unique_ptr<Wireless_Simulator> Sim;
+    QStringList Address;  // the converter's, as the four fields take it
+};
+
+Simulated_Converter On_Loopback(const Wireless_Simulator::Options& options)
+{
+    Simulated_Converter c;
+    c.Sim = Wireless_Simulator::On_Free_Addresses(options, c.Local);
+    c.Address = (c.Local.chopped(1) + '2').split('.');
+    return c;
+}
+
+// The dialog's scan thread with the converter's figures shrunk; the
+// program's socket on its own loopback address, on the converter's port too.
+TMBusScanDecode* Reach_Simulator(TFScanDecode* d, const QString& local)
+{
+    const Scan_Timing timing = Scan_Timing::Compressed();
+    d->Use_Scan_Thread(std::make_unique<Scan_Thread>(timing));
+    TMBusScanDecode* worker = d->Thread().Worker();
+    worker->Set_Transport_Factory([timing, local](const Wired_Scan_Params& p) {
+        Wired_Scan_Params own = p;
+        own.Local_Address = local;
+        own.Local_Port = 10001;
+        return TMBusScanDecode::Make_Transport(own, timing);
+    });
+    return worker;
+}
+
 }  // namespace
 
 // Edition 21 as a user reaches it: a new project, Set Communication, Scan &
@@ -55,26 +88,15 @@ TEST(Wireless_Road, Reception_Key_Save_And_The_MBus_Editor)
     TFArventoreFirmWare& w = road.Main();
     const Scripted_Prompts& prompts = road.Prompts;
 
-    QString local;
-    const std::unique_ptr<Wireless_Simulator> simulator =
-        Wireless_Simulator::On_Free_Addresses({rmTelit, {}, 10001, true}, local);
-    ASSERT_TRUE(simulator);
-    Wireless_Simulator& sim = *simulator;
-    const QStringList converter = (local.chopped(1) + '2').split('.');
+    const Simulated_Converter simulated = On_Loopback({rmTelit, {}, 10001, true});
+    ASSERT_TRUE(simulated.Sim);
+    Wireless_Simulator& sim = *simulated.Sim;
+    const QString& local = simulated.Local;
+    const QStringList& converter = simulated.Address;
 
     bool scanned = false;
     When_Shown<TFScanDecode>([&](TFScanDecode* d) {
-        // The converter's figures shrunk; the program's socket on its own
-        // loopback address, on the converter's port too.
-        const Scan_Timing timing = Scan_Timing::Compressed();
-        d->Use_Scan_Thread(std::make_unique<Scan_Thread>(timing));
-        TMBusScanDecode* worker = d->Thread().Worker();
-        worker->Set_Transport_Factory([timing, local](const Wired_Scan_Params& p) {
-            Wired_Scan_Params own = p;
-            own.Local_Address = local;
-            own.Local_Port = 10001;
-            return TMBusScanDecode::Make_Transport(own, timing);
-        });
+        TMBusScanDecode* worker = Reach_Simulator(d, local);
         QSignalSpy phases(worker, &TMBusScanDecode::Phase_Changed);
         Child<QComboBox>(d, "CB_ScanMethod")->setCurrentIndex(1);
         EXPECT_EQ(Child<QLineEdit>(d, "E_Port")->text(), "10001");
@@ -103,11 +125,11 @@ TEST(Wireless_Road, Reception_Key_Save_And_The_MBus_Editor)
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return grid->item(0, 3) && grid->item(0, 3)->background().color() == QColor(168, 255, 168); }, 5000));
         d->ASG_WirelessClickCell(0);
-        auto* tree = Child<QTreeWidget>(d, "VST_Wireless");
-        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        QAbstractItemModel* tree = Child<QTreeView>(d, "VST_Wireless")->model();
+        ASSERT_EQ(tree->rowCount(), 1);
         QStringList records;
-        for (int i = 0; i < tree->topLevelItem(0)->childCount(); ++i)
-            records << tree->topLevelItem(0)->child(i)->text(0);
+        for (int i = 0; i < tree->rowCount(tree->index(0, 0)); ++i)
+            records << tree->index(i, 0, tree->index(0, 0)).data().toString();
         EXPECT_TRUE(records.join('\n').contains("12345")) << records.join('\n').toStdString();
 
         QTest::mouseClick(Child<QPushButton>(d, "Btn_Stop_Scan"), Qt::LeftButton);
@@ -138,4 +160,69 @@ TEST(Wireless_Road, Reception_Key_Save_And_The_MBus_Editor)
     });
     w.Btn_Click(Step_Button::Btn_MBus);
     EXPECT_TRUE(shown);
+}
+
+// Edition 21 receiving while a key downloads: a second meter sends again and
+// again, also while the module answers each command of its set-up and of
+// the download. Both meters stay in the grid, the one keyed reads once its
+// key is in, and the reception goes on until Stop.
+TEST(Wireless_Road, Receiving_While_A_Key_Downloads)
+{
+    Scan_Road road(PT_wMBus_BACnet_Slave, "radio2");
+    TFArventoreFirmWare& w = road.Main();
+    const Scripted_Prompts& prompts = road.Prompts;
+
+    const QByteArray neighbour = Bytes(Datagram("44 2D2C 55550000 1B 07 78 01 16 05"));
+    const Simulated_Converter simulated = On_Loopback({rmTelit, {}, 10001, true, neighbour});
+    ASSERT_TRUE(simulated.Sim);
+    Wireless_Simulator& sim = *simulated.Sim;
+    const QString& local = simulated.Local;
+    const QStringList& converter = simulated.Address;
+
+    bool scanned = false;
+    When_Shown<TFScanDecode>([&](TFScanDecode* d) {
+        TMBusScanDecode* worker = Reach_Simulator(d, local);
+        QSignalSpy phases(worker, &TMBusScanDecode::Phase_Changed);
+        QSignalSpy heard(worker, &TMBusScanDecode::Wireless_Meter_Heard);
+        Child<QComboBox>(d, "CB_ScanMethod")->setCurrentIndex(1);
+        Type_Address(d, converter);
+        QTest::mouseClick(Child<QPushButton>(d, "Btn_Start_Scan"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Listening(phases) == 1; }, 10000));
+
+        auto* grid = Child<QTableWidget>(d, "ASG_Wireless");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return grid->rowCount() == 1 && grid->item(0, 8); }, 5000));
+        EXPECT_EQ(grid->item(0, 8)->text(), "00005555") << "heard during the set-up";
+        sim.Push(Bytes(Datagram(Mode_5)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return grid->rowCount() == 2 && grid->item(1, 8); }, 5000));
+        EXPECT_EQ(grid->item(1, 8)->text(), "12345678");
+
+        const qsizetype before = heard.size();
+        When_Shown<TFInsertKeyWireless>([](TFInsertKeyWireless* k) {
+            Child<QLineEdit>(k, "E_Key")->setText("000102030405060708090A0B0C0D0E0F");
+            Child<QPushButton>(k, "Btn_OK")->click();
+        });
+        d->ASG_WirelessDblClickCell(1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Listening(phases) == 2; }, 10000));
+        EXPECT_GE(sim.Wait_For("ATS460=5\r", 100), 0);
+        // The neighbour before each of the download's 27 answers.
+        EXPECT_GE(heard.size() - before, 27);
+        EXPECT_TRUE(worker->InScan());
+        EXPECT_TRUE(prompts.Errors.isEmpty()) << prompts.Errors.join('\n').toStdString();
+
+        sim.Push(Bytes(Datagram(Mode_5)));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return grid->item(1, 3) && grid->item(1, 3)->background().color() == QColor(168, 255, 168); }, 5000));
+        EXPECT_EQ(grid->rowCount(), 2);
+        grid->selectRow(1);
+        d->ASG_WirelessClickCell(1);
+        Save_Screenshot(*d, "Wireless_Road_receiving_while_a_key_downloads");
+
+        QTest::mouseClick(Child<QPushButton>(d, "Btn_Stop_Scan"), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return d->Current_Screen() == 5; }, 10000));
+        EXPECT_EQ(worker->Result(), 1);
+        scanned = true;
+        d->reject();
+    });
+    w.Btn_Click(Step_Button::Btn_ScanDecode);
+    ASSERT_TRUE(scanned);
 }

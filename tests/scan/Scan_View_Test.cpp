@@ -134,11 +134,13 @@ TEST(Scan_View, ConverterAddressFromParGen)
     Temp_Folder t;
     const QString pargen = t.Write("ParGen.xml", "<Par_Gen><BACnet_IP1>10</BACnet_IP1><BACnet_IP2>0</BACnet_IP2>"
                                                  "<BACnet_IP3>0</BACnet_IP3><IP_1>9</IP_1></Par_Gen>");
-    const auto wired = Converter_Address(pargen, 6);
-    EXPECT_EQ(wired[0], "10");
-    EXPECT_EQ(wired[2], "0");
-    EXPECT_EQ(wired[3], std::nullopt);  // a missing key leaves its field
-    // The wireless model looks for keys a project never holds.
-    const auto wireless = Converter_Address(t.Path("missing.xml"), 12);
-    EXPECT_EQ(wireless[0], std::nullopt);
+    // The M-Bus converter (6) and the wireless one (12) both take the
+    // address of their BACnet side, the one Set Communication writes.
+    for (const int code : {6, 12}) {
+        const auto address = Converter_Address(pargen, code);
+        EXPECT_EQ(address[0], "10") << code;
+        EXPECT_EQ(address[2], "0") << code;
+        EXPECT_EQ(address[3], std::nullopt) << code;  // a missing key leaves its field
+    }
+    EXPECT_EQ(Converter_Address(t.Path("missing.xml"), 12)[0], std::nullopt);
 }

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@ const QDateTime Later = First.addSecs(60);
 
 int Hear(TScan_Lists& lists, const QByteArray& telegram, const QDateTime& when, TRadioModule module = rmTelit)
 {
-    return Decode_Wireless_Telegram(lists, Datagram(telegram, module), module, when, u'.');
+    Wireless_Meter_Index index;  // made again from the list
+    return Decode_Wireless_Telegram(lists, index, Datagram(telegram, module), module, when, Max_Wireless_Meters, u'.')
+        .Row;
 }
 
 std::shared_ptr<TSlave_wMBus> Meter_At(TScan_Lists& lists, int row) { return lists.Lock().Slave_wMBus_List.value(row); }
@@ -84,6 +87,58 @@ TEST(Wireless_Reception, Meters_Are_Known_By_Their_Application_Layer_Identity)
     EXPECT_EQ(Find_Wireless_Slave(l.Slave_wMBus_List, Meter), 0);
     EXPECT_EQ(Find_Wireless_Slave(l.Slave_wMBus_List, {0x1111, 1, 1, 2}), 1);
     EXPECT_EQ(Find_Wireless_Slave(l.Slave_wMBus_List, {0x1111, 1, 1, 3}), -1);
+}
+
+// A telegram of meter n: its own identification number, a plain record.
+std::vector<uint8_t> Of_Meter(uint32_t n)
+{
+    QByteArray id = QByteArray::number(n, 16).rightJustified(8, '0');
+    id = QByteArray::fromHex(id);
+    std::reverse(id.begin(), id.end());
+    return Datagram("44 2D2C " + id.toHex() + " 1B 07 78 01 16 05");
+}
+
+// 10 000 damaged or distinct meters: the list stops at its bound, says so for
+// each meter it leaves out, and goes on updating the meters it holds, found
+// through the index also when the list was changed behind it.
+TEST(Wireless_Reception, The_List_Keeps_At_Most_Its_Bound_Of_Meters)
+{
+    TScan_Lists lists;
+    Wireless_Meter_Index index;
+    int full = 0;
+    for (uint32_t n = 0; n < 10000; ++n) {
+        const TWireless_Heard h =
+            Decode_Wireless_Telegram(lists, index, Of_Meter(n), rmTelit, First, Max_Wireless_Meters, u'.');
+        full += h.List_Full;
+        EXPECT_EQ(h.Row, n < Max_Wireless_Meters ? int(n) : -1) << n;
+    }
+    EXPECT_EQ(full, 10000 - Max_Wireless_Meters);
+    EXPECT_EQ(lists.Lock().Slave_wMBus_List.size(), Max_Wireless_Meters);
+
+    // A meter of the full list is still updated, and its report is a copy.
+    const TWireless_Heard again =
+        Decode_Wireless_Telegram(lists, index, Of_Meter(777), rmTelit, Later, Max_Wireless_Meters, u'.');
+    EXPECT_EQ(again.Row, 777);
+    EXPECT_FALSE(again.List_Full);
+    EXPECT_EQ(again.Report.Row, 777);
+    EXPECT_EQ(again.Report.Meter.ALA_Address, 0x309u);  // 777
+    EXPECT_EQ(again.Report.Meter.DateTime, Later);
+    EXPECT_EQ(Meter_At(lists, 777)->DateTime, Later);
+
+    // Emptied behind the index, the list takes meters from row 0 again.
+    lists.Clear();
+    EXPECT_EQ(Decode_Wireless_Telegram(lists, index, Of_Meter(5), rmTelit, First, Max_Wireless_Meters, u'.').Row, 0);
+    EXPECT_EQ(Decode_Wireless_Telegram(lists, index, Of_Meter(6), rmTelit, First, Max_Wireless_Meters, u'.').Row, 1);
+    EXPECT_EQ(Decode_Wireless_Telegram(lists, index, Of_Meter(5), rmTelit, First, Max_Wireless_Meters, u'.').Row, 0);
+    // A meter appended by someone else is found, not made twice.
+    auto other = std::make_shared<TSlave_wMBus>();
+    other->ALA_Manufacturer = 0x2C2D;
+    other->ALA_Address = 0x99;
+    other->ALA_Version = 0x1B;
+    other->ALA_DeviceType = 7;
+    lists.Lock().Slave_wMBus_List.append(other);
+    EXPECT_EQ(Decode_Wireless_Telegram(lists, index, Of_Meter(0x99), rmTelit, First, Max_Wireless_Meters, u'.').Row, 2);
+    EXPECT_EQ(lists.Lock().Slave_wMBus_List.size(), 3);
 }
 
 }  // namespace

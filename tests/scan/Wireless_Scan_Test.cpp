@@ -63,8 +63,10 @@ Scan_Timing Patient()
 // One worker and one simulated converter, on a pair of loopback addresses
 // of their own.
 struct Reception {
-    explicit Reception(TRadioModule module, bool confirm_disable = true, const Scan_Timing& timing = Patient())
-        : Module(module), Sim(Wireless_Simulator::On_Free_Addresses({module, {}, 10001, confirm_disable}, Local)),
+    explicit Reception(TRadioModule module, bool confirm_disable = true, const Scan_Timing& timing = Patient(),
+                       const QByteArray& telegram_before_answer = {})
+        : Module(module), Sim(Wireless_Simulator::On_Free_Addresses(
+                              {module, {}, 10001, confirm_disable, telegram_before_answer}, Local)),
           Thread(timing), Scan(Thread.Worker()), Heard(Scan, &TMBusScanDecode::Wireless_Meter_Heard),
           Phases(Scan, &TMBusScanDecode::Phase_Changed), Finished(Scan, &TMBusScanDecode::Scan_Finished)
     {
@@ -72,9 +74,10 @@ struct Reception {
         Scan->Set_Result_Lists(Lists);
     }
 
-    bool Start(int mode, int channel = 0)
+    bool Start(int mode, int channel = 0, int max_meters = Max_Wireless_Meters)
     {
         Wireless_Scan_Params p;
+        p.Max_Meters = max_meters;
         p.IP_Address = Local.chopped(1) + '2';
         p.Port_Wireless = 10001;
         p.Local_Address = Local;
@@ -105,7 +108,7 @@ struct Reception {
         EXPECT_TRUE(Sim->Push(Bytes(datagram)));
         for (int tries = 0; tries < 250 && Heard.size() == before; ++tries)
             Heard.wait(20);
-        return Heard.size() > before ? Heard.back().at(0).toInt() : -1;
+        return Heard.size() > before ? Heard.back().at(0).value<Wireless_Meter_Report>().Row : -1;
     }
 
     // The simulator's log once the module's last command has reached it: the
@@ -175,8 +178,7 @@ TEST(Wireless_Scan, Telit_Reception_Key_Download_And_Stop)
     EXPECT_TRUE(meter->Cripted);
 
     const size_t before = r.Listening_Log().size();
-    ASSERT_TRUE(r.Scan->Insert_Wireless_Key(0, Key));
-    EXPECT_FALSE(r.Scan->Insert_Wireless_Key(0, Wrong_Key)) << "a second key while the first is downloaded";
+    EXPECT_EQ(r.Scan->Insert_Wireless_Key(0, Key).Kind, TWireless_Key_Insert::Taken);
     ASSERT_TRUE(r.Wait_Listening(2));
     EXPECT_EQ(From(r.Listening_Log(), before), Sent(Telit_Key_Steps(Meter, Key)));
     {
@@ -197,7 +199,7 @@ TEST(Wireless_Scan, Telit_Reception_Key_Download_And_Stop)
     EXPECT_FALSE(r.Sim->In_Configuration_Mode());
     EXPECT_FALSE(r.Scan->InScan());
     EXPECT_EQ(r.Scan->Result(), 1);
-    EXPECT_FALSE(r.Scan->Insert_Wireless_Key(0, Key)) << "no reception any more";
+    EXPECT_EQ(r.Scan->Insert_Wireless_Key(0, Key).Kind, TWireless_Key_Insert::Not_Receiving) << "no reception any more";
 }
 
 TEST(Wireless_Scan, Telit_N1_Leaves_Out_Three_Registers)
@@ -258,7 +260,7 @@ TEST(Wireless_Scan, RadioCrafts_Setup_Keys_At_Positions_1_To_64)
         EXPECT_EQ(r.Meter(k)->RadioCrafts_Ind_Tab_Decript, k + 1);
     }
     before = r.Listening_Log().size();
-    EXPECT_FALSE(r.Scan->Insert_Wireless_Key(64, Key));
+    EXPECT_EQ(r.Scan->Insert_Wireless_Key(64, Key).Kind, TWireless_Key_Insert::No_Position);
     EXPECT_EQ(r.Meter(64)->RadioCrafts_Ind_Tab_Decript, -1);
     EXPECT_FALSE(r.Meter(64)->Enable_Key);
     // A meter that has its position gets a new key there.
@@ -275,7 +277,7 @@ TEST(Wireless_Scan, No_Key_Outside_Reception_And_A_Silent_Converter_Ends_The_Sca
     r.Sim->Set_Silent(true);
     ASSERT_TRUE(r.Start(5));
     ASSERT_GE(r.Sim->Wait_For(Converter_Enable_Configuration_Mode(), 2000), 0);
-    EXPECT_FALSE(r.Scan->Insert_Wireless_Key(0, Key));
+    EXPECT_EQ(r.Scan->Insert_Wireless_Key(0, Key).Kind, TWireless_Key_Insert::Not_Receiving);
     EXPECT_FALSE(r.Meter(0)->Enable_Key);
     ASSERT_TRUE(r.Finished.wait(15000));
     EXPECT_EQ(r.Scan->Result(), 2);
@@ -311,6 +313,87 @@ TEST(Wireless_Scan, Stop_Tries_The_Disable_Command_Three_Times)
     ASSERT_TRUE(r.Stop_And_Wait());
     EXPECT_EQ(From(r.Sim->Log(), before), std::vector<QByteArray>(3, Converter_Disable_Configuration_Mode()));
     EXPECT_EQ(r.Scan->Result(), 1);
+}
+
+// A plain telegram of meter n, known by its identification number n.
+std::vector<uint8_t> Of_Meter(uint32_t n, TRadioModule module = rmTelit)
+{
+    QByteArray id = QByteArray::fromHex(QByteArray::number(n, 16).rightJustified(8, '0'));
+    std::reverse(id.begin(), id.end());
+    return Datagram("44 2D2C " + id.toHex() + " 1B 07 78 01 16 05", module);
+}
+
+int Reports_Of(const QSignalSpy& heard, qsizetype from, int row)
+{
+    int n = 0;
+    for (qsizetype i = from; i < heard.size(); ++i)
+        n += heard.at(i).at(0).value<Wireless_Meter_Report>().Row == row;
+    return n;
+}
+
+// A meter that sends while the module answers each command of its set-up
+// and of two key downloads: every telegram goes to the meter list and none
+// is taken for the module's answer; the key typed while the first download
+// runs waits and is downloaded next.
+class Telegram_During_Commands : public testing::TestWithParam<TRadioModule> { };
+
+TEST_P(Telegram_During_Commands, Reception_Goes_On_And_A_Key_Typed_Meanwhile_Is_Downloaded_Next)
+{
+    const TRadioModule module = GetParam();
+    const std::vector<uint8_t> sender = Of_Meter(0x555, module);
+    Reception r(module, true, Patient(), Bytes(sender));
+    ASSERT_TRUE(r.Start(5));
+    ASSERT_TRUE(r.Wait_Listening());
+    ASSERT_GE(r.Heard.size(), 1) << "heard during the set-up";
+    EXPECT_EQ(r.Heard.at(0).at(0).value<Wireless_Meter_Report>().Row, 0);
+    ASSERT_EQ(r.Hear(Datagram(Mode_5, module)), 1);
+    ASSERT_EQ(r.Hear(Of_Meter(0x666, module)), 2);
+    const TWireless_Address second{0x2C2D, 0x666, 0x1B, 0x07};
+
+    const size_t before = r.Listening_Log().size();
+    const qsizetype reports = r.Heard.size();
+    EXPECT_EQ(r.Scan->Insert_Wireless_Key(1, Key).Kind, TWireless_Key_Insert::Taken);
+    EXPECT_EQ(r.Scan->Insert_Wireless_Key(2, Wrong_Key).Kind, TWireless_Key_Insert::Queued);
+    ASSERT_TRUE(r.Wait_Listening(3));
+    std::vector<QByteArray> downloads =
+        module == rmTelit ? Sent(Telit_Key_Steps(Meter, Key)) : Sent(RadioCrafts_Key_Steps(1, Meter, Key));
+    const std::vector<QByteArray> next = module == rmTelit ? Sent(Telit_Key_Steps(second, Wrong_Key))
+                                                           : Sent(RadioCrafts_Key_Steps(2, second, Wrong_Key));
+    downloads.insert(downloads.end(), next.begin(), next.end());
+    EXPECT_EQ(From(r.Listening_Log(), before), downloads);
+    EXPECT_TRUE(r.Scan->InScan());
+    EXPECT_EQ(r.Scan->Result(), 1);
+    // One telegram before each answer (RadioCrafts' "X" awaits none).
+    const int answered = int(downloads.size()) - (module == rmRadioCrafts ? 2 : 0);
+    EXPECT_GE(Reports_Of(r.Heard, reports, 0), answered);
+
+    ASSERT_EQ(r.Hear(Datagram(Mode_5, module)), 1);
+    EXPECT_FALSE(r.Meter(1)->Cripted) << "the key of the first download reads the meter";
+    EXPECT_EQ(r.Lists->Lock().Slave_wMBus_List.size(), 3);
+    ASSERT_TRUE(r.Stop_And_Wait());
+    EXPECT_EQ(r.Scan->Result(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wireless_Scan, Telegram_During_Commands, testing::Values(rmTelit, rmRadioCrafts),
+                         [](const testing::TestParamInfo<TRadioModule>& i) {
+                             return std::string(i.param == rmTelit ? "Telit" : "RadioCrafts");
+                         });
+
+TEST(Wireless_Scan, A_Full_List_Is_Told_Once_And_Its_Meters_Go_On)
+{
+    Reception r(rmTelit);
+    QSignalSpy full(r.Scan, &TMBusScanDecode::Wireless_List_Full);
+    ASSERT_TRUE(r.Start(5, 0, 3));
+    ASSERT_TRUE(r.Wait_Listening());
+    for (int n = 0; n < 3; ++n)
+        ASSERT_EQ(r.Hear(Of_Meter(uint32_t(n))), n);
+    for (uint32_t n = 3; n < 6; ++n)
+        ASSERT_TRUE(r.Sim->Push(Bytes(Of_Meter(n))));
+    EXPECT_EQ(r.Hear(Of_Meter(1)), 1) << "a listed meter is still heard";
+    ASSERT_EQ(full.size(), 1);
+    EXPECT_EQ(full.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(r.Lists->Lock().Slave_wMBus_List.size(), 3);
+    ASSERT_TRUE(r.Stop_And_Wait());
 }
 
 }  // namespace

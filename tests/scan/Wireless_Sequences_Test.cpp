@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,35 @@ TEST(Wireless_Sequences, Answers)
         EXPECT_EQ(Wireless_Answer_Accepted(c.Rule, c.Answer), c.Accepted) << c.Answer.toHex().toStdString();
     EXPECT_TRUE(Wireless_Timeout_Accepted(TWireless_Answer::Anything));
     EXPECT_FALSE(Wireless_Timeout_Accepted(TWireless_Answer::Prompt));
+}
+
+// No answer of the converter or of either module has the shape of a
+// telegram, so that a telegram heard while a command waits is told apart.
+TEST(Wireless_Sequences, No_Answer_Is_Shaped_As_A_Telegram)
+{
+    const QByteArray answers[] = {Converter_Enabled_Answer(),
+                                  Converter_Disabled_Answer(),
+                                  Converter_Module_Answer(rmTelit),
+                                  Converter_Module_Answer(rmRadioCrafts),
+                                  "OK\r",
+                                  ">",
+                                  QByteArray(256, char(0x11)) + '>',
+                                  QByteArray(256, char(0xFF)) + '>'};
+    const auto span = [](const QByteArray& b) {
+        return std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(b.constData()), size_t(b.size()));
+    };
+    for (const QByteArray& a : answers)
+        for (const TRadioModule m : {rmTelit, rmRadioCrafts})
+            EXPECT_FALSE(Is_Wireless_Telegram(span(a), m)) << a.toHex(' ').left(40).toStdString() << " " << m;
+    // The shortest telegrams of each module: the link layer and the CI, and the module's bytes.
+    const QByteArray telit = QByteArray::fromHex("0A 44 2D2C 78563412 1B 07 78 00 50");
+    const QByteArray radiocrafts = QByteArray::fromHex("0B 44 2D2C 78563412 1B 07 78 B0");
+    EXPECT_TRUE(Is_Wireless_Telegram(span(telit), rmTelit));
+    EXPECT_FALSE(Is_Wireless_Telegram(span(telit), rmRadioCrafts));
+    EXPECT_TRUE(Is_Wireless_Telegram(span(radiocrafts), rmRadioCrafts));
+    EXPECT_FALSE(Is_Wireless_Telegram(span(QByteArray::fromHex("09 44 2D2C 78563412 1B 07 00 50")), rmTelit))
+        << "too short to name a meter";
+    EXPECT_FALSE(Is_Wireless_Telegram(span(QByteArray::fromHex("0A 44 2D2C 78563412 1B 07 B0")), rmRadioCrafts));
 }
 
 }  // namespace

@@ -99,6 +99,13 @@ void Wireless_Simulator::Run()
 
 void Wireless_Simulator::Answer(const QByteArray& bytes)
 {
+    if (Module_Command && !Opt.Telegram_Before_Answer.isEmpty())
+        Send_To_Peer(Opt.Telegram_Before_Answer);
+    Send_To_Peer(bytes);
+}
+
+void Wireless_Simulator::Send_To_Peer(const QByteArray& bytes)
+{
     sockaddr_in to{};
     {
         std::lock_guard lock(Mutex);
@@ -116,7 +123,7 @@ bool Wireless_Simulator::Push(const QByteArray& datagram)
         if (!Has_Peer)
             return false;
     }
-    Answer(datagram);
+    Send_To_Peer(datagram);
     return true;
 }
 
@@ -134,10 +141,12 @@ void Wireless_Simulator::Handle(const QByteArray& datagram)
             Answer(Converter_Disabled_Answer());
         }
     } else if (Configuration.load()) {
+        Module_Command = true;
         if (Opt.Module == rmTelit)
             Telit(datagram);
         else
             RadioCrafts(datagram);
+        Module_Command = false;
     }
 }
 

@@ -30,6 +30,10 @@ public:
         QString Address = QStringLiteral("127.0.0.2");
         uint16_t Port = 10001;
         bool Confirm_Disable = true;  // answers the disable command
+        // When not empty, sent before every answer of the module to a
+        // command: a meter's telegram the module hears while it is in its
+        // command mode.
+        QByteArray Telegram_Before_Answer;
     };
 
     // What the RadioCrafts module holds at one key-table position.
@@ -75,6 +79,7 @@ private:
     void Run();
     void Handle(const QByteArray& datagram);
     void Answer(const QByteArray& bytes);
+    void Send_To_Peer(const QByteArray& bytes);  // from any thread
     void Telit(const QByteArray& datagram);
     void RadioCrafts(const QByteArray& datagram);
 
@@ -85,6 +90,7 @@ private:
     std::atomic<bool> Silent{false};
     std::atomic<bool> Reception{false};
     std::atomic<bool> Configuration{false};
+    bool Module_Command = false;  // the simulator's thread only: answering the module's command
 
     mutable std::mutex Mutex;
     std::vector<QByteArray> Received;

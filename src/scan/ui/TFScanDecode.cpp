@@ -5,6 +5,8 @@
 #include "scan/Scan_Reports.h"
 #include "scan/Slave_MBus.h"
 #include "scan/TMBusScanDecode.h"
+#include "scan/Wireless_Reception.h"
+#include "scan/ui/Scan_Result_Model.h"
 #include "scan/ui/Scan_Small_Dialogs.h"
 #include "scan/ui/Scan_Widgets.h"
 #include "shell/Lang_Texts.h"
@@ -34,7 +36,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <string.h>
 
@@ -64,8 +66,6 @@ void Set_Items(QComboBox* c, const QStringList& items)
     c->setCurrentIndex(0);
 }
 
-constexpr int Role_Index = Qt::UserRole;  // the meter's or record's index in its list
-constexpr int Details_Per_Record = 12;
 const QColor Not_Found_Color(Qt::red);
 const QColor Found_Color(Qt::blue);
 const QColor Cripted_Color(255, 187, 185);
@@ -98,12 +98,13 @@ public:
     }
 };
 
-QTreeWidgetItem* Checkable_Item(const QString& text, bool checked)
+QTreeView* Result_Tree(QWidget* parent, const char* name, Scan_Result_Model* model)
 {
-    auto* item = new QTreeWidgetItem(QStringList{text});
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
-    return item;
+    auto* tree = Make<QTreeView>(parent, name);
+    tree->setHeaderHidden(true);
+    tree->setUniformRowHeights(true);  // rows are laid out by their number, not one by one
+    tree->setModel(model);
+    return tree;
 }
 }  // namespace
 
@@ -221,8 +222,12 @@ TFScanDecode::TFScanDecode(QWidget* parent) : QDialog(parent), Lists(State().Sca
     L_ListDevice = Make<QLabel>(P_TreeView, "L_ListDevice");
     LB_AvailableDevice = Make<QListWidget>(P_TreeView, "LB_AvailableDevice");
     LB_AvailableDevice->setItemDelegate(new Progress_Line_Delegate(LB_AvailableDevice));
-    VST = Make<QTreeWidget>(P_TreeView, "VST");
-    VST->setHeaderHidden(true);
+    // One image per level of both trees, made once.
+    const Scan_Result_Model::Icons images{style()->standardIcon(QStyle::SP_DriveNetIcon),
+                                          style()->standardIcon(QStyle::SP_FileIcon),
+                                          style()->standardIcon(QStyle::SP_FileDialogInfoView)};
+    VST_Model = new Scan_Result_Model(Lists, images, this);
+    VST = Result_Tree(P_TreeView, "VST", VST_Model);
     auto* tv = new QVBoxLayout(P_TreeView);
     auto* count = new QHBoxLayout;
     count->addWidget(L_Progress);
@@ -242,14 +247,23 @@ TFScanDecode::TFScanDecode(QWidget* parent) : QDialog(parent), Lists(State().Sca
     ASG_Wireless->setSelectionBehavior(QAbstractItemView::SelectRows);
     ASG_Wireless->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ASG_Wireless->verticalHeader()->setVisible(false);
+    // A selected row leaves the headers as they are: drawn highlighted (bold)
+    // they would no longer fit their columns.
+    ASG_Wireless->horizontalHeader()->setHighlightSections(false);
     const int widths[13] = {40, 65, 90, 120, 90, 85, 110, 120, 90, 85, 110, 50, 70};
     for (int c = 0; c < 13; ++c)
-        ASG_Wireless->setColumnWidth(c, widths[c]);
-    VST_Wireless = Make<QTreeWidget>(Splitter, "VST_Wireless");
-    VST_Wireless->setHeaderHidden(true);
+        ASG_Wireless->setColumnWidth(c, std::max(widths[c], ASG_Wireless->horizontalHeader()->sectionSizeHint(c)));
+    Cripted_Image = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    Plain_Image = style()->standardIcon(QStyle::SP_DialogApplyButton);
+    VST_Wireless_Model = new Scan_Result_Model(Lists, images, this);
+    VST_Wireless = Result_Tree(Splitter, "VST_Wireless", VST_Wireless_Model);
     Splitter->setSizes({200, 300});
+    L_Wireless_Note = Make<QLabel>(P_View_Wireless, "L_Wireless_Note");
+    L_Wireless_Note->setWordWrap(true);
+    L_Wireless_Note->hide();
     auto* wl = new QVBoxLayout(P_View_Wireless);
-    wl->addWidget(Splitter);
+    wl->addWidget(Splitter, 1);
+    wl->addWidget(L_Wireless_Note);
 
     // The buttons, each shown one taking the next place from the left.
     auto* buttons = new QHBoxLayout;
@@ -288,8 +302,6 @@ TFScanDecode::TFScanDecode(QWidget* parent) : QDialog(parent), Lists(State().Sca
     connect(T_InScan, &QTimer::timeout, this, &TFScanDecode::T_InScanTimer);
     for (QComboBox* c : {CB_HardwareType, CB_MBus_Baud, CB_MBus_Parity, CB_ScanBy, CB_ScanMethod})
         connect(c, &QComboBox::currentIndexChanged, this, &TFScanDecode::Move_Object_Type_Form);
-    connect(VST, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { Tick_Changed(item, false); });
-    connect(VST_Wireless, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { Tick_Changed(item, true); });
     connect(ASG_Wireless, &QTableWidget::cellClicked, this, [this](int row, int) { ASG_WirelessClickCell(row); });
     connect(ASG_Wireless, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { ASG_WirelessDblClickCell(row); });
@@ -310,6 +322,7 @@ void TFScanDecode::Connect_Worker()
     w->Set_Result_Lists(Lists);
     connect(w, &TMBusScanDecode::Progress_Report, this, &TFScanDecode::Update_Scan_Progress, Qt::QueuedConnection);
     connect(w, &TMBusScanDecode::Wireless_Meter_Heard, this, &TFScanDecode::Wireless_Meter_Heard, Qt::QueuedConnection);
+    connect(w, &TMBusScanDecode::Wireless_List_Full, this, &TFScanDecode::Wireless_List_Full, Qt::QueuedConnection);
     connect(w, &TMBusScanDecode::Scan_Finished, this, &TFScanDecode::Scan_Ended, Qt::QueuedConnection);
 }
 
@@ -586,113 +599,46 @@ void TFScanDecode::Update_Scan_Progress(const Scan_Progress& report)
     LB_AvailableDevice->scrollToBottom();
 }
 
-void TFScanDecode::Add_Record_Nodes(QTreeWidgetItem* parent, const TVariable_MBus& record, int index, bool wireless)
-{
-    QTreeWidgetItem* item =
-        Checkable_Item(wireless ? Wireless_Record_Text(record) : Record_Text(record), record.Enable);
-    item->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));  // images by level: meter, record, detail
-    item->setData(0, Role_Index, index);
-    parent->addChild(item);
-    const QStringList details = Record_Details(record);
-    const QIcon detail_image = style()->standardIcon(QStyle::SP_FileDialogInfoView);
-    for (int d = 0; d < Details_Per_Record && d < details.size(); ++d) {
-        auto* detail = new QTreeWidgetItem(QStringList{details[d]});
-        detail->setIcon(0, detail_image);
-        item->addChild(detail);
-    }
-}
-
 void TFScanDecode::Show_Slave_in_Tree()
 {
-    Filling_Tree = true;
-    VST->clear();
-    Shown_Wired.clear();
+    std::vector<std::shared_ptr<TSlave_MBus>> meters;
     {
         TScan_Lists::Locked l = Lists->Lock();
-        L_Num_Slave->setText(QString::number(l.Slave_MBus_List.size()));
-        for (int m = 0; m < l.Slave_MBus_List.size(); ++m) {
-            const std::shared_ptr<TSlave_MBus>& meter = l.Slave_MBus_List[m];
-            QTreeWidgetItem* top = Checkable_Item(Wired_Meter_Text(*meter), meter->Enable);
-            top->setIcon(0, style()->standardIcon(QStyle::SP_DriveNetIcon));
-            top->setData(0, Role_Index, m);
-            VST->addTopLevelItem(top);
-            for (size_t r = 0; r < meter->List_Var.size(); ++r)
-                Add_Record_Nodes(top, *meter->List_Var[r], int(r), false);
-            Shown_Wired.push_back(meter);
-        }
+        meters.assign(l.Slave_MBus_List.begin(), l.Slave_MBus_List.end());
     }
-    Filling_Tree = false;
+    L_Num_Slave->setText(QString::number(meters.size()));
+    VST_Model->Show_Wired(std::move(meters));
 }
 
 void TFScanDecode::Show_Slave_in_Tree_Wireless(int index)
 {
-    Filling_Tree = true;
-    VST_Wireless->clear();
-    Shown_Wireless.reset();
+    std::shared_ptr<TSlave_wMBus> meter;
     {
         TScan_Lists::Locked l = Lists->Lock();
-        if (index >= 0 && index < l.Slave_wMBus_List.size()) {
-            const std::shared_ptr<TSlave_wMBus>& meter = l.Slave_wMBus_List[index];
-            QTreeWidgetItem* top = Checkable_Item(Wireless_Meter_Text(*meter), meter->Enable);
-            top->setIcon(0, style()->standardIcon(QStyle::SP_DriveNetIcon));
-            VST_Wireless->addTopLevelItem(top);
-            for (size_t r = 0; r < meter->List_Var.size(); ++r)
-                Add_Record_Nodes(top, *meter->List_Var[r], int(r), true);
-            Shown_Wireless = meter;
-        }
+        if (index >= 0 && index < l.Slave_wMBus_List.size())
+            meter = l.Slave_wMBus_List[index];
     }
-    Filling_Tree = false;
-}
-
-void TFScanDecode::Tick_Changed(QTreeWidgetItem* item, bool wireless)
-{
-    if (Filling_Tree || !item)
-        return;
-    const bool on = item->checkState(0) == Qt::Checked;
-    QTreeWidgetItem* parent = item->parent();
-    if (parent && parent->parent())
-        return;  // a detail line has no tick
-    QTreeWidgetItem* meter_item = parent ? parent : item;
-    TScan_Lists::Locked l = Lists->Lock();
-    TVariable_MBus_List* records = nullptr;
-    if (wireless) {
-        const std::shared_ptr<TSlave_wMBus> meter = Shown_Wireless.lock();
-        if (!meter)
-            return;
-        if (!parent)
-            meter->Enable = on;
-        records = &meter->List_Var;
-    } else {
-        const int m = meter_item->data(0, Role_Index).toInt();
-        const std::shared_ptr<TSlave_MBus> meter =
-            m >= 0 && size_t(m) < Shown_Wired.size() ? Shown_Wired[size_t(m)].lock() : nullptr;
-        if (!meter)
-            return;
-        if (!parent)
-            meter->Enable = on;
-        records = &meter->List_Var;
-    }
-    if (parent) {
-        const int r = item->data(0, Role_Index).toInt();
-        if (r >= 0 && size_t(r) < records->size())
-            (*records)[size_t(r)]->Enable = on;
-    }
+    Shown_Wireless_Row = meter ? index : -1;
+    if (meter)
+        VST_Wireless_Model->Show_Wireless(std::move(meter));
+    else
+        VST_Wireless_Model->Clear();
 }
 
 void TFScanDecode::Cancel_Device_List()
 {
+    VST_Model->Clear();
     Lists->Lock().Slave_MBus_List.clear();
-    VST->clear();
-    Shown_Wired.clear();
 }
 
 void TFScanDecode::Cancel_Device_List_Wireless()
 {
+    VST_Wireless_Model->Clear();
+    Shown_Wireless_Row = -1;
     Lists->Lock().Slave_wMBus_List.clear();
     ASG_Wireless->setRowCount(0);
     Grid_Cripted.clear();
-    VST_Wireless->clear();
-    Shown_Wireless.reset();
+    L_Wireless_Note->hide();
 }
 
 void TFScanDecode::Cancel_Grid_Wireless()
@@ -718,8 +664,7 @@ void TFScanDecode::Update_Wireless_Row(const wMBus_Grid_Row& row)
         cell->setBackground(paint);
         ASG_Wireless->setItem(row.Row, c + 1, cell);
     }
-    auto* picture = new QTableWidgetItem(
-        style()->standardIcon(row.Cripted ? QStyle::SP_MessageBoxWarning : QStyle::SP_DialogApplyButton), QString());
+    auto* picture = new QTableWidgetItem(row.Cripted ? Cripted_Image : Plain_Image, QString());
     picture->setBackground(paint);
     picture->setTextAlignment(Qt::AlignCenter);
     ASG_Wireless->setItem(row.Row, 12, picture);
@@ -747,23 +692,29 @@ void TFScanDecode::ASG_WirelessDblClickCell(int row)
     if (dialog->exec() != QDialog::Accepted)
         return;
     std::array<uint8_t, 16> key = dialog->Take_Key();
-    if (Insert_Wireless_Key)
-        Insert_Wireless_Key(row, key);
-    else
-        TR_ScanDecode->Worker()->Insert_Wireless_Key(row, key);
+    const TWireless_Key_Insert taken =
+        Insert_Wireless_Key ? Insert_Wireless_Key(row, key) : TR_ScanDecode->Worker()->Insert_Wireless_Key(row, key);
     explicit_bzero(key.data(), key.size());  // a fill of a dying array may be left out by the compiler
+    if (!taken)
+        Ask().Error(taken.Reason());
 }
 
-void TFScanDecode::Wireless_Meter_Heard(int row)
+void TFScanDecode::Wireless_Meter_Heard(const Wireless_Meter_Report& report)
 {
-    std::optional<wMBus_Grid_Row> copy;
-    {
-        TScan_Lists::Locked l = Lists->Lock();
-        if (row >= 0 && row < l.Slave_wMBus_List.size() && l.Slave_wMBus_List[row])
-            copy = Grid_Row_Of(row, *l.Slave_wMBus_List[row]);
-    }
-    if (copy)
-        Update_Wireless_Row(*copy);
+    if (report.Row < 0)
+        return;
+    Update_Wireless_Row(Grid_Row_Of(report.Row, report.Meter));
+    if (report.Row == Shown_Wireless_Row)
+        VST_Wireless_Model->Wireless_Meter_Changed();
+}
+
+void TFScanDecode::Wireless_List_Full(int max_meters)
+{
+    L_Wireless_Note->setText(QStringLiteral("%1 meters are listed, as many as a reception keeps: telegrams of "
+                                            "further meters are no longer added. The meters listed are still "
+                                            "updated.")
+                                 .arg(max_meters));
+    L_Wireless_Note->show();
 }
 
 TFInsertKeyWireless* TFScanDecode::Key_Form()

@@ -4,6 +4,7 @@
 #include "shell/ui/Language_Aware.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,8 +20,8 @@ class QPushButton;
 class QSplitter;
 class QTableWidget;
 class QTimer;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
+class Scan_Result_Model;
 class Scan_Thread;
 class TFInsertKeyWireless;
 class TFModbusStartAdd_SD;
@@ -30,12 +31,15 @@ struct Scan_Outcome;
 struct Scan_Progress;
 struct TSlave_MBus;
 struct TSlave_wMBus;
+struct TWireless_Key_Insert;
+struct Wireless_Meter_Report;
 
 // "Scan & Decode": the front end of the scan thread. The options screen, the
 // wired scan's progress and result tree, the wireless grid and tree, and the
 // save of the result into the project's M_Bus.xml. The meters live in the
-// program's result lists (behind their lock); the dialog shows copies of
-// their texts and its ticks change the meter and record each tree line shows.
+// program's result lists (behind their lock); the trees write the lines on
+// screen from them (Scan_Result_Model) and their ticks change the meter and
+// record a line shows; the grid shows the copies the reports carry.
 class TFScanDecode final : public QDialog, public Language_Aware {
     Q_OBJECT
 public:
@@ -56,8 +60,9 @@ public:
     std::function<TFModbusStartAdd_SD*()> Start_Rows_Dialog;
     // Where a typed key goes: by default the scan thread, which gives it to
     // the meter at that index of Slave_wMBus_List and downloads it to the
-    // radio module while a reception runs (and refuses it otherwise).
-    std::function<void(int index, const std::array<uint8_t, 16>& key)> Insert_Wireless_Key;
+    // radio module while a reception runs (and refuses it otherwise, which
+    // the dialog tells).
+    std::function<TWireless_Key_Insert(int index, const std::array<uint8_t, 16>& key)> Insert_Wireless_Key;
 
     void FormShow();
     void Move_Object_Type_Form();
@@ -85,10 +90,11 @@ public:
     // The scan thread's reports, queued to the GUI thread in the order raised.
     void Update_Scan_Progress(const Scan_Progress& report);
     void Scan_Ended(const Scan_Outcome& outcome);
-    // A wireless meter heard: its grid row from a copy of the meter taken
-    // under the list's lock.
-    void Wireless_Meter_Heard(int row);
+    // A wireless meter heard: its grid row from the copy the report carries.
+    void Wireless_Meter_Heard(const Wireless_Meter_Report& report);
     void Update_Wireless_Row(const wMBus_Grid_Row& row);
+    // The list of wireless meters is full: said once, under the grid.
+    void Wireless_List_Full(int max_meters);
 
     // The scan thread; tests put one of compressed timing in its place before
     // the first scan.
@@ -103,8 +109,6 @@ protected:
 private:
     void Connect_Worker();
     bool Wireless_Method() const;
-    void Tick_Changed(QTreeWidgetItem* item, bool wireless);
-    void Add_Record_Nodes(QTreeWidgetItem* parent, const TVariable_MBus& record, int index, bool wireless);
     bool SaveXML(bool append, int start_modbus, int start_modbus_node, bool wireless);
     // After a start: the polling runs until the scan has ended and said how.
     void Watch_Scan();
@@ -116,14 +120,13 @@ private:
     std::unique_ptr<Scan_Thread> TR_ScanDecode;
     std::shared_ptr<TScan_Lists> Lists;
     int Screen = 1;
-    bool Filling_Tree = false;
     // Whether the running scan's end has been reported, and why it could not start.
     bool Scan_End_Seen = true;
     QString Start_Error;
-    // The meters the trees show, as they were when shown.
-    std::vector<std::weak_ptr<TSlave_MBus>> Shown_Wired;
-    std::weak_ptr<TSlave_wMBus> Shown_Wireless;
     std::vector<bool> Grid_Cripted;  // per grid row, from the last copy of the row
+    int Shown_Wireless_Row = -1;  // the grid row the wireless tree shows
+    // One image per kind, made once.
+    QIcon Cripted_Image, Plain_Image;
 
     QFrame* P_Title = nullptr;
     QLabel* L_SW_Code = nullptr;
@@ -172,12 +175,15 @@ private:
     QLabel* L_Num_Slave = nullptr;
     QLabel* L_ListDevice = nullptr;
     QListWidget* LB_AvailableDevice = nullptr;
-    QTreeWidget* VST = nullptr;
+    QTreeView* VST = nullptr;
+    Scan_Result_Model* VST_Model = nullptr;
 
     QFrame* P_View_Wireless = nullptr;
     QSplitter* Splitter = nullptr;
     QTableWidget* ASG_Wireless = nullptr;
-    QTreeWidget* VST_Wireless = nullptr;
+    QTreeView* VST_Wireless = nullptr;
+    Scan_Result_Model* VST_Wireless_Model = nullptr;
+    QLabel* L_Wireless_Note = nullptr;
 
     QPushButton* Btn_Start_Scan = nullptr;
     QPushButton* Btn_Stop_Scan = nullptr;

@@ -9,6 +9,8 @@
 #include "scan/Slave_MBus.h"
 #include "scan/TMBusScanDecode.h"
 #include "scan/Wireless_Fixtures.h"
+#include "scan/Wireless_Reception.h"
+#include "scan/Wireless_Scan.h"
 #include "scan/Wireless_Simulator.h"
 #include "scan/ui/Scan_Small_Dialogs.h"
 #include "scan/ui/TFScanDecode.h"
@@ -22,13 +24,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QNetworkProxy>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUdpSocket>
 #include <gtest/gtest.h>
 
@@ -99,16 +103,20 @@ TEST(TFScanDecode, WiredResultsAreShownTickedAndSaved)
     EXPECT_EQ(lines->item(0)->foreground().color(), QColor(Qt::red));
     EXPECT_EQ(lines->item(1)->foreground().color(), QColor(Qt::blue));
 
-    auto* tree = Child<QTreeWidget>(s.D.get(), "VST");
-    ASSERT_EQ(tree->topLevelItemCount(), 2);
-    EXPECT_TRUE(tree->topLevelItem(1)->text(0).startsWith("Primary Address = 9 - Secondary Address = 12345699"));
-    ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
-    EXPECT_EQ(tree->topLevelItem(0)->child(0)->childCount(), 12);
+    QAbstractItemModel* tree = Child<QTreeView>(s.D.get(), "VST")->model();
+    ASSERT_EQ(tree->rowCount(), 2);
+    EXPECT_TRUE(tree->index(1, 0).data().toString().startsWith("Primary Address = 9 - Secondary Address = 12345699"));
+    const QModelIndex record = tree->index(0, 0, tree->index(0, 0));
+    ASSERT_EQ(tree->rowCount(tree->index(0, 0)), 1);
+    EXPECT_EQ(record.data().toString().toStdString(), "Value = 12345678000 - Type = Energy Wh (U0S0T0)");
+    ASSERT_EQ(tree->rowCount(record), 12);
+    EXPECT_EQ(tree->index(11, 0, record).data().toString().toStdString(), "DATA = $78563412");
+    EXPECT_EQ(tree->index(11, 0, record).data(Qt::CheckStateRole), QVariant()) << "a detail has no tick";
     EXPECT_FALSE(Child<QPushButton>(s.D.get(), "Btn_Save_Node_Conf")->isVisible());  // device code 6
 
     // Unticking meter 9 and the record of meter 5 reaches the meters.
-    tree->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
-    tree->topLevelItem(0)->child(0)->setCheckState(0, Qt::Unchecked);
+    EXPECT_TRUE(tree->setData(tree->index(1, 0), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_TRUE(tree->setData(record, Qt::Unchecked, Qt::CheckStateRole));
     {
         TScan_Lists::Locked l = s.Lists().Lock();
         ASSERT_EQ(l.Slave_MBus_List.size(), 2);
@@ -250,9 +258,9 @@ TEST(TFScanDecode, WirelessGridKeyAndTicks)
     }
     s.D->Form_Style(5);
     for (int i = 0; i < 2; ++i)
-        s.D->Wireless_Meter_Heard(i);
-    s.D->Wireless_Meter_Heard(0);  // a meter already in the grid keeps its row
-    s.D->Wireless_Meter_Heard(2);  // no such meter
+        s.D->Wireless_Meter_Heard({i, *meters[size_t(i)]});
+    s.D->Wireless_Meter_Heard({0, *meters[0]});  // a meter already in the grid keeps its row
+    s.D->Wireless_Meter_Heard({-1, {}});  // no meter
     auto* grid = Child<QTableWidget>(s.D.get(), "ASG_Wireless");
     ASSERT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(grid->item(1, 8)->text(), "00001001");
@@ -265,6 +273,7 @@ TEST(TFScanDecode, WirelessGridKeyAndTicks)
     s.D->Insert_Wireless_Key = [&](int index, const std::array<uint8_t, 16>& key) {
         downloaded_for = index;
         downloaded = key;
+        return TWireless_Key_Insert{TWireless_Key_Insert::Taken};
     };
     s.D->ASG_WirelessDblClickCell(0);
     EXPECT_EQ(downloaded_for, -1);
@@ -276,32 +285,101 @@ TEST(TFScanDecode, WirelessGridKeyAndTicks)
     EXPECT_EQ(downloaded_for, 1);
     EXPECT_EQ(downloaded[1], 0x11);
     EXPECT_EQ(downloaded[15], 0xFF);
+    EXPECT_TRUE(s.Prompts.Errors.isEmpty());
+    // A key the scan thread does not take is not dropped without a word.
+    s.D->Insert_Wireless_Key = [](int, const std::array<uint8_t, 16>&) {
+        return TWireless_Key_Insert{TWireless_Key_Insert::No_Position};
+    };
+    When_Shown<TFInsertKeyWireless>([](TFInsertKeyWireless* k) {
+        Child<QLineEdit>(k, "E_Key")->setText("00112233445566778899AABBCCDDEEFF");
+        Child<QPushButton>(k, "Btn_OK")->click();
+    });
+    s.D->ASG_WirelessDblClickCell(1);
+    ASSERT_EQ(s.Prompts.Errors.size(), 1);
+    EXPECT_TRUE(s.Prompts.Errors[0].contains("no free position")) << s.Prompts.Errors[0].toStdString();
+
+    // A full list of meters is told below the grid.
+    auto* note = Child<QLabel>(s.D.get(), "L_Wireless_Note");
+    EXPECT_FALSE(note->isVisible());
+    s.D->Wireless_List_Full(1000);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().startsWith("1000 meters are listed")) << note->text().toStdString();
 
     // The tick reaches the meter the tree shows, whatever row the grid is on.
     s.D->ASG_WirelessClickCell(0);
     grid->setCurrentCell(1, 0);
-    auto* tree = Child<QTreeWidget>(s.D.get(), "VST_Wireless");
-    ASSERT_EQ(tree->topLevelItemCount(), 1);
-    tree->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
-    tree->topLevelItem(0)->child(0)->setCheckState(0, Qt::Unchecked);
+    QAbstractItemModel* tree = Child<QTreeView>(s.D.get(), "VST_Wireless")->model();
+    ASSERT_EQ(tree->rowCount(), 1);
+    tree->setData(tree->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+    tree->setData(tree->index(0, 0, tree->index(0, 0)), Qt::Unchecked, Qt::CheckStateRole);
     EXPECT_FALSE(meters[0]->Enable);
     EXPECT_FALSE(meters[0]->List_Var[0]->Enable);
     EXPECT_TRUE(meters[1]->Enable);
     EXPECT_TRUE(meters[1]->List_Var[0]->Enable);
 }
 
+// Both editions take the converter's address from the BACnet side of
+// Set Communication, the wireless one for its reception too.
 TEST(TFScanDecode, ShowingTakesTheConverterAddressFromParGen)
 {
+    for (const int product_type : {PT_MBus_BACnet, PT_wMBus_BACnet_Slave}) {
+        Scan_Dialog s(product_type);
+        s.D->hide();
+        State().Set_File(Project_File::ParGen,
+                         s.Folder.Write("ParGen.xml", "<Par_Gen><BACnet_IP1>10</BACnet_IP1><BACnet_IP2>1</BACnet_IP2>"
+                                                      "<BACnet_IP3>2</BACnet_IP3></Par_Gen>"));
+        if (product_type == PT_wMBus_BACnet_Slave)
+            Child<QComboBox>(s.D.get(), "CB_ScanMethod")->setCurrentIndex(1);
+        s.D->show();
+        EXPECT_EQ(Child<QLineEdit>(s.D.get(), "E_IP1")->text(), "10") << product_type;
+        EXPECT_EQ(Child<QLineEdit>(s.D.get(), "E_IP3")->text(), "2") << product_type;
+        EXPECT_EQ(Child<QLineEdit>(s.D.get(), "E_IP4")->text(), "205");  // no key: the field keeps its text
+        EXPECT_EQ(s.D->Current_Screen(), 1);
+    }
+}
+
+// Selecting a row leaves the grid's headers as they were, each one wide
+// enough for its text.
+TEST(TFScanDecode, WirelessGridHeadersStayReadableWhenARowIsSelected)
+{
+    Scan_Dialog s(PT_wMBus_BACnet_Slave);
+    Child<QComboBox>(s.D.get(), "CB_ScanMethod")->setCurrentIndex(1);
+    s.D->Form_Style(5);
+    s.D->resize(1400, 600);
+    auto meter = std::make_shared<TSlave_wMBus>();
+    s.Lists().Lock().Slave_wMBus_List.append(meter);
+    s.D->Wireless_Meter_Heard({0, *meter});
+    auto* grid = Child<QTableWidget>(s.D.get(), "ASG_Wireless");
+    QHeaderView* header = grid->horizontalHeader();
+    QApplication::processEvents();
+    const QImage before = header->grab().toImage();
+    grid->selectRow(0);
+    QApplication::processEvents();
+    EXPECT_EQ(header->grab().toImage(), before);
+    for (int c = 0; c < grid->columnCount(); ++c)
+        EXPECT_GE(header->sectionSize(c),
+                  header->fontMetrics().horizontalAdvance(grid->horizontalHeaderItem(c)->text()))
+            << grid->horizontalHeaderItem(c)->text().toStdString();
+}
+
+// Showing the results makes one image per kind of line, shared by every line.
+TEST(TFScanDecode, ResultTreeLinesShareOneImagePerKind)
+{
     Scan_Dialog s;
-    s.D->hide();
-    State().Set_File(Project_File::ParGen,
-                     s.Folder.Write("ParGen.xml", "<Par_Gen><BACnet_IP1>10</BACnet_IP1><BACnet_IP2>1</BACnet_IP2>"
-                                                  "<BACnet_IP3>2</BACnet_IP3></Par_Gen>"));
-    s.D->show();
-    EXPECT_EQ(Child<QLineEdit>(s.D.get(), "E_IP1")->text(), "10");
-    EXPECT_EQ(Child<QLineEdit>(s.D.get(), "E_IP3")->text(), "2");
-    EXPECT_EQ(Child<QLineEdit>(s.D.get(), "E_IP4")->text(), "205");  // no key: the field keeps its text
-    EXPECT_EQ(s.D->Current_Screen(), 1);
+    s.D->Form_Style(2);
+    Wired_Answer_Writer meters(State().Scan_Lists);
+    for (int m = 0; m < 2; ++m)
+        meters.Add_Wired_Answer(Telegram(m, uint8_t(m + 1), 0x12345600u + uint32_t(m)));
+    s.D->Scan_Ended({});
+    QAbstractItemModel* tree = Child<QTreeView>(s.D.get(), "VST")->model();
+    ASSERT_EQ(tree->rowCount(), 2);
+    const auto image = [](const QModelIndex& i) { return i.data(Qt::DecorationRole).value<QIcon>().cacheKey(); };
+    const QModelIndex first = tree->index(0, 0, tree->index(0, 0));
+    const QModelIndex second = tree->index(0, 0, tree->index(1, 0));
+    EXPECT_EQ(image(tree->index(0, 0)), image(tree->index(1, 0)));
+    EXPECT_EQ(image(first), image(second));
+    EXPECT_EQ(image(tree->index(0, 0, first)), image(tree->index(11, 0, second)));
+    EXPECT_NE(image(tree->index(0, 0)), image(first));
 }
 
 // Closing the dialog during a scan with a converter that leaves the disable
