@@ -102,7 +102,7 @@ Compile_Status Read_Frame_List(const Project& project, const Frame_List& list, R
         const std::optional<int> dimension = row.Int_In(F::Dimension, 0, UINT8_MAX);
         const std::optional<int> time = row.Int_In(list.Send ? F::Timer_Send : F::TimeOut, 0, INT_MAX);
         if (row.Failed())
-            return std::nullopt;
+            return Cell_Compile_Error(*row.Error());
         const bool on_change = list.Send && row.Text_Or(F::Send_Type, {}).toUpper() == QLatin1String("ON DATA CHANGE");
         entry.Put_U32(CAN_Entry::Identifier,
                       uint32_t(*id) + (CAN_Type_Is_29_Bits(row.Text_Or(F::Type, {})) ? 0x80000000u : 0));

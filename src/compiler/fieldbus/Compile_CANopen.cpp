@@ -139,7 +139,7 @@ Compile_Status Fill_Entry(const CANopen_Table& t, Formats::Row_Reader& row, Imag
         const std::optional<int> poll = client ? row.Int_In(C::Poll_Time, 0, INT_MAX) : 0;
         const std::optional<int> size = row.Int_In(C::NByte, 0, UINT8_MAX);
         if (row.Failed())
-            return std::nullopt;
+            return Cell_Compile_Error(*row.Error());
         e.Put_U32(SDO_Entry::Spare, 0);
         e.Put_U16(SDO_Entry::Index, uint32_t(*index));
         e.Put_U8(SDO_Entry::Sub_Index, uint32_t(*sub));
@@ -147,7 +147,7 @@ Compile_Status Fill_Entry(const CANopen_Table& t, Formats::Row_Reader& row, Imag
         e.Put_U32(SDO_Entry::Poll_Time, uint32_t(*poll));
         e.Put_Bytes(SDO_Entry::Spare_2, QByteArray(8, '\0'));
         if (!Put_Addresses(row, e, SDO_Entry::Addresses, SDO_Entry::Address_Count, SDO_Byte_Present, *size))
-            return std::nullopt;
+            return Cell_Compile_Error(*row.Error());
         e.Put_U8(CANopen_Entry::Size, uint32_t(*size));
     } else {
         const std::optional<int> cob_id = row.Int_In(C::COB_ID, 0, INT_MAX);
@@ -155,12 +155,12 @@ Compile_Status Fill_Entry(const CANopen_Table& t, Formats::Row_Reader& row, Imag
             row.Int_In(t.Kind == Entry_Kind::PDO_Receive ? C::TimeOut : C::Send_Time, 0, INT_MAX);
         const std::optional<int> dimension = row.Int_In(C::Dimension, 0, UINT8_MAX);
         if (row.Failed())
-            return std::nullopt;
+            return Cell_Compile_Error(*row.Error());
         e.Put_U32(PDO_Entry::COB_ID, uint32_t(*cob_id));
         e.Put_U32(PDO_Entry::Spare, 0);
         e.Put_U32(PDO_Entry::Time, uint32_t(*time));
         if (!Put_Addresses(row, e, PDO_Entry::Addresses, PDO_Entry::Address_Count, PDO_Byte_Present, *dimension))
-            return std::nullopt;
+            return Cell_Compile_Error(*row.Error());
         e.Put_U8(CANopen_Entry::Size, uint32_t(*dimension));
     }
     e.Put_U8(CANopen_Entry::Mode, mode);

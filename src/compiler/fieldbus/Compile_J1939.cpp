@@ -130,7 +130,7 @@ Compile_Status Read_J1939_Frames(const Project& project, uint32_t timeout_ms, Re
         e.Put_U16(E::TP_Start, uint32_t(row.Int_Or_In(G::TP_Start, 0, 0, Max_Position)));
         e.Put_U32(E::On_Request_Time, uint32_t(row.Int_Or_In(G::OnReq_Time, 0, 0, INT_MAX)));
         if (row.Failed())
-            return std::nullopt;
+            return Cell_Compile_Error(*row.Error());
         e.Put_U8(E::Flags, Is_Y_Any_Case(row, G::OnRequest) ? 0x80 : 0);
         return in.Take(row, row.Int_Or(G::TP_NByte, 8), e);
     };
@@ -145,7 +145,7 @@ Compile_Status Read_J1939_Frames(const Project& project, uint32_t timeout_ms, Re
         const Send_Modes m = Send_Modes_Of(row);
         e.Put_U32(E::Send_Period, m.On_Timer ? uint32_t(row.Int_Or_In(G::SendTimer, 0, 0, INT_MAX)) : 0);
         if (row.Failed())
-            return std::nullopt;
+            return Cell_Compile_Error(*row.Error());
         e.Put_U8(E::Flags,
                  0x01 | (m.On_Request ? 0x40 : 0) | (m.On_Data_Change ? 0x20 : 0) | (m.On_Timer ? 0x10 : 0));
         const int size = row.Int_Or(G::TP_NByte, 8);
