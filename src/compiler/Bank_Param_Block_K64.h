@@ -5,11 +5,17 @@
 // The parameter block of the K64 and ESP32 hardware (bank1_K64.bin and
 // bank1_ESP32.bin), with the addresses of the tables of its table image.
 namespace K64 {
+// Reserved fields the firmware expects with fixed values.
+inline constexpr qsizetype Fixed_Baud = 0;
+inline constexpr qsizetype Fixed_Baud_2 = 4;
+inline constexpr qsizetype Fixed_Serial_Baud = 12;
+inline constexpr qsizetype Fixed_Data_Bits = 16;  // 2 bytes
 inline constexpr qsizetype Request_Timeout = 32;
 inline constexpr qsizetype Cyclic_Delay = 36;
 inline constexpr qsizetype BACnet_IP = 40;
 inline constexpr qsizetype BACnet_Mask = 44;
 inline constexpr qsizetype BACnet_Gateway = 48;
+inline constexpr qsizetype Config_Port = 52;  // UDP port of the configuration tool
 inline constexpr qsizetype Other_Port = 54;
 inline constexpr qsizetype Other_Port_2 = 56;
 inline constexpr qsizetype BACnet_Port = 58;

@@ -100,6 +100,9 @@ QHash<QString, QString> Build_Defaults()
 // MS/TP rates by list index; any other index gives 9600.
 constexpr std::array<uint32_t, 6> MSTP_Rates = {9600, 19200, 38400, 57600, 76800, 115200};
 
+// Where each kind of an address group starts in its 12 bytes: four octets each.
+constexpr qsizetype Offset_In_Group(P::Address_Kind kind) { return 4 * qsizetype(kind); }
+
 void Put_Device_Name(const QString& name, Image_Block& classic, Image_Block* k64)
 {
     classic.Put_Text(Classic::Device_Name, Classic::Device_Name_Width, name);
@@ -113,9 +116,10 @@ void Read_Address_Group(const ParGen_File& f, const P::Address_Group& group, Ima
 {
     for (int k = 0; k < 3; ++k)
         for (int i = 0; i < 4; ++i)
-            block.Put_U8(offset + 4 * k + i, uint32_t(f.Int(P::Octet_Key(group, P::Address_Kind(k), i + 1))));
+            block.Put_U8(offset + Offset_In_Group(P::Address_Kind(k)) + i,
+                         uint32_t(f.Int(P::Octet_Key(group, P::Address_Kind(k), i + 1))));
     if (!f.Is_One(group.Gateway_Flag))
-        block.Put_Octets(offset + 8, {255, 255, 255, 255});
+        block.Put_Octets(offset + Offset_In_Group(P::Address_Kind::GAT), {255, 255, 255, 255});
 }
 
 void Read_Address_Group(const ParGen_File& f, const P::Address_Group& group, const Group_Defaults& defaults,
@@ -123,10 +127,11 @@ void Read_Address_Group(const ParGen_File& f, const P::Address_Group& group, con
 {
     for (int k = 0; k < 3; ++k)
         for (int i = 0; i < 4; ++i)
-            block.Put_U8(offset + 4 * k + i, uint32_t(f.Int_Or(P::Octet_Key(group, P::Address_Kind(k), i + 1),
-                                                               defaults[size_t(k)][size_t(i)])));
+            block.Put_U8(offset + Offset_In_Group(P::Address_Kind(k)) + i,
+                         uint32_t(f.Int_Or(P::Octet_Key(group, P::Address_Kind(k), i + 1),
+                                           defaults[size_t(k)][size_t(i)])));
     if (!f.Is_One(group.Gateway_Flag))
-        block.Put_Octets(offset + 8, {255, 255, 255, 255});
+        block.Put_Octets(offset + Offset_In_Group(P::Address_Kind::GAT), {255, 255, 255, 255});
 }
 
 uint32_t MSTP_Rate_Of(int index)

@@ -38,10 +38,10 @@ TEST(Template_Params, WithoutParGenTheResetValuesStand)
     const Image_Block b = Reset_Template_Params();
     EXPECT_EQ(b.Bytes().mid(52, 16), QByteArray::fromHex("1027112711272000600900000800"
                                                          "0200"));
-    EXPECT_EQ(b.U32(Value_96), 32u);
+    EXPECT_EQ(b.U32(Fixed_Mode), 32u);
     EXPECT_EQ(U16(b, BACnet_Port), 47808);
     EXPECT_EQ(b.U32(Request_Delay), 60u);
-    EXPECT_EQ(b.U32(Value_260), 5u);
+    EXPECT_EQ(b.U32(Fixed_Setting), 5u);
 }
 
 TEST(Template_Params, MissingKeysTakeEachReadersDefaults)
@@ -84,7 +84,7 @@ TEST(Template_Params, BACnetKeys)
     EXPECT_EQ(U16(b, BACnet_Port), 47809);
     EXPECT_EQ(b.U32(BACnet_Device_Instance), 4194302u);
     EXPECT_EQ(b.Bytes().mid(Station_Name, 16), QByteArray("ABCDEFGHIJKLMNOP"));  // 16 characters kept
-    EXPECT_EQ(b.U32(Value_96), 32u);
+    EXPECT_EQ(b.U32(Fixed_Mode), 32u);
     EXPECT_EQ(b.U32(BACnet_IP_Flags), 3u);
 }
 

@@ -242,7 +242,7 @@ void Put_Entries_And_Pool(const Object_Table& table, qsizetype entry_slots, Imag
         w.U8(e.Bit);
         w.U8(0);
     }
-    w.Put_Bytes(entry_slots * 16, table.Pool);
+    w.Put_Bytes(entry_slots * Object_Table::Entry_Size, table.Pool);
 }
 
 }  // namespace
@@ -257,7 +257,7 @@ void Write_Object_Table(const Object_Table& table, Bank_Image& image)
 
 void Write_Object_Entries(const Object_Table& table, int entry_slots, Bank_Image& image)
 {
-    Image_Writer w = image.Append_Section(qsizetype(entry_slots) * 16 + Object_Table::Pool_Size);
+    Image_Writer w = image.Append_Section(qsizetype(entry_slots) * Object_Table::Entry_Size + Object_Table::Pool_Size);
     Put_Entries_And_Pool(table, entry_slots, w);
     image.Check(w);
 }

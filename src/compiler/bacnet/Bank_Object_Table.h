@@ -63,6 +63,7 @@ struct Object_Entry {
 };
 
 struct Object_Table {
+    static constexpr qsizetype Entry_Size = 16;
     static constexpr qsizetype Pool_Size = 0x8800;
     static constexpr qsizetype Section_Size = 0x10800;
 
@@ -76,7 +77,7 @@ struct Object_Table {
 
     int Capacity() const { return (Long_Names ? 1023 : 2047) + (All_Entries ? 1 : 0); }
     int Name_Limit() const { return Long_Names ? 32 : 16; }
-    uint32_t Pool_Address() const { return Base + uint32_t(Capacity()) * 16; }
+    uint32_t Pool_Address() const { return Base + uint32_t(Capacity() * Entry_Size); }
 };
 
 enum class Object_Table_Kind { Classic, K64 };

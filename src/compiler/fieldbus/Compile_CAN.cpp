@@ -19,7 +19,16 @@ namespace {
 
 constexpr int CAN_Frame_Capacity = 1024;
 constexpr uint32_t CAN_Table_Address = 0x60000;
-constexpr int Position_Offset = 16;  // eight 16-bit byte positions
+
+// One frame of the CAN frame table (a 32-byte record).
+namespace CAN_Entry {
+constexpr qsizetype Identifier = 0;  // bit 31 set for a 29-bit identifier
+constexpr qsizetype Send_Timer = 4;
+constexpr qsizetype Time_Out = 8;
+constexpr qsizetype Direction = 13;  // 1 byte: 0 receive, 1 send
+constexpr qsizetype Dimension = 14;  // 1 byte
+constexpr qsizetype Positions = 16;  // eight 16-bit byte positions, -1 for none
+}  // namespace CAN_Entry
 
 // CAN bit rates by CAN_BAUDRATE index; any other index gives 1000000.
 constexpr std::array<uint32_t, 11> CAN_Rates = {10000,  20000,  50000,  62500,   100000, 125000,
@@ -75,7 +84,7 @@ Compile_Status Read_Byte_Maps(const QString& file, Record_Table& table, const st
                 rows.Int_In(QString::fromLatin1(Formats::CAN_Info::Attributes[n]), -1, UINT16_MAX);
             if (!position)
                 break;
-            entry.Put_U16(Position_Offset + 2 * n, uint32_t(*position));
+            entry.Put_U16(CAN_Entry::Positions + 2 * n, uint32_t(*position));
         }
     }
     if (rows.Failed())
@@ -93,12 +102,14 @@ Compile_Status Read_Frame_List(const Project& project, const Frame_List& list, R
         const std::optional<int> dimension = row.Int_In(F::Dimension, 0, UINT8_MAX);
         const std::optional<int> time = row.Int_In(list.Send ? F::Timer_Send : F::TimeOut, 0, INT_MAX);
         if (row.Failed())
-            return std::nullopt;
+            return Cell_Compile_Error(*row.Error());
         const bool on_change = list.Send && row.Text_Or(F::Send_Type, {}).toUpper() == QLatin1String("ON DATA CHANGE");
-        entry.Put_U32(0, uint32_t(*id) + (CAN_Type_Is_29_Bits(row.Text_Or(F::Type, {})) ? 0x80000000u : 0));
-        entry.Put_U32(list.Send ? 4 : 8, list.Send && on_change ? 0 : uint32_t(*time));
-        entry.Put_U8(13, list.Send ? 1 : 0);
-        entry.Put_U8(14, uint32_t(*dimension));
+        entry.Put_U32(CAN_Entry::Identifier,
+                      uint32_t(*id) + (CAN_Type_Is_29_Bits(row.Text_Or(F::Type, {})) ? 0x80000000u : 0));
+        entry.Put_U32(list.Send ? CAN_Entry::Send_Timer : CAN_Entry::Time_Out,
+                      list.Send && on_change ? 0 : uint32_t(*time));
+        entry.Put_U8(CAN_Entry::Direction, list.Send ? 1 : 0);
+        entry.Put_U8(CAN_Entry::Dimension, uint32_t(*dimension));
         dimensions.push_back(uint8_t(*dimension));
         return std::nullopt;
     };
@@ -121,7 +132,7 @@ Compile_Status Compile_CAN(const Project& project, Compile_Run& run)
         return Read_ParGen_CAN(project, block, long_names);
     };
     Record_Table frames(QStringLiteral("The CAN frame table"), CAN_Frame_Capacity,
-                        QByteArray(16, '\0') + QByteArray(16, '\xFF'));
+                        QByteArray(CAN_Entry::Positions, '\0') + QByteArray(16, '\xFF'));
     std::vector<int> dimensions;
     // The frames are read after the object table, as the device's own tool does.
     if (Compile_Status s = Start_Classic_Bank1(project, run, reader, false, bank))

@@ -38,19 +38,44 @@ struct CANopen_Table {
 };
 const CANopen_Table CANopen_Tables[] = {
     {"The SDO server read table", Project_File::SDO_Server_CANopen, Formats::SDO_Server_CANopen::Read,
-     Entry_Kind::SDO_Server, false, 512, 204, 264, 0x60000},
+     Entry_Kind::SDO_Server, false, 512, Classic::SDO_Server_Read_Count, Classic::SDO_Server_Read_Address, 0x60000},
     {"The SDO server write table", Project_File::SDO_Server_CANopen, Formats::SDO_Server_CANopen::Write,
-     Entry_Kind::SDO_Server, true, 512, 208, 268, 0x64000},
+     Entry_Kind::SDO_Server, true, 512, Classic::SDO_Server_Write_Count, Classic::SDO_Server_Write_Address, 0x64000},
     {"The SDO client read table", Project_File::SDO_Client_CANopen, Formats::SDO_Client_CANopen::Read,
-     Entry_Kind::SDO_Client, false, 256, 212, 272, 0x68800},
+     Entry_Kind::SDO_Client, false, 256, Classic::SDO_Client_Read_Count, Classic::SDO_Client_Read_Address, 0x68800},
     {"The SDO client write table", Project_File::SDO_Client_CANopen, Formats::SDO_Client_CANopen::Write,
-     Entry_Kind::SDO_Client, true, 256, 216, 276, 0x6A800},
+     Entry_Kind::SDO_Client, true, 256, Classic::SDO_Client_Write_Count, Classic::SDO_Client_Write_Address, 0x6A800},
     {"The receive PDO table", Project_File::PDO_CANopen, Formats::PDO_CANopen::Receive, Entry_Kind::PDO_Receive, false,
-     128, 220, 280, 0x6C800},
+     128, Classic::RPDO_Count, Classic::RPDO_Address, 0x6C800},
     {"The transmit PDO table", Project_File::PDO_CANopen, Formats::PDO_CANopen::Transmit, Entry_Kind::PDO_Transmit,
-     true, 128, 224, 284, 0x6D800},
+     true, 128, Classic::TPDO_Count, Classic::TPDO_Address, 0x6D800},
 };
 constexpr size_t Tables_Before_Block = 2;  // the SDO server tables stand before the parameter block
+
+// One entry of the SDO tables and of the PDO tables (32-byte records of one
+// size; the fields past the byte addresses are shared).
+namespace SDO_Entry {
+constexpr qsizetype Spare = 0;  // 4 bytes
+constexpr qsizetype Index = 4;  // 2 bytes
+constexpr qsizetype Sub_Index = 6;  // 1 byte
+constexpr qsizetype Node = 7;  // 1 byte
+constexpr qsizetype Poll_Time = 8;
+constexpr qsizetype Spare_2 = 12;  // 8 bytes
+constexpr qsizetype Addresses = 20;  // four 16-bit byte addresses
+constexpr int Address_Count = 4;
+}  // namespace SDO_Entry
+namespace PDO_Entry {
+constexpr qsizetype COB_ID = 0;
+constexpr qsizetype Spare = 4;  // 4 bytes
+constexpr qsizetype Time = 8;
+constexpr qsizetype Addresses = 12;  // eight 16-bit byte addresses
+constexpr int Address_Count = 8;
+}  // namespace PDO_Entry
+namespace CANopen_Entry {
+constexpr qsizetype Size = 28;  // 1 byte: NByte or Dimension
+constexpr qsizetype Mode = 29;  // 1 byte
+constexpr qsizetype Spare = 30;  // 2 bytes
+}  // namespace CANopen_Entry
 
 QByteArray Free_Entry() { return QByteArray(12, '\0') + QByteArray(16, '\xFF') + QByteArray(4, '\0'); }
 
@@ -114,32 +139,32 @@ Compile_Status Fill_Entry(const CANopen_Table& t, Formats::Row_Reader& row, Imag
         const std::optional<int> poll = client ? row.Int_In(C::Poll_Time, 0, INT_MAX) : 0;
         const std::optional<int> size = row.Int_In(C::NByte, 0, UINT8_MAX);
         if (row.Failed())
-            return std::nullopt;
-        e.Put_U32(0, 0);
-        e.Put_U16(4, uint32_t(*index));
-        e.Put_U8(6, uint32_t(*sub));
-        e.Put_U8(7, uint32_t(*node));
-        e.Put_U32(8, uint32_t(*poll));
-        e.Put_Bytes(12, QByteArray(8, '\0'));
-        if (!Put_Addresses(row, e, 20, 4, SDO_Byte_Present, *size))
-            return std::nullopt;
-        e.Put_U8(28, uint32_t(*size));
+            return Cell_Compile_Error(*row.Error());
+        e.Put_U32(SDO_Entry::Spare, 0);
+        e.Put_U16(SDO_Entry::Index, uint32_t(*index));
+        e.Put_U8(SDO_Entry::Sub_Index, uint32_t(*sub));
+        e.Put_U8(SDO_Entry::Node, uint32_t(*node));
+        e.Put_U32(SDO_Entry::Poll_Time, uint32_t(*poll));
+        e.Put_Bytes(SDO_Entry::Spare_2, QByteArray(8, '\0'));
+        if (!Put_Addresses(row, e, SDO_Entry::Addresses, SDO_Entry::Address_Count, SDO_Byte_Present, *size))
+            return Cell_Compile_Error(*row.Error());
+        e.Put_U8(CANopen_Entry::Size, uint32_t(*size));
     } else {
         const std::optional<int> cob_id = row.Int_In(C::COB_ID, 0, INT_MAX);
         const std::optional<int> time =
             row.Int_In(t.Kind == Entry_Kind::PDO_Receive ? C::TimeOut : C::Send_Time, 0, INT_MAX);
         const std::optional<int> dimension = row.Int_In(C::Dimension, 0, UINT8_MAX);
         if (row.Failed())
-            return std::nullopt;
-        e.Put_U32(0, uint32_t(*cob_id));
-        e.Put_U32(4, 0);
-        e.Put_U32(8, uint32_t(*time));
-        if (!Put_Addresses(row, e, 12, 8, PDO_Byte_Present, *dimension))
-            return std::nullopt;
-        e.Put_U8(28, uint32_t(*dimension));
+            return Cell_Compile_Error(*row.Error());
+        e.Put_U32(PDO_Entry::COB_ID, uint32_t(*cob_id));
+        e.Put_U32(PDO_Entry::Spare, 0);
+        e.Put_U32(PDO_Entry::Time, uint32_t(*time));
+        if (!Put_Addresses(row, e, PDO_Entry::Addresses, PDO_Entry::Address_Count, PDO_Byte_Present, *dimension))
+            return Cell_Compile_Error(*row.Error());
+        e.Put_U8(CANopen_Entry::Size, uint32_t(*dimension));
     }
-    e.Put_U8(29, mode);
-    e.Put_U16(30, 0);
+    e.Put_U8(CANopen_Entry::Mode, mode);
+    e.Put_U16(CANopen_Entry::Spare, 0);
     return std::nullopt;
 }
 

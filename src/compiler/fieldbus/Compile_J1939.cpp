@@ -28,6 +28,20 @@ constexpr int Max_SA = 0xFF;
 // J1939 bit rates by J1939_BAUDRATE index; any other index gives 250000.
 constexpr std::array<uint32_t, 9> J1939_Rates = {10000, 20000, 50000, 100000, 125000, 250000, 500000, 800000, 1000000};
 
+// One parameter group of the receive or the transmit table (a 32-byte record).
+namespace J1939_Entry {
+constexpr qsizetype Identifier = 0;
+constexpr qsizetype Send_Period = 4;  // 0 in the receive table
+constexpr qsizetype Delete_Timeout = 8;  // receive table only
+constexpr qsizetype Position = 12;  // 2 bytes: the group's first byte in the data area
+constexpr qsizetype TP_Start = 14;  // 2 bytes
+constexpr qsizetype Size = 16;  // 2 bytes
+constexpr qsizetype On_Request_Time = 20;  // receive table only
+constexpr qsizetype Transport_Protocol = 28;  // 2 bytes
+constexpr qsizetype Flags = 30;  // 1 byte: how a group is sent or requested
+}  // namespace J1939_Entry
+namespace E = J1939_Entry;
+
 QByteArray Free_Entry()
 {
     return QByteArray(12, '\xFF') + QByteArray(8, '\0') + QByteArray(4, '\xFF') + QByteArray(8, '\0');
@@ -96,8 +110,8 @@ struct Data_Area {
         if (size < 0 || size > Max_Position)
             return Field_Limit_Error(File, Rows.Label(), row.Number(), QString::fromLatin1(G::TP_NByte), size,
                                      Max_Position);
-        entry.Put_U16(12, uint32_t(Position));
-        entry.Put_U16(16, uint32_t(size));
+        entry.Put_U16(E::Position, uint32_t(Position));
+        entry.Put_U16(E::Size, uint32_t(size));
         Position += size;
         return std::nullopt;
     }
@@ -108,16 +122,16 @@ Compile_Status Read_J1939_Frames(const Project& project, uint32_t timeout_ms, Re
 {
     Data_Area in{project.File(Project_File::J1939_Rec_Frames), Formats::J1939_Rec_Frames::Rows};
     const Record_Filler receive = [&](Formats::Row_Reader& row, Image_Writer& e) -> Compile_Status {
-        e.Put_U32(0, Identifier(0, row.Int_Or_In(G::DP, 0, 0, Max_DP), row.Int_Or_In(G::PGN, 0, 0, Max_PGN),
-                                row.Int_Or_In(G::SA, 0, 0, Max_SA)));
-        e.Put_U32(4, 0);
-        e.Put_U32(8, Is_Y(row, G::Delete) ? timeout_ms : 0);
-        e.Put_U16(28, Is_Y(row, G::TP) ? 1 : 0);
-        e.Put_U16(14, uint32_t(row.Int_Or_In(G::TP_Start, 0, 0, Max_Position)));
-        e.Put_U32(20, uint32_t(row.Int_Or_In(G::OnReq_Time, 0, 0, INT_MAX)));
+        e.Put_U32(E::Identifier, Identifier(0, row.Int_Or_In(G::DP, 0, 0, Max_DP), row.Int_Or_In(G::PGN, 0, 0, Max_PGN),
+                                            row.Int_Or_In(G::SA, 0, 0, Max_SA)));
+        e.Put_U32(E::Send_Period, 0);
+        e.Put_U32(E::Delete_Timeout, Is_Y(row, G::Delete) ? timeout_ms : 0);
+        e.Put_U16(E::Transport_Protocol, Is_Y(row, G::TP) ? 1 : 0);
+        e.Put_U16(E::TP_Start, uint32_t(row.Int_Or_In(G::TP_Start, 0, 0, Max_Position)));
+        e.Put_U32(E::On_Request_Time, uint32_t(row.Int_Or_In(G::OnReq_Time, 0, 0, INT_MAX)));
         if (row.Failed())
-            return std::nullopt;
-        e.Put_U8(30, Is_Y_Any_Case(row, G::OnRequest) ? 0x80 : 0);
+            return Cell_Compile_Error(*row.Error());
+        e.Put_U8(E::Flags, Is_Y_Any_Case(row, G::OnRequest) ? 0x80 : 0);
         return in.Take(row, row.Int_Or(G::TP_NByte, 8), e);
     };
     if (Compile_Status s = Read_Records(in.File, in.Rows, rx, receive))
@@ -125,16 +139,18 @@ Compile_Status Read_J1939_Frames(const Project& project, uint32_t timeout_ms, Re
 
     Data_Area out{project.File(Project_File::J1939_Send_Frames), Formats::J1939_Send_Frames::Rows};
     const Record_Filler send = [&](Formats::Row_Reader& row, Image_Writer& e) -> Compile_Status {
-        e.Put_U32(0, Identifier(row.Int_Or_In(G::Priority, 0, 0, Max_Priority), row.Int_Or_In(G::DP, 0, 0, Max_DP),
-                                row.Int_Or_In(G::PGN, 0, 0, Max_PGN), row.Int_Or_In(G::SA, 0, 0, Max_SA)));
+        e.Put_U32(E::Identifier,
+                  Identifier(row.Int_Or_In(G::Priority, 0, 0, Max_Priority), row.Int_Or_In(G::DP, 0, 0, Max_DP),
+                             row.Int_Or_In(G::PGN, 0, 0, Max_PGN), row.Int_Or_In(G::SA, 0, 0, Max_SA)));
         const Send_Modes m = Send_Modes_Of(row);
-        e.Put_U32(4, m.On_Timer ? uint32_t(row.Int_Or_In(G::SendTimer, 0, 0, INT_MAX)) : 0);
+        e.Put_U32(E::Send_Period, m.On_Timer ? uint32_t(row.Int_Or_In(G::SendTimer, 0, 0, INT_MAX)) : 0);
         if (row.Failed())
-            return std::nullopt;
-        e.Put_U8(30, 0x01 | (m.On_Request ? 0x40 : 0) | (m.On_Data_Change ? 0x20 : 0) | (m.On_Timer ? 0x10 : 0));
+            return Cell_Compile_Error(*row.Error());
+        e.Put_U8(E::Flags,
+                 0x01 | (m.On_Request ? 0x40 : 0) | (m.On_Data_Change ? 0x20 : 0) | (m.On_Timer ? 0x10 : 0));
         const int size = row.Int_Or(G::TP_NByte, 8);
-        e.Put_U16(28, size >= 9 ? 1 : 0);
-        e.Put_U16(14, 0);
+        e.Put_U16(E::Transport_Protocol, size >= 9 ? 1 : 0);
+        e.Put_U16(E::TP_Start, 0);
         return out.Take(row, size, e);
     };
     if (Compile_Status s = Read_Records(out.File, out.Rows, tx, send))

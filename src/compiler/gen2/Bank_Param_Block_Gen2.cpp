@@ -14,7 +14,7 @@ struct Reader_Targets {
     std::array<int, 4> IP;
     std::array<int, 4> Gateway;
     bool BBMD_Flags;  // BACnet_EN_BBMD and BACnet_EN_FDR
-    bool First_Serial_Fields;  // rate and parity at 12 and 18 besides their copies
+    bool First_Serial_Fields;  // MSTP_Baud_Rate and MSTP_Parity besides their copies
 };
 
 constexpr Reader_Targets Targets_Of(Gen2_Reader reader)
@@ -40,17 +40,17 @@ Image_Block Reset_Param_Block_Gen2()
     Image_Block b;
     b.Put_U32(DNet_Baud_Rate, 125000);
     b.Put_U32(MSTP_Baud_Rate, 9600);
-    b.Put_U16(16, 8);
+    b.Put_U16(Fixed_Data_Bits, 8);
     b.Put_Octets(BACnet_IP, {192, 168, 0, 10});
     b.Put_Octets(BACnet_Mask, {255, 255, 255, 0});
     b.Put_Octets(BACnet_Gateway, {255, 255, 255, 255});
-    b.Put_U16(52, 10000);  // fixed ports
-    b.Put_U16(54, 10001);
-    b.Put_U16(56, 10001);
-    b.Put_U32(60, 9600);
-    b.Put_U16(64, 8);
-    for (qsizetype i = 436; i < 444; ++i)
-        b.Put_U8(i, 8);
+    b.Put_U16(Config_Port, 10000);
+    b.Put_U16(Fixed_Port, 10001);
+    b.Put_U16(Fixed_Port_2, 10001);
+    b.Put_U32(Fixed_Serial_Baud, 9600);
+    b.Put_U16(Fixed_Serial_Data_Bits, 8);
+    for (qsizetype i = 0; i < 8; ++i)
+        b.Put_U8(Data_Bits + i, 8);
     b.Put_U16(KNXnet_IP_Port, 3671);
     return b;
 }

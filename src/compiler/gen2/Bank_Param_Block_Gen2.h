@@ -12,12 +12,18 @@ class ParGen_File;
 namespace Gen2 {
 inline constexpr qsizetype DNet_Baud_Rate = 0;
 inline constexpr qsizetype MSTP_Baud_Rate = 12;
+inline constexpr qsizetype Fixed_Data_Bits = 16;  // reserved, 2 bytes
 inline constexpr qsizetype MSTP_Parity = 18;
 inline constexpr qsizetype DNet_MAC_ID = 28;
 inline constexpr qsizetype BACnet_IP = 40;
 inline constexpr qsizetype BACnet_Mask = 44;
 inline constexpr qsizetype BACnet_Gateway = 48;
+inline constexpr qsizetype Config_Port = 52;  // 52..57: ports these products never change
+inline constexpr qsizetype Fixed_Port = 54;
+inline constexpr qsizetype Fixed_Port_2 = 56;
 inline constexpr qsizetype BACnet_UDP_Port = 58;
+inline constexpr qsizetype Fixed_Serial_Baud = 60;  // reserved
+inline constexpr qsizetype Fixed_Serial_Data_Bits = 64;  // reserved, 2 bytes
 inline constexpr qsizetype Device_Name = 80;
 inline constexpr qsizetype Device_Name_Width = 16;
 inline constexpr qsizetype Hardware_Mode = 96;
@@ -31,6 +37,7 @@ inline constexpr qsizetype MSTP_Network_Number = 270;
 inline constexpr qsizetype Device_Instance = 308;
 inline constexpr qsizetype MSTP_Baud_Rate_2 = 400;
 inline constexpr qsizetype MSTP_Parity_2 = 424;
+inline constexpr qsizetype Data_Bits = 436;  // 8 entries of one byte
 inline constexpr qsizetype KNX_Table_Address = 444;
 inline constexpr qsizetype KNX_Table_Address_2 = 448;
 inline constexpr qsizetype KNX_Reserved = 452;

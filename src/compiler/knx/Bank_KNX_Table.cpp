@@ -1,5 +1,6 @@
 #include "compiler/knx/Bank_KNX_Table.h"
 
+#include "compiler/Enabled_Rows.h"
 #include "formats/KNX_Access.h"
 #include "formats/Row_Reader.h"
 #include "shell/Parse_Int.h"
@@ -129,14 +130,12 @@ Compile_Status Read_KNX_Access_Table(const Project& project, std::vector<KNX_Ent
         return e;
     }
     const QChar decimal_mark = Get_Decimal_Separator();
-    Formats::Row_Reader row(file, K::Write, t.Write);
-    int enabled = 0;
-    while (row.Next()) {
+    Formats::Row_Reader rows(file, K::Write, t.Write);
+    const auto is_enabled = [](Formats::Row_Reader& row) {
         // A row whose Enable cannot be read is compiled.
-        if (row.Text_Or(K::Enable, QStringLiteral("Y")).trimmed().toUpper() != QLatin1String("Y"))
-            continue;
-        if (++enabled > KNX_Table_Capacity)
-            continue;  // counted for the message below
+        return row.Text_Or(K::Enable, QStringLiteral("Y")).trimmed().toUpper() == QLatin1String("Y");
+    };
+    const auto take = [&](Formats::Row_Reader& row) -> Compile_Status {
         const int length = row.Int_Or(K::Length, 1);
         if (length < 0 || length > K::Max_Length_Field)
             return Row_Error(file, row.Number(), K::Length,
@@ -146,13 +145,11 @@ Compile_Status Read_KNX_Access_Table(const Project& project, std::vector<KNX_Ent
         KNX_Entry e = Compile_Row(row, decimal_mark);
         e.Length = uint8_t(length);
         entries.push_back(e);
-    }
-    if (const std::optional<Formats::Cell_Error>& e = row.Error())
-        return Cell_Compile_Error(*e);
-    if (enabled > KNX_Table_Capacity)
-        return Table_Limit_Error(file, QStringLiteral("The KNX table"), KNX_Table_Capacity,
-                                 QStringLiteral("enabled telegrams"), enabled);
-    return std::nullopt;
+        return std::nullopt;
+    };
+    return Read_Enabled_Rows(
+        rows, file, {QStringLiteral("The KNX table"), KNX_Table_Capacity, QStringLiteral("enabled telegrams")},
+        is_enabled, take);
 }
 
 void Write_KNX_Table(const std::vector<KNX_Entry>& entries, Bank_Image& image)

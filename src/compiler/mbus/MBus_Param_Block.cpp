@@ -44,7 +44,7 @@ void Read_MSTP(const ParGen_File& f, int product_type, Image_Block& block, MBus_
     block.Put_U32(MSTP_Parity, parity);
     block.Put_U8(MSTP_Parity_Byte, parity);
     block.Put_U8(MSTP_Setting, 0);
-    block.Put_U8(Data_Bits, 8);
+    block.Put_U8(MSTP_Data_Bits, 8);
     block.Put_U8(MSTP_MAC, uint32_t(f.Int(P::BACnet_Ser_ID)));
     block.Put_U8(MSTP_Max_Master, uint32_t(f.Int(P::BACnet_Ser_Max_Master)));
     block.Put_U8(MSTP_Max_Info_Frames, uint32_t(f.Int(P::BACnet_Ser_Max_Info_Frames)));
@@ -77,25 +77,25 @@ uint32_t MBus_MSTP_Rate(int product_type, int index)
 Image_Block Reset_MBus_Param_Block()
 {
     Image_Block b;
-    b.Put_U32(0, 125000);
-    b.Put_U32(4, 125000);
+    b.Put_U32(Fixed_Baud, 125000);
+    b.Put_U32(Fixed_Baud_2, 125000);
     b.Put_U32(MSTP_Baud, 9600);
     b.Put_Octets(IP_Address, {192, 168, 2, 205});
     b.Put_Octets(Mask, {255, 255, 255, 0});
     b.Put_Octets(Gateway, {255, 255, 255, 255});
-    b.Put_U16(52, 10000);
-    b.Put_U16(54, 10001);
-    b.Put_U16(56, 10001);
-    b.Put_U8(58, 10);
-    b.Put_U32(60, 9600);
+    b.Put_U16(Config_Port, 10000);
+    b.Put_U16(Other_Port, 10001);
+    b.Put_U16(Other_Port_2, 10001);
+    b.Put_U8(Fixed_Setting, 10);
+    b.Put_U32(Fixed_Serial_Baud, 9600);
     b.Put_U32(Meter_Baud, 2400);
     b.Put_U8(Meter_Setting, 1);
     for (int i = 0; i < 8; ++i)
         b.Put_U8(Data_Bits + i, 8);
     for (int i = 0; i < 4; ++i)
-        b.Put_U8(559 + i, 1);
-    b.Put_U8(570, 0xBF);
-    b.Put_U8(590, 1);
+        b.Put_U8(Fixed_Flags + i, 1);
+    b.Put_U8(Fixed_Code, 0xBF);
+    b.Put_U8(Fixed_Option, 1);
     b.Put_U32(Key_Table_Address, 0x67C00);
     return b;
 }
@@ -105,8 +105,8 @@ void Read_MBus_ParGen(const ParGen_File& f, int product_type, bool esp32_copy, I
     s = MBus_Settings{};
     if (product_type == PT_MBus_BACnet) {
         block.Put_U8(Product_Setting, 32);
-        block.Put_U16(54, 10001);
-        block.Put_U16(56, 10001);
+        block.Put_U16(Other_Port, 10001);
+        block.Put_U16(Other_Port_2, 10001);
     }
     if (!f.Exists())
         return;
@@ -123,7 +123,7 @@ void Read_MBus_ParGen(const ParGen_File& f, int product_type, bool esp32_copy, I
     block.Put_U32(Meter_Baud, MBus_Meter_Rate(f));
     block.Put_U8(Meter_Parity, uint32_t(f.Int_Or(P::Meter_Par, 2)));
     block.Put_U8(Meter_Setting, 0);
-    block.Put_U8(Data_Bits + 3, 8);
+    block.Put_U8(Meter_Data_Bits, 8);
 
     // The low seven bits are the C field of a data request with the FCB set
     // (0x7B) or clear (0x5B); bit 7 tells whether that fixed C field is used.
@@ -140,10 +140,10 @@ void Read_MBus_ParGen(const ParGen_File& f, int product_type, bool esp32_copy, I
         block.Put_U32(Serial_Baud, 19200);
         block.Put_U8(Serial_Parity, 0);
         block.Put_U8(Serial_Setting, 1);
-        block.Put_U8(Data_Bits + 2, 8);
-        block.Put_U8(584, 3);
-        block.Put_U8(585, 5);
-        block.Put_U8(586, 5);
+        block.Put_U8(Serial_Data_Bits, 8);
+        block.Put_U8(wMBus_Settings, 3);
+        block.Put_U8(wMBus_Settings + 1, 5);
+        block.Put_U8(wMBus_Settings + 2, 5);
     }
     block.Put_U8(Daily_Reset, f.Is_One(P::Reset_24H) ? 1 : 0);
 }

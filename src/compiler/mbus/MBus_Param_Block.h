@@ -10,12 +10,20 @@
 // settings of both sides, the BACnet identity, the object counts and the
 // addresses of the sections around it.
 namespace MBus_Block {
+// Fields the firmware expects with fixed values (Fixed_*); what they mean is its own.
+inline constexpr qsizetype Fixed_Baud = 0;
+inline constexpr qsizetype Fixed_Baud_2 = 4;
 inline constexpr qsizetype MSTP_Baud = 8;
 inline constexpr qsizetype MSTP_Parity = 12;
 inline constexpr qsizetype IP_Address = 40;
 inline constexpr qsizetype Mask = 44;
 inline constexpr qsizetype Gateway = 48;
+inline constexpr qsizetype Config_Port = 52;  // UDP port of the configuration tool
+inline constexpr qsizetype Other_Port = 54;
+inline constexpr qsizetype Other_Port_2 = 56;
+inline constexpr qsizetype Fixed_Setting = 58;  // 1 byte
 inline constexpr qsizetype Product_Setting = 59;
+inline constexpr qsizetype Fixed_Serial_Baud = 60;
 inline constexpr qsizetype BACnet_Port = 76;
 inline constexpr qsizetype MSTP_Baud_Copy = 496;
 inline constexpr qsizetype Serial_Baud = 504;  // the wireless converter's serial line
@@ -26,10 +34,17 @@ inline constexpr qsizetype Meter_Parity = 523;
 inline constexpr qsizetype MSTP_Setting = 526;
 inline constexpr qsizetype Serial_Setting = 528;
 inline constexpr qsizetype Meter_Setting = 529;
-inline constexpr qsizetype Data_Bits = 532;  // 8 entries of one byte
+inline constexpr qsizetype Data_Bits = 532;  // 8 entries of one byte, one per line:
+inline constexpr qsizetype MSTP_Data_Bits = Data_Bits;
+inline constexpr qsizetype Serial_Data_Bits = Data_Bits + 2;
+inline constexpr qsizetype Meter_Data_Bits = Data_Bits + 3;
+inline constexpr qsizetype Fixed_Flags = 559;  // 4 bytes, 1 each
 inline constexpr qsizetype wMBus_Key_Count = 564;
 inline constexpr qsizetype wMBus_Mode = 568;
+inline constexpr qsizetype Fixed_Code = 570;  // 1 byte
 inline constexpr qsizetype Radio_Channel = 582;
+inline constexpr qsizetype wMBus_Settings = 584;  // 3 bytes, set on the wireless converter alone
+inline constexpr qsizetype Fixed_Option = 590;  // 1 byte
 inline constexpr qsizetype Daily_Reset = 594;
 inline constexpr qsizetype Key_Table_Address = 596;
 inline constexpr qsizetype BACnet_Device_Instance = 636;

@@ -15,17 +15,17 @@ Image_Block Reset_Param_Block_SNMP()
 {
     using namespace SNMP_Block;
     Image_Block b;
-    b.Put_U32(0, 125000);
+    b.Put_U32(Fixed_Baud, 125000);
     b.Put_U32(MSTP_Baud_Rate, 9600);
-    b.Put_U16(16, 8);
+    b.Put_U16(Fixed_Data_Bits, 8);
     b.Put_Octets(Host_IP_Address, {192, 168, 2, 205});
-    b.Put_Octets(Host_IP_Address + 4, {255, 255, 255, 0});
-    b.Put_Octets(Host_IP_Address + 8, {255, 255, 255, 255});
-    b.Put_U16(52, 10000);  // fixed ports
-    b.Put_U16(54, 10001);
+    b.Put_Octets(Host_Subnet_Mask, {255, 255, 255, 0});
+    b.Put_Octets(Host_Gateway, {255, 255, 255, 255});
+    b.Put_U16(Config_Port, 10000);
+    b.Put_U16(Fixed_Port, 10001);
     b.Put_U16(BACnet_UDP_Port, 10001);
     b.Put_U32(Serial2_Baud_Rate, 9600);
-    b.Put_U16(64, 8);
+    b.Put_U16(Fixed_Serial2_Data_Bits, 8);
     return b;
 }
 

@@ -10,12 +10,19 @@ class ParGen_File;
 // own address, the BACnet side, the object counts and the addresses and
 // counts of the SNMP tables behind it. Offsets of the fields this compiler fills.
 namespace SNMP_Block {
+inline constexpr qsizetype Fixed_Baud = 0;  // reserved
 inline constexpr qsizetype MSTP_Baud_Rate = 12;
+inline constexpr qsizetype Fixed_Data_Bits = 16;  // reserved, 2 bytes
 inline constexpr qsizetype MSTP_Parity = 18;
 inline constexpr qsizetype Host_IP_Address = 40;  // address, mask, gateway
+inline constexpr qsizetype Host_Subnet_Mask = 44;
+inline constexpr qsizetype Host_Gateway = 48;
+inline constexpr qsizetype Config_Port = 52;  // 52 and 54: ports the block never changes
+inline constexpr qsizetype Fixed_Port = 54;
 inline constexpr qsizetype BACnet_UDP_Port = 56;
 inline constexpr qsizetype Option_Word = 58;
 inline constexpr qsizetype Serial2_Baud_Rate = 60;
+inline constexpr qsizetype Fixed_Serial2_Data_Bits = 64;  // reserved, 2 bytes
 inline constexpr qsizetype Serial2_Parity = 66;
 inline constexpr qsizetype Device_Name = 80;
 inline constexpr qsizetype Device_Name_Width = 16;

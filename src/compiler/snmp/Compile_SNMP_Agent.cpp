@@ -1,5 +1,6 @@
 #include "compiler/snmp/Compile_SNMP_Agent.h"
 
+#include "compiler/Enabled_Rows.h"
 #include "compiler/Image_Text.h"
 #include "compiler/ParGen_Reader.h"
 #include "compiler/bacnet/Bank_Object_Table.h"
@@ -125,26 +126,23 @@ Compile_Status Read_Trap_Section(const QString& file, const Formats::Section& de
                                  std::vector<SNMP_Trap_Entry>& entries)
 {
     const bool read_section = &desc == &T::Read;
-    Formats::Row_Reader row(file, desc, section);
-    int enabled = 0;
-    while (row.Next()) {
-        if (row.Text_Or(T::Enable, {}).toUpper() != QLatin1String("Y"))
-            continue;
-        if (++enabled > Trap_Table_Capacity)
-            continue;  // counted for the message below
+    Formats::Row_Reader rows(file, desc, section);
+    const auto is_enabled = [](Formats::Row_Reader& row) {
+        return row.Text_Or(T::Enable, {}).toUpper() == QLatin1String("Y");
+    };
+    const auto take = [&](Formats::Row_Reader& row) -> Compile_Status {
         for (Formats::Name text : {T::Community_Name, T::Description}) {
             const QString t = row.Text_Or(text, {});
             if (const qsizetype at = Unholdable_Char(t); at >= 0)
                 return Unholdable_Text_Error(file, desc.Label(), row.Number(), QString::fromLatin1(text), t, at);
         }
         entries.push_back(Read_Trap(row, read_section));
-    }
-    if (const std::optional<Formats::Cell_Error>& e = row.Error())
-        return Cell_Compile_Error(*e);
-    if (enabled > Trap_Table_Capacity)
-        return Table_Limit_Error(file, QStringLiteral("The %1 trap table").arg(desc.Label()), Trap_Table_Capacity,
-                                 QStringLiteral("enabled rows"), enabled);
-    return std::nullopt;
+        return std::nullopt;
+    };
+    return Read_Enabled_Rows(rows, file,
+                             {QStringLiteral("The %1 trap table").arg(desc.Label()), Trap_Table_Capacity,
+                              QStringLiteral("enabled rows")},
+                             is_enabled, take);
 }
 
 void Write_Trap_Table(const std::vector<SNMP_Trap_Entry>& entries, Bank_Image& image)

@@ -1,5 +1,6 @@
 #include "compiler/snmp/Compile_SNMP_Manager.h"
 
+#include "compiler/Enabled_Rows.h"
 #include "compiler/Image_Text.h"
 #include "compiler/ParGen_Reader.h"
 #include "compiler/bacnet/Bank_Object_Table.h"
@@ -205,24 +206,20 @@ Compile_Status Read_SNMP_Manager_Table(const Project& project, SNMP_Manager_Tabl
         return s;
     if (!load.Ok())
         return std::nullopt;
-    Formats::Row_Reader row(file, M::Rows, load.Root);
-    int enabled = 0;
-    while (row.Next()) {
+    Formats::Row_Reader rows(file, M::Rows, load.Root);
+    const auto is_enabled = [](Formats::Row_Reader& row) {
         // A row without Enable is compiled.
-        if (row.Text_Or(M::Enable, QStringLiteral("Y")).trimmed().toUpper() != QLatin1String("Y"))
-            continue;
-        if (++enabled > M::Capacity)
-            continue;  // counted for the message below
+        return row.Text_Or(M::Enable, QStringLiteral("Y")).trimmed().toUpper() == QLatin1String("Y");
+    };
+    const auto take = [&](Formats::Row_Reader& row) -> Compile_Status {
         if (Compile_Status s = Check_Texts(file, row))
             return s;
-        if (Compile_Status s = Read_Row(file, row, table))
-            return s;
-    }
-    if (const std::optional<Formats::Cell_Error>& e = row.Error())
-        return Cell_Compile_Error(*e);
-    if (enabled > M::Capacity)
-        return Table_Limit_Error(file, QStringLiteral("The SNMP request table"), M::Capacity,
-                                 QStringLiteral("enabled requests"), enabled);
+        return Read_Row(file, row, table);
+    };
+    if (Compile_Status s = Read_Enabled_Rows(
+            rows, file, {QStringLiteral("The SNMP request table"), M::Capacity, QStringLiteral("enabled requests")},
+            is_enabled, take))
+        return s;
     if (const qsizetype bytes = Pool_Bytes(table.Pool); bytes > M::Character_Room)
         return Table_Limit_Error(file, QStringLiteral("The room for OIDs, communities, users and pass phrases"),
                                  M::Character_Room, QStringLiteral("bytes"), int(bytes));

@@ -36,14 +36,14 @@ Image_Block Reset_Template_Params()
     b.Put_U16(First_Port, 10000);
     b.Put_U16(Second_Port, 10001);
     b.Put_U16(Second_Port_Copy, 10001);
-    b.Put_U16(Port_58, 32);
+    b.Put_U16(Fixed_Option_Word, 32);
     b.Put_U32(Meter_Baud, 2400);
     b.Put_U16(Meter_Data_Bits, 8);
     b.Put_U16(Meter_Parity, 2);
-    b.Put_U32(Value_96, 32);
+    b.Put_U32(Fixed_Mode, 32);
     b.Put_U16(BACnet_Port, 47808);
     b.Put_U32(Request_Delay, 60);
-    b.Put_U32(Value_260, 5);
+    b.Put_U32(Fixed_Setting, 5);
     return b;
 }
 

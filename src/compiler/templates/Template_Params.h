@@ -9,19 +9,20 @@
 // masters: the first 284 bytes are the parameter record, the rest 0 up to the
 // byte sum in the last four bytes.
 namespace Template_Block {
+// Fixed_*: values the firmware expects, the same in every image.
 inline constexpr qsizetype IP_Address = 40;
 inline constexpr qsizetype Mask = 44;
 inline constexpr qsizetype Gateway = 48;
 inline constexpr qsizetype First_Port = 52;
 inline constexpr qsizetype Second_Port = 54;
 inline constexpr qsizetype Second_Port_Copy = 56;
-inline constexpr qsizetype Port_58 = 58;
+inline constexpr qsizetype Fixed_Option_Word = 58;
 inline constexpr qsizetype Meter_Baud = 60;
 inline constexpr qsizetype Meter_Data_Bits = 64;
 inline constexpr qsizetype Meter_Parity = 66;
 inline constexpr qsizetype Station_Name = 80;
 inline constexpr qsizetype Station_Name_Width = 16;
-inline constexpr qsizetype Value_96 = 96;
+inline constexpr qsizetype Fixed_Mode = 96;
 inline constexpr qsizetype BACnet_Port = 104;
 inline constexpr qsizetype PROFINET_Bytes = 116;
 inline constexpr qsizetype PROFINET_Bytes_Copy = 120;
@@ -30,7 +31,7 @@ inline constexpr qsizetype BACnet_Device_Instance = 192;
 inline constexpr qsizetype Node_Table_Address = 248;
 inline constexpr qsizetype Object_Table_Address = 252;
 inline constexpr qsizetype Request_Delay = 256;
-inline constexpr qsizetype Value_260 = 260;
+inline constexpr qsizetype Fixed_Setting = 260;
 inline constexpr qsizetype Node_Count = 264;
 inline constexpr qsizetype Wait_Answer = 268;
 inline constexpr qsizetype Idle_Time = 272;
