@@ -45,7 +45,7 @@ Compile_Error Damaged_File_Error(const QString& file, const QString& detail)
 }
 
 Compile_Error Unholdable_Text_Error(const QString& file, const QString& section, int row, const QString& attribute,
-                                    const QString& text, qsizetype at)
+                                    const QString& text, qsizetype at, Text_Shown shown)
 {
     Compile_Error e;
     e.File = file;
@@ -56,7 +56,7 @@ Compile_Error Unholdable_Text_Error(const QString& file, const QString& section,
         row > 0 ? QStringLiteral("%1: section %2, row %3: attribute %4").arg(file, section).arg(row).arg(attribute)
                 : QStringLiteral("%1: key %2").arg(file, attribute);
     e.Message =
-        QStringLiteral("The project cannot be compiled.\n%1 %2").arg(where, Formats::Unholdable_Char_Text(text, at));
+        QStringLiteral("The project cannot be compiled.\n%1 %2").arg(where, Formats::Unholdable_Char_Text(text, at, shown == Text_Shown::Yes));
     return e;
 }
 

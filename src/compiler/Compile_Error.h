@@ -48,8 +48,10 @@ Compile_Error Damaged_File_Error(const QString& file, const QString& detail);
 Compile_Error Table_Limit_Error(const QString& file, const QString& table, int limit, const QString& what, int rows);
 // A text for an 8-bit field of the device holding a character the field
 // cannot hold (see Unholdable_Char); at is its place in the text. Without a
-// section and row it names a key of the file.
+// section and row it names a key of the file. A secret (a pass phrase) is
+// named by the place of the character alone, never shown.
+enum class Text_Shown { Yes, Secret };
 Compile_Error Unholdable_Text_Error(const QString& file, const QString& section, int row, const QString& attribute,
-                                    const QString& text, qsizetype at);
+                                    const QString& text, qsizetype at, Text_Shown shown = Text_Shown::Yes);
 // A section that would not fit its image (a fault of the compiler itself).
 Compile_Error Image_Overflow_Error(const QString& image);

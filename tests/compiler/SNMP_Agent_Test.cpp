@@ -101,6 +101,11 @@ TEST(Compile_SNMP_Agent, RefusalsLeaveTheOldBankFile)
          "</Par_Gen>",
          {},
          {"SNMP_VER3_AUTHORITY"}},
+        {"pass phrase holding a character the device cannot hold",
+         "<Par_Gen><SNMP_VERSION3>1</SNMP_VERSION3><SNMP_VER3_SECURITY_LEVEL>AUTH NOPRIV</SNMP_VER3_SECURITY_LEVEL>"
+         "<SNMP_VER3_AUTHORITY>secret-one\xc4\x80</SNMP_VER3_AUTHORITY></Par_Gen>",
+         {},
+         {"ParGen.xml", "SNMP_VER3_AUTHORITY", "U+0100", "place 11"}},
         {"more write traps than the table", {}, many, {"SNMP_Trap.xml", "256", "257"}},
     };
     for (const auto& c : cases) {

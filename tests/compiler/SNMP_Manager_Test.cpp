@@ -107,6 +107,9 @@ TEST(Compile_SNMP_Manager, RefusalsLeaveTheOldBankFile)
          Manager_Rows(1,
                       R"(<row Version="3" OID="1" Security_Level="AUTH PRIV" Auth_Pass="secret-one" Priv_Pass=""/>)"),
          {"SNMP_Manager.xml", "row 1", "Priv_Pass", "empty"}},
+        {"pass phrase holding a character the device cannot hold",
+         Manager_Rows(1, "<row Version=\"3\" OID=\"1\" Security_Level=\"AUTH NOPRIV\" Auth_Pass=\"secret-one\xc4\x80\"/>"),
+         {"SNMP_Manager.xml", "row 1", "Auth_Pass", "U+0100", "place 11"}},
         {"more requests than the table", Manager_Rows(497, row.arg("1.3")), {"SNMP_Manager.xml", "496", "497"}},
         {"texts past their room", Manager_Rows(1, row.arg(QString(45056, u'1'))), {"SNMP_Manager.xml", "45056"}},
     };

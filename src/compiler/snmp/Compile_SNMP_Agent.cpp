@@ -57,7 +57,7 @@ Compile_Status Put_Pass_Phrase(const ParGen_File& f, const QString& file, Format
                          QStringLiteral("holds more than the %1 characters the device keeps of a pass phrase.")
                              .arg(SNMP_Block::Text_Width));
     if (const qsizetype at = Unholdable_Char(pass); at >= 0)
-        return Unholdable_Text_Error(file, {}, 0, QString::fromLatin1(key), pass, at);
+        return Unholdable_Text_Error(file, {}, 0, QString::fromLatin1(key), pass, at, Text_Shown::Secret);
     b.Put_Text(offset, SNMP_Block::Text_Width, pass);
     return std::nullopt;
 }

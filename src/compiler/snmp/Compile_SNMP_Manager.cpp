@@ -55,7 +55,9 @@ Compile_Status Check_Texts(const QString& file, Formats::Row_Reader& row)
     for (Formats::Name name : {M::Community_String, M::OID, M::User, M::Auth_Pass, M::Priv_Pass}) {
         const QString t = row.Text_Or(name, {});
         if (const qsizetype at = Unholdable_Char(t); at >= 0)
-            return Unholdable_Text_Error(file, M::Rows.Label(), row.Number(), QString::fromLatin1(name), t, at);
+            return Unholdable_Text_Error(file, M::Rows.Label(), row.Number(), QString::fromLatin1(name), t, at,
+                                         name == M::Auth_Pass || name == M::Priv_Pass ? Text_Shown::Secret
+                                                                                      : Text_Shown::Yes);
     }
     return std::nullopt;
 }
