@@ -5,6 +5,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Language_File.h"
 #include "shell/Parse_Int.h"
+#include "tables/Grid_Row_Ops.h"
 
 #include <QFileInfo>
 
@@ -51,6 +52,8 @@ enum Request_Col { R_Frame_Num = 1, R_Frame_Length, R_Frame, R_Change_Byte, R_Re
 
 constexpr int Text_Object_Row = 1461;
 constexpr int Text_Request_Row = 1479;
+constexpr char Empty_Request_Row[] =
+    "!! The row is empty: each Step is its row number. Fill the row, or delete it and correct the Next Steps";
 
 QString Trimmed(const Table_Model& t, int row, int col) { return Trim_Blanks(t.Cell(row, col)).toString(); }
 
@@ -69,22 +72,26 @@ QString Byte_Count_Warning(const char* table, int row, qsizetype bytes, const ch
         .arg(length);
 }
 
-// One row of the object table; the error text when a rule fails.
-std::optional<QString> Check_Object_Row(const Table_Model& t, int row, TStruct_BACnet& v)
+// One row of the object table, the accepted rows before it in accepted
+// (their order in the file); the error text when a rule fails.
+std::optional<QString> Check_Object_Row(const Table_Model& t, int row, const QList<TStruct_BACnet>& accepted,
+                                        TStruct_BACnet& v)
 {
     auto fail = [row](int text) { return Row_Message(Text_Object_Row, row, text); };
     v.FrameNumber = Number(t, row, O_Frame);
     if (v.FrameNumber < 0)
         return fail(1462);
-    if (row <= 2 && v.FrameNumber != 0)
+    // The first two variables of the file are the node state and the
+    // identification number.
+    if (accepted.size() < 2 && v.FrameNumber != 0)
         return fail(1463);
-    const int previous_frame = row > 1 ? Number(t, row - 1, O_Frame) : 0;
-    if (row > 1 && v.FrameNumber < previous_frame)
+    const TStruct_BACnet* above = accepted.isEmpty() ? nullptr : &accepted.last();
+    if (above && v.FrameNumber < above->FrameNumber)
         return fail(1464);
     v.PositionInFrame = Number(t, row, O_Position);
     if (!Within(v.PositionInFrame, 0, 100))
         return fail(1465);
-    if (row > 1 && v.FrameNumber == previous_frame && v.PositionInFrame < Number(t, row - 1, O_Position))
+    if (above && v.FrameNumber == above->FrameNumber && v.PositionInFrame < above->PositionInFrame)
         return fail(1466);
     v.Dimension = Number(t, row, O_Dimension);
     if (!Within(v.Dimension, 0, 192))
@@ -291,10 +298,14 @@ std::optional<QByteArray> Hex_Frame_Bytes(QStringView text)
 Template_Rows Check_Template_Tables(const Template_Tables& tables)
 {
     Template_Rows out;
+    // A row left empty (inserted and never filled) is left out: the variables
+    // are written in order without row numbers.
     const Table_Model& objects = tables.Objects;
-    for (int row = 1; row <= objects.Rows_In_Use(); ++row) {
+    for (int row = 1; row <= objects.Row_Count(); ++row) {
+        if (!Grid_Row_In_Use(objects, row))
+            continue;
         TStruct_BACnet v;
-        if (std::optional<QString> error = Check_Object_Row(objects, row, v)) {
+        if (std::optional<QString> error = Check_Object_Row(objects, row, out.List_BACnet, v)) {
             out.Error = *error;
             out.Failed = {Template_Tables::Objects_Table, row, 0};
             return out;
@@ -304,10 +315,21 @@ Template_Rows Check_Template_Tables(const Template_Tables& tables)
                                                v.LengthWriteFrame);
         out.List_BACnet << v;
     }
+    // A request's Step is its row number, which the Next Steps name: an empty
+    // row before the last one in use is refused, for leaving it out would
+    // renumber the steps after it.
     const Table_Model& requests = tables.Requests;
-    for (int row = 1; row <= requests.Rows_In_Use(); ++row) {
+    int last = requests.Row_Count();
+    while (last > 0 && !Grid_Row_In_Use(requests, last))
+        --last;
+    for (int row = 1; row <= last; ++row) {
         TStruct_MBus r;
-        if (std::optional<QString> error = Check_Request_Row(requests, row, r)) {
+        std::optional<QString> error;
+        if (!Grid_Row_In_Use(requests, row))
+            error = Row_Message(Text_Request_Row, row, QString::fromLatin1(Empty_Request_Row));
+        else
+            error = Check_Request_Row(requests, row, r);
+        if (error) {
             out.Error = *error;
             out.Failed = {Template_Tables::Requests_Table, row, 0};
             return out;

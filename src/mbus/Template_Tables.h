@@ -114,8 +114,11 @@ struct Template_Rows {
 };
 
 // The checks of "Create Template" (Controllo_dati): the object table, then
-// the request table, each from row 1 up to its first row whose Frame (Frame
-// Num) cell is empty. The first failing rule stops the checks.
+// the request table. Every object row with a cell in use is checked against
+// the accepted row before it and accepted in its order; an empty row is left
+// out. The request table ends at its last row in use, and an empty row before
+// that one fails (its Step is its row number). The first failing rule stops
+// the checks; messages name the grid's row.
 Template_Rows Check_Template_Tables(const Template_Tables& tables);
 
 // The template the accepted rows make: every number as plain decimal text,

@@ -2,10 +2,7 @@
 
 #include "shell/Lang_Texts.h"
 
-namespace {
-
-// A row is in use when a cell outside the check-box columns holds more than blanks.
-bool Row_In_Use(const Row_Grid& grid, int n)
+bool Grid_Row_In_Use(const Row_Grid& grid, int n)
 {
     for (int c = 1; c <= grid.Column_Count(); ++c)
         if (!grid.Is_Check_Column(c) && !grid.Cell(n, c).trimmed().isEmpty())
@@ -13,15 +10,13 @@ bool Row_In_Use(const Row_Grid& grid, int n)
     return false;
 }
 
-}  // namespace
-
 Outcome Grid_Insert_Row(int n, Row_Grid& grid)
 {
     const int rows = grid.Row_Count();
     const int cols = grid.Column_Count();
     if (n < 1 || n > rows)
         return Outcome::Error({});
-    if (Row_In_Use(grid, rows))
+    if (Grid_Row_In_Use(grid, rows))
         return Outcome::Error(QStringLiteral("The table is full: its last row, %1, is in use. "
                                              "Delete a row before inserting one.")
                                   .arg(rows));
@@ -66,7 +61,7 @@ Outcome Grid_Paste_Row(Row_Grid& grid, int n, const QStringList& list, bool copi
         return Outcome::Error(Lang_Text(1042));
     if (n < 1 || n > grid.Row_Count())
         return Outcome::Error({});
-    if (Row_In_Use(grid, n) && !agreed)
+    if (Grid_Row_In_Use(grid, n) && !agreed)
         return Outcome::Question(Lang_Text(1041));
     for (int c = 1; c <= cols; ++c)
         grid.Set_Cell(n, c, list.at(c - 1));

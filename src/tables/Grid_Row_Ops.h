@@ -23,6 +23,8 @@ public:
     virtual void Row_Deleted(int) { }
 };
 
+// Row n is in use when a cell outside the check-box columns holds more than blanks.
+bool Grid_Row_In_Use(const Row_Grid& grid, int n);
 // Opens an empty row at n; the rows from n on move down one. Refused, with
 // nothing moved, while the last row is in use (a cell outside the check-box
 // columns holds text): a full table keeps its rows.

@@ -175,17 +175,53 @@ TEST_F(Template_Tables_Test, Request_Rules_Come_After_Every_Object_Row)
     EXPECT_EQ(Check(bad, {r}).Error, Lang_Text(1461) + "1" + Lang_Text(1468));
 }
 
-TEST_F(Template_Tables_Test, Both_Tables_May_Be_Empty_And_End_At_Their_First_Empty_Key)
+TEST_F(Template_Tables_Test, Both_Tables_May_Be_Empty)
 {
-    Template_Rows out = Check({});
+    const Template_Rows out = Check({});
     EXPECT_TRUE(out.Ok());
     EXPECT_TRUE(out.List_BACnet.isEmpty());
     EXPECT_TRUE(out.List_MBus.isEmpty());
-    QList<Object_Row> rows = Two_Fixed_Rows();
-    rows << Object_Row{" "} << Object_Row{"x"};  // after a blank frame nothing is read
-    out = Check(rows);
-    EXPECT_TRUE(out.Ok());
-    EXPECT_EQ(out.List_BACnet.size(), 2);
+}
+
+TEST_F(Template_Tables_Test, An_Empty_Object_Row_Is_Left_Out_And_The_Rows_After_It_Are_Checked_Against_The_Row_Before)
+{
+    const Object_Row blank{" ", "", " "};
+    // Blank first, between the two fixed rows, and between two rows of one
+    // frame: the accepted rows close up, the rules see them in that order.
+    QList<Object_Row> rows{blank, Row("0", "0"), blank, Row("0", "0"), Row("2", "10"), blank, Row("2", "12")};
+    Template_Rows out = Check(rows);
+    ASSERT_TRUE(out.Ok()) << out.Error.toStdString();
+    ASSERT_EQ(out.List_BACnet.size(), 4);
+    EXPECT_EQ(out.List_BACnet[2].PositionInFrame, 10);
+    EXPECT_EQ(out.List_BACnet[3].PositionInFrame, 12);
+
+    // The rules read across the gap and name the grid's row.
+    rows[6] = Row("2", "9");
+    EXPECT_EQ(Check(rows).Error, Lang_Text(1461) + "7" + Lang_Text(1466));
+    rows[6] = Row("1", "0");
+    EXPECT_EQ(Check(rows).Error, Lang_Text(1461) + "7" + Lang_Text(1464));
+    // The second variable of the file is the second row in use.
+    EXPECT_EQ(Check({blank, Row("0", "0"), blank, Row("1", "0")}).Error, Lang_Text(1461) + "4" + Lang_Text(1463));
+    // A row holding anything but a Frame is checked, not dropped.
+    Object_Row no_frame = Row("", "0");
+    EXPECT_EQ(Check({Row("0", "0"), Row("0", "0"), no_frame}).Error, Lang_Text(1461) + "3" + Lang_Text(1462));
+}
+
+TEST_F(Template_Tables_Test, An_Empty_Request_Row_Before_One_In_Use_Is_Refused_Naming_It)
+{
+    // The steps are row numbers, so a gap is not closed up.
+    const Template_Rows out = Check(Two_Fixed_Rows(), {Request("5", "1040FE3F16"), {"", " "}, Request("5", "105BFE5916")});
+    EXPECT_EQ(out.Error, "[MBus Request] Error row 2!! The row is empty: each Step is its row number. "
+                         "Fill the row, or delete it and correct the Next Steps");
+    EXPECT_EQ(out.Failed.Table, int(Template_Tables::Requests_Table));
+    EXPECT_EQ(out.Failed.Row, 2);
+    // Empty rows after the last one in use end the table; a row in use
+    // without Frame Num is checked.
+    EXPECT_TRUE(Check(Two_Fixed_Rows(), {Request("5", "1040FE3F16"), {" "}}).Ok());
+    QStringList no_frame_num = Request("5", "105BFE5916");
+    no_frame_num[0] = "";
+    EXPECT_EQ(Check(Two_Fixed_Rows(), {Request("5", "1040FE3F16"), no_frame_num}).Error,
+              Lang_Text(1479) + "2" + Lang_Text(1480));
 }
 
 TEST_F(Template_Tables_Test, Byte_Counts_Unlike_Their_Lengths_Warn_Only)

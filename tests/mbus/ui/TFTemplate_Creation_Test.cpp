@@ -152,6 +152,43 @@ TEST_F(TFTemplate_Creation_Test, A_Template_Made_In_The_Tables_Is_Written_Under_
     EXPECT_TRUE(D->List_MBus.isEmpty());
 }
 
+TEST_F(TFTemplate_Creation_Test, A_Row_Inserted_And_Left_Empty_Loses_No_Object_And_Leaves_No_Gap_In_The_Steps)
+{
+    Type_Three_Objects();
+    Go_To(Template_Tables::Objects_Table, 2);
+    Click("Btn_InsRow");  // between the two node rows
+    ASSERT_EQ(Cell(Template_Tables::Objects_Table, 4, 2), "019");
+    Show_Sheet(Template_Tables::Requests_Table);
+    Prompts.File_Names = {Dir.Write("r.csv", "Step;Frame Num;Frame Length;Frame;Change Byte;Reply;Next Step;Vars\n"
+                                             "1;1;5;105BFE5916;5;229;0;3\n")};
+    Prompts.Answers = {true, true};  // import, then delete
+    Click("Btn_Import");
+    Go_To(Template_Tables::Requests_Table, 1);
+    Click("Btn_InsRow");
+    // A step is its row number: the empty row is refused, not closed up.
+    bool asked = false;
+    D->Show_Name = [&](TFNew_Project&) { return asked = true; };
+    Click("Btn_Create_Template");
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(Prompts.Errors.size(), 1);
+    EXPECT_TRUE(Prompts.Errors[0].startsWith("[MBus Request] Error row 1!! The row is empty"))
+        << Prompts.Errors[0].toStdString();
+    EXPECT_EQ(D->Active_Table(), Template_Tables::Requests_Table);
+    EXPECT_EQ(Grid(Template_Tables::Requests_Table)->currentIndex().row(), 0);
+
+    Prompts.Errors.clear();
+    Click("Btn_DelRow");
+    D->Show_Name = nullptr;
+    When_Shown<TFNew_Project>([&](TFNew_Project* n) {
+        QTest::keyClicks(Child<QLineEdit>(n, "E_New_Proj"), "Meter_B");
+        QTest::keyClick(Child<QLineEdit>(n, "E_New_Proj"), Qt::Key_Return);
+    });
+    Click("Btn_Create_Template");
+    ASSERT_TRUE(Prompts.Errors.isEmpty()) << Prompts.Errors.join('\n').toStdString();
+    // Every object typed, in order, as if no row had been inserted.
+    EXPECT_EQ(Dir.Read("TEMPLATE/Meter_B.xml"), Fixture_File("Meter_B.xml"));
+}
+
 TEST_F(TFTemplate_Creation_Test, A_Failing_Row_Is_Shown_And_No_Name_Is_Asked)
 {
     Type_Three_Objects();
