@@ -3,7 +3,6 @@
 #include "compiler/mbus/MBus_Network_Areas.h"
 #include "mbus/ui/TFMeter_Bus.h"
 #include "program/Arvento_Program.h"
-#include "scan/Gateway_Simulator.h"
 #include "scan/TMBusScanDecode.h"
 #include "scan/ui/TFScanDecode.h"
 #include "shell/Lang_Texts.h"
@@ -15,6 +14,7 @@
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 #include "support/When_Shown.h"
+#include "support/scan/Gateway_Simulator.h"
 #include "update/ui/TFBootTCP.h"
 
 #include <QApplication>

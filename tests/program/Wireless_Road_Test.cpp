@@ -2,8 +2,6 @@
 #include "mbus/ui/TFMeter_Bus.h"
 #include "program/Arvento_Program.h"
 #include "scan/TMBusScanDecode.h"
-#include "scan/Wireless_Fixtures.h"
-#include "scan/Wireless_Simulator.h"
 #include "scan/ui/Scan_Small_Dialogs.h"
 #include "scan/ui/TFScanDecode.h"
 #include "shell/Lang_Texts.h"
@@ -15,6 +13,8 @@
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 #include "support/When_Shown.h"
+#include "support/scan/Wireless_Fixtures.h"
+#include "support/scan/Wireless_Simulator.h"
 
 #include <QCheckBox>
 #include <QComboBox>

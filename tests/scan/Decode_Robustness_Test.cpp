@@ -1,10 +1,10 @@
 // Randomised telegrams through the record decoder, each in a heap buffer of
 // its exact size so that the sanitizers of the CI build see any read past it.
 
-#include "Record_Compare.h"
 #include "scan/MBus_Records.h"
 #include "scan/fuzz/Decode_Fuzz_Body.h"
 #include "support/Exact_Copy.h"
+#include "support/scan/Record_Compare.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "Scan_Fakes.h"
-#include "Sim_Scan.h"
 #include "scan/Scan_Frames.h"
+#include "support/scan/Scan_Fakes.h"
+#include "support/scan/Sim_Scan.h"
 
 #include <QNetworkDatagram>
 #include <QNetworkProxy>

@@ -1,8 +1,8 @@
-#include "Scan_Fakes.h"
 #include "scan/Scan_Clock.h"
 #include "scan/Scan_Frames.h"
 #include "scan/Scan_Reports.h"
 #include "scan/Scan_Timing.h"
+#include "support/scan/Scan_Fakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Scan_Fakes.h"
-#include "Sim_Scan.h"
 #include "scan/Scan_Frames.h"
 #include "scan/TMBusScanDecode.h"
 #include "scan/Udp_Transport.h"
+#include "support/scan/Scan_Fakes.h"
+#include "support/scan/Sim_Scan.h"
 
 #include <QNetworkProxy>
 #include <QTest>

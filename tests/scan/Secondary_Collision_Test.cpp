@@ -1,6 +1,6 @@
-#include "Converter_Bytes.h"
-#include "Sim_Scan.h"
 #include "scan/Scan_Frames.h"
+#include "support/scan/Converter_Bytes.h"
+#include "support/scan/Sim_Scan.h"
 
 #include <gtest/gtest.h>
 

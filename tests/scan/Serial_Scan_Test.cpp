@@ -1,11 +1,11 @@
-#include "Scan_Fakes.h"
-#include "Serial_Peer.h"
 #include "scan/Serial_Framer.h"
 #include "scan/Serial_Transport.h"
 #include "scan/Slave_MBus.h"
 #include "scan/TMBusScanDecode.h"
+#include "support/scan/Scan_Fakes.h"
+#include "support/scan/Serial_Peer.h"
 
-#include "Report_Log.h"
+#include "support/scan/Report_Log.h"
 #include <QTest>
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "Converter_Bytes.h"
-#include "Scan_Fakes.h"
 #include "scan/Scan_Frames.h"
 #include "scan/Wired_Scan.h"
+#include "support/scan/Converter_Bytes.h"
+#include "support/scan/Scan_Fakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "scan/Wireless_Reception.h"
 
-#include "Wireless_Fixtures.h"
+#include "support/scan/Wireless_Fixtures.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 // simulated converter: the worker's socket and the simulator's hold the same
 // port on two loopback addresses of their own per test.
 
-#include "Scan_Fakes.h"
-#include "Wireless_Fixtures.h"
-#include "Wireless_Simulator.h"
 #include "scan/Slave_MBus.h"
 #include "scan/TMBusScanDecode.h"
 #include "scan/Wireless_Sequences.h"
+#include "support/scan/Scan_Fakes.h"
+#include "support/scan/Wireless_Fixtures.h"
+#include "support/scan/Wireless_Simulator.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "Record_Compare.h"
-#include "Wireless_Fixtures.h"
 #include "scan/Wireless_Telegram.h"
 #include "scan/fuzz/Wireless_Fuzz_Body.h"
 #include "support/Exact_Copy.h"
+#include "support/scan/Record_Compare.h"
+#include "support/scan/Wireless_Fixtures.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>

@@ -2,16 +2,12 @@
 #include "compiler/mbus/MBus_Network_Areas.h"
 #include "mbus/MBus_Network.h"
 #include "scan/Add_Wired_Answer.h"
-#include "scan/Converter_Bytes.h"
-#include "scan/Scan_Fakes.h"
 #include "scan/Scan_Frames.h"
 #include "scan/Scan_Reports.h"
 #include "scan/Slave_MBus.h"
 #include "scan/TMBusScanDecode.h"
-#include "scan/Wireless_Fixtures.h"
 #include "scan/Wireless_Reception.h"
 #include "scan/Wireless_Scan.h"
-#include "scan/Wireless_Simulator.h"
 #include "scan/ui/Scan_Small_Dialogs.h"
 #include "scan/ui/TFScanDecode.h"
 #include "shell/Lang_Texts.h"
@@ -21,6 +17,10 @@
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 #include "support/When_Shown.h"
+#include "support/scan/Converter_Bytes.h"
+#include "support/scan/Scan_Fakes.h"
+#include "support/scan/Wireless_Fixtures.h"
+#include "support/scan/Wireless_Simulator.h"
 
 #include <QCheckBox>
 #include <QComboBox>

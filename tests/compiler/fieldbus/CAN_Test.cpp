@@ -1,4 +1,4 @@
-#include "Compile_Fixtures.h"
+#include "compiler/Compile_Fixtures.h"
 
 #include "compiler/fieldbus/Compile_CAN.h"
 #include "formats/CAN_Frames.h"

@@ -1,4 +1,4 @@
-#include "Compile_Fixtures.h"
+#include "compiler/Compile_Fixtures.h"
 
 #include "compiler/templates/Template_Images.h"
 #include "compiler/templates/Template_Params.h"

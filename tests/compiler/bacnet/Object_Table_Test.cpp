@@ -1,4 +1,4 @@
-#include "Compile_Fixtures.h"
+#include "compiler/Compile_Fixtures.h"
 
 #include "compiler/Bank_Param_Block.h"
 #include "compiler/Bank_Param_Block_K64.h"

@@ -1,4 +1,4 @@
-#include "Compile_Fixtures.h"
+#include "compiler/Compile_Fixtures.h"
 
 #include "compiler/Bank_Files.h"
 #include "compiler/Compile_Banks.h"
