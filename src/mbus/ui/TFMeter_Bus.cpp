@@ -141,7 +141,16 @@ void TFMeter_Bus::Build_Node_Page()
     btn_Add_Node = Make<QPushButton>(n, "btn_Add_Node");
     btn_Add_Node->setAutoDefault(false);
 
-    Node_Grid = new QGridLayout(n);
+    Lay_Out_Node_Page();
+    Wired_Controls = {RB_ID_Pri,    E_New_Node_ID_Pri, RB_ID_Sec,     E_New_Node_ID_Sec, CB_Node_State, CB_NS_VarType,
+                      CB_Ident_Num, L_Swap_Ident,      CB_Swap_Ident, CB_Conv_BCD,       CB_Send_SNK,   CB_Reset_App,
+                      L_VarList,    CB_VarList,        L_Cut_After,   CB_Cut_After,      L_Frames};
+}
+
+// The node page's rows, the wireless panel under the M-Bus type.
+void TFMeter_Bus::Lay_Out_Node_Page()
+{
+    Node_Grid = new QGridLayout(TS_Nodes);
     int row = 0;
     Node_Grid->addWidget(L_SelDev, row, 0);
     Node_Grid->addWidget(CB_SelDev, row++, 1, 1, 2);
@@ -170,9 +179,6 @@ void TFMeter_Bus::Build_Node_Page()
     Node_Grid->addWidget(L_Frames, row++, 2);
     Node_Grid->addWidget(btn_Add_Node, row++, 0, 1, 3);
     Node_Grid->setRowStretch(row, 1);
-    Wired_Controls = {RB_ID_Pri,    E_New_Node_ID_Pri, RB_ID_Sec,     E_New_Node_ID_Sec, CB_Node_State, CB_NS_VarType,
-                      CB_Ident_Num, L_Swap_Ident,      CB_Swap_Ident, CB_Conv_BCD,       CB_Send_SNK,   CB_Reset_App,
-                      L_VarList,    CB_VarList,        L_Cut_After,   CB_Cut_After,      L_Frames};
 }
 
 // The wireless meter's fields: manufacturer, address, version, type and key.
@@ -272,7 +278,13 @@ void TFMeter_Bus::Build_Variable_Page()
     for (QComboBox* c : {CB_Var_ToD, CB_VIFE})
         c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 42);
 
-    auto* var_grid = new QGridLayout(v);
+    Lay_Out_Variable_Page();
+}
+
+// The variable page's rows: each label beside its control.
+void TFMeter_Bus::Lay_Out_Variable_Page()
+{
+    auto* var_grid = new QGridLayout(TS_Variables);
     int row = 0;
     var_grid->addWidget(CB_Var_En, row++, 0, 1, 3);
     const QList<std::pair<QLabel*, QWidget*>> rows = {

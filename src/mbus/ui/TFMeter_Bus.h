@@ -75,8 +75,10 @@ private:
     void Build_Tree();
     void Build_Pages();
     void Build_Node_Page();
+    void Lay_Out_Node_Page();
     void Build_Wireless_Node_Panel();
     void Build_Variable_Page();
+    void Lay_Out_Variable_Page();
     void Build_Button_Panel();
     void Lay_Out();
     void Connect_Controls();
