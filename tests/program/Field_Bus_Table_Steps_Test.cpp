@@ -10,8 +10,9 @@
 #include "support/Program_Project.h"
 #include "support/When_Shown.h"
 #include "support/Xml_Lint.h"
-#include "tables/ui/TFCAN_Byte_Maps.h"
 #include "tables/ui/TFDefOffset.h"
+#include "tables/ui/TF_Rec_Info.h"
+#include "tables/ui/TF_Sen_Info.h"
 #include "tables/ui/Table_Dialog.h"
 #include "tables/ui/Table_Grid_Model.h"
 

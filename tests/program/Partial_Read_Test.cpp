@@ -13,8 +13,8 @@
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 #include "tables/ui/TFBACnet_BDT.h"
-#include "tables/ui/TFCAN_Byte_Maps.h"
 #include "tables/ui/TFDefOffset.h"
+#include "tables/ui/TF_Rec_Info.h"
 
 #include <QFile>
 #include <functional>

@@ -7,8 +7,10 @@
 #include "support/Program_Project.h"
 #include "support/When_Shown.h"
 #include "tables/ui/TFBACnetSetAccess.h"
+#include "tables/ui/TFBACnetSetAccess_ModSlave.h"
 #include "tables/ui/TFBACnet_BDT.h"
 #include "tables/ui/TFSetAccess.h"
+#include "tables/ui/TFSetAccessTCP.h"
 
 #include <QApplication>
 #include <QDir>

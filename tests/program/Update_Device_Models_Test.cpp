@@ -19,9 +19,13 @@
 #include "support/When_Shown.h"
 #include "tables/Modbus_Requests.h"
 #include "tables/ui/TFBACnetSetAccess.h"
-#include "tables/ui/TFCAN_Frames.h"
-#include "tables/ui/TFPGN_Tables.h"
+#include "tables/ui/TFBACnetSetAccess_ModSlave.h"
+#include "tables/ui/TFCAN_Rec_Frames.h"
+#include "tables/ui/TFCAN_Send_Frame.h"
+#include "tables/ui/TFReceiveJ1939.h"
 #include "tables/ui/TFSetAccess.h"
+#include "tables/ui/TFSetAccessTCP.h"
+#include "tables/ui/TFTransmitJ1939.h"
 #include "update/ui/TFBootTCP.h"
 
 #include <QComboBox>

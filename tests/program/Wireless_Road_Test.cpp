@@ -2,7 +2,7 @@
 #include "mbus/ui/TFMeter_Bus.h"
 #include "program/Arvento_Program.h"
 #include "scan/TMBusScanDecode.h"
-#include "scan/ui/Scan_Small_Dialogs.h"
+#include "scan/ui/TFInsertKeyWireless.h"
 #include "scan/ui/TFScanDecode.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"

@@ -72,6 +72,22 @@ TFParGen::TFParGen(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FParGen"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Build_Title();
+    Build_Boxes();
+    Build_Rows();
+    Build_Buttons();
+    Set_Up_Controls();
+    Connect_Controls();
+    Build_Chains();
+    Set_Values(Default_Params());
+    RePosition_Objects();
+    Set_Lang();
+    Is_Change = false;
+}
+
+// The scrolled client and the title at its head.
+void TFParGen::Build_Title()
+{
     Scroll = new QScrollArea(this);
     Scroll->setFrameShape(QFrame::NoFrame);
     Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -89,7 +105,11 @@ TFParGen::TFParGen(QWidget* parent) : QDialog(parent)
     L_SW_Desc = new QLabel(Client);
     L_SW_Desc->setObjectName(QStringLiteral("L_SW_Desc"));
     L_SW_Desc->setGeometry(16, 42, 280, 17);
+}
 
+// The boxes of the column, hidden until placed, each with its collapse and expand buttons.
+void TFParGen::Build_Boxes()
+{
     for (const Box_Def& b : Comm_Boxes()) {
         auto* box = new QGroupBox(Client);
         box->setObjectName(b.Name);
@@ -106,29 +126,24 @@ TFParGen::TFParGen(QWidget* parent) : QDialog(parent)
             t->setFocusPolicy(Qt::NoFocus);
         }
         expand->hide();
-        const Comm_Box id = b.Id;
-        connect(collapse, &QToolButton::clicked, this, [this, id] {
-            Expanded.Collapse(id);
-            RePosition_Objects();
-        });
-        connect(expand, &QToolButton::clicked, this, [this, id] {
-            Expanded.Expand(id);
-            RePosition_Objects();
-        });
         Box_Buttons.insert(int(b.Id), {collapse, expand});
     }
-    Build_Rows();
+}
 
-    // The buttons stand below the box column, outside its scrolling.
+// OK and Cancel stand below the box column, outside its scrolling.
+void TFParGen::Build_Buttons()
+{
     Btn_OK = new QPushButton(this);
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
     Btn_Cancel = new QPushButton(this);
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
     Btn_OK->setAutoDefault(false);
     Btn_Cancel->setAutoDefault(false);
-    connect(Btn_OK, &QPushButton::clicked, this, &TFParGen::Btn_OK_Click);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &TFParGen::Btn_Cancel_Click);
+}
 
+// The lists, lengths, hidden passwords and fixed disabling of the controls.
+void TFParGen::Set_Up_Controls()
+{
     const int pt = Product_Type();
     for (const ParGen_Key& k : ParGen_Key_Table())
         if (!Controls.contains(k.Control))
@@ -144,6 +159,24 @@ TFParGen::TFParGen(QWidget* parent) : QDialog(parent)
     for (const char* c : Always_Disabled)
         Control(QLatin1String(c))->setEnabled(false);
     Control(QStringLiteral("CB_BACnet_Type"))->setEnabled(pt != PT_MBus_BACnet_Customer);
+}
+
+void TFParGen::Connect_Controls()
+{
+    for (const Box_Def& b : Comm_Boxes()) {
+        const Comm_Box id = b.Id;
+        const auto [collapse, expand] = Box_Buttons.value(int(id));
+        connect(collapse, &QToolButton::clicked, this, [this, id] {
+            Expanded.Collapse(id);
+            RePosition_Objects();
+        });
+        connect(expand, &QToolButton::clicked, this, [this, id] {
+            Expanded.Expand(id);
+            RePosition_Objects();
+        });
+    }
+    connect(Btn_OK, &QPushButton::clicked, this, &TFParGen::Btn_OK_Click);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &TFParGen::Btn_Cancel_Click);
     // The PROFINET name of station is kept in lower case as it is typed.
     auto* profinet_name = static_cast<QLineEdit*>(Control(QStringLiteral("E_PROFINET_Name")));
     connect(profinet_name, &QLineEdit::textEdited, this, [profinet_name](const QString& t) {
@@ -153,11 +186,6 @@ TFParGen::TFParGen(QWidget* parent) : QDialog(parent)
             profinet_name->setCursorPosition(pos);
         }
     });
-    Build_Chains();
-    Set_Values(Default_Params());
-    RePosition_Objects();
-    Set_Lang();
-    Is_Change = false;
 }
 
 void TFParGen::Build_Rows()

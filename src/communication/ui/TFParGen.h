@@ -50,6 +50,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The parts of the dialog the constructor builds, in order.
+    void Build_Title();
+    void Build_Boxes();
+    void Build_Buttons();
+    void Set_Up_Controls();
+    void Connect_Controls();
+
     void Form_Show();
     void Btn_OK_Click();
     void Btn_Cancel_Click();

@@ -61,6 +61,21 @@ TFConf_BAC_MBus_Brisanti::TFConf_BAC_MBus_Brisanti(QWidget* parent) : QDialog(pa
 {
     setObjectName("FConf_BAC_MBus_Brisanti");
     resize(1024, 543);
+    Build_Title_Panel();
+    Build_Node_Panel();
+    Build_Grids();
+    Build_Button_Panel();
+    Lay_Out();
+    Connect_Controls();
+
+    Update_List_Devices();
+    Update_Vars_List();
+    Set_Lang();
+}
+
+// The title, with the count of bytes used on the models that have a limit.
+void TFConf_BAC_MBus_Brisanti::Build_Title_Panel()
+{
     const Title_Panel title = Make_Title_Panel(this);
     P_Title = title.P_Title;
     L_SW_Code = title.L_SW_Code;
@@ -70,8 +85,11 @@ TFConf_BAC_MBus_Brisanti::TFConf_BAC_MBus_Brisanti(QWidget* parent) : QDialog(pa
     P_Title->layout()->addWidget(L_MBus_NumByte);
     const int pt = Product_Type();
     L_MBus_NumByte->setVisible(pt == PT_PROFINET_MBus_Master || pt == PT_ModbusTCP_Slave_MBus_Master);
+}
 
-    // The left panel.
+// The left panel: the node being added or modified.
+void TFConf_BAC_MBus_Brisanti::Build_Node_Panel()
+{
     PAddModifyNode = Make<QFrame>(this, "PAddModifyNode");
     PAddModifyNode->setMinimumSize(290, 386);
     QWidget* p = PAddModifyNode;
@@ -81,7 +99,7 @@ TFConf_BAC_MBus_Brisanti::TFConf_BAC_MBus_Brisanti(QWidget* parent) : QDialog(pa
     L_AddModify->setFont(bold);
     L_Select_Conv = Make<QLabel>(p, "L_Select_Conv");
     CB_Select_Conv = Make<QComboBox>(p, "CB_Select_Conv");
-    CB_Select_Conv->addItems(Converter_Models(pt));
+    CB_Select_Conv->addItems(Converter_Models(Product_Type()));
     CB_Select_Conv->setCurrentIndex(0);
     L_Sel_Template = Make<QLabel>(p, "L_Sel_Template");
     CB_Sel_Template = Make<QComboBox>(p, "CB_Sel_Template");
@@ -132,8 +150,11 @@ TFConf_BAC_MBus_Brisanti::TFConf_BAC_MBus_Brisanti(QWidget* parent) : QDialog(pa
     }
     left->addLayout(panel_buttons, row++, 0, 1, 2);
     left->setRowStretch(row, 1);
+}
 
-    // The grids.
+// The grids of the devices and of the selected device's variables.
+void TFConf_BAC_MBus_Brisanti::Build_Grids()
+{
     L_List_Devices = Make<QLabel>(this, "L_List_Devices");
     ACG1 = Grid(this, "ACG1", ACG1_Columns);
     E_List_Var = Make<QLabel>(this, "E_List_Var");
@@ -144,7 +165,11 @@ TFConf_BAC_MBus_Brisanti::TFConf_BAC_MBus_Brisanti(QWidget* parent) : QDialog(pa
     Btn_UnselectAll = Make<QPushButton>(this, "Btn_UnselectAll");
     Btn_SelectAll->setVisible(false);
     Btn_UnselectAll->setVisible(false);
+}
 
+// Template, OK and Cancel.
+void TFConf_BAC_MBus_Brisanti::Build_Button_Panel()
+{
     const Button_Panel buttons = Make_Button_Panel(this);
     P_Button = buttons.P_Button;
     Btn_OK = buttons.Btn_OK;
@@ -153,7 +178,11 @@ TFConf_BAC_MBus_Brisanti::TFConf_BAC_MBus_Brisanti(QWidget* parent) : QDialog(pa
     LbButton1->setText(QStringLiteral("Template"));
     LbButton1->setAutoDefault(false);
     static_cast<QHBoxLayout*>(P_Button->layout())->insertWidget(0, LbButton1);
+}
 
+// Title above, node panel and grids side by side, buttons below.
+void TFConf_BAC_MBus_Brisanti::Lay_Out()
+{
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(P_Title);
@@ -172,7 +201,10 @@ TFConf_BAC_MBus_Brisanti::TFConf_BAC_MBus_Brisanti(QWidget* parent) : QDialog(pa
     middle->addLayout(right, 1);
     column->addLayout(middle, 1);
     column->addWidget(P_Button);
+}
 
+void TFConf_BAC_MBus_Brisanti::Connect_Controls()
+{
     connect(Btn_Add, &QPushButton::clicked, this, [this] { Btn_AddClick(); });
     connect(Btn_Modify, &QPushButton::clicked, this, [this] { Btn_ModifyClick(); });
     connect(Btn_Delete, &QPushButton::clicked, this, [this] { Btn_DeleteClick(); });
@@ -182,10 +214,6 @@ TFConf_BAC_MBus_Brisanti::TFConf_BAC_MBus_Brisanti(QWidget* parent) : QDialog(pa
     connect(Btn_SelectAll, &QPushButton::clicked, this, [this] { Btn_SelectAllClick(true); });
     connect(Btn_UnselectAll, &QPushButton::clicked, this, [this] { Btn_SelectAllClick(false); });
     connect(ACG1, &QTableWidget::cellClicked, this, [this] { ACG1Click(); });
-
-    Update_List_Devices();
-    Update_Vars_List();
-    Set_Lang();
 }
 
 TFConf_BAC_MBus_Brisanti::~TFConf_BAC_MBus_Brisanti() = default;

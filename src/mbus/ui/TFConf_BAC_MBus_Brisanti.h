@@ -50,6 +50,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The parts of the dialog the constructor builds, in order.
+    void Build_Title_Panel();
+    void Build_Node_Panel();
+    void Build_Grids();
+    void Build_Button_Panel();
+    void Lay_Out();
+    void Connect_Controls();
+
     int Product_Type() const;
     void Update_List_Template();
     void Update_List_Devices();

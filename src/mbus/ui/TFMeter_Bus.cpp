@@ -57,6 +57,25 @@ TFMeter_Bus::TFMeter_Bus(QWidget* parent) : QDialog(parent)
     L_SW_Code = title.L_SW_Code;
     L_SW_Desc = title.L_SW_Desc;
 
+    Build_Tree();
+    Build_Pages();
+    Build_Node_Page();
+    Build_Variable_Page();
+    Build_Button_Panel();
+    Lay_Out();
+    Connect_Controls();
+
+    Pick_Unit = [this](QString& code) { return Pick_Eng_Unit(code, this); };
+    Show_New_ID = [](TFNewIDNode& dialog) { return dialog.exec() == QDialog::Accepted; };
+    Nodes_Move_Elements();
+    Sposta_Oggetti_Var(0);
+    Field_Enabling();
+    Set_Lang();
+}
+
+// The tree of the network and its popup menu.
+void TFMeter_Bus::Build_Tree()
+{
     TW = Make<QTreeWidget>(this, "TW");
     TW->setHeaderHidden(true);
     TW->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -72,14 +91,21 @@ TFMeter_Bus::TFMeter_Bus(QWidget* parent) : QDialog(parent)
     CopyNode1 = action("CopyNode1");
     PasteNode1 = action("PasteNode1");
     btn_Delete_Item = action("btn_Delete_Item");
+}
 
+// The two pages: the selected node and the selected variable.
+void TFMeter_Bus::Build_Pages()
+{
     PageControl1 = Make<QTabWidget>(this, "PageControl1");
     TS_Nodes = Make<QWidget>(PageControl1, "TS_Nodes");
     TS_Variables = Make<QWidget>(PageControl1, "TS_Variables");
     PageControl1->addTab(TS_Nodes, QString());
     PageControl1->addTab(TS_Variables, QString());
+}
 
-    // The node page.
+// The node page, with the wireless panel among its rows.
+void TFMeter_Bus::Build_Node_Page()
+{
     QWidget* n = TS_Nodes;
     L_SelDev = Make<QLabel>(n, "L_SelDev");
     L_SelDev->setText(QStringLiteral("Select Device"));
@@ -111,7 +137,54 @@ TFMeter_Bus::TFMeter_Bus(QWidget* parent) : QDialog(parent)
     CB_Cut_After = List(n, "CB_Cut_After", MBus_Lists::Cut_After());
     L_Frames = Make<QLabel>(n, "L_Frames");
 
-    P_wMBus_Node = Make<QFrame>(n, "P_wMBus_Node");
+    Build_Wireless_Node_Panel();
+    btn_Add_Node = Make<QPushButton>(n, "btn_Add_Node");
+    btn_Add_Node->setAutoDefault(false);
+
+    Lay_Out_Node_Page();
+    Wired_Controls = {RB_ID_Pri,    E_New_Node_ID_Pri, RB_ID_Sec,     E_New_Node_ID_Sec, CB_Node_State, CB_NS_VarType,
+                      CB_Ident_Num, L_Swap_Ident,      CB_Swap_Ident, CB_Conv_BCD,       CB_Send_SNK,   CB_Reset_App,
+                      L_VarList,    CB_VarList,        L_Cut_After,   CB_Cut_After,      L_Frames};
+}
+
+// The node page's rows, the wireless panel under the M-Bus type.
+void TFMeter_Bus::Lay_Out_Node_Page()
+{
+    Node_Grid = new QGridLayout(TS_Nodes);
+    int row = 0;
+    Node_Grid->addWidget(L_SelDev, row, 0);
+    Node_Grid->addWidget(CB_SelDev, row++, 1, 1, 2);
+    Node_Grid->addWidget(CB_Enable_Node, row++, 0, 1, 3);
+    Node_Grid->addWidget(L_Node_Desc, row, 0);
+    Node_Grid->addWidget(E_New_Node_Desc, row++, 1, 1, 2);
+    Node_Grid->addWidget(L_MBus_Type, row, 0);
+    Node_Grid->addWidget(CB_MBus_Type, row++, 1, 1, 2);
+    Node_Grid->addWidget(P_wMBus_Node, row++, 0, 1, 3);
+    Node_Grid->addWidget(RB_ID_Pri, row, 0);
+    Node_Grid->addWidget(E_New_Node_ID_Pri, row++, 1, 1, 2);
+    Node_Grid->addWidget(RB_ID_Sec, row, 0);
+    Node_Grid->addWidget(E_New_Node_ID_Sec, row++, 1, 1, 2);
+    Node_Grid->addWidget(CB_Node_State, row, 0);
+    Node_Grid->addWidget(CB_NS_VarType, row++, 1, 1, 2);
+    Node_Grid->addWidget(CB_Ident_Num, row++, 0, 1, 3);
+    Node_Grid->addWidget(L_Swap_Ident, row, 0);
+    Node_Grid->addWidget(CB_Swap_Ident, row++, 1, 1, 2);
+    Node_Grid->addWidget(CB_Conv_BCD, row++, 0, 1, 3);
+    Node_Grid->addWidget(CB_Send_SNK, row++, 0, 1, 3);
+    Node_Grid->addWidget(CB_Reset_App, row++, 0, 1, 3);
+    Node_Grid->addWidget(L_VarList, row, 0);
+    Node_Grid->addWidget(CB_VarList, row++, 1, 1, 2);
+    Node_Grid->addWidget(L_Cut_After, row, 0);
+    Node_Grid->addWidget(CB_Cut_After, row, 1);
+    Node_Grid->addWidget(L_Frames, row++, 2);
+    Node_Grid->addWidget(btn_Add_Node, row++, 0, 1, 3);
+    Node_Grid->setRowStretch(row, 1);
+}
+
+// The wireless meter's fields: manufacturer, address, version, type and key.
+void TFMeter_Bus::Build_Wireless_Node_Panel()
+{
+    P_wMBus_Node = Make<QFrame>(TS_Nodes, "P_wMBus_Node");
     QWidget* w = P_wMBus_Node;
     L_wMBus_ManID = Make<QLabel>(w, "L_wMBus_ManID");
     E_wMBus_ManID = Edit(w, "E_wMBus_ManID");
@@ -158,42 +231,10 @@ TFMeter_Bus::TFMeter_Bus(QWidget* parent) : QDialog(parent)
     wireless->addWidget(CB_wMBus_Swap_Ident, 9, 1);
     wireless->addWidget(L_wMBus_VarList, 10, 0);
     wireless->addWidget(CB_wMBus_VarList, 10, 1);
-    btn_Add_Node = Make<QPushButton>(n, "btn_Add_Node");
-    btn_Add_Node->setAutoDefault(false);
+}
 
-    Node_Grid = new QGridLayout(n);
-    int row = 0;
-    Node_Grid->addWidget(L_SelDev, row, 0);
-    Node_Grid->addWidget(CB_SelDev, row++, 1, 1, 2);
-    Node_Grid->addWidget(CB_Enable_Node, row++, 0, 1, 3);
-    Node_Grid->addWidget(L_Node_Desc, row, 0);
-    Node_Grid->addWidget(E_New_Node_Desc, row++, 1, 1, 2);
-    Node_Grid->addWidget(L_MBus_Type, row, 0);
-    Node_Grid->addWidget(CB_MBus_Type, row++, 1, 1, 2);
-    Node_Grid->addWidget(P_wMBus_Node, row++, 0, 1, 3);
-    Node_Grid->addWidget(RB_ID_Pri, row, 0);
-    Node_Grid->addWidget(E_New_Node_ID_Pri, row++, 1, 1, 2);
-    Node_Grid->addWidget(RB_ID_Sec, row, 0);
-    Node_Grid->addWidget(E_New_Node_ID_Sec, row++, 1, 1, 2);
-    Node_Grid->addWidget(CB_Node_State, row, 0);
-    Node_Grid->addWidget(CB_NS_VarType, row++, 1, 1, 2);
-    Node_Grid->addWidget(CB_Ident_Num, row++, 0, 1, 3);
-    Node_Grid->addWidget(L_Swap_Ident, row, 0);
-    Node_Grid->addWidget(CB_Swap_Ident, row++, 1, 1, 2);
-    Node_Grid->addWidget(CB_Conv_BCD, row++, 0, 1, 3);
-    Node_Grid->addWidget(CB_Send_SNK, row++, 0, 1, 3);
-    Node_Grid->addWidget(CB_Reset_App, row++, 0, 1, 3);
-    Node_Grid->addWidget(L_VarList, row, 0);
-    Node_Grid->addWidget(CB_VarList, row++, 1, 1, 2);
-    Node_Grid->addWidget(L_Cut_After, row, 0);
-    Node_Grid->addWidget(CB_Cut_After, row, 1);
-    Node_Grid->addWidget(L_Frames, row++, 2);
-    Node_Grid->addWidget(btn_Add_Node, row++, 0, 1, 3);
-    Node_Grid->setRowStretch(row, 1);
-    Wired_Controls = {RB_ID_Pri,    E_New_Node_ID_Pri, RB_ID_Sec,     E_New_Node_ID_Sec, CB_Node_State, CB_NS_VarType,
-                      CB_Ident_Num, L_Swap_Ident,      CB_Swap_Ident, CB_Conv_BCD,       CB_Send_SNK,   CB_Reset_App,
-                      L_VarList,    CB_VarList,        L_Cut_After,   CB_Cut_After,      L_Frames};
-
+void TFMeter_Bus::Build_Variable_Page()
+{
     // The variable page, in the order of the "By Type" arrangement with the
     // two controls of "By Position" in their place.
     QWidget* v = TS_Variables;
@@ -237,8 +278,14 @@ TFMeter_Bus::TFMeter_Bus(QWidget* parent) : QDialog(parent)
     for (QComboBox* c : {CB_Var_ToD, CB_VIFE})
         c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 42);
 
-    auto* var_grid = new QGridLayout(v);
-    row = 0;
+    Lay_Out_Variable_Page();
+}
+
+// The variable page's rows: each label beside its control.
+void TFMeter_Bus::Lay_Out_Variable_Page()
+{
+    auto* var_grid = new QGridLayout(TS_Variables);
+    int row = 0;
     var_grid->addWidget(CB_Var_En, row++, 0, 1, 3);
     const QList<std::pair<QLabel*, QWidget*>> rows = {
         {L_Var_Desc, E_New_Var_Desc}, {L_Var_ToD, CB_Var_ToD},
@@ -263,7 +310,11 @@ TFMeter_Bus::TFMeter_Bus(QWidget* parent) : QDialog(parent)
     }
     var_grid->addWidget(btn_Add_Var, row++, 0, 1, 3);
     var_grid->setRowStretch(row, 1);
+}
 
+// Import Network, OK and Cancel.
+void TFMeter_Bus::Build_Button_Panel()
+{
     const Button_Panel buttons = Make_Button_Panel(this);
     P_Button = buttons.P_Button;
     LbButton2 = buttons.Btn_OK;
@@ -273,7 +324,11 @@ TFMeter_Bus::TFMeter_Bus(QWidget* parent) : QDialog(parent)
     Btn_ImportNet = Make<QPushButton>(P_Button, "Btn_ImportNet");
     Btn_ImportNet->setAutoDefault(false);
     static_cast<QHBoxLayout*>(P_Button->layout())->insertWidget(0, Btn_ImportNet);
+}
 
+// Title above, tree and pages side by side, buttons below.
+void TFMeter_Bus::Lay_Out()
+{
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(P_Title);
@@ -282,7 +337,10 @@ TFMeter_Bus::TFMeter_Bus(QWidget* parent) : QDialog(parent)
     middle->addWidget(PageControl1, 1);
     column->addLayout(middle, 1);
     column->addWidget(P_Button);
+}
 
+void TFMeter_Bus::Connect_Controls()
+{
     connect(TW, &QTreeWidget::currentItemChanged, this, [this] { TWClick(); });
     connect(TW, &QTreeWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(TW->viewport()->mapToGlobal(at)); });
@@ -304,13 +362,6 @@ TFMeter_Bus::TFMeter_Bus(QWidget* parent) : QDialog(parent)
     for (QComboBox* c : {CB_VIFE, CB_BACnet_DataType, CB_PostOpe})
         connect(c, QOverload<int>::of(&QComboBox::activated), this, [this] { Propose_Unit(false); });
     connect(Btn_BACnet_Eng_Unit, &QPushButton::clicked, this, [this] { E_BACnet_EngUnitDblClick(); });
-
-    Pick_Unit = [this](QString& code) { return Pick_Eng_Unit(code, this); };
-    Show_New_ID = [](TFNewIDNode& dialog) { return dialog.exec() == QDialog::Accepted; };
-    Nodes_Move_Elements();
-    Sposta_Oggetti_Var(0);
-    Field_Enabling();
-    Set_Lang();
 }
 
 TFMeter_Bus::~TFMeter_Bus() = default;

@@ -71,6 +71,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The parts of the dialog the constructor builds, in order.
+    void Build_Tree();
+    void Build_Pages();
+    void Build_Node_Page();
+    void Lay_Out_Node_Page();
+    void Build_Wireless_Node_Panel();
+    void Build_Variable_Page();
+    void Lay_Out_Variable_Page();
+    void Build_Button_Panel();
+    void Lay_Out();
+    void Connect_Controls();
+
     int Product_Type() const;
     bool Wireless_Model() const;
     void Open_Network();

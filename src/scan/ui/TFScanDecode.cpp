@@ -7,8 +7,10 @@
 #include "scan/TMBusScanDecode.h"
 #include "scan/Wireless_Reception.h"
 #include "scan/ui/Scan_Result_Model.h"
-#include "scan/ui/Scan_Small_Dialogs.h"
 #include "scan/ui/Scan_Widgets.h"
+#include "scan/ui/TFInsertKeyWireless.h"
+#include "scan/ui/TFModbusStartAdd_SD.h"
+#include "scan/ui/TFScanModbusStart.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
 #include "shell/Program_State.h"
@@ -117,7 +119,30 @@ TFScanDecode::TFScanDecode(QWidget* parent) : QDialog(parent), Lists(State().Sca
     L_SW_Code = title.L_SW_Code;
     L_SW_Desc = title.L_SW_Desc;
 
-    // The options.
+    Build_Options_Panel();
+    // One image per level of both trees, made once.
+    const Scan_Result_Model::Icons images{style()->standardIcon(QStyle::SP_DriveNetIcon),
+                                          style()->standardIcon(QStyle::SP_FileIcon),
+                                          style()->standardIcon(QStyle::SP_FileDialogInfoView)};
+    Build_Tree_Panel(images);
+    Build_Wireless_Panel(images);
+    Lay_Out(Build_Button_Row());
+
+    T_InScan = new QTimer(this);
+    T_InScan->setObjectName(QStringLiteral("T_InScan"));
+    T_InScan->setInterval(1000);
+
+    Connect_Controls();
+    TR_ScanDecode = std::make_unique<Scan_Thread>();
+    Connect_Worker();
+    resize(Client_Width, 523);
+    Set_Lang();
+    Form_Style(1);
+}
+
+// The options: method, address, connection, line parameters and scan options.
+void TFScanDecode::Build_Options_Panel()
+{
     P_Main = Make<QFrame>(this, "P_Main");
     QWidget* m = P_Main;
     L_ScanMethod = Make<QLabel>(m, "L_ScanMethod");
@@ -152,7 +177,32 @@ TFScanDecode::TFScanDecode(QWidget* parent) : QDialog(parent), Lists(State().Sca
     L_Port = Make<QLabel>(m, "L_Port");
     E_Port = Edit(m, "E_Port");
 
-    GB_MBus_Param = Make<QGroupBox>(m, "GB_MBus_Param");
+    Build_MBus_Param_Box();
+    Build_Option_Box();
+
+    auto* mg = new QGridLayout(m);
+    int r = 0;
+    mg->addWidget(L_ScanMethod, r, 0);
+    mg->addWidget(CB_ScanMethod, r++, 1);
+    mg->addWidget(L_ScanBy, r, 0);
+    mg->addWidget(CB_ScanBy, r++, 1);
+    mg->addWidget(L_HardwareType, r, 0);
+    mg->addWidget(CB_HardwareType, r++, 1);
+    mg->addWidget(L_IP, r, 0);
+    mg->addWidget(P_IP, r++, 1);
+    mg->addWidget(L_ComPort, r, 0);
+    mg->addWidget(P_ComPort, r++, 1);
+    mg->addWidget(L_Port, r, 0);
+    mg->addWidget(E_Port, r++, 1);
+    mg->addWidget(GB_MBus_Param, r++, 0, 1, 2);
+    mg->addWidget(GB_Option, r++, 0, 1, 2);
+    mg->setRowStretch(r, 1);
+}
+
+// Baud rate and parity of the wired line, mode and channel of the wireless one.
+void TFScanDecode::Build_MBus_Param_Box()
+{
+    GB_MBus_Param = Make<QGroupBox>(P_Main, "GB_MBus_Param");
     QWidget* p = GB_MBus_Param;
     L_MBus_Baud = Make<QLabel>(p, "L_MBus_Baud");
     CB_MBus_Baud = List(p, "CB_MBus_Baud", {"300", "600", "1200", "2400", "4800", "9600", "19200", "38400"}, 3);
@@ -173,8 +223,11 @@ TFScanDecode::TFScanDecode(QWidget* parent) : QDialog(parent), Lists(State().Sca
     pg->addWidget(CB_wMBus_Mode, 2, 1);
     pg->addWidget(L_wMBus_Radio_Channel, 3, 0);
     pg->addWidget(CB_wMBus_Radio_Channel, 3, 1);
+}
 
-    GB_Option = Make<QGroupBox>(m, "GB_Option");
+void TFScanDecode::Build_Option_Box()
+{
+    GB_Option = Make<QGroupBox>(P_Main, "GB_Option");
     QWidget* o = GB_Option;
     CB_Opt_App_Reset = Make<QCheckBox>(o, "CB_Opt_App_Reset");
     E_Opt_App_Reset_Byte = Edit(o, "E_Opt_App_Reset_Byte");
@@ -196,36 +249,17 @@ TFScanDecode::TFScanDecode(QWidget* parent) : QDialog(parent), Lists(State().Sca
     og->addWidget(CB_Opt_Fix_C_Field, 3, 1);
     og->addWidget(CB_Opt_Check_BCD_to_Int, 4, 0, 1, 2);
     og->addWidget(CB_Opt_Enable_Remote_Scan, 5, 0, 1, 2);
+}
 
-    auto* mg = new QGridLayout(m);
-    int r = 0;
-    mg->addWidget(L_ScanMethod, r, 0);
-    mg->addWidget(CB_ScanMethod, r++, 1);
-    mg->addWidget(L_ScanBy, r, 0);
-    mg->addWidget(CB_ScanBy, r++, 1);
-    mg->addWidget(L_HardwareType, r, 0);
-    mg->addWidget(CB_HardwareType, r++, 1);
-    mg->addWidget(L_IP, r, 0);
-    mg->addWidget(P_IP, r++, 1);
-    mg->addWidget(L_ComPort, r, 0);
-    mg->addWidget(P_ComPort, r++, 1);
-    mg->addWidget(L_Port, r, 0);
-    mg->addWidget(E_Port, r++, 1);
-    mg->addWidget(GB_MBus_Param, r++, 0, 1, 2);
-    mg->addWidget(GB_Option, r++, 0, 1, 2);
-    mg->setRowStretch(r, 1);
-
-    // The wired scan's progress and results.
+// The wired scan's progress and results.
+void TFScanDecode::Build_Tree_Panel(const Scan_Result_Model::Icons& images)
+{
     P_TreeView = Make<QFrame>(this, "P_TreeView");
     L_Progress = Make<QLabel>(P_TreeView, "L_Progress");
     L_Num_Slave = Make<QLabel>(P_TreeView, "L_Num_Slave");
     L_ListDevice = Make<QLabel>(P_TreeView, "L_ListDevice");
     LB_AvailableDevice = Make<QListWidget>(P_TreeView, "LB_AvailableDevice");
     LB_AvailableDevice->setItemDelegate(new Progress_Line_Delegate(LB_AvailableDevice));
-    // One image per level of both trees, made once.
-    const Scan_Result_Model::Icons images{style()->standardIcon(QStyle::SP_DriveNetIcon),
-                                          style()->standardIcon(QStyle::SP_FileIcon),
-                                          style()->standardIcon(QStyle::SP_FileDialogInfoView)};
     VST_Model = new Scan_Result_Model(Lists, images, this);
     VST = Result_Tree(P_TreeView, "VST", VST_Model);
     auto* tv = new QVBoxLayout(P_TreeView);
@@ -236,8 +270,11 @@ TFScanDecode::TFScanDecode(QWidget* parent) : QDialog(parent), Lists(State().Sca
     tv->addWidget(L_ListDevice);
     tv->addWidget(LB_AvailableDevice, 1);
     tv->addWidget(VST, 1);
+}
 
-    // The wireless grid above the tree of the selected meter.
+// The wireless grid above the tree of the selected meter.
+void TFScanDecode::Build_Wireless_Panel(const Scan_Result_Model::Icons& images)
+{
     P_View_Wireless = Make<QFrame>(this, "P_View_Wireless");
     Splitter = Make<QSplitter>(P_View_Wireless, "Splitter1");
     Splitter->setOrientation(Qt::Vertical);
@@ -264,8 +301,11 @@ TFScanDecode::TFScanDecode(QWidget* parent) : QDialog(parent), Lists(State().Sca
     auto* wl = new QVBoxLayout(P_View_Wireless);
     wl->addWidget(Splitter, 1);
     wl->addWidget(L_Wireless_Note);
+}
 
-    // The buttons, each shown one taking the next place from the left.
+// The buttons, each shown one taking the next place from the left.
+QHBoxLayout* TFScanDecode::Build_Button_Row()
+{
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     Btn_Start_Scan = Make<QPushButton>(this, "Btn_Start_Scan");
@@ -281,17 +321,21 @@ TFScanDecode::TFScanDecode(QWidget* parent) : QDialog(parent), Lists(State().Sca
     }
     buttons->addStretch(1);
 
+    return buttons;
+}
+
+void TFScanDecode::Lay_Out(QHBoxLayout* buttons)
+{
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(P_Title);
     layout->addWidget(P_Main, 1);
     layout->addWidget(P_TreeView, 1);
     layout->addWidget(P_View_Wireless, 1);
     layout->addLayout(buttons);
+}
 
-    T_InScan = new QTimer(this);
-    T_InScan->setObjectName(QStringLiteral("T_InScan"));
-    T_InScan->setInterval(1000);
-
+void TFScanDecode::Connect_Controls()
+{
     connect(Btn_Start_Scan, &QPushButton::clicked, this, &TFScanDecode::Select_Scan);
     connect(Btn_Stop_Scan, &QPushButton::clicked, this, &TFScanDecode::StopScan);
     connect(Btn_Abort_Scan, &QPushButton::clicked, this, &TFScanDecode::AbortScan);
@@ -305,12 +349,6 @@ TFScanDecode::TFScanDecode(QWidget* parent) : QDialog(parent), Lists(State().Sca
     connect(ASG_Wireless, &QTableWidget::cellClicked, this, [this](int row, int) { ASG_WirelessClickCell(row); });
     connect(ASG_Wireless, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { ASG_WirelessDblClickCell(row); });
-
-    TR_ScanDecode = std::make_unique<Scan_Thread>();
-    Connect_Worker();
-    resize(Client_Width, 523);
-    Set_Lang();
-    Form_Style(1);
 }
 
 TFScanDecode::~TFScanDecode() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scan/Scan_View.h"
+#include "scan/ui/Scan_Result_Model.h"
 #include "shell/ui/Language_Aware.h"
 
 #include <QDialog>
@@ -12,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QHBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -21,7 +23,6 @@ class QSplitter;
 class QTableWidget;
 class QTimer;
 class QTreeView;
-class Scan_Result_Model;
 class Scan_Thread;
 class TFInsertKeyWireless;
 class TFModbusStartAdd_SD;
@@ -107,6 +108,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The parts of the dialog the constructor builds, in order.
+    void Build_Options_Panel();
+    void Build_MBus_Param_Box();
+    void Build_Option_Box();
+    void Build_Tree_Panel(const Scan_Result_Model::Icons& images);
+    void Build_Wireless_Panel(const Scan_Result_Model::Icons& images);
+    QHBoxLayout* Build_Button_Row();
+    void Lay_Out(QHBoxLayout* buttons);
+    void Connect_Controls();
     void Connect_Worker();
     bool Wireless_Method() const;
     bool SaveXML(bool append, int start_modbus, int start_modbus_node, bool wireless);

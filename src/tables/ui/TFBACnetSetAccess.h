@@ -8,9 +8,3 @@ class TFBACnetSetAccess final : public Editor_Dialog<BACnet_Access> {
 public:
     explicit TFBACnetSetAccess(QWidget* parent = nullptr);
 };
-
-// The BACnet object table of every other model.
-class TFBACnetSetAccess_ModSlave final : public Editor_Dialog<BACnet_Access> {
-public:
-    explicit TFBACnetSetAccess_ModSlave(QWidget* parent = nullptr);
-};

@@ -9,9 +9,3 @@ public:
     explicit TFSetAccess(QWidget* parent = nullptr);
     Modbus_Requests& Requests() const { return Edited(); }
 };
-
-// The request table of the Modbus TCP master.
-class TFSetAccessTCP final : public Editor_Dialog<Modbus_Requests> {
-public:
-    explicit TFSetAccessTCP(QWidget* parent = nullptr);
-};

@@ -178,6 +178,18 @@ Table_Dialog::Table_Dialog(std::unique_ptr<Table_Editor> editor, const QStringLi
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
+    Build_Title_Panel(layout);
+    Build_Grids(layout, grid_names, sheet_names, features, texts);
+    Build_Button_Panel(layout, features, texts);
+    Connect_Controls();
+
+    Pick_Unit = [this](QString& code) { return Pick_Eng_Unit(code, this); };
+    Set_Lang();
+}
+
+// The title: the software code and the table's description.
+void Table_Dialog::Build_Title_Panel(QVBoxLayout* layout)
+{
     P_Title = new QFrame(this);
     P_Title->setObjectName("P_Title");
     P_Title->setFixedHeight(69);
@@ -191,7 +203,12 @@ Table_Dialog::Table_Dialog(std::unique_ptr<Table_Editor> editor, const QStringLi
     title->addWidget(L_SW_Code);
     title->addWidget(L_SW_Desc);
     layout->addWidget(P_Title);
+}
 
+// One grid per table of the editor, each on its own sheet when the tables have captions.
+void Table_Dialog::Build_Grids(QVBoxLayout* layout, const QStringList& grid_names, const QStringList& sheet_names,
+                               const Table_Features& features, const Table_Texts& texts)
+{
     Lists = new List_Models(this);
     const QList<Table_Model*> tables = Editor().Tables();
     if (!texts.Tab_Captions.isEmpty()) {
@@ -223,7 +240,11 @@ Table_Dialog::Table_Dialog(std::unique_ptr<Table_Editor> editor, const QStringLi
         } else
             layout->addWidget(grid, 1);
     }
+}
 
+// OK and Cancel, then the row buttons the table has.
+void Table_Dialog::Build_Button_Panel(QVBoxLayout* layout, const Table_Features& features, const Table_Texts& texts)
+{
     P_Button = new QFrame(this);
     P_Button->setObjectName("P_Button");
     P_Button->setFixedHeight(40);
@@ -248,7 +269,10 @@ Table_Dialog::Table_Dialog(std::unique_ptr<Table_Editor> editor, const QStringLi
     Btn_PasteRow = add("Btn_PasteRow", features.Copy_Paste);
     buttons->addStretch(1);
     layout->addWidget(P_Button);
+}
 
+void Table_Dialog::Connect_Controls()
+{
     connect(Btn_OK, &QPushButton::clicked, this, [this] { Btn_OK_Click(); });
     connect(Btn_Cancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
     if (Btn_DelRow)
@@ -265,9 +289,6 @@ Table_Dialog::Table_Dialog(std::unique_ptr<Table_Editor> editor, const QStringLi
         if (Btn_DelRow)
             grid->On_Delete_Key = [this] { Btn_DelRow_Click(); };
     }
-
-    Pick_Unit = [this](QString& code) { return Pick_Eng_Unit(code, this); };
-    Set_Lang();
 }
 
 Table_Dialog::~Table_Dialog()

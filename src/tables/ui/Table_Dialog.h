@@ -13,6 +13,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 class List_Models;
 class Table_Grid_Model;
 
@@ -97,6 +98,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The parts of the dialog the constructor builds, in order.
+    void Build_Title_Panel(QVBoxLayout* layout);
+    void Build_Grids(QVBoxLayout* layout, const QStringList& grid_names, const QStringList& sheet_names,
+                     const Table_Features& features, const Table_Texts& texts);
+    void Build_Button_Panel(QVBoxLayout* layout, const Table_Features& features, const Table_Texts& texts);
+    void Connect_Controls();
+
     QList<quint64> Opened_Revisions;  // each table's revision as the opening left it
     QFrame* P_Title = nullptr;
     QLabel* L_SW_Code = nullptr;

@@ -1,4 +1,6 @@
-#include "scan/ui/Scan_Small_Dialogs.h"
+#include "scan/ui/TFInsertKeyWireless.h"
+#include "scan/ui/TFModbusStartAdd_SD.h"
+#include "scan/ui/TFScanModbusStart.h"
 #include "shell/Lang_Texts.h"
 #include "support/Child.h"
 #include "support/Scripted_Prompts.h"

@@ -8,7 +8,7 @@
 #include "scan/TMBusScanDecode.h"
 #include "scan/Wireless_Reception.h"
 #include "scan/Wireless_Scan.h"
-#include "scan/ui/Scan_Small_Dialogs.h"
+#include "scan/ui/TFInsertKeyWireless.h"
 #include "scan/ui/TFScanDecode.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"

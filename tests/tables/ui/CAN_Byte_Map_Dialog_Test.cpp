@@ -3,7 +3,8 @@
 #include "support/Child.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
-#include "tables/ui/TFCAN_Byte_Maps.h"
+#include "tables/ui/TF_Rec_Info.h"
+#include "tables/ui/TF_Sen_Info.h"
 
 #include <QFile>
 #include <QFrame>

@@ -8,12 +8,15 @@
 #include "support/Temp_Folder.h"
 #include "tables/ui/Grid_Rows.h"
 #include "tables/ui/TFBACnetSetAccess.h"
+#include "tables/ui/TFBACnetSetAccess_ModSlave.h"
 #include "tables/ui/TFBACnet_BDT.h"
-#include "tables/ui/TFCANopen_Tables.h"
 #include "tables/ui/TFDMXDefVal.h"
-#include "tables/ui/TFPGN_Tables.h"
+#include "tables/ui/TFReceiveNMEA.h"
 #include "tables/ui/TFSNMPManagerAccess.h"
 #include "tables/ui/TFSetAccess.h"
+#include "tables/ui/TFSetAccessTCP.h"
+#include "tables/ui/TFSet_PDO_Access.h"
+#include "tables/ui/TFTransmitNMEA.h"
 #include "tables/ui/Table_Grid_Model.h"
 
 #include <QHeaderView>
@@ -755,7 +758,8 @@ TEST_F(Table_Dialog_Test, A_Number_Typed_Into_A_List_Cell_Is_Taken_Whole_And_Che
         SCOPED_TRACE(c.Typed);
         Use(c.Type);
         if (c.Image)
-            Dir.Write("ParGen.xml", QByteArray("<ParGen><PROFIBUS_SLAVE_NB_IN>") + c.Image + "</PROFIBUS_SLAVE_NB_IN></ParGen>");
+            Dir.Write("ParGen.xml",
+                      QByteArray("<ParGen><PROFIBUS_SLAVE_NB_IN>") + c.Image + "</PROFIBUS_SLAVE_NB_IN></ParGen>");
         std::unique_ptr<Table_Dialog> d;
         if (c.Type == 0)
             d = std::make_unique<TFBACnetSetAccess>();

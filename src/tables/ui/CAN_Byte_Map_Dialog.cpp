@@ -1,4 +1,4 @@
-#include "tables/ui/TFCAN_Byte_Maps.h"
+#include "tables/ui/CAN_Byte_Map_Dialog.h"
 
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
@@ -178,7 +178,3 @@ void CAN_Byte_Map_Dialog::bitbtn1Click()
     if (Run_Shown([this](bool agreed) { return Confirm_Table_Editor(*Maps, Loaded_Whole, agreed); }))
         accept();
 }
-
-TF_Rec_Info::TF_Rec_Info(QWidget* parent) : CAN_Byte_Map_Dialog(CAN_Frames::Receive, "F_Rec_Info", parent) { }
-
-TF_Sen_Info::TF_Sen_Info(QWidget* parent) : CAN_Byte_Map_Dialog(CAN_Frames::Send, "F_Sen_Info", parent) { }

@@ -65,15 +65,3 @@ private:
     Button_Panel Buttons;  // P_Button, Btn_OK, Btn_Cancel
     int Selected() const;
 };
-
-// The byte maps of the received frames.
-class TF_Rec_Info final : public CAN_Byte_Map_Dialog {
-public:
-    explicit TF_Rec_Info(QWidget* parent = nullptr);
-};
-
-// The byte maps of the sent frames.
-class TF_Sen_Info final : public CAN_Byte_Map_Dialog {
-public:
-    explicit TF_Sen_Info(QWidget* parent = nullptr);
-};

@@ -1,9 +1,0 @@
-#include "tables/ui/TFCAN_Frames.h"
-
-TFCAN_Rec_Frames::TFCAN_Rec_Frames(QWidget* parent)
-    : Editor_Dialog(std::make_unique<CAN_Frames>(CAN_Frames::Receive), "FCAN_Rec_Frames", {"sga"}, {}, parent)
-{ }
-
-TFCAN_Send_Frame::TFCAN_Send_Frame(QWidget* parent)
-    : Editor_Dialog(std::make_unique<CAN_Frames>(CAN_Frames::Send), "FCAN_Send_Frame", {"sga"}, {}, parent)
-{ }
