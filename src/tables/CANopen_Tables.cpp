@@ -47,7 +47,7 @@ bool Is_Address(const Column_Def& c) { return c.Attribute.startsWith(QLatin1Stri
 // The n of Address_Bn.
 int Address_Byte(const Column_Def& c) { return c.Attribute.mid(9).toInt(); }
 
-// A PDO column's width as the grids were drawn.
+// A PDO column's width in pixels, the same in both grids but for Mnemonic.
 int PDO_Width(const Column_Def& c, int table)
 {
     if (Is_Address(c))

@@ -36,7 +36,7 @@ constexpr int End_In_Frame = 2444;
 // The rule the language table has no text for.
 const char* const Reserved_Bit_Text = "!! PGN must be between 0x00000 and 0x0FFFF when the Data Page is 1";
 
-// The columns' widths as each grid was drawn, column 1 on.
+// The columns' widths in pixels, column 1 on, one list per grid.
 const QList<int> Widths_Of[] = {
     {65, 85, 95, 113, 65, 55, 75, 75, 65, 120},
     {50, 65, 85, 95, 60, 55, 80, 60, 70, 115},

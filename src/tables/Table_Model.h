@@ -80,7 +80,7 @@ struct Column_Def {
         Width_Chars = chars;
         return *this;
     }
-    // A width of its own, as the dialog was drawn.
+    // A width of its own, in pixels.
     Column_Def& Pixels(int width)
     {
         Width_Pixels = width;
