@@ -1,6 +1,7 @@
 #include "tables/KNX_Access.h"
 
 #include "formats/KNX_Access.h"
+#include "formats/Y_Flag.h"
 #include "shell/Value_Parsers.h"
 
 #include <algorithm>
@@ -58,8 +59,6 @@ QList<Column_Def> Read_Columns()
             Col(K::Length, 963),
             Col(K::Mnemonic, 964)};
 }
-
-bool Ticked(const QString& cell) { return cell.toUpper() == QLatin1String("Y"); }
 
 bool Byte_Mode(const QString& bit_mode) { return bit_mode.toUpper() == QLatin1String("NO"); }
 
@@ -154,7 +153,8 @@ std::optional<QString> KNX_Access::Cross_Column_Rules(int table, int r, int col)
         break;
     }
     case Poll_Time:
-        if (Ticked(t.Cell(r, On_Timer)) && Out_Of(Cell_Int(t, r, col, -1), 1, 100000000))
+        if (Formats::Is_Y(t.Cell(r, On_Timer), Formats::Y_Match::Any_Case) &&
+            Out_Of(Cell_Int(t, r, col, -1), 1, 100000000))
             return Row_Message(Prefix, r, 995);
         break;
     case Bit_Mode:
@@ -162,7 +162,8 @@ std::optional<QString> KNX_Access::Cross_Column_Rules(int table, int r, int col)
             return Row_Message(Prefix, r, 997);
         break;
     case Length: {
-        const int longest = Max_Length(!Byte_Mode(t.Cell(r, Bit_Mode)), Ticked(t.Cell(r, Extended)));
+        const int longest =
+            Max_Length(!Byte_Mode(t.Cell(r, Bit_Mode)), Formats::Is_Y(t.Cell(r, Extended), Formats::Y_Match::Any_Case));
         if (Out_Of(Cell_Int(t, r, col, -1), 1, longest))
             return Row_Message(Prefix, r, 998, longest);
         break;

@@ -1,6 +1,7 @@
 #include "tables/Modbus_Requests.h"
 
 #include "formats/Modbus_Requests.h"
+#include "formats/Y_Flag.h"
 #include "shell/Value_Parsers.h"
 
 namespace {
@@ -279,7 +280,7 @@ std::optional<QString> Modbus_Requests::Cross_Column_Rules(int table, int r, int
         // Any other request may leave it empty; a bit typed past the list is refused.
         if (!t.Cell(r, col).trimmed().isEmpty() && Out_Of(Cell_Int(t, r, col, -1), 0, 7))
             return Row_Message(tx.Prefix, r, tx.Bit);
-    } else if (attribute == M::Float_Conv && t.Cell(r, col).trimmed().toUpper() == "Y") {
+    } else if (attribute == M::Float_Conv && Formats::Is_Y(t.Cell(r, col), Formats::Y_Match::Trimmed_Any_Case)) {
         if (t.Cell(r, Column_Of(t, M::Endian)).trimmed().isEmpty())
             return Row_Message(tx.Float_Prefix, r, tx.Endian);
         const QString scale = t.Cell(r, Column_Of(t, Kind == RTU ? M::Operation : M::MultiplicationFactor));

@@ -185,7 +185,7 @@ int PGN_Table::Col_Of(const char* attribute) const
 bool PGN_Table::Ticked(int row, const char* attribute) const
 {
     const int c = Col_Of(attribute);
-    return c > 0 && Rows.Cell(row, c) == QLatin1String("Y");
+    return c > 0 && Formats::Is_Y(Rows.Cell(row, c), Formats::Y_Match::Exact);
 }
 
 Tables::Row_Hook PGN_Table::Row_Conversion() const

@@ -1,6 +1,7 @@
 #include "tables/SNMP_Manager.h"
 
 #include "formats/SNMP_Manager.h"
+#include "formats/Y_Flag.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Value_Parsers.h"
 
@@ -51,8 +52,6 @@ QList<Column_Def> Columns()
 }
 
 bool Out_Of(int v, int low, int high) { return v < low || v > high; }
-
-bool Ticked(const QString& cell) { return cell.trimmed().toUpper() == QLatin1String("Y"); }
 
 // The text's room in the device with its end mark; nothing for an empty text.
 qint64 Room_Of(const QString& text) { return text.isEmpty() ? 0 : text.size() + 1; }
@@ -131,7 +130,8 @@ std::optional<QString> SNMP_Manager::Cross_Column_Rules(int, int r, int col) con
             return Row_Message(Prefix, r, 1133 + code);
         break;
     case Time:
-        if (Ticked(t.Cell(r, On_Timer)) && Out_Of(Cell_Int(t, r, col, -1), 0, 100000000))
+        if (Formats::Is_Y(t.Cell(r, On_Timer), Formats::Y_Match::Trimmed_Any_Case) &&
+            Out_Of(Cell_Int(t, r, col, -1), 0, 100000000))
             return Row_Message(Prefix, r, 1140);
         break;
     case Number_Bytes:
@@ -178,7 +178,7 @@ qint64 SNMP_Manager::Character_Budget() const
     const Table_Model& t = Requests;
     qint64 budget = 1;
     for (int r : t.Table_Rows()) {
-        if (!Ticked(t.Cell(r, Enable)))
+        if (!Formats::Is_Y(t.Cell(r, Enable), Formats::Y_Match::Trimmed_Any_Case))
             continue;
         budget += Room_Of(t.Cell(r, OID));
         const Security s = Security_Of(t, r);

@@ -1,6 +1,7 @@
 #include "tables/SNMP_Trap.h"
 
 #include "formats/SNMP_Trap.h"
+#include "formats/Y_Flag.h"
 #include "shell/Lang_Texts.h"
 
 #include <QSet>
@@ -135,7 +136,10 @@ Columns_Of Columns_For(bool write)
 
 bool Int_Row(const Table_Model& t, int r) { return t.Cell(r, SNMP_Trap::Type).toUpper() == QLatin1String("INT"); }
 
-bool Enabled(const Table_Model& t, int r) { return t.Cell(r, SNMP_Trap::Enable).toUpper() == QLatin1String("Y"); }
+bool Enabled(const Table_Model& t, int r)
+{
+    return Formats::Is_Y(t.Cell(r, SNMP_Trap::Enable), Formats::Y_Match::Any_Case);
+}
 
 bool Out_Of(int v, int low, int high) { return v < low || v > high; }
 
@@ -236,7 +240,8 @@ std::optional<QString> SNMP_Trap::Cross_Column_Rules(int table, int r, int col) 
         if (cell.size() > S::Max_Name_Length)
             return Row_Message(Prefix, r, QString::fromUtf8(tx.Community_Long));
     } else if (!write && col == Time) {
-        if (t.Cell(r, On_Timer).toUpper() == QLatin1String("Y") && Out_Of(Cell_Int(t, r, col, -1), 1, 1000000000))
+        if (Formats::Is_Y(t.Cell(r, On_Timer), Formats::Y_Match::Any_Case) &&
+            Out_Of(Cell_Int(t, r, col, -1), 1, 1000000000))
             return Row_Message(Prefix, r, 2062);
     } else if (col == c.Bit) {
         if (!Int_Row(t, r) && cell.trimmed() != QLatin1String("0"))
