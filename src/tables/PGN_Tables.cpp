@@ -9,8 +9,6 @@ namespace {
 
 namespace P = Formats::PGN_Tables;
 
-bool Is(const Column_Def& c, const char* attribute) { return c.Attribute == QLatin1String(attribute); }
-
 // Where each variant's texts stand.
 struct Variant_Texts {
     int First;  // caption
@@ -174,13 +172,7 @@ const QString& PGN_Table::File() const
     return Editor_Project().File(Project_File::NMEA_Send_Frames);
 }
 
-int PGN_Table::Col_Of(const char* attribute) const
-{
-    for (int c = 1; c <= Rows.Column_Count(); ++c)
-        if (Is(Rows.Column(c), attribute))
-            return c;
-    return 0;
-}
+int PGN_Table::Col_Of(const char* attribute) const { return Rows.Column_Of(attribute); }
 
 bool PGN_Table::Ticked(int row, const char* attribute) const
 {
