@@ -6,6 +6,10 @@ namespace {
 
 namespace D = Formats::DMX_Default_Values;
 
+// The column numbers of DMX_Default_Values are the places of their attributes in the file.
+static_assert(Formats::Column_Of(D::Rows, D::Default_Value) == DMX_Default_Values::Default_Value);
+static_assert(Formats::Column_Of(D::Rows, D::Mnemonic) == DMX_Default_Values::Mnemonic);
+
 QList<Column_Def> Columns()
 {
     return {

@@ -10,6 +10,26 @@ namespace {
 
 namespace K = Formats::KNX_Access;
 
+// The column numbers of KNX_Access are the places of their attributes in the file.
+static_assert(Formats::Column_Of(K::Write, K::Enable) == KNX_Access::Enable);
+static_assert(Formats::Column_Of(K::Write, K::Source_Address) == KNX_Access::Source_Address);
+static_assert(Formats::Column_Of(K::Write, K::Destination_Address) == KNX_Access::Destination_Address);
+static_assert(Formats::Column_Of(K::Write, K::APCI) == KNX_Access::APCI);
+static_assert(Formats::Column_Of(K::Write, K::Priority) == KNX_Access::Priority);
+static_assert(Formats::Column_Of(K::Write, K::Format) == KNX_Access::Format);
+static_assert(Formats::Column_Of(K::Write, K::MultiplicationFactor) == KNX_Access::MultiplicationFactor);
+static_assert(Formats::Column_Of(K::Write, K::Extended) == KNX_Access::Extended);
+static_assert(Formats::Column_Of(K::Write, K::ReTest) == KNX_Access::ReTest);
+static_assert(Formats::Column_Of(K::Write, K::On_Command) == KNX_Access::On_Command);
+static_assert(Formats::Column_Of(K::Write, K::On_Change) == KNX_Access::On_Change);
+static_assert(Formats::Column_Of(K::Write, K::On_Timer) == KNX_Access::On_Timer);
+static_assert(Formats::Column_Of(K::Write, K::Poll_Time) == KNX_Access::Poll_Time);
+static_assert(Formats::Column_Of(K::Write, K::Position) == KNX_Access::Position);
+static_assert(Formats::Column_Of(K::Write, K::Bit_Mode) == KNX_Access::Bit_Mode);
+static_assert(Formats::Column_Of(K::Write, K::Length) == KNX_Access::Length);
+static_assert(Formats::Column_Of(K::Write, K::TimeOut) == KNX_Access::TimeOut);
+static_assert(Formats::Column_Of(K::Write, K::Mnemonic) == KNX_Access::Mnemonic);
+
 constexpr int Prefix = 980;
 
 const QStringList Priorities = {"System", "Urgent", "Normal", "Low"};

@@ -9,6 +9,30 @@ namespace {
 
 namespace S = Formats::SNMP_Manager;
 
+// The column numbers of SNMP_Manager are the places of their attributes in the file.
+static_assert(Formats::Column_Of(S::Rows, S::Enable) == SNMP_Manager::Enable);
+static_assert(Formats::Column_Of(S::Rows, S::IP_Address) == SNMP_Manager::IP_Address);
+static_assert(Formats::Column_Of(S::Rows, S::Version) == SNMP_Manager::SNMP_Version);
+static_assert(Formats::Column_Of(S::Rows, S::Community_String) == SNMP_Manager::Community_String);
+static_assert(Formats::Column_Of(S::Rows, S::OID) == SNMP_Manager::OID);
+static_assert(Formats::Column_Of(S::Rows, S::Type) == SNMP_Manager::Type);
+static_assert(Formats::Column_Of(S::Rows, S::Mode) == SNMP_Manager::Mode);
+static_assert(Formats::Column_Of(S::Rows, S::On_Change) == SNMP_Manager::On_Change);
+static_assert(Formats::Column_Of(S::Rows, S::On_Command) == SNMP_Manager::On_Command);
+static_assert(Formats::Column_Of(S::Rows, S::On_Timer) == SNMP_Manager::On_Timer);
+static_assert(Formats::Column_Of(S::Rows, S::Time) == SNMP_Manager::Time);
+static_assert(Formats::Column_Of(S::Rows, S::Position) == SNMP_Manager::Position);
+static_assert(Formats::Column_Of(S::Rows, S::Number_Bytes) == SNMP_Manager::Number_Bytes);
+static_assert(Formats::Column_Of(S::Rows, S::ConvertFrom) == SNMP_Manager::ConvertFrom);
+static_assert(Formats::Column_Of(S::Rows, S::Cancel) == SNMP_Manager::Cancel);
+static_assert(Formats::Column_Of(S::Rows, S::User) == SNMP_Manager::User);
+static_assert(Formats::Column_Of(S::Rows, S::Auth_Pass) == SNMP_Manager::Auth_Pass);
+static_assert(Formats::Column_Of(S::Rows, S::Priv_Pass) == SNMP_Manager::Priv_Pass);
+static_assert(Formats::Column_Of(S::Rows, S::Security_Level) == SNMP_Manager::Security_Level);
+static_assert(Formats::Column_Of(S::Rows, S::Auth_Mode) == SNMP_Manager::Auth_Mode);
+static_assert(Formats::Column_Of(S::Rows, S::Priv_Mode) == SNMP_Manager::Priv_Mode);
+static_assert(Formats::Column_Of(S::Rows, S::Mnemonic) == SNMP_Manager::Mnemonic);
+
 constexpr int Prefix = 1132;
 
 QList<Column_Def> Columns()

@@ -10,6 +10,31 @@ namespace {
 
 namespace S = Formats::SNMP_Trap;
 
+// The column numbers of SNMP_Trap are the places of their attributes in the file.
+static_assert(Formats::Column_Of(S::Read, S::Enable) == SNMP_Trap::Enable);
+static_assert(Formats::Column_Of(S::Read, S::Community_Name) == SNMP_Trap::Community_Name);
+static_assert(Formats::Column_Of(S::Read, S::Type) == SNMP_Trap::Type);
+static_assert(Formats::Column_Of(S::Read, S::On_Change) == SNMP_Trap::On_Change);
+static_assert(Formats::Column_Of(S::Read, S::On_Command) == SNMP_Trap::On_Command);
+static_assert(Formats::Column_Of(S::Read, S::On_Timer) == SNMP_Trap::On_Timer);
+static_assert(Formats::Column_Of(S::Read, S::Time) == SNMP_Trap::Time);
+static_assert(Formats::Column_Of(S::Read, S::Position) == SNMP_Trap::Read_Position);
+static_assert(Formats::Column_Of(S::Read, S::Bit) == SNMP_Trap::Read_Bit);
+static_assert(Formats::Column_Of(S::Read, S::NumBits) == SNMP_Trap::Read_NumBits);
+static_assert(Formats::Column_Of(S::Read, S::Description) == SNMP_Trap::Read_Description);
+static_assert(Formats::Column_Of(S::Read, S::IP_Address) == SNMP_Trap::IP_Address);
+static_assert(Formats::Column_Of(S::Read, S::Conversion) == SNMP_Trap::Read_Conversion);
+static_assert(Formats::Column_Of(S::Read, S::Mnemonic) == SNMP_Trap::Read_Mnemonic);
+static_assert(Formats::Column_Of(S::Write, S::Enable) == SNMP_Trap::Enable);
+static_assert(Formats::Column_Of(S::Write, S::Community_Name) == SNMP_Trap::Community_Name);
+static_assert(Formats::Column_Of(S::Write, S::Type) == SNMP_Trap::Type);
+static_assert(Formats::Column_Of(S::Write, S::Position) == SNMP_Trap::Write_Position);
+static_assert(Formats::Column_Of(S::Write, S::Bit) == SNMP_Trap::Write_Bit);
+static_assert(Formats::Column_Of(S::Write, S::NumBits) == SNMP_Trap::Write_NumBits);
+static_assert(Formats::Column_Of(S::Write, S::Description) == SNMP_Trap::Write_Description);
+static_assert(Formats::Column_Of(S::Write, S::Conversion) == SNMP_Trap::Write_Conversion);
+static_assert(Formats::Column_Of(S::Write, S::Mnemonic) == SNMP_Trap::Write_Mnemonic);
+
 constexpr int Prefix = 2060;
 
 // The messages of one list, in the order of its rules; the rules the language
