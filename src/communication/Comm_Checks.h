@@ -57,6 +57,7 @@ bool Check_PROFINET_Name_Of_Station(const QString& text);
 // notice per name; none when the names fit. Saving goes on either way.
 QStringList Device_Name_Notices(int product_type, const Comm_Params& values);
 
+// Controllo_Dati ("data check"): Set Communication's rules over the values.
 // Done when every rule passed, else the first failure as the error. checked,
 // when given, receives the values as the rules accepted them.
 Outcome Controllo_Dati(int product_type, const Comm_Params& values, Comm_Params* checked = nullptr);

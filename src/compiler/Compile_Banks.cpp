@@ -16,8 +16,9 @@
 
 namespace {
 
-// Every product type, its driver and its writer. A driver that is not built
-// yet stays nullptr, so its product compiles and writes nothing.
+// Every product type, its driver and its writer. A product without a driver
+// compiles and writes nothing: its update sends the bank files its project
+// folder holds.
 constexpr Product_Compile Product_Compiles[] = {
     {PT_BACnet_Modbus_Master, Compile_Modbus_Master, Bank_Writer::K64_ESP32},
     {PT_BACnet_Modbus_Master_Partner, Compile_Modbus_Master, Bank_Writer::K64_ESP32},

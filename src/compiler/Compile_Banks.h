@@ -15,7 +15,7 @@ enum class Bank_Writer {
 
 struct Product_Compile {
     int Product_Type;
-    Compile_Driver Driver;  // nullptr: nothing is compiled (yet) for this product
+    Compile_Driver Driver;  // nullptr: nothing is compiled for this product
     Bank_Writer Writer;
 };
 

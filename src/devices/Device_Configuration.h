@@ -103,10 +103,10 @@ struct Device_Panel {
     QString SST;
     QString Third_Field;
 };
-// The checks of the left panel, in order: the number of the first failing
-// rule's language text (1215 no template, 1217 or 1216 the M-Bus ID of a
-// secondary or primary address, 1218 MSB, 1219 SST, 1220 third field), 0 when
-// all pass.
+// Controllo_Dati ("data check"): the checks of the left panel, in order; the
+// number of the first failing rule's language text (1215 no template, 1217 or
+// 1216 the M-Bus ID of a secondary or primary address, 1218 MSB, 1219 SST,
+// 1220 third field), 0 when all pass.
 int Controllo_Dati(const Device_Panel& p);
 // The M-Bus network's rule: no two devices share an M-Bus ID, whatever kind
 // of address each is. The error naming the panel's ID when a device of the

@@ -1,6 +1,7 @@
 #include "exports/SNMP_MIB.h"
 
 #include "compiler/Compile_Error.h"
+#include "formats/Row_Reader.h"
 #include "formats/SNMP_Trap.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ Export_Result Read_Rows(const QString& file, const QDomElement& element, const F
                                 .arg(req.Count())
                                 .arg(desc.Capacity));
     while (req.Next()) {
-        if (req.Text_Or(T::Enable, {}).toUpper() != QLatin1String("Y"))
+        if (!Formats::Is_Y(req.Text_Or(T::Enable, {}), Formats::Y_Match::Any_Case))
             continue;
         rows.push_back({req.Text_Or(T::Description, {}), req.Text_Or(T::Type, {}).toUpper() == QLatin1String("INT")});
     }

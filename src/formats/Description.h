@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <span>
+#include <string_view>
 
 // The names of the project files, each spelt once. A file's description holds
 // its root, its sections with the attributes of their rows (or its keys under
@@ -44,5 +45,16 @@ struct Section {
         return Formats::Holds(Attributes, attribute) || Formats::Holds(Older_Attributes, attribute);
     }
 };
+
+// The column (from 1) an editor gives an attribute of the section: its place
+// among Attributes, 0 when the section has none. The editors' column numbers
+// are checked against it when they are compiled.
+constexpr int Column_Of(const Section& s, std::string_view attribute)
+{
+    for (std::size_t i = 0; i < s.Attributes.size(); ++i)
+        if (attribute == s.Attributes[i])
+            return int(i) + 1;
+    return 0;
+}
 
 }  // namespace Formats

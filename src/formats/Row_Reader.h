@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/Description.h"
+#include "formats/Y_Flag.h"  // flag cells are read with Is_Y
 
 #include <QDomElement>
 #include <QString>

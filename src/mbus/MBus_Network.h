@@ -11,14 +11,15 @@
 // (variables) that become BACnet objects. One reader and one writer of
 // M_Bus.xml serve the network editor, the scan, the compile and the exports.
 
-// One value of a meter. The codes are those of the network file.
+// TVariabile ("variable"): one value of a meter. The codes are those of the
+// network file.
 struct TVariabile {
     bool Enable = true;
     QString Description;
     int32_t Type_Of_Data = 0;
     int32_t Function_Field = 0;
     int32_t Dimension = 0;
-    int32_t Unita = 0;
+    int32_t Unita = 0;  // the unit
     uint32_t Storage_Number = 0;
     int32_t Tariff = 0;
     uint8_t VIFE = 0;
@@ -39,9 +40,9 @@ inline constexpr int MBus_Type_Wireless = 0;
 inline constexpr int MBus_Type_Wired = 1;
 inline constexpr int Cut_After_Last = 249;  // 250 frames
 
-// One meter with its variables (a copy is a deep copy). The wireless fields
-// keep the text the user typed; keys are user data kept in clear for the
-// compile.
+// TNodo ("node"): one meter with its variables (a copy is a deep copy). The
+// wireless fields keep the text the user typed; keys are user data kept in
+// clear for the compile.
 struct TNodo {
     bool Enable = true;
     QString Description;

@@ -78,7 +78,7 @@ struct Variable_Fields {
     int Function_Field = 0;
     int Dimension = 0;
     QString Length = QStringLiteral("0");
-    int Unita = 0;
+    int Unita = 0;  // the unit
     QString Storage_Number = QStringLiteral("0");
     QString Tariff = QStringLiteral("0");
     int VIFE = 0;

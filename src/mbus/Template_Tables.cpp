@@ -18,8 +18,8 @@ constexpr Formats::Name Object_Columns[] = {
 constexpr Formats::Name Request_Columns[] = {
     "FrameNumber", "FrameLength", "Frame", "ByteToChange", "Reply", "NextStep", "VariablesForFrame",
 };
-const Formats::Section Object_Section{"List_Variables", Object_Columns, Template_Tables::Data_Rows};
-const Formats::Section Request_Section{"List_Requests", Request_Columns, Template_Tables::Data_Rows};
+constexpr Formats::Section Object_Section{"List_Variables", Object_Columns, Template_Tables::Data_Rows};
+constexpr Formats::Section Request_Section{"List_Requests", Request_Columns, Template_Tables::Data_Rows};
 
 // Headers and hints: the object table's columns 1 to 12 from texts 1421 and
 // 1441 on, the request table's columns 1 to 7 from 1434 and 1454 on.
@@ -49,6 +49,27 @@ enum Object_Col {
     O_Description
 };
 enum Request_Col { R_Frame_Num = 1, R_Frame_Length, R_Frame, R_Change_Byte, R_Reply, R_Next_Step, R_Vars_Frame };
+
+// The column numbers are the places of their elements in the grids' sections.
+static_assert(Formats::Column_Of(Object_Section, "FrameNumber") == O_Frame);
+static_assert(Formats::Column_Of(Object_Section, "PositionInFrame") == O_Position);
+static_assert(Formats::Column_Of(Object_Section, "Dimension") == O_Dimension);
+static_assert(Formats::Column_Of(Object_Section, "UsedInMoreVars") == O_More_Vars);
+static_assert(Formats::Column_Of(Object_Section, "ObjectType") == O_Object_Type);
+static_assert(Formats::Column_Of(Object_Section, "PostOperation") == O_Post_Operation);
+static_assert(Formats::Column_Of(Object_Section, "LengthWriteFrame") == O_Length_Write);
+static_assert(Formats::Column_Of(Object_Section, "Frame") == O_Write_Frame);
+static_assert(Formats::Column_Of(Object_Section, "Units") == O_Unit);
+static_assert(Formats::Column_Of(Object_Section, "Options") == O_Options);
+static_assert(Formats::Column_Of(Object_Section, "ObjectName") == O_Object_Name);
+static_assert(Formats::Column_Of(Object_Section, "Description") == O_Description);
+static_assert(Formats::Column_Of(Request_Section, "FrameNumber") == R_Frame_Num);
+static_assert(Formats::Column_Of(Request_Section, "FrameLength") == R_Frame_Length);
+static_assert(Formats::Column_Of(Request_Section, "Frame") == R_Frame);
+static_assert(Formats::Column_Of(Request_Section, "ByteToChange") == R_Change_Byte);
+static_assert(Formats::Column_Of(Request_Section, "Reply") == R_Reply);
+static_assert(Formats::Column_Of(Request_Section, "NextStep") == R_Next_Step);
+static_assert(Formats::Column_Of(Request_Section, "VariablesForFrame") == R_Vars_Frame);
 
 constexpr int Text_Object_Row = 1461;
 constexpr int Text_Request_Row = 1479;

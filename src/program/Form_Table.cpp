@@ -1,9 +1,10 @@
-// The dialogs of the program, one row each, in the order in which the original
-// program created them right after the main window (whose creation has set up
-// SW_Code and the texts that every dialog's creation reads). A dialog is made
-// when it is first needed, so the start-up builds only the main window.
+// The dialogs of the program, one row each. A dialog is made when it is first
+// needed, so the start-up builds only the main window, which is made before
+// all of them: it sets up SW_Code and the texts that every dialog's
+// constructor reads. The language change re-applies the texts of the dialogs
+// made so far in the order of their language places, not of the rows.
 //
-// To add a dialog: include its header below and turn its planned row into
+// To add a dialog: include its header below and add its row, such as
 //     Form_Row<TFDNet>("TFDNet", 23, {B::Btn_DNet_Net}),
 // Its row says which step buttons show it and where its Set_Lang runs in the
 // language change (1 first, after the main window's own texts).
@@ -127,15 +128,8 @@ std::vector<Form_Registration> Program_Forms()
         Form_Row<TFReceiveNMEA>("TFReceiveNMEA", 26, {B::Btn_NMEA_Rec_Frame}),
         Form_Row<TFTransmitNMEA>("TFTransmitNMEA", 27, {B::Btn_NMEA_Send_Frame}),
     };
-    // Language places 1 to 31 are the original program's language change;
-    // 32 to 38 are the dialogs it left in the language of the start, whose
-    // texts follow the change here too.
-}
-
-Form_Registration Planned_Row(const char* name, int language_place, std::vector<Step_Button> steps,
-                              void (*after_step)(Arvento_Program&, int))
-{
-    return {name, nullptr, nullptr, language_place, std::move(steps), after_step};
+    // Language places run from 1 to 38 without a gap; a dialog whose texts
+    // are fixed (TFAbout, TFMBus_Custom) has place 0 and takes no change.
 }
 
 Form_Table::Form_Table(QWidget* parent, std::vector<Form_Registration> rows)

@@ -12,11 +12,11 @@ class Arvento_Program;
 class Language_Aware;
 
 // One dialog of the program: its class, how it is made, the step buttons that
-// show it and its place in the language change. A row without a maker stands
-// for a dialog not built yet: its steps do nothing until the row gets one.
+// show it and its place in the language change. Form_Row fills in all of it; a
+// row without a maker makes nothing, and its steps do nothing.
 struct Form_Registration {
     const char* Name = "";  // the form's class name
-    const std::type_info* Type = nullptr;  // nullptr while the dialog is not built
+    const std::type_info* Type = nullptr;  // nullptr in a row without a maker
     QDialog* (*Make)(QWidget* parent) = nullptr;
     // Its place in the language change, from 1; 0 for a dialog whose texts
     // are fixed (no Set_Lang).
@@ -35,11 +35,6 @@ Form_Registration Form_Row(const char* name, int language_place, std::vector<Ste
     row.Make = [](QWidget* parent) -> QDialog* { return new T(parent); };
     return row;
 }
-
-// The row of a dialog still to be built: its name, its language place and
-// its steps, kept so that the dialog, when it comes, only fills in its class.
-Form_Registration Planned_Row(const char* name, int language_place, std::vector<Step_Button> steps = {},
-                              void (*after_step)(Arvento_Program&, int) = nullptr);
 
 // The forms of the program, each made on first use as a child of the main
 // window, which frees them. Found by their exact class.
@@ -76,7 +71,8 @@ public:
 
     // The row a step button shows, or -1.
     int Row_Of_Step(Step_Button button) const;
-    // The row's form, made now when it is not yet; nullptr for a planned row.
+    // The row's form, made now when it is not yet; nullptr for a row without
+    // a maker.
     QDialog* Made_Form(int row);
 
     // Re-applies the texts of the forms made so far, in the language order.
@@ -94,6 +90,5 @@ private:
     std::vector<int> Language_Order;  // rows with a language place, in its order
 };
 
-// The program's dialogs, in the order of the original program's creation.
-// Form_Table.cpp holds the list.
+// The program's dialogs, one row each; Form_Table.cpp holds the list.
 std::vector<Form_Registration> Program_Forms();

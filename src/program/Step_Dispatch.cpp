@@ -1,6 +1,6 @@
 // The step dispatch of the main window. A step either runs one of the
 // routines below or shows the dialog whose registration row (Form_Table.cpp)
-// lists it; a step whose dialog or routine is not built yet does nothing.
+// lists it.
 // The main window has already refused every step but New, Open, Information,
 // Options and Close while no project is open, and closes itself on Close.
 
@@ -34,8 +34,7 @@ struct Step_Routine {
     void (*Run)(Arvento_Program& program);
 };
 
-// The steps that are routines rather than one dialog. A routine still to be
-// built stands here as a comment beside its button.
+// The steps that are routines rather than one dialog.
 const Step_Routine Step_Routines[] = {
     {Step_Button::Btn_New, Create_New_Project},
     {Step_Button::Btn_Open, Open_Project},
@@ -66,7 +65,7 @@ void Dispatch_Step(Arvento_Program& program, Step_Button button)
         return;
     QDialog* form = forms.Made_Form(row);
     if (!form)
-        return;  // planned, not built yet
+        return;  // a row without a maker
     const int result = form->exec();
     if (const auto after = forms.Rows()[row].After_Step)
         after(program, result);

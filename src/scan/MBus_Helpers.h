@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <span>
 
-// The three letters of an EN 13757 manufacturer code: bits 14..10, 9..5 and
-// 4..0, each plus 64; a value outside A..Z shows as "?" (so does the first
-// letter of a code with bit 15 set).
+// Trova_Man ("find the maker"): the three letters of an EN 13757 manufacturer
+// code: bits 14..10, 9..5 and 4..0, each plus 64; a value outside A..Z shows
+// as "?" (so does the first letter of a code with bit 15 set).
 QString Trova_Man(int num);
 QChar Manufacturer_Letter(int value);
 

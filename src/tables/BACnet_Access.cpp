@@ -12,6 +12,34 @@ namespace {
 namespace ParGen = Formats::ParGen;
 namespace A = Formats::BACnet_Access;
 
+// The column numbers of BACnet_Access are the places of their attributes in the file.
+static_assert(Formats::Column_Of(A::Master_Read, A::Data_Type) == BACnet_Access::Data_Type);
+static_assert(Formats::Column_Of(A::Master_Read, A::Eng_Unit) == BACnet_Access::Eng_Unit);
+static_assert(Formats::Column_Of(A::Master_Read, A::Position) == BACnet_Access::Position);
+static_assert(Formats::Column_Of(A::Master_Read, A::Bit) == BACnet_Access::Bit);
+static_assert(Formats::Column_Of(A::Master_Read, A::Length) == BACnet_Access::Length);
+static_assert(Formats::Column_Of(A::Master_Write, A::Data_Type) == BACnet_Access::Data_Type);
+static_assert(Formats::Column_Of(A::Master_Write, A::Eng_Unit) == BACnet_Access::Eng_Unit);
+static_assert(Formats::Column_Of(A::Master_Write, A::Position) == BACnet_Access::Position);
+static_assert(Formats::Column_Of(A::Master_Write, A::Bit) == BACnet_Access::Bit);
+static_assert(Formats::Column_Of(A::Master_Write, A::Length) == BACnet_Access::Length);
+static_assert(Formats::Column_Of(A::Other_Read, A::Data_Type) == BACnet_Access::Data_Type);
+static_assert(Formats::Column_Of(A::Other_Read, A::Eng_Unit) == BACnet_Access::Eng_Unit);
+static_assert(Formats::Column_Of(A::Other_Read, A::Position) == BACnet_Access::Position);
+static_assert(Formats::Column_Of(A::Other_Read, A::Bit) == BACnet_Access::Bit);
+static_assert(Formats::Column_Of(A::Other_Read, A::Length) == BACnet_Access::Length);
+static_assert(Formats::Column_Of(A::Other_Write, A::Data_Type) == BACnet_Access::Data_Type);
+static_assert(Formats::Column_Of(A::Other_Write, A::Eng_Unit) == BACnet_Access::Eng_Unit);
+static_assert(Formats::Column_Of(A::Other_Write, A::Position) == BACnet_Access::Position);
+static_assert(Formats::Column_Of(A::Other_Write, A::Bit) == BACnet_Access::Bit);
+static_assert(Formats::Column_Of(A::Other_Write, A::Length) == BACnet_Access::Length);
+static_assert(Formats::Column_Of(A::Master_Read, A::Mnemonic) == BACnet_Access::Mnemonic_Master);
+static_assert(Formats::Column_Of(A::Master_Write, A::Mnemonic) == BACnet_Access::Mnemonic_Master);
+static_assert(Formats::Column_Of(A::Other_Read, A::Swap) == BACnet_Access::Swap);
+static_assert(Formats::Column_Of(A::Other_Write, A::Swap) == BACnet_Access::Swap);
+static_assert(Formats::Column_Of(A::Other_Read, A::Mnemonic) == BACnet_Access::Mnemonic_Other);
+static_assert(Formats::Column_Of(A::Other_Write, A::Mnemonic) == BACnet_Access::Mnemonic_Other);
+
 A::Variant Description_Variant(BACnet_Access::Variant v)
 {
     return v == BACnet_Access::Modbus_Master ? A::Variant::Modbus_Master : A::Variant::Other_Models;

@@ -8,6 +8,13 @@ namespace {
 
 namespace B = Formats::BACnet_BDT;
 
+// The column numbers of BACnet_BDT are the places of their attributes in the file.
+static_assert(Formats::Column_Of(B::Rows, B::Enable) == BACnet_BDT::Enable);
+static_assert(Formats::Column_Of(B::Rows, B::IP_Address) == BACnet_BDT::IP_Address);
+static_assert(Formats::Column_Of(B::Rows, B::SubNet_Mask) == BACnet_BDT::SubNet_Mask);
+static_assert(Formats::Column_Of(B::Rows, B::Port) == BACnet_BDT::Port);
+static_assert(Formats::Column_Of(B::Rows, B::Mnemonic) == BACnet_BDT::Mnemonic);
+
 QList<Column_Def> BDT_Columns()
 {
     return {

@@ -11,6 +11,14 @@ namespace {
 namespace F = Formats::CAN_Frames;
 namespace I = Formats::CAN_Info;
 
+// The column numbers of CAN_Frames are the places of their attributes in the file.
+static_assert(Formats::Column_Of(Formats::CAN_Rec_Frames::Rows, F::Cob_Id) == CAN_Frames::Cob_Id);
+static_assert(Formats::Column_Of(Formats::CAN_Rec_Frames::Rows, F::Type) == CAN_Frames::Type);
+static_assert(Formats::Column_Of(Formats::CAN_Rec_Frames::Rows, F::Dimension) == CAN_Frames::Dimension);
+static_assert(Formats::Column_Of(Formats::CAN_Send_Frames::Rows, F::Cob_Id) == CAN_Frames::Cob_Id);
+static_assert(Formats::Column_Of(Formats::CAN_Send_Frames::Rows, F::Type) == CAN_Frames::Type);
+static_assert(Formats::Column_Of(Formats::CAN_Send_Frames::Rows, F::Dimension) == CAN_Frames::Dimension);
+
 QList<Column_Def> Frame_Columns(CAN_Frames::Variant kind)
 {
     static const Shared_List types =

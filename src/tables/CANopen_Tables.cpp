@@ -40,14 +40,12 @@ const Formats::Section& Section_Of(CANopen_Table::Variant v, int table)
     return table == 0 ? Formats::PDO_CANopen::Receive : Formats::PDO_CANopen::Transmit;
 }
 
-bool Is(const Column_Def& c, const char* attribute) { return c.Attribute == QLatin1String(attribute); }
-
 bool Is_Address(const Column_Def& c) { return c.Attribute.startsWith(QLatin1String("Address_B")); }
 
 // The n of Address_Bn.
 int Address_Byte(const Column_Def& c) { return c.Attribute.mid(9).toInt(); }
 
-// A PDO column's width as the grids were drawn.
+// A PDO column's width in pixels, the same in both grids but for Mnemonic.
 int PDO_Width(const Column_Def& c, int table)
 {
     if (Is_Address(c))
@@ -160,11 +158,7 @@ const QString& CANopen_Table::File() const
 
 int CANopen_Table::Col_Of(int table, const char* attribute) const
 {
-    const Table_Model& t = table == 0 ? Read : Write;
-    for (int c = 1; c <= t.Column_Count(); ++c)
-        if (Is(t.Column(c), attribute))
-            return c;
-    return 0;
+    return (table == 0 ? Read : Write).Column_Of(attribute);
 }
 
 std::optional<QString> CANopen_Table::Cross_Column_Rules(int table, int row, int col) const

@@ -1,10 +1,16 @@
 #include "tables/DMX_Default_Values.h"
 
 #include "formats/DMX_Default_Values.h"
+#include "formats/ParGen.h"
+#include "shell/Xml_Read.h"
 
 namespace {
 
 namespace D = Formats::DMX_Default_Values;
+
+// The column numbers of DMX_Default_Values are the places of their attributes in the file.
+static_assert(Formats::Column_Of(D::Rows, D::Default_Value) == DMX_Default_Values::Default_Value);
+static_assert(Formats::Column_Of(D::Rows, D::Mnemonic) == DMX_Default_Values::Mnemonic);
 
 QList<Column_Def> Columns()
 {
@@ -43,6 +49,15 @@ Table_Features DMX_Default_Values::Features() const
     f.Client_Width = 475;
     f.Number_Width = 100;  // room for its header, "Channel"
     return f;
+}
+
+int DMX_Channels_Of(const Project& project)
+{
+    const Xml_Load par = Load_Xml_File(project.File(Project_File::ParGen));
+    const int n = par.Ok() ? Key_Int(par.Root, QString::fromLatin1(Formats::ParGen::DMX_Num_Channels),
+                                     Formats::DMX_Default_Values::Channels)
+                           : Formats::DMX_Default_Values::Channels;
+    return Formats::DMX_Default_Values::Channel_Count(n);
 }
 
 void DMX_Default_Values::Prepare() { Channels.Set_Capacity(DMX_Channels_Of(Editor_Project())); }

@@ -23,3 +23,8 @@ public:
 private:
     const QString& File() const override;
 };
+
+// The channels of the project's DMX line: DMX_Num_Channels of ParGen.xml,
+// 512 when the file or the key is missing or no number, a count outside 1 to
+// 512 brought to the nearer end (Formats::DMX_Default_Values::Channel_Count).
+int DMX_Channels_Of(const Project& project);

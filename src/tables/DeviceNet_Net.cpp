@@ -12,6 +12,12 @@ namespace {
 namespace N = Formats::DNETM_Net;
 namespace O = Formats::DNETM_DefOff;
 
+// The column numbers of DeviceNet_Net are the places of their attributes in the file.
+static_assert(Formats::Column_Of(N::Rows, N::ID) == DeviceNet_Net::ID);
+static_assert(Formats::Column_Of(N::Rows, N::NB_IN) == DeviceNet_Net::NB_IN);
+static_assert(Formats::Column_Of(N::Rows, N::NB_OUT) == DeviceNet_Net::NB_OUT);
+static_assert(Formats::Column_Of(N::Rows, N::Mnemonic) == DeviceNet_Net::Mnemonic);
+
 // The bytes of the whole network in each direction: each byte passed takes a
 // byte of the BACnet area, which holds this many.
 constexpr int Network_Bytes = O::Offsets;

@@ -17,6 +17,12 @@ namespace {
 namespace N = Formats::DNETM_Net;
 namespace O = Formats::DNETM_DefOff;
 
+// The column numbers of DeviceNet_Offsets are the places of their attributes in the file.
+static_assert(Formats::Column_Of(O::In_Rows, O::Offset) == DeviceNet_Offsets::Offset);
+static_assert(Formats::Column_Of(O::In_Rows, O::Mnemonic) == DeviceNet_Offsets::Mnemonic);
+static_assert(Formats::Column_Of(O::Out_Rows, O::Offset) == DeviceNet_Offsets::Offset);
+static_assert(Formats::Column_Of(O::Out_Rows, O::Mnemonic) == DeviceNet_Offsets::Mnemonic);
+
 const QString None_Text = QString::fromLatin1(O::None);
 
 QList<Column_Def> Byte_Columns(int first_header)

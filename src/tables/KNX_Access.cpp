@@ -1,6 +1,7 @@
 #include "tables/KNX_Access.h"
 
 #include "formats/KNX_Access.h"
+#include "formats/Y_Flag.h"
 #include "shell/Value_Parsers.h"
 
 #include <algorithm>
@@ -8,6 +9,26 @@
 namespace {
 
 namespace K = Formats::KNX_Access;
+
+// The column numbers of KNX_Access are the places of their attributes in the file.
+static_assert(Formats::Column_Of(K::Write, K::Enable) == KNX_Access::Enable);
+static_assert(Formats::Column_Of(K::Write, K::Source_Address) == KNX_Access::Source_Address);
+static_assert(Formats::Column_Of(K::Write, K::Destination_Address) == KNX_Access::Destination_Address);
+static_assert(Formats::Column_Of(K::Write, K::APCI) == KNX_Access::APCI);
+static_assert(Formats::Column_Of(K::Write, K::Priority) == KNX_Access::Priority);
+static_assert(Formats::Column_Of(K::Write, K::Format) == KNX_Access::Format);
+static_assert(Formats::Column_Of(K::Write, K::MultiplicationFactor) == KNX_Access::MultiplicationFactor);
+static_assert(Formats::Column_Of(K::Write, K::Extended) == KNX_Access::Extended);
+static_assert(Formats::Column_Of(K::Write, K::ReTest) == KNX_Access::ReTest);
+static_assert(Formats::Column_Of(K::Write, K::On_Command) == KNX_Access::On_Command);
+static_assert(Formats::Column_Of(K::Write, K::On_Change) == KNX_Access::On_Change);
+static_assert(Formats::Column_Of(K::Write, K::On_Timer) == KNX_Access::On_Timer);
+static_assert(Formats::Column_Of(K::Write, K::Poll_Time) == KNX_Access::Poll_Time);
+static_assert(Formats::Column_Of(K::Write, K::Position) == KNX_Access::Position);
+static_assert(Formats::Column_Of(K::Write, K::Bit_Mode) == KNX_Access::Bit_Mode);
+static_assert(Formats::Column_Of(K::Write, K::Length) == KNX_Access::Length);
+static_assert(Formats::Column_Of(K::Write, K::TimeOut) == KNX_Access::TimeOut);
+static_assert(Formats::Column_Of(K::Write, K::Mnemonic) == KNX_Access::Mnemonic);
 
 constexpr int Prefix = 980;
 
@@ -58,8 +79,6 @@ QList<Column_Def> Read_Columns()
             Col(K::Length, 963),
             Col(K::Mnemonic, 964)};
 }
-
-bool Ticked(const QString& cell) { return cell.toUpper() == QLatin1String("Y"); }
 
 bool Byte_Mode(const QString& bit_mode) { return bit_mode.toUpper() == QLatin1String("NO"); }
 
@@ -154,7 +173,8 @@ std::optional<QString> KNX_Access::Cross_Column_Rules(int table, int r, int col)
         break;
     }
     case Poll_Time:
-        if (Ticked(t.Cell(r, On_Timer)) && Out_Of(Cell_Int(t, r, col, -1), 1, 100000000))
+        if (Formats::Is_Y(t.Cell(r, On_Timer), Formats::Y_Match::Any_Case) &&
+            Out_Of(Cell_Int(t, r, col, -1), 1, 100000000))
             return Row_Message(Prefix, r, 995);
         break;
     case Bit_Mode:
@@ -162,7 +182,8 @@ std::optional<QString> KNX_Access::Cross_Column_Rules(int table, int r, int col)
             return Row_Message(Prefix, r, 997);
         break;
     case Length: {
-        const int longest = Max_Length(!Byte_Mode(t.Cell(r, Bit_Mode)), Ticked(t.Cell(r, Extended)));
+        const int longest =
+            Max_Length(!Byte_Mode(t.Cell(r, Bit_Mode)), Formats::Is_Y(t.Cell(r, Extended), Formats::Y_Match::Any_Case));
         if (Out_Of(Cell_Int(t, r, col, -1), 1, longest))
             return Row_Message(Prefix, r, 998, longest);
         break;

@@ -1,6 +1,7 @@
 #include "tables/Modbus_Requests.h"
 
 #include "formats/Modbus_Requests.h"
+#include "formats/Y_Flag.h"
 #include "shell/Value_Parsers.h"
 
 namespace {
@@ -172,9 +173,7 @@ void Declare_Rules(Table_Model& t, Modbus_Requests::Variant kind, bool write)
 {
     const Rule_Texts& tx = Texts_For(kind, write);
     const bool tcp = kind == Modbus_Requests::TCP;
-    auto col = [&t](const char* attribute) -> Column_Def& {
-        return t.Column(Modbus_Requests::Column_Of(t, QString::fromLatin1(attribute)));
-    };
+    auto col = [&t](const char* attribute) -> Column_Def& { return t.Column(t.Column_Of(attribute)); };
     t.Rules().Row_Prefix = tx.Prefix;
     if (tcp) {
         col(M::IP_Address).Valid_IP(tx.IP);
@@ -186,14 +185,13 @@ void Declare_Rules(Table_Model& t, Modbus_Requests::Variant kind, bool write)
     col(M::PollTime).In_Range(write ? 0 : 1, 100000000, tx.Poll);
     col(M::MaxError).In_Range(0, 100000000, tx.Max_Error);
     // A request ends after its bits (coils, inputs) or its registers.
-    t.Rules().Image = {Modbus_Requests::Column_Of(t, M::Position), tx.Position, tx.Too_Many,
-                       Modbus_Requests::Column_Of(t, M::Bit)};
+    t.Rules().Image = {t.Column_Of(M::Position), tx.Position, tx.Too_Many, t.Column_Of(M::Bit)};
 }
 
 // Coils and discrete inputs count bits from the Bit of the Position.
 bool Bit_Request(const Table_Model& t, int row, bool write)
 {
-    const QString type = t.Cell(row, Modbus_Requests::Column_Of(t, M::Type)).trimmed().toUpper();
+    const QString type = t.Cell(row, t.Column_Of(M::Type)).trimmed().toUpper();
     return type == "COIL STATUS" || (!write && type == "INPUT STATUS");
 }
 
@@ -209,14 +207,6 @@ Modbus_Requests::Modbus_Requests(Variant variant)
 {
     Declare_Rules(Read, variant, false);
     Declare_Rules(Write, variant, true);
-}
-
-int Modbus_Requests::Column_Of(const Table_Model& t, const QString& attribute)
-{
-    for (int c = 1; c <= t.Column_Count(); ++c)
-        if (t.Column(c).Attribute == attribute)
-            return c;
-    return 0;
 }
 
 Table_Texts Modbus_Requests::Texts() const
@@ -240,8 +230,8 @@ const QString& Modbus_Requests::File() const
 void Modbus_Requests::Prepare()
 {
     NByte_IN = NByte_OUT = 1439;
-    Read.Column(Column_Of(Read, M::Position)).List = Number_List(0, NByte_IN - 1);
-    Write.Column(Column_Of(Write, M::Position)).List = Number_List(0, NByte_OUT - 1);
+    Read.Column(Read.Column_Of(M::Position)).List = Number_List(0, NByte_IN - 1);
+    Write.Column(Write.Column_Of(M::Position)).List = Number_List(0, NByte_OUT - 1);
     Read.Reset();
     Write.Reset();
 }
@@ -254,7 +244,7 @@ Tables::Row_Hook Modbus_Requests::Row_Conversion() const
     // it wins over a factor in the same row.
     return [](Table_Model& t, Formats::Row_Reader& row) {
         if (const std::optional<QString> op = row.Cell(M::Operation))
-            t.Set_Cell(row.Number(), Column_Of(t, M::MultiplicationFactor), Scale_To_Factor(*op));
+            t.Set_Cell(row.Number(), t.Column_Of(M::MultiplicationFactor), Scale_To_Factor(*op));
     };
 }
 
@@ -279,10 +269,10 @@ std::optional<QString> Modbus_Requests::Cross_Column_Rules(int table, int r, int
         // Any other request may leave it empty; a bit typed past the list is refused.
         if (!t.Cell(r, col).trimmed().isEmpty() && Out_Of(Cell_Int(t, r, col, -1), 0, 7))
             return Row_Message(tx.Prefix, r, tx.Bit);
-    } else if (attribute == M::Float_Conv && t.Cell(r, col).trimmed().toUpper() == "Y") {
-        if (t.Cell(r, Column_Of(t, M::Endian)).trimmed().isEmpty())
+    } else if (attribute == M::Float_Conv && Formats::Is_Y(t.Cell(r, col), Formats::Y_Match::Trimmed_Any_Case)) {
+        if (t.Cell(r, t.Column_Of(M::Endian)).trimmed().isEmpty())
             return Row_Message(tx.Float_Prefix, r, tx.Endian);
-        const QString scale = t.Cell(r, Column_Of(t, Kind == RTU ? M::Operation : M::MultiplicationFactor));
+        const QString scale = t.Cell(r, t.Column_Of(Kind == RTU ? M::Operation : M::MultiplicationFactor));
         float factor = 1.0f;
         if (Kind == RTU ? scale.trimmed().isEmpty() : !Text_To_Float_Sep(scale, Get_Decimal_Separator(), factor))
             return Row_Message(tx.Float_Prefix, r, tx.Scale);
@@ -294,8 +284,8 @@ qint64 Modbus_Requests::Image_Bytes(int table, int r) const
 {
     const bool write = table == 1;
     const Table_Model& t = write ? Write : Read;
-    const qint64 npoint = Cell_Int(t, r, Column_Of(t, M::NPoint), -1);
+    const qint64 npoint = Cell_Int(t, r, t.Column_Of(M::NPoint), -1);
     if (Bit_Request(t, r, write))
-        return (npoint + Cell_Int(t, r, Column_Of(t, M::Bit), -1) - 1) / 8 + 1;
+        return (npoint + Cell_Int(t, r, t.Column_Of(M::Bit), -1) - 1) / 8 + 1;
     return 2 * npoint;
 }

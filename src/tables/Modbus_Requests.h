@@ -17,9 +17,6 @@ public:
     void Prepare() override;
     QString Version() const override;
 
-    // The column of an attribute (from 1), or 0 when the table has none.
-    static int Column_Of(const Table_Model& t, const QString& attribute);
-
 private:
     Variant Kind;
     const QString& File() const override;

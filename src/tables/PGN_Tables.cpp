@@ -9,8 +9,6 @@ namespace {
 
 namespace P = Formats::PGN_Tables;
 
-bool Is(const Column_Def& c, const char* attribute) { return c.Attribute == QLatin1String(attribute); }
-
 // Where each variant's texts stand.
 struct Variant_Texts {
     int First;  // caption
@@ -36,7 +34,7 @@ constexpr int End_In_Frame = 2444;
 // The rule the language table has no text for.
 const char* const Reserved_Bit_Text = "!! PGN must be between 0x00000 and 0x0FFFF when the Data Page is 1";
 
-// The columns' widths as each grid was drawn, column 1 on.
+// The columns' widths in pixels, column 1 on, one list per grid.
 const QList<int> Widths_Of[] = {
     {65, 85, 95, 113, 65, 55, 75, 75, 65, 120},
     {50, 65, 85, 95, 60, 55, 80, 60, 70, 115},
@@ -174,18 +172,12 @@ const QString& PGN_Table::File() const
     return Editor_Project().File(Project_File::NMEA_Send_Frames);
 }
 
-int PGN_Table::Col_Of(const char* attribute) const
-{
-    for (int c = 1; c <= Rows.Column_Count(); ++c)
-        if (Is(Rows.Column(c), attribute))
-            return c;
-    return 0;
-}
+int PGN_Table::Col_Of(const char* attribute) const { return Rows.Column_Of(attribute); }
 
 bool PGN_Table::Ticked(int row, const char* attribute) const
 {
     const int c = Col_Of(attribute);
-    return c > 0 && Rows.Cell(row, c) == QLatin1String("Y");
+    return c > 0 && Formats::Is_Y(Rows.Cell(row, c), Formats::Y_Match::Exact);
 }
 
 Tables::Row_Hook PGN_Table::Row_Conversion() const

@@ -1,12 +1,37 @@
 #include "tables/SNMP_Manager.h"
 
 #include "formats/SNMP_Manager.h"
+#include "formats/Y_Flag.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Value_Parsers.h"
 
 namespace {
 
 namespace S = Formats::SNMP_Manager;
+
+// The column numbers of SNMP_Manager are the places of their attributes in the file.
+static_assert(Formats::Column_Of(S::Rows, S::Enable) == SNMP_Manager::Enable);
+static_assert(Formats::Column_Of(S::Rows, S::IP_Address) == SNMP_Manager::IP_Address);
+static_assert(Formats::Column_Of(S::Rows, S::Version) == SNMP_Manager::SNMP_Version);
+static_assert(Formats::Column_Of(S::Rows, S::Community_String) == SNMP_Manager::Community_String);
+static_assert(Formats::Column_Of(S::Rows, S::OID) == SNMP_Manager::OID);
+static_assert(Formats::Column_Of(S::Rows, S::Type) == SNMP_Manager::Type);
+static_assert(Formats::Column_Of(S::Rows, S::Mode) == SNMP_Manager::Mode);
+static_assert(Formats::Column_Of(S::Rows, S::On_Change) == SNMP_Manager::On_Change);
+static_assert(Formats::Column_Of(S::Rows, S::On_Command) == SNMP_Manager::On_Command);
+static_assert(Formats::Column_Of(S::Rows, S::On_Timer) == SNMP_Manager::On_Timer);
+static_assert(Formats::Column_Of(S::Rows, S::Time) == SNMP_Manager::Time);
+static_assert(Formats::Column_Of(S::Rows, S::Position) == SNMP_Manager::Position);
+static_assert(Formats::Column_Of(S::Rows, S::Number_Bytes) == SNMP_Manager::Number_Bytes);
+static_assert(Formats::Column_Of(S::Rows, S::ConvertFrom) == SNMP_Manager::ConvertFrom);
+static_assert(Formats::Column_Of(S::Rows, S::Cancel) == SNMP_Manager::Cancel);
+static_assert(Formats::Column_Of(S::Rows, S::User) == SNMP_Manager::User);
+static_assert(Formats::Column_Of(S::Rows, S::Auth_Pass) == SNMP_Manager::Auth_Pass);
+static_assert(Formats::Column_Of(S::Rows, S::Priv_Pass) == SNMP_Manager::Priv_Pass);
+static_assert(Formats::Column_Of(S::Rows, S::Security_Level) == SNMP_Manager::Security_Level);
+static_assert(Formats::Column_Of(S::Rows, S::Auth_Mode) == SNMP_Manager::Auth_Mode);
+static_assert(Formats::Column_Of(S::Rows, S::Priv_Mode) == SNMP_Manager::Priv_Mode);
+static_assert(Formats::Column_Of(S::Rows, S::Mnemonic) == SNMP_Manager::Mnemonic);
 
 constexpr int Prefix = 1132;
 
@@ -51,8 +76,6 @@ QList<Column_Def> Columns()
 }
 
 bool Out_Of(int v, int low, int high) { return v < low || v > high; }
-
-bool Ticked(const QString& cell) { return cell.trimmed().toUpper() == QLatin1String("Y"); }
 
 // The text's room in the device with its end mark; nothing for an empty text.
 qint64 Room_Of(const QString& text) { return text.isEmpty() ? 0 : text.size() + 1; }
@@ -131,7 +154,8 @@ std::optional<QString> SNMP_Manager::Cross_Column_Rules(int, int r, int col) con
             return Row_Message(Prefix, r, 1133 + code);
         break;
     case Time:
-        if (Ticked(t.Cell(r, On_Timer)) && Out_Of(Cell_Int(t, r, col, -1), 0, 100000000))
+        if (Formats::Is_Y(t.Cell(r, On_Timer), Formats::Y_Match::Trimmed_Any_Case) &&
+            Out_Of(Cell_Int(t, r, col, -1), 0, 100000000))
             return Row_Message(Prefix, r, 1140);
         break;
     case Number_Bytes:
@@ -178,7 +202,7 @@ qint64 SNMP_Manager::Character_Budget() const
     const Table_Model& t = Requests;
     qint64 budget = 1;
     for (int r : t.Table_Rows()) {
-        if (!Ticked(t.Cell(r, Enable)))
+        if (!Formats::Is_Y(t.Cell(r, Enable), Formats::Y_Match::Trimmed_Any_Case))
             continue;
         budget += Room_Of(t.Cell(r, OID));
         const Security s = Security_Of(t, r);

@@ -1,6 +1,7 @@
 #include "tables/SNMP_Trap.h"
 
 #include "formats/SNMP_Trap.h"
+#include "formats/Y_Flag.h"
 #include "shell/Lang_Texts.h"
 
 #include <QSet>
@@ -8,6 +9,31 @@
 namespace {
 
 namespace S = Formats::SNMP_Trap;
+
+// The column numbers of SNMP_Trap are the places of their attributes in the file.
+static_assert(Formats::Column_Of(S::Read, S::Enable) == SNMP_Trap::Enable);
+static_assert(Formats::Column_Of(S::Read, S::Community_Name) == SNMP_Trap::Community_Name);
+static_assert(Formats::Column_Of(S::Read, S::Type) == SNMP_Trap::Type);
+static_assert(Formats::Column_Of(S::Read, S::On_Change) == SNMP_Trap::On_Change);
+static_assert(Formats::Column_Of(S::Read, S::On_Command) == SNMP_Trap::On_Command);
+static_assert(Formats::Column_Of(S::Read, S::On_Timer) == SNMP_Trap::On_Timer);
+static_assert(Formats::Column_Of(S::Read, S::Time) == SNMP_Trap::Time);
+static_assert(Formats::Column_Of(S::Read, S::Position) == SNMP_Trap::Read_Position);
+static_assert(Formats::Column_Of(S::Read, S::Bit) == SNMP_Trap::Read_Bit);
+static_assert(Formats::Column_Of(S::Read, S::NumBits) == SNMP_Trap::Read_NumBits);
+static_assert(Formats::Column_Of(S::Read, S::Description) == SNMP_Trap::Read_Description);
+static_assert(Formats::Column_Of(S::Read, S::IP_Address) == SNMP_Trap::IP_Address);
+static_assert(Formats::Column_Of(S::Read, S::Conversion) == SNMP_Trap::Read_Conversion);
+static_assert(Formats::Column_Of(S::Read, S::Mnemonic) == SNMP_Trap::Read_Mnemonic);
+static_assert(Formats::Column_Of(S::Write, S::Enable) == SNMP_Trap::Enable);
+static_assert(Formats::Column_Of(S::Write, S::Community_Name) == SNMP_Trap::Community_Name);
+static_assert(Formats::Column_Of(S::Write, S::Type) == SNMP_Trap::Type);
+static_assert(Formats::Column_Of(S::Write, S::Position) == SNMP_Trap::Write_Position);
+static_assert(Formats::Column_Of(S::Write, S::Bit) == SNMP_Trap::Write_Bit);
+static_assert(Formats::Column_Of(S::Write, S::NumBits) == SNMP_Trap::Write_NumBits);
+static_assert(Formats::Column_Of(S::Write, S::Description) == SNMP_Trap::Write_Description);
+static_assert(Formats::Column_Of(S::Write, S::Conversion) == SNMP_Trap::Write_Conversion);
+static_assert(Formats::Column_Of(S::Write, S::Mnemonic) == SNMP_Trap::Write_Mnemonic);
 
 constexpr int Prefix = 2060;
 
@@ -135,7 +161,10 @@ Columns_Of Columns_For(bool write)
 
 bool Int_Row(const Table_Model& t, int r) { return t.Cell(r, SNMP_Trap::Type).toUpper() == QLatin1String("INT"); }
 
-bool Enabled(const Table_Model& t, int r) { return t.Cell(r, SNMP_Trap::Enable).toUpper() == QLatin1String("Y"); }
+bool Enabled(const Table_Model& t, int r)
+{
+    return Formats::Is_Y(t.Cell(r, SNMP_Trap::Enable), Formats::Y_Match::Any_Case);
+}
 
 bool Out_Of(int v, int low, int high) { return v < low || v > high; }
 
@@ -236,7 +265,8 @@ std::optional<QString> SNMP_Trap::Cross_Column_Rules(int table, int r, int col) 
         if (cell.size() > S::Max_Name_Length)
             return Row_Message(Prefix, r, QString::fromUtf8(tx.Community_Long));
     } else if (!write && col == Time) {
-        if (t.Cell(r, On_Timer).toUpper() == QLatin1String("Y") && Out_Of(Cell_Int(t, r, col, -1), 1, 1000000000))
+        if (Formats::Is_Y(t.Cell(r, On_Timer), Formats::Y_Match::Any_Case) &&
+            Out_Of(Cell_Int(t, r, col, -1), 1, 1000000000))
             return Row_Message(Prefix, r, 2062);
     } else if (col == c.Bit) {
         if (!Int_Row(t, r) && cell.trimmed() != QLatin1String("0"))

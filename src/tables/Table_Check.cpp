@@ -1,6 +1,7 @@
 #include "tables/Table_Editor.h"
 
 #include "formats/Device_Text.h"
+#include "formats/Y_Flag.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
 
@@ -44,8 +45,8 @@ QList<int> Switch_Columns(const Table_Model& t)
 bool Switched_Off(const Table_Model& t, const QList<int>& switches, int row)
 {
     for (int c : switches) {
-        const QString cell = t.Column(c).Switch_Trimmed ? t.Cell(row, c).trimmed() : t.Cell(row, c);
-        if (cell.toUpper() != QLatin1String("Y"))
+        const auto match = t.Column(c).Switch_Trimmed ? Formats::Y_Match::Trimmed_Any_Case : Formats::Y_Match::Any_Case;
+        if (!Formats::Is_Y(t.Cell(row, c), match))
             return true;
     }
     return false;

@@ -1,11 +1,8 @@
 #include "tables/Table_Editor.h"
 
-#include "formats/DMX_Default_Values.h"
-#include "formats/ParGen.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
 #include "shell/Value_Parsers.h"
-#include "shell/Xml_Read.h"
 
 #include <algorithm>
 
@@ -94,15 +91,6 @@ QString Row_Message(int prefix_text, int row, const QString& rule_text, std::opt
     if (limit)
         m += QString::number(*limit);
     return m;
-}
-
-int DMX_Channels_Of(const Project& project)
-{
-    const Xml_Load par = Load_Xml_File(project.File(Project_File::ParGen));
-    const int n = par.Ok() ? Key_Int(par.Root, QString::fromLatin1(Formats::ParGen::DMX_Num_Channels),
-                                     Formats::DMX_Default_Values::Channels)
-                           : Formats::DMX_Default_Values::Channels;
-    return Formats::DMX_Default_Values::Channel_Count(n);
 }
 
 int Cell_Int(const Table_Model& t, int row, int col, int fallback) { return Parse_Int_Or(t.Cell(row, col), fallback); }

@@ -183,11 +183,6 @@ QString Row_Message(int prefix_text, int row, int rule_text, std::optional<int> 
 // The same with the rule's text as it stands (a text the language table has no entry for).
 QString Row_Message(int prefix_text, int row, const QString& rule_text, std::optional<int> limit = std::nullopt);
 
-// The channels of the project's DMX line: DMX_Num_Channels of ParGen.xml,
-// 512 when the file or the key is missing or no number, a count outside 1 to
-// 512 brought to the nearer end (Formats::DMX_Default_Values::Channel_Count).
-int DMX_Channels_Of(const Project& project);
-
 // The integer in a cell, or the fallback when the text is no integer.
 int Cell_Int(const Table_Model& t, int row, int col, int fallback);
 

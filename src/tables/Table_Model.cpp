@@ -28,6 +28,14 @@ Table_Model::Table_Model(const Formats::Section& section, QList<Column_Def> colu
     Set_Capacity(section.Capacity);
 }
 
+int Table_Model::Column_Of(QAnyStringView attribute) const
+{
+    for (int c = 1; c <= Column_Count(); ++c)
+        if (Is(Column(c), attribute))
+            return c;
+    return 0;
+}
+
 QString Table_Model::Cell(int row, int col) const
 {
     if (row < 1 || row > Rows || col < 1 || col > Column_Count())

@@ -4,6 +4,7 @@
 #include "tables/Grid_Row_Ops.h"
 #include "tables/Table_Rules.h"
 
+#include <QAnyStringView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -80,7 +81,7 @@ struct Column_Def {
         Width_Chars = chars;
         return *this;
     }
-    // A width of its own, as the dialog was drawn.
+    // A width of its own, in pixels.
     Column_Def& Pixels(int width)
     {
         Width_Pixels = width;
@@ -148,6 +149,9 @@ struct Column_Def {
     }
 };
 
+// True when the column is that attribute's.
+inline bool Is(const Column_Def& c, QAnyStringView attribute) { return QAnyStringView(c.Attribute) == attribute; }
+
 // A column of that attribute with its header from the language table, or with
 // a fixed header text when header is -1.
 Column_Def Col(const QString& attribute, int header, const QString& fixed_header = {});
@@ -180,6 +184,8 @@ public:
     const QList<Column_Def>& Columns() const { return Defs; }
     const Column_Def& Column(int col) const { return Defs.at(col - 1); }
     Column_Def& Column(int col) { return Defs[col - 1]; }
+    // The column of that attribute, 0 when the table has none.
+    int Column_Of(QAnyStringView attribute) const;
     int Key_Column() const { return Key; }
 
     int Row_Count() const override { return Rows; }

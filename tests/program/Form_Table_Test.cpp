@@ -42,8 +42,9 @@ TEST(Form_Table, MakesAFormOfExactlyItsClassOnFirstUse)
 {
     QWidget owner;
     // Derived's row first, but Base comes first in the language change.
-    Form_Table forms(&owner, {Form_Row<TFDerived_Dialog>("TFDerived_Dialog", 2),
-                              Form_Row<TFBase_Dialog>("TFBase_Dialog", 1), Planned_Row("TFNot_Built", 3)});
+    Form_Table forms(&owner,
+                     {Form_Row<TFDerived_Dialog>("TFDerived_Dialog", 2), Form_Row<TFBase_Dialog>("TFBase_Dialog", 1),
+                      Form_Registration{"TFNot_Built", nullptr, nullptr, 3, {}, nullptr}});
     EXPECT_TRUE(forms.In_Order().empty());
     EXPECT_EQ(forms.Existing<TFBase_Dialog>(), nullptr);
 
@@ -57,7 +58,7 @@ TEST(Form_Table, MakesAFormOfExactlyItsClassOnFirstUse)
     EXPECT_EQ(forms.Existing<TFDerived_Dialog>(), nullptr);
     EXPECT_EQ(forms.Find<TFNot_Built>(), nullptr);
     EXPECT_EQ(forms.Show<TFNot_Built>(), -1);
-    EXPECT_EQ(forms.Made_Form(2), nullptr);  // the planned row makes nothing
+    EXPECT_EQ(forms.Made_Form(2), nullptr);  // a row without a maker makes nothing
 
     // Only the forms made so far take the language change.
     Set_Lang_Log.clear();

@@ -131,15 +131,15 @@ TEST(Update_Device_Models, ModbusTcpMasterFromNewProjectToTheUpdateDialog)
     Fill_First_Row<TFSetAccessTCP>(m.Prompts, m.Window(), Step_Button::Btn_ModTCPM_SetAccess,
                                    [](TFSetAccessTCP* d) -> Cells {
                                        const Table_Model& t = d->Edited().Read;
-                                       return {{Modbus_Requests::Column_Of(t, "IP_Address"), "192.168.0.20"},
-                                               {Modbus_Requests::Column_Of(t, "Port"), "502"},
-                                               {Modbus_Requests::Column_Of(t, "Slave_ID"), "1"},
-                                               {Modbus_Requests::Column_Of(t, "Type"), "Holding Register"},
-                                               {Modbus_Requests::Column_Of(t, "Address"), "0"},
-                                               {Modbus_Requests::Column_Of(t, "NPoint"), "1"},
-                                               {Modbus_Requests::Column_Of(t, "PollTime"), "1000"},
-                                               {Modbus_Requests::Column_Of(t, "MaxError"), "3"},
-                                               {Modbus_Requests::Column_Of(t, "Position"), "0"}};
+                                       return {{t.Column_Of("IP_Address"), "192.168.0.20"},
+                                               {t.Column_Of("Port"), "502"},
+                                               {t.Column_Of("Slave_ID"), "1"},
+                                               {t.Column_Of("Type"), "Holding Register"},
+                                               {t.Column_Of("Address"), "0"},
+                                               {t.Column_Of("NPoint"), "1"},
+                                               {t.Column_Of("PollTime"), "1000"},
+                                               {t.Column_Of("MaxError"), "3"},
+                                               {t.Column_Of("Position"), "0"}};
                                    });
     ASSERT_TRUE(m.Prompts.Errors.isEmpty()) << qPrintable(m.Prompts.Errors.join('\n'));
     EXPECT_TRUE(m.Update_Device());

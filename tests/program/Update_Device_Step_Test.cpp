@@ -67,13 +67,13 @@ TEST(Update_Device_Step, NewProjectWithTablesGivesTheFiveBankFiles)
         [](TFSetAccess* d) {
             QAbstractItemModel* read = d->Grid(0)->model();
             const Table_Model& t = d->Requests().Read;
-            Edit(read, 0, Modbus_Requests::Column_Of(t, "Slave_ID"), "7");
-            Edit(read, 0, Modbus_Requests::Column_Of(t, "Type"), "Holding Register");
-            Edit(read, 0, Modbus_Requests::Column_Of(t, "Address"), "100");
-            Edit(read, 0, Modbus_Requests::Column_Of(t, "NPoint"), "2");
-            Edit(read, 0, Modbus_Requests::Column_Of(t, "PollTime"), "1000");
-            Edit(read, 0, Modbus_Requests::Column_Of(t, "MaxError"), "3");
-            Edit(read, 0, Modbus_Requests::Column_Of(t, "Position"), "10");
+            Edit(read, 0, t.Column_Of("Slave_ID"), "7");
+            Edit(read, 0, t.Column_Of("Type"), "Holding Register");
+            Edit(read, 0, t.Column_Of("Address"), "100");
+            Edit(read, 0, t.Column_Of("NPoint"), "2");
+            Edit(read, 0, t.Column_Of("PollTime"), "1000");
+            Edit(read, 0, t.Column_Of("MaxError"), "3");
+            Edit(read, 0, t.Column_Of("Position"), "10");
             QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton);
         },
         Other_Window::Closed);

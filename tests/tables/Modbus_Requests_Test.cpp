@@ -10,7 +10,7 @@ class Modbus_Requests_Test : public Table_Test { };
 void Set(Table_Model& t, int row, const QList<std::pair<QString, QString>>& cells)
 {
     for (const auto& [attr, value] : cells)
-        t.Set_Cell(row, Modbus_Requests::Column_Of(t, attr), value);
+        t.Set_Cell(row, t.Column_Of(attr), value);
 }
 
 const QList<std::pair<QString, QString>> Good_Read = {{"Slave_ID", "1"}, {"Type", "Holding Register"},
@@ -144,7 +144,7 @@ TEST_F(Modbus_Requests_Test, Old_Rows_Take_Their_Defaults_And_The_Tcp_Scale_Beco
     ASSERT_TRUE(Open_Table_Editor(rtu).Complete);
     for (const auto& [attr, value] : QList<std::pair<QString, QString>>{
              {"Float_Conv", "N"}, {"Endian", "Little"}, {"Operation", "None"}, {"Signed", "N"}, {"Swap_W", "N"}})
-        EXPECT_EQ(rtu.Read.Cell(1, Modbus_Requests::Column_Of(rtu.Read, attr)), value) << qPrintable(attr);
+        EXPECT_EQ(rtu.Read.Cell(1, rtu.Read.Column_Of(attr)), value) << qPrintable(attr);
 
     Use(3);
     Dir.Write("ModbusTCPM_SetAccess.xml", R"(<BACnet_to_Modbus>
@@ -156,11 +156,11 @@ TEST_F(Modbus_Requests_Test, Old_Rows_Take_Their_Defaults_And_The_Tcp_Scale_Beco
     Modbus_Requests tcp(Modbus_Requests::TCP);
     tcp.Use_Project(State());
     ASSERT_TRUE(Open_Table_Editor(tcp).Complete);
-    const int factor = Modbus_Requests::Column_Of(tcp.Read, "MultiplicationFactor");
+    const int factor = tcp.Read.Column_Of("MultiplicationFactor");
     EXPECT_EQ(tcp.Read.Cell(1, factor), "0,01");
     EXPECT_EQ(tcp.Read.Cell(2, factor), "256");
     EXPECT_EQ(tcp.Read.Cell(3, factor), "1");
-    EXPECT_EQ(tcp.Read.Cell(3, Modbus_Requests::Column_Of(tcp.Read, "Port")), "502");
+    EXPECT_EQ(tcp.Read.Cell(3, tcp.Read.Column_Of("Port")), "502");
     ASSERT_TRUE(Confirm_Table_Editor(tcp, true, false).Ok());
     const QString text = QString::fromUtf8(Dir.Read("ModbusTCPM_SetAccess.xml"));
     EXPECT_FALSE(text.contains("Operation"));

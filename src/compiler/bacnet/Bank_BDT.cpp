@@ -36,7 +36,7 @@ Compile_Status Read_BDT(const Project& project, BDT_Table& table)
                                  QStringLiteral("rows"), rows.Count());
     while (rows.Next()) {
         BDT_Entry& e = table[size_t(rows.Number() - 1)];
-        e.Enable = rows.Text_Or(B::Enable, {}).toUpper() == QLatin1String("Y") ? 1 : 0;
+        e.Enable = Formats::Is_Y(rows.Text_Or(B::Enable, {}), Formats::Y_Match::Any_Case) ? 1 : 0;
         Read_Address(rows, B::IP_Address, e.IP);
         Read_Address(rows, B::SubNet_Mask, e.Mask);
         e.Port = uint16_t(rows.Int_Or_In(B::Port, 0, 0, UINT16_MAX));

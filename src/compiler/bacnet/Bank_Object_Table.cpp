@@ -122,7 +122,7 @@ Compile_Status Read_Section(const Project& project, const QDomElement& section, 
             return Unholdable_Text_Error(project.File(Project_File::BACnet_SetAccess), desc.Label(), req.Number(),
                                          A::Mnemonic, row.Mnemonic, at);
         // Only the variant with the Swap column writes it.
-        row.Swap = desc.Holds(A::Swap) && req.Text_Or(A::Swap, {}) == QLatin1String("Y");
+        row.Swap = desc.Holds(A::Swap) && Formats::Is_Y(req.Text_Or(A::Swap, {}), Formats::Y_Match::Exact);
         rows.push_back(std::move(row));
     }
     if (const std::optional<Formats::Cell_Error>& e = req.Error())

@@ -128,8 +128,8 @@ bool PDO_Byte_Present(int n, int size) { return size >= n; }
 
 Compile_Status Fill_Entry(const CANopen_Table& t, Formats::Row_Reader& row, Image_Writer& e)
 {
-    const bool on_change =
-        t.Write && t.Kind != Entry_Kind::SDO_Server && row.Text_Or(C::On_Change, {}) == QLatin1String("Y");
+    const bool on_change = t.Write && t.Kind != Entry_Kind::SDO_Server &&
+                           Formats::Is_Y(row.Text_Or(C::On_Change, {}), Formats::Y_Match::Exact);
     const uint8_t mode = t.Write ? (on_change ? 3 : 1) : 0;
     if (t.Kind == Entry_Kind::SDO_Server || t.Kind == Entry_Kind::SDO_Client) {
         const bool client = t.Kind == Entry_Kind::SDO_Client;

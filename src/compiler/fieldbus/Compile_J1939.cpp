@@ -75,10 +75,13 @@ uint32_t Identifier(int priority, int dp, int pgn, int sa)
     return uint32_t(priority) << 26 | uint32_t(dp) << 24 | (uint32_t(pgn) & 0x1FFFF) << 8 | (uint32_t(sa) & 0xFF);
 }
 
-bool Is_Y(Formats::Row_Reader& row, Formats::Name name) { return row.Text_Or(name, {}) == QLatin1String("Y"); }
+bool Is_Y(Formats::Row_Reader& row, Formats::Name name)
+{
+    return Formats::Is_Y(row.Text_Or(name, {}), Formats::Y_Match::Exact);
+}
 bool Is_Y_Any_Case(Formats::Row_Reader& row, Formats::Name name)
 {
-    return row.Text_Or(name, {}).toUpper() == QLatin1String("Y");
+    return Formats::Is_Y(row.Text_Or(name, {}), Formats::Y_Match::Any_Case);
 }
 
 // The send modes of a transmit row; an older row's T_Type names one, as the

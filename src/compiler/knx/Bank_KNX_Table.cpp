@@ -45,7 +45,7 @@ Compile_Error Row_Error(const QString& file, int row, Formats::Name attribute, c
 KNX_Entry Compile_Row(Formats::Row_Reader& row, QChar decimal_mark)
 {
     const auto is_y = [&](Formats::Name name) {
-        return row.Text_Or(name, {}).trimmed().toUpper() == QLatin1String("Y");
+        return Formats::Is_Y(row.Text_Or(name, {}), Formats::Y_Match::Trimmed_Any_Case);
     };
     KNX_Entry e;
     e.APCI = uint16_t(KNX_APCI_Code(row.Text_Or(K::APCI, {})));

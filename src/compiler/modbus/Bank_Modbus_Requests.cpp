@@ -100,7 +100,9 @@ Compile_Status Read_Section(const QString& file, const QDomElement& section, con
 {
     const Formats::Section& desc = write ? kind.Write : kind.Read;
     Formats::Row_Reader req(file, desc, section);
-    const auto is_y = [&](Formats::Name name) { return req.Text_Or(name, {}).toUpper() == QLatin1String("Y"); };
+    const auto is_y = [&](Formats::Name name) {
+        return Formats::Is_Y(req.Text_Or(name, {}), Formats::Y_Match::Any_Case);
+    };
     while (req.Next()) {
         Modbus_Request q;
         if (kind.TCP) {

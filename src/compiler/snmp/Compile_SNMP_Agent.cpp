@@ -93,11 +93,11 @@ SNMP_Trap_Entry Read_Trap(Formats::Row_Reader& row, bool read_section)
     if (is(T::Type, "INT"))
         e.Flags |= 0x08;
     if (read_section) {
-        if (is(T::On_Change, "Y"))
+        if (Formats::Is_Y(row.Text_Or(T::On_Change, {}), Formats::Y_Match::Any_Case))
             e.Flags |= 0x01;
-        if (is(T::On_Command, "Y"))
+        if (Formats::Is_Y(row.Text_Or(T::On_Command, {}), Formats::Y_Match::Any_Case))
             e.Flags |= 0x02;
-        if (is(T::On_Timer, "Y"))
+        if (Formats::Is_Y(row.Text_Or(T::On_Timer, {}), Formats::Y_Match::Any_Case))
             e.Flags |= 0x04;
         e.Period = uint32_t(row.Int_Or_In(T::Time, 0, 0, INT_MAX));
     }

@@ -64,7 +64,9 @@ Compile_Status Check_Texts(const QString& file, Formats::Row_Reader& row)
 
 Compile_Status Read_Row(const QString& file, Formats::Row_Reader& row, SNMP_Manager_Table& table)
 {
-    const auto is_y = [&](Formats::Name name) { return row.Text_Or(name, {}).toUpper() == QLatin1String("Y"); };
+    const auto is_y = [&](Formats::Name name) {
+        return Formats::Is_Y(row.Text_Or(name, {}), Formats::Y_Match::Any_Case);
+    };
     SNMP_Manager_Entry e;
     uint8_t b[4] = {0, 0, 0, 0};
     IP_To_Bytes(row.Text_Or(M::IP_Address, {}), b[0], b[1], b[2], b[3]);

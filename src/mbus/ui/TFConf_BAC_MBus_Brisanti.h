@@ -66,7 +66,8 @@ private:
     void Update_NumBytes_Used();
     int Selected_Device() const;
     Device_Panel Read_Panel() const;
-    // The panel's checks; changed: the device the panel changes (-1: a new one).
+    // Controllo_dati ("data check"): the panel's checks; changed: the device
+    // the panel changes (-1: a new one).
     bool Controllo_dati(int changed);
 
     QList<TDevice_BR> Devices;

@@ -87,7 +87,11 @@ private:
     bool Wireless_Model() const;
     void Open_Network();
     void Nodes_Move_Elements();
+    // Sposta_Oggetti_Var ("move the variable's controls"): shows the variable
+    // fields of a node whose values are found by VIF (0) or by position (1).
     void Sposta_Oggetti_Var(int var_type);
+    // Aggiorna_Label ("update the labels"): the Add buttons' captions and the
+    // fields of the node or variable selected in the tree.
     void Aggiorna_Label();
     void Field_Enabling();
     void Propose_Unit(bool from_type);

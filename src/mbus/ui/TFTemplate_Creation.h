@@ -39,8 +39,9 @@ public:
     void Btn_ImportClick();
     void Btn_EraseClick();
 
-    // The checks of both tables into List_BACnet and List_MBus; false (and
-    // the first failure shown) when a rule fails.
+    // Controllo_dati ("data check"): the checks of both tables into
+    // List_BACnet and List_MBus; false (and the first failure shown) when a
+    // rule fails.
     bool Controllo_dati();
     // Writes List_BACnet and List_MBus as a template file at that path.
     bool Create_Template_XML_File(const QString& file_Template);

@@ -39,7 +39,7 @@ TFModbusStartAdd_SD::TFModbusStartAdd_SD(QWidget* parent) : QDialog(parent)
     Build_Field_Dialog(this, body, true, *this);
     Label1->hide();
     resize(511, 336);
-    // Until the first fill, as many rows as the original grid had.
+    // Until a scan fills it, the grid holds rows of no meter, start register 1.
     Fill(QStringList(Initial_Start_Rows, QString()));
     connect(Btn_OK, &QPushButton::clicked, this, &TFModbusStartAdd_SD::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "tables/ui/Table_Grid_Model.h"
 
+#include "formats/Y_Flag.h"
 #include "shell/Lang_Texts.h"
 
 Table_Grid_Model::Table_Grid_Model(Table_Editor& editor, int table, QObject* parent)
@@ -26,7 +27,7 @@ QVariant Table_Grid_Model::data(const QModelIndex& index, int role) const
         return role == Qt::DisplayRole ? QVariant(QString::number(row - 1 + t.First_Number())) : QVariant();
     if (t.Is_Check_Column(col)) {
         if (role == Qt::CheckStateRole)
-            return t.Cell(row, col).trimmed().toUpper() == QLatin1String("Y") ? Qt::Checked : Qt::Unchecked;
+            return Formats::Is_Y(t.Cell(row, col), Formats::Y_Match::Trimmed_Any_Case) ? Qt::Checked : Qt::Unchecked;
         return {};
     }
     if (role == Qt::DisplayRole && t.Column(col).Masked)

@@ -31,7 +31,7 @@ public:
     // dialog (1 BACnet MS/TP); keeps its value otherwise.
     int BACnetType = 0;
     int ping_ = 0;  // 0 no reply yet, 1 the last reply had data, 2 it had none
-    bool Esegui_Ping = false;
+    bool Esegui_Ping = false;  // "ping done": the address typed answered; Next needs it
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

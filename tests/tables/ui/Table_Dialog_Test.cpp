@@ -422,7 +422,7 @@ TEST_F(Table_Dialog_Test, Editors_Are_Made_On_Demand_Over_Shared_Lists)
     TFSetAccess d;
     d.show();
     Table_Grid_View* grid = d.Grid(0);
-    const int position = Modbus_Requests::Column_Of(d.Edited().Read, "Position");
+    const int position = d.Edited().Read.Column_Of("Position");
     const QModelIndex a = grid->model()->index(0, position);
     const QModelIndex b = grid->model()->index(1999, position);
     EXPECT_EQ(grid->indexWidget(a), nullptr);
