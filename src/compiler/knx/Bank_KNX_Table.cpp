@@ -133,7 +133,7 @@ Compile_Status Read_KNX_Access_Table(const Project& project, std::vector<KNX_Ent
     Formats::Row_Reader rows(file, K::Write, t.Write);
     const auto is_enabled = [](Formats::Row_Reader& row) {
         // A row whose Enable cannot be read is compiled.
-        return row.Text_Or(K::Enable, QStringLiteral("Y")).trimmed().toUpper() == QLatin1String("Y");
+        return Formats::Is_Y(row.Text_Or(K::Enable, QStringLiteral("Y")), Formats::Y_Match::Trimmed_Any_Case);
     };
     const auto take = [&](Formats::Row_Reader& row) -> Compile_Status {
         const int length = row.Int_Or(K::Length, 1);

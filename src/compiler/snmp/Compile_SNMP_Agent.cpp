@@ -128,7 +128,7 @@ Compile_Status Read_Trap_Section(const QString& file, const Formats::Section& de
     const bool read_section = &desc == &T::Read;
     Formats::Row_Reader rows(file, desc, section);
     const auto is_enabled = [](Formats::Row_Reader& row) {
-        return row.Text_Or(T::Enable, {}).toUpper() == QLatin1String("Y");
+        return Formats::Is_Y(row.Text_Or(T::Enable, {}), Formats::Y_Match::Any_Case);
     };
     const auto take = [&](Formats::Row_Reader& row) -> Compile_Status {
         for (Formats::Name text : {T::Community_Name, T::Description}) {

@@ -213,7 +213,7 @@ Compile_Status Read_SNMP_Manager_Table(const Project& project, SNMP_Manager_Tabl
     Formats::Row_Reader rows(file, M::Rows, load.Root);
     const auto is_enabled = [](Formats::Row_Reader& row) {
         // A row without Enable is compiled.
-        return row.Text_Or(M::Enable, QStringLiteral("Y")).trimmed().toUpper() == QLatin1String("Y");
+        return Formats::Is_Y(row.Text_Or(M::Enable, QStringLiteral("Y")), Formats::Y_Match::Trimmed_Any_Case);
     };
     const auto take = [&](Formats::Row_Reader& row) -> Compile_Status {
         if (Compile_Status s = Check_Texts(file, row))
