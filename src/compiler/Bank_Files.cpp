@@ -60,7 +60,7 @@ Compile_Status Write_Bank_Files(const QString& project_dir, const std::vector<Ba
     if (project_dir.isEmpty())
         return Write_Error(QStringLiteral("bin"), QStringLiteral("no project is open"));
     if (files.empty())
-        return std::nullopt;
+        return Compile_Ok;
     const QString bin = QDir(project_dir).filePath(QStringLiteral("bin"));
     if (!QDir().mkpath(bin))
         return Write_Error(bin, QStringLiteral("the folder cannot be created"));
@@ -82,13 +82,13 @@ Compile_Status Write_Bank_Files(const QString& project_dir, const std::vector<Ba
     for (const std::unique_ptr<QSaveFile>& out : pending)
         if (!Commit_Save_File(*out, &reason))
             return Write_Error(out->fileName(), reason);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 Compile_Status Save_Banks(const Project& project, const Compile_Run& run)
 {
     if (!run.Compiled)
-        return std::nullopt;
+        return Compile_Ok;
     return Write_Bank_Files(project.Project_Dir,
                             Bank_Files_Of(project, run, Find_Product_Compile(project.Product_Type).Writer));
 }

@@ -16,5 +16,5 @@ Compile_Status Start_Classic_Bank1(const Project& project, Compile_Run& run, con
             return s;
         bank.Block.Put_U32(Classic::BDT_Address, Bank1_BDT_Address);
     }
-    return std::nullopt;
+    return Compile_Ok;
 }

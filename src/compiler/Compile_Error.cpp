@@ -20,7 +20,7 @@ Compile_Status Load_Project_File(const QString& path, Xml_Load& load)
     load = Load_Xml_File(path);
     if (load.Result == Xml_Load::Damaged)
         return Damaged_File_Error(path, load.Error);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 Compile_Status Compiler::Load_Table_File(const QString& path, const Formats::Section& read,
@@ -33,7 +33,7 @@ Compile_Status Compiler::Load_Table_File(const QString& path, const Formats::Sec
         table.Read = Child(table.Load.Root, read.Element_Name());
         table.Write = Child(table.Load.Root, write.Element_Name());
     }
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 Compile_Error Damaged_File_Error(const QString& file, const QString& detail)

@@ -19,6 +19,8 @@ struct Compile_Error {
 
 // Empty while the compile goes on.
 using Compile_Status = std::optional<Compile_Error>;
+// The Compile_Status of a step that went through: return Compile_Ok.
+inline constexpr std::nullopt_t Compile_Ok = std::nullopt;
 
 // Loads a project file the compile reads. A missing file is no error (the
 // load then is not Ok and the reader keeps its defaults); a damaged one is.

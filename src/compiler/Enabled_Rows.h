@@ -34,5 +34,5 @@ Compile_Status Read_Enabled_Rows(Formats::Row_Reader& rows, const QString& file,
         return Cell_Compile_Error(*e);
     if (enabled > limit.Capacity)
         return Table_Limit_Error(file, limit.Table, limit.Capacity, limit.What, enabled);
-    return std::nullopt;
+    return Compile_Ok;
 }

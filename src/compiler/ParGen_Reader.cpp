@@ -204,7 +204,7 @@ Compile_Status ParGen_File::Status() const
             QStringLiteral("The project cannot be compiled: the key %1 of %2 has no default.").arg(Undefaulted, e.File);
         return e;
     }
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 int Read_ParGen_BACnet_Side(const ParGen_File& f, Image_Block& classic, Image_Block* k64, BBMD_Keys bbmd,

@@ -50,7 +50,7 @@ TEST(Read_Enabled_Rows, Takes_Enabled_Rows_Up_To_The_Capacity_And_Counts_The_Res
             }
             if (row.Element().hasAttribute("A"))
                 row.Int("A");  // a failed read is reported by the walk
-            return std::nullopt;
+            return Compile_Ok;
         };
         const Compile_Status s = Read_Enabled_Rows(
             rows, QStringLiteral("f.xml"), {QStringLiteral("The test table"), c.Capacity, QStringLiteral("enabled rows")},

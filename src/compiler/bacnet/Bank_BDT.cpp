@@ -29,7 +29,7 @@ Compile_Status Read_BDT(const Project& project, BDT_Table& table)
     if (Compile_Status s = Load_Project_File(file, load))
         return s;
     if (!load.Ok())
-        return std::nullopt;
+        return Compile_Ok;
     Formats::Row_Reader rows(file, B::Rows, load.Root);
     if (rows.Count() > BDT_Capacity)
         return Table_Limit_Error(file, QStringLiteral("The broadcast distribution table"), BDT_Capacity,
@@ -43,13 +43,13 @@ Compile_Status Read_BDT(const Project& project, BDT_Table& table)
     }
     if (const std::optional<Formats::Cell_Error>& e = rows.Error())
         return Cell_Compile_Error(*e);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 Compile_Status Read_BDT_Of_BBMD(const Project& project, uint32_t bacnet_ip_flags, BDT_Table& table)
 {
     table = BDT_Table{};
-    return bacnet_ip_flags & 1 ? Read_BDT(project, table) : std::nullopt;
+    return bacnet_ip_flags & 1 ? Read_BDT(project, table) : Compile_Ok;
 }
 
 void Write_BDT(const BDT_Table& table, Bank_Image& image)

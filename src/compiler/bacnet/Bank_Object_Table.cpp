@@ -127,7 +127,7 @@ Compile_Status Read_Section(const Project& project, const QDomElement& section, 
     }
     if (const std::optional<Formats::Cell_Error>& e = req.Error())
         return Cell_Compile_Error(*e);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ Compile_Status Read_BACnet_Access_Table(const Project& project, Object_Sections 
     if (Compile_Status s = Compiler::Load_Table_File(file, A::Read(variant), A::Write(variant), t))
         return s;
     if (!t.Load.Ok())
-        return std::nullopt;
+        return Compile_Ok;
     int read_rows = 0;
     if (sections != Object_Sections::Write_Only) {
         read_rows = int(Child_Elements(t.Read).size());
@@ -151,7 +151,7 @@ Compile_Status Read_BACnet_Access_Table(const Project& project, Object_Sections 
     }
     if (sections != Object_Sections::Read_Only)
         return Read_Section(project, t.Write, A::Write(variant), true, read_rows + 1, rows);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 uint32_t Object_Table_Base(int product_type)
@@ -220,7 +220,7 @@ Compile_Status Build_Object_Table(const Project& project, const std::vector<BACn
             ++table.Counts[size_t(t)];
         }
     }
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 namespace {
@@ -311,5 +311,5 @@ Compile_Status Build_Classic_Object_Table(const Project& project, bool long_name
                                               Object_Table_Base(project.Product_Type), long_names, table))
         return s;
     Add_Object_Counts(table, Object_Table_Kind::Classic, block);
-    return std::nullopt;
+    return Compile_Ok;
 }

@@ -78,5 +78,5 @@ Compile_Status Build_Counted_Object_Table(const Project& project, Object_Section
                                               Object_Table_Base(project.Product_Type), long_names, table))
         return s;
     Put_Object_Counts(project, table, rows, layout, block, warnings);
-    return std::nullopt;
+    return Compile_Ok;
 }

@@ -25,7 +25,7 @@ Compile_Status Read_ParGen_DNet_Slave(const Project& project, Image_Block& b, bo
     if (Compile_Status s = Open_ParGen(project, f))
         return s;
     if (!f.Exists())
-        return std::nullopt;
+        return Compile_Ok;
     Read_ParGen_Gen2_BACnet_Side(f, Gen2_Reader::DNet_Slave, b, long_names);
     b.Put_U32(Gen2::DNet_MAC_ID, uint32_t(f.Int_Or(P::DNETS_ID_DEV, 10)));
     const int code = f.Int_Or(P::DNETS_BAUDRATE, 2);  // the index of "125K", "250K", "500K"
@@ -51,5 +51,5 @@ Compile_Status Compile_DNet_Slave(const Project& project, Compile_Run& run)
     Write_Object_Table(table, bank1);
     bank1.Check(bank1.Append_Section(Empty_Area_Size));
     Write_Param_Block_Gen2(block, bank1);
-    return std::nullopt;
+    return Compile_Ok;
 }

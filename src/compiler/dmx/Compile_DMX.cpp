@@ -37,7 +37,7 @@ Compile_Status Read_ParGen_DMX(const Project& project, Image_Block& b, bool& lon
     if (Compile_Status s = Open_ParGen(project, f))
         return s;
     if (!f.Exists())
-        return std::nullopt;
+        return Compile_Ok;
     Read_ParGen_Gen2_BACnet_Side(f, Gen2_Reader::DMX, b, long_names);
     dmx_mode = f.Int_Or(P::DMX_DMX, 1);
     // The count the default-values editor shows rows for.
@@ -55,14 +55,14 @@ Compile_Status Read_DMX_Default_Values(const Project& project, QByteArray& defau
     if (Compile_Status s = Load_Project_File(file, load))
         return s;
     if (!load.Ok())
-        return std::nullopt;
+        return Compile_Ok;
     // Rows past the last channel are left out.
     Formats::Row_Reader rows(file, D::Rows, load.Root);
     while (rows.Next() && rows.Number() <= D::Channels)
         defaults[rows.Number() - 1] = char(rows.Int_Or_In(D::Default_Value, 0, 0, UINT8_MAX));
     if (const std::optional<Formats::Cell_Error>& e = rows.Error())
         return Cell_Compile_Error(*e);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 Compile_Status Compile_DMX(const Project& project, Compile_Run& run)
@@ -89,5 +89,5 @@ Compile_Status Compile_DMX(const Project& project, Compile_Run& run)
     Image_Writer w = bank1.Append_Section(D::Channels);
     w.Bytes(defaults);
     bank1.Check(w);
-    return std::nullopt;
+    return Compile_Ok;
 }

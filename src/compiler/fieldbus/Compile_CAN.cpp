@@ -72,7 +72,7 @@ Compile_Status Read_Byte_Maps(const QString& file, Record_Table& table, const st
     if (Compile_Status s = Load_Project_File(file, load))
         return s;
     if (!load.Ok())
-        return std::nullopt;
+        return Compile_Ok;
     Formats::Row_Reader rows(file, Formats::CAN_Info::Rows, load.Root);
     const int frames = int(dimensions.size()) - first;
     while (rows.Number() < frames && rows.Next()) {
@@ -89,7 +89,7 @@ Compile_Status Read_Byte_Maps(const QString& file, Record_Table& table, const st
     }
     if (rows.Failed())
         return Cell_Compile_Error(*rows.Error());
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 // The frames of one list, then their byte maps.
@@ -111,13 +111,13 @@ Compile_Status Read_Frame_List(const Project& project, const Frame_List& list, R
         entry.Put_U8(CAN_Entry::Direction, list.Send ? 1 : 0);
         entry.Put_U8(CAN_Entry::Dimension, uint32_t(*dimension));
         dimensions.push_back(uint8_t(*dimension));
-        return std::nullopt;
+        return Compile_Ok;
     };
     const QString& file = project.File(list.Frames);
     if (Compile_Status s = Read_Records(file, list.Rows, table, fill))
         return s;
     if (!QFileInfo::exists(file))
-        return std::nullopt;  // the maps belong to the frames of an existing list
+        return Compile_Ok;  // the maps belong to the frames of an existing list
     return Read_Byte_Maps(project.File(list.Info), table, dimensions, first);
 }
 
@@ -150,5 +150,5 @@ Compile_Status Compile_CAN(const Project& project, Compile_Run& run)
     frames.Write(image);
     Write_Param_Block(bank.Block, image);
     Write_BDT(bank.BDT, image);
-    return std::nullopt;
+    return Compile_Ok;
 }

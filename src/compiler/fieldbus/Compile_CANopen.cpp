@@ -165,7 +165,7 @@ Compile_Status Fill_Entry(const CANopen_Table& t, Formats::Row_Reader& row, Imag
     }
     e.Put_U8(CANopen_Entry::Mode, mode);
     e.Put_U16(CANopen_Entry::Spare, 0);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 }  // namespace
@@ -198,5 +198,5 @@ Compile_Status Compile_CANopen(const Project& project, Compile_Run& run)
         tables[i].Write(image);
     }
     Write_BDT(bank.BDT, image);
-    return std::nullopt;
+    return Compile_Ok;
 }

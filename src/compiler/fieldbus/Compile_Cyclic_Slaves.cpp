@@ -149,7 +149,7 @@ Compile_Status Compile_Cyclic_Slave(const Cyclic_Slave& v, const Project& projec
     Write_Param_Block(bank.Block, image);
     if (v.Keeps_BDT)
         Write_BDT(bank.BDT, image);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ struct Data_Area {
         entry.Put_U16(E::Position, uint32_t(Position));
         entry.Put_U16(E::Size, uint32_t(size));
         Position += size;
-        return std::nullopt;
+        return Compile_Ok;
     }
 };
 
@@ -163,7 +163,7 @@ Compile_Status Read_J1939_Frames(const Project& project, uint32_t timeout_ms, Re
     block.Put_U32(Classic::J1939_Rx_Rows, uint32_t(rx.Count()));
     block.Put_U32(Classic::Fieldbus_Out_Bytes, uint32_t(out.Position));
     block.Put_U32(Classic::J1939_Tx_Rows, uint32_t(tx.Count()));
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 }  // namespace
@@ -193,5 +193,5 @@ Compile_Status Compile_J1939(const Project& project, Compile_Run& run)
     tx.Write(image);
     Write_Param_Block(bank.Block, image);
     Write_BDT(bank.BDT, image);
-    return std::nullopt;
+    return Compile_Ok;
 }

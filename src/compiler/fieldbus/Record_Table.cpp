@@ -35,7 +35,7 @@ Compile_Status Read_Records(const QString& file, const Formats::Section& section
     if (Compile_Status s = Load_Project_File(file, load))
         return s;
     if (!load.Ok())
-        return std::nullopt;
+        return Compile_Ok;
     const QDomElement parent = !section.Element ? load.Root : Child(load.Root, section.Element_Name());
     Formats::Row_Reader rows(file, section, parent);
     const int room = table.Capacity() - table.Count();
@@ -55,7 +55,7 @@ Compile_Status Read_Records(const QString& file, const Formats::Section& section
     }
     if (rows.Failed())
         return Cell_Compile_Error(*rows.Error());
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 Compile_Error Field_Limit_Error(const QString& file, const QString& section, int row, const QString& what,

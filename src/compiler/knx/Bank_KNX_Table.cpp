@@ -119,7 +119,7 @@ Compile_Status Read_KNX_Access_Table(const Project& project, std::vector<KNX_Ent
     if (Compile_Status s = Compiler::Load_Table_File(file, K::Read, K::Write, t))
         return s;
     if (!t.Load.Ok())
-        return std::nullopt;
+        return Compile_Ok;
     if (t.Write.isNull()) {
         Compile_Error e;
         e.File = file;
@@ -145,7 +145,7 @@ Compile_Status Read_KNX_Access_Table(const Project& project, std::vector<KNX_Ent
         KNX_Entry e = Compile_Row(row, decimal_mark);
         e.Length = uint8_t(length);
         entries.push_back(e);
-        return std::nullopt;
+        return Compile_Ok;
     };
     return Read_Enabled_Rows(
         rows, file, {QStringLiteral("The KNX table"), KNX_Table_Capacity, QStringLiteral("enabled telegrams")},

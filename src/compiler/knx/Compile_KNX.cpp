@@ -26,7 +26,7 @@ Compile_Status Read_ParGen_KNX(const Project& project, Image_Block& b, bool& lon
     if (Compile_Status s = Open_ParGen(project, f))
         return s;
     if (!f.Exists())
-        return std::nullopt;
+        return Compile_Ok;
     Read_ParGen_Gen2_BACnet_Side(f, Gen2_Reader::KNX, b, long_names);
     // KNX_TYPE (TP or KNXnet/IP) changes nothing in the image.
     const std::optional<QString> own = f.Find(P::KNX_ID_DEV);
@@ -62,5 +62,5 @@ Compile_Status Compile_KNX(const Project& project, Compile_Run& run)
     Write_Param_Block_Gen2(block, bank1);
     Write_KNX_Table(entries, bank1);
     Write_BDT(bdt, bank1);
-    return std::nullopt;
+    return Compile_Ok;
 }

@@ -66,7 +66,7 @@ Compile_Status Main_Image(const Project& project, MBus_Sources& sources, New_For
     if (Compile_Status s = Build_Image(project, sources, Wired_Base_From_Wireless_Area, Main_Image_Base, image, &names))
         return s;
     Warn_Shared_MBus_Names(project, names, image.Settings.Long_Object_Names, run.Warnings);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 // The main image: object table, wireless area, key table, block, wired area.
@@ -89,7 +89,7 @@ Compile_Status Compile_wMBus_Slave(const Project& project, Compile_Run& run)
         return s;
     Write_Main_Image(image, run.Images.Bank3);
     run.Holds_Secrets = image.Network.Holds_Keys();
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 Compile_Status Compile_MBus(const Project& project, Compile_Run& run)

@@ -53,13 +53,13 @@ Compile_Status Old_Area(const Project& project, const ParGen_File& pargen, MBus_
     header.U32(uint32_t(Old_Area_At + Old_Header_Size));
     header.U32(uint32_t(Old_Area_At + area.size()));
     if (!pargen.Exists())
-        return std::nullopt;
+        return Compile_Ok;
     MBus_Line line;
     if (Compile_Status s = Read_MBus_Line(project, pargen, line))
         return s;
     const QByteArray trailer = MBus_Line_Trailer(line, int(network.Wired.size()), Old_Trailer_Size);
     area += trailer;
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 MBus_Table_Layout Old_Layout(const Object_Table& table)
@@ -101,7 +101,7 @@ Compile_Status Compile_MBus_BACnet_IP(const Project& project, const ParGen_File&
     Write_Object_Entries(table, table.Capacity(), run.Images.Bank2);
     if (project.Product_Type == PT_MBus_BACnet_Customer)
         return Merge_Bank3_Customer(project, run.Images.Bank1, run.Images.Bank2, run.Images.Bank3);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 // The parameter section at the end of the serial image.
@@ -184,7 +184,7 @@ Compile_Status Compile_MBus_Serial(const Project& project, const ParGen_File& pa
     image.Append_Section(table_at - records_end);
     Write_Object_Entries(table, int(table.Entries.size()), image);
     Append(image, parameters);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 }  // namespace
@@ -199,7 +199,7 @@ Compile_Status Merge_Bank3_Customer(const Project& project, const Bank_Image& ba
     merged.resize(Customer_Bank2_At, '\0');
     merged += bank2.Bytes();
     bank3.Assign(merged);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 Compile_Status Compile_MBus_Old(const Project& project, const ParGen_File& pargen, const MBus_Nodes& nodes,

@@ -87,7 +87,7 @@ Compile_Status Check_VIF_Texts(const QString& file, const TNodo& n, const MBus_C
         if (const qsizetype at = Unholdable_Char(QStringView(text).left(v.VIF_ASCII.size())); at >= 0)
             return MBus_Text_Error(file, c.Row, v.Row, M::VIF_ASCII, text, at);
     }
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 // A wireless number as the editor writes it; a missing one is 0.
@@ -187,7 +187,7 @@ Compile_Status Trailer(const Project& project, const ParGen_File& f, int nodes, 
         return s;
     const QByteArray trailer = MBus_Line_Trailer(line, nodes, Trailer_Size);
     area += trailer;
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 }  // namespace
@@ -314,7 +314,7 @@ Compile_Status Read_MBus_Line(const Project& project, const ParGen_File& f, MBus
         *values[i] = *v;
     }
     line.NS_Error_Code = f.Int_Or(P::Meter_NS_Error_Code, 255);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 Compile_Status Load_MBus_Nodes(const Project& project, MBus_Nodes& nodes)
@@ -328,7 +328,7 @@ Compile_Status Load_MBus_Nodes(const Project& project, MBus_Nodes& nodes)
         return e;
     }
     nodes = std::move(read.Nodes);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 Compile_Status Compile_MBus_Nodes(const Project& project, const ParGen_File& pargen, const MBus_Nodes& nodes,
@@ -374,7 +374,7 @@ Compile_Status Compile_MBus_Nodes(const Project& project, const ParGen_File& par
     uint32_t d = 0;
     Place_Values(network.Wired, format, d);
     Place_Values(network.Wireless, format, d);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 Compile_Status Lay_Out_MBus_Areas(const Project& project, const ParGen_File& pargen, uint32_t wired_base,
@@ -398,7 +398,7 @@ Compile_Status Lay_Out_MBus_Areas(const Project& project, const ParGen_File& par
     if (network.Wireless_Area.size() > MBus_Network::Wireless_Area_Size)
         return Table_Limit_Error(file, QStringLiteral("the wireless M-Bus area"), int(MBus_Network::Wireless_Area_Size),
                                  QStringLiteral("bytes"), int(network.Wireless_Area.size()));
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 Compile_Status Read_MBus_Network(const Project& project, const ParGen_File& pargen, uint32_t wired_base,

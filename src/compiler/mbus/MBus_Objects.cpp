@@ -142,7 +142,7 @@ Compile_Status Build_MBus_Object_Table(const Project& project, const MBus_Networ
         return s;
     for (MBus_Object type : {Analog_Input, Datetime, Positive_Integer, Text, Command})
         block.Put_U32(MBus_Block::Object_Counts + 4 * type, table.Counts[std::size_t(type)]);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 void Warn_Shared_MBus_Names(const Project& project, const std::vector<MBus_Object_Name>& names, bool long_names,

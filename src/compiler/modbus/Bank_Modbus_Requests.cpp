@@ -172,7 +172,7 @@ Compile_Status Read_Section(const QString& file, const QDomElement& section, con
     }
     if (const std::optional<Formats::Cell_Error>& e = req.Error())
         return Cell_Compile_Error(*e);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 }  // namespace
@@ -196,7 +196,7 @@ Compile_Status Read_Request_File(const Project& project, const Request_File& kin
     if (Compile_Status s = Compiler::Load_Table_File(file, kind.Read, kind.Write, t))
         return s;
     if (!t.Load.Ok())
-        return std::nullopt;
+        return Compile_Ok;
     // Every row takes a record, a row of unknown type too.
     const int rows = int(Child_Elements(t.Read).size() + Child_Elements(t.Write).size());
     if (rows > Modbus_Request_Capacity)

@@ -123,7 +123,7 @@ Compile_Status Compile_Master(const Master_Variant& v, const Project& project, C
     Set_K64_Addresses(k64, v.ESP32_Tables);
     Write_Param_Block_K64(k64, images.ESP32_1);
     Compose_Table_Image(table_k64, requests, bdt, v.ESP32_Tables, images.ESP32_2);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 // The slaves differ in their ParGen reader and in the broadcast distribution
@@ -144,7 +144,7 @@ Compile_Status Compile_Slave(const Slave_Variant& v, const Project& project, Com
     Compose_Bank1(bank.Table, {}, bank.Block, run.Images.Bank1);
     if (v.Keeps_BDT)
         Write_BDT(bank.BDT, run.Images.Bank1);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ Compile_Status Put_Pass_Phrase(const ParGen_File& f, const QString& file, Format
     if (const qsizetype at = Unholdable_Char(pass); at >= 0)
         return Unholdable_Text_Error(file, {}, 0, QString::fromLatin1(key), pass, at, Text_Shown::Secret);
     b.Put_Text(offset, SNMP_Block::Text_Width, pass);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 Compile_Status Read_V3(const ParGen_File& f, const QString& file, Image_Block& b, uint32_t& flags, bool& secrets)
@@ -80,7 +80,7 @@ Compile_Status Read_V3(const ParGen_File& f, const QString& file, Image_Block& b
             return s;
         flags |= SNMPv3_Is_AES(f.Text_Or(P::SNMP_VER3_PRIVACY_MODE, {})) ? AES : DES;
     }
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 SNMP_Trap_Entry Read_Trap(Formats::Row_Reader& row, bool read_section)
@@ -137,7 +137,7 @@ Compile_Status Read_Trap_Section(const QString& file, const Formats::Section& de
                 return Unholdable_Text_Error(file, desc.Label(), row.Number(), QString::fromLatin1(text), t, at);
         }
         entries.push_back(Read_Trap(row, read_section));
-        return std::nullopt;
+        return Compile_Ok;
     };
     return Read_Enabled_Rows(rows, file,
                              {QStringLiteral("The %1 trap table").arg(desc.Label()), Trap_Table_Capacity,
@@ -177,7 +177,7 @@ Compile_Status Read_ParGen_SNMP_Agent(const Project& project, Image_Block& b, bo
     if (Compile_Status s = Open_ParGen(project, f))
         return s;
     if (!f.Exists())
-        return std::nullopt;
+        return Compile_Ok;
     Read_ParGen_SNMP_BACnet_Side(f, SNMP_Variant::Agent, b, long_names);
     b.Put_U32(Data_Area_1, 1024);
     b.Put_U32(Data_Area_2, 1024);
@@ -210,7 +210,7 @@ Compile_Status Read_SNMP_Traps(const Project& project, SNMP_Trap_Tables& traps)
     if (Compile_Status s = Compiler::Load_Table_File(file, T::Read, T::Write, t))
         return s;
     if (!t.Load.Ok())
-        return std::nullopt;
+        return Compile_Ok;
     if (Compile_Status s = Read_Trap_Section(file, T::Read, t.Read, traps.Read))
         return s;
     return Read_Trap_Section(file, T::Write, t.Write, traps.Write);
@@ -241,5 +241,5 @@ Compile_Status Compile_SNMP_Agent(const Project& project, Compile_Run& run)
     Write_Param_Block_SNMP(block, bank1);
     Write_Trap_Table(traps.Read, bank1);
     Write_Trap_Table(traps.Write, bank1);
-    return std::nullopt;
+    return Compile_Ok;
 }

@@ -59,7 +59,7 @@ Compile_Status Check_Texts(const QString& file, Formats::Row_Reader& row)
                                          name == M::Auth_Pass || name == M::Priv_Pass ? Text_Shown::Secret
                                                                                       : Text_Shown::Yes);
     }
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 Compile_Status Read_Row(const QString& file, Formats::Row_Reader& row, SNMP_Manager_Table& table)
@@ -127,7 +127,7 @@ Compile_Status Read_Row(const QString& file, Formats::Row_Reader& row, SNMP_Mana
         e.Text[0] = table.Pool.Index(community);
     }
     table.Entries.push_back(e);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 qsizetype Pool_Bytes(const SNMP_Text_Pool& pool)
@@ -193,7 +193,7 @@ Compile_Status Read_ParGen_SNMP_Manager(const Project& project, Image_Block& b, 
     if (Compile_Status s = Open_ParGen(project, f))
         return s;
     if (!f.Exists())
-        return std::nullopt;
+        return Compile_Ok;
     Read_ParGen_SNMP_BACnet_Side(f, SNMP_Variant::Manager, b, long_names);
     b.Put_U32(Data_Area_1, uint32_t(M::Image_Size));
     b.Put_U32(Data_Area_2, uint32_t(M::Image_Size));
@@ -209,7 +209,7 @@ Compile_Status Read_SNMP_Manager_Table(const Project& project, SNMP_Manager_Tabl
     if (Compile_Status s = Load_Project_File(file, load))
         return s;
     if (!load.Ok())
-        return std::nullopt;
+        return Compile_Ok;
     Formats::Row_Reader rows(file, M::Rows, load.Root);
     const auto is_enabled = [](Formats::Row_Reader& row) {
         // A row without Enable is compiled.
@@ -227,7 +227,7 @@ Compile_Status Read_SNMP_Manager_Table(const Project& project, SNMP_Manager_Tabl
     if (const qsizetype bytes = Pool_Bytes(table.Pool); bytes > M::Character_Room)
         return Table_Limit_Error(file, QStringLiteral("The room for OIDs, communities, users and pass phrases"),
                                  M::Character_Room, QStringLiteral("bytes"), int(bytes));
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 Compile_Status Compile_SNMP_Manager(const Project& project, Compile_Run& run)
@@ -254,5 +254,5 @@ Compile_Status Compile_SNMP_Manager(const Project& project, Compile_Run& run)
     Write_Object_Table(table, bank1);
     Write_Param_Block_SNMP(block, bank1);
     Write_Manager_Table(requests, Table_Address, bank1);
-    return std::nullopt;
+    return Compile_Ok;
 }

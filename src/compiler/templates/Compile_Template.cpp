@@ -34,5 +34,5 @@ Compile_Status Compile_Template_Banks(const Project& project, Compile_Run& run)
     Write_Template_Records(c, bank3);
     if (Template_Writes_Objects(project.Product_Type))
         Write_Template_Names(c, bank4);
-    return std::nullopt;
+    return Compile_Ok;
 }

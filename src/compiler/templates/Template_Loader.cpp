@@ -176,7 +176,7 @@ Compile_Status Device_Reading::Add_Frame_Variable(const Template_Variable& v, in
     o.NoBank_Node = node_index;
     o.NoBank_Instance = Instance_After_Add(C.Obj_Count, type);
     C.Template_Objects.push_back(std::move(o));
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 Compile_Status Device_Reading::Add_Own_Object(const Template_Variable& v, int row, int node_index,
@@ -203,7 +203,7 @@ Compile_Status Device_Reading::Add_Own_Object(const Template_Variable& v, int ro
     o.NoBank_Node = node_index;
     o.NoBank_Instance = Instance_After_Add(C.Obj_Count, type);
     C.Template_Objects.push_back(std::move(o));
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 Compile_Status Device_Reading::Read(TNodo_Bank& node)
@@ -253,7 +253,7 @@ Compile_Status Device_Reading::Read(TNodo_Bank& node)
         return Template_Error(Template_File, T::List_Variables, int(Template.Variables.size()), T::Var,
                               QStringLiteral("more variables than a device record counts (%1)")
                                   .arg(std::numeric_limits<uint16_t>::max()));
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 Compile_Status Read_Requests(const Device_Template& t, const QString& template_file, TDevice_Reqs& set)
@@ -286,7 +286,7 @@ Compile_Status Read_Requests(const Device_Template& t, const QString& template_f
             return n.Error;
         set.List_Reqs_MBus.push_back(r);
     }
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 void Add_Reset_Object(Template_Compile& c)
@@ -389,7 +389,7 @@ Compile_Status Load_Template_Devices(const Project& project, const QString& temp
     c.Template_BDT = BDT_Table{};
     if (Template_Writes_Objects(c.Product_Type))
         return Read_BDT(project, c.Template_BDT);
-    return std::nullopt;
+    return Compile_Ok;
 }
 
 Compile_Status Build_Template_Compile(const Project& project, const QString& template_dir, Template_Compile& c,
@@ -404,5 +404,5 @@ Compile_Status Build_Template_Compile(const Project& project, const QString& tem
         return s;
     Layout_Template_Records(c);
     Count_Template_Objects(c);
-    return std::nullopt;
+    return Compile_Ok;
 }
