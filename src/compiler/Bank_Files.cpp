@@ -55,7 +55,7 @@ std::vector<Bank_File> Bank_Files_Of(const Project& project, const Compile_Run& 
     return {};
 }
 
-Compile_Status Write_Bank_Files(const QString& project_dir, const std::vector<Bank_File>& files)
+[[nodiscard]] Compile_Status Write_Bank_Files(const QString& project_dir, const std::vector<Bank_File>& files)
 {
     if (project_dir.isEmpty())
         return Write_Error(QStringLiteral("bin"), QStringLiteral("no project is open"));
@@ -85,7 +85,7 @@ Compile_Status Write_Bank_Files(const QString& project_dir, const std::vector<Ba
     return Compile_Ok;
 }
 
-Compile_Status Save_Banks(const Project& project, const Compile_Run& run)
+[[nodiscard]] Compile_Status Save_Banks(const Project& project, const Compile_Run& run)
 {
     if (!run.Compiled)
         return Compile_Ok;

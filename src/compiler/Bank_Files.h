@@ -19,9 +19,9 @@ std::vector<Bank_File> Bank_Files_Of(const Project& project, const Compile_Run& 
 // Writes the files into Project_Dir/bin (created when missing). Every file is
 // written in full before any replaces its older version; a file that cannot be
 // written is reported by name and the files not yet replaced stay as they were.
-Compile_Status Write_Bank_Files(const QString& project_dir, const std::vector<Bank_File>& files);
+[[nodiscard]] Compile_Status Write_Bank_Files(const QString& project_dir, const std::vector<Bank_File>& files);
 
 // The writer of the project's product type over a finished compile, into the
 // project's bin folder. A product without a driver, or a run that stopped,
 // writes nothing.
-Compile_Status Save_Banks(const Project& project, const Compile_Run& run);
+[[nodiscard]] Compile_Status Save_Banks(const Project& project, const Compile_Run& run);

@@ -24,7 +24,7 @@ Product_Compile Find_Product_Compile(int product_type);
 // The table's row of a product type; nullptr for a type it does not list.
 const Product_Compile* Product_Compile_Row(int product_type);
 
-struct Compile_Result {
+struct [[nodiscard]] Compile_Result {
     Compile_Run Run;
     Compile_Status Error;  // set when the compile stopped
 };

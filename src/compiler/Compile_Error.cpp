@@ -15,7 +15,7 @@ Compile_Error Cell_Compile_Error(const Formats::Cell_Error& cell)
     return e;
 }
 
-Compile_Status Load_Project_File(const QString& path, Xml_Load& load)
+[[nodiscard]] Compile_Status Load_Project_File(const QString& path, Xml_Load& load)
 {
     load = Load_Xml_File(path);
     if (load.Result == Xml_Load::Damaged)
@@ -23,7 +23,7 @@ Compile_Status Load_Project_File(const QString& path, Xml_Load& load)
     return Compile_Ok;
 }
 
-Compile_Status Compiler::Load_Table_File(const QString& path, const Formats::Section& read,
+[[nodiscard]] Compile_Status Compiler::Load_Table_File(const QString& path, const Formats::Section& read,
                                          const Formats::Section& write, Table_File& table)
 {
     table = Table_File{};

@@ -24,7 +24,7 @@ inline constexpr std::nullopt_t Compile_Ok = std::nullopt;
 
 // Loads a project file the compile reads. A missing file is no error (the
 // load then is not Ok and the reader keeps its defaults); a damaged one is.
-Compile_Status Load_Project_File(const QString& path, Xml_Load& load);
+[[nodiscard]] Compile_Status Load_Project_File(const QString& path, Xml_Load& load);
 
 namespace Compiler {
 
@@ -36,7 +36,7 @@ struct Table_File {
     QDomElement Read;
     QDomElement Write;
 };
-Compile_Status Load_Table_File(const QString& path, const Formats::Section& read, const Formats::Section& write,
+[[nodiscard]] Compile_Status Load_Table_File(const QString& path, const Formats::Section& read, const Formats::Section& write,
                                Table_File& table);
 
 }  // namespace Compiler

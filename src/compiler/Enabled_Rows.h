@@ -18,7 +18,7 @@ struct Enabled_Rows_Limit {
 // enables; it comes after the rows are read, as a damaged cell or a refusal of
 // take stops the reading first.
 template <typename Is_Enabled, typename Take>
-Compile_Status Read_Enabled_Rows(Formats::Row_Reader& rows, const QString& file, const Enabled_Rows_Limit& limit,
+[[nodiscard]] Compile_Status Read_Enabled_Rows(Formats::Row_Reader& rows, const QString& file, const Enabled_Rows_Limit& limit,
                                  Is_Enabled&& is_enabled, Take&& take)
 {
     int enabled = 0;

@@ -147,7 +147,7 @@ const QHash<QString, QString>& ParGen_Compile_Defaults()
     return table;
 }
 
-Compile_Status Open_ParGen(const Project& project, ParGen_File& file)
+[[nodiscard]] Compile_Status Open_ParGen(const Project& project, ParGen_File& file)
 {
     const QString& path = project.File(Project_File::ParGen);
     file.Path = path;
@@ -190,7 +190,7 @@ QString ParGen_File::Device_Text(const QString& key, const QString& fallback) co
     return text;
 }
 
-Compile_Status ParGen_File::Status() const
+[[nodiscard]] Compile_Status ParGen_File::Status() const
 {
     if (const std::optional<Formats::Cell_Error>& c = Keys.Error())
         return Cell_Compile_Error(*c);
@@ -269,6 +269,6 @@ int Read_ParGen_BACnet_Side(const ParGen_File& f, Image_Block& classic, Image_Bl
 int ParGen_BACnet_Type(const Project& project)
 {
     ParGen_File f;
-    Open_ParGen(project, f);  // a damaged file reads as a missing one here
+    (void)Open_ParGen(project, f);  // a damaged file reads as a missing one here
     return f.Int(P::BACnet_Type);
 }

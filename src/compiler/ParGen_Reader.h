@@ -46,7 +46,7 @@ public:
 
     // Stops the compile when a reader asked for a key that ParGen.xml does not
     // hold, or for one without a compile default.
-    Compile_Status Status() const;
+    [[nodiscard]] Compile_Status Status() const;
 
 private:
     friend Compile_Status Open_ParGen(const Project& project, ParGen_File& file);
@@ -59,7 +59,7 @@ private:
 };
 
 // Loads the project's ParGen.xml.
-Compile_Status Open_ParGen(const Project& project, ParGen_File& file);
+[[nodiscard]] Compile_Status Open_ParGen(const Project& project, ParGen_File& file);
 
 // Opens it for a reader whose presets are set: true when there is a file to
 // read on; false with status empty when there is none (the presets stand),

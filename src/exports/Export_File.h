@@ -6,7 +6,7 @@
 // What an export run ends with: an error stops it before anything is
 // written; a notice tells the user something about a file that was written;
 // File names the file written (empty when none was).
-struct Export_Result {
+struct [[nodiscard]] Export_Result {
     QString Error;
     QString Notice;
     QString File;

@@ -12,7 +12,7 @@ class QSaveFile;
 // leads out of it or to nothing, a device, a FIFO or a folder is refused, and
 // nothing is opened that could block.
 
-struct File_Place {
+struct [[nodiscard]] File_Place {
     enum Status { Missing, Refused, Usable };
     Status Result = Missing;
     QString Error;  // Refused: names the file and says what it is
@@ -22,7 +22,7 @@ struct File_Place {
 // the folder path names).
 File_Place Check_File_Place(const QString& path, const QString& folder = {});
 
-struct File_Bytes {
+struct [[nodiscard]] File_Bytes {
     enum Status { Missing, Refused, Read };
     Status Result = Missing;
     QByteArray Bytes;

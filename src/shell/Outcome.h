@@ -6,7 +6,7 @@
 // What a step of an engine comes to, for the ui/ layer to show: done, refused
 // with an error, or stopped before a question that needs a Yes first. Engines
 // return it and never show anything themselves.
-struct Outcome {
+struct [[nodiscard]] Outcome {
     enum class Kind { Done, Error, Question };
     Kind Result = Kind::Done;
     QString Text;  // the error (empty: refused without a message) or the question

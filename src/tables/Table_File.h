@@ -11,7 +11,7 @@
 #include <optional>
 
 // Outcome of reading a table file into its models.
-struct Table_Load {
+struct [[nodiscard]] Table_Load {
     bool Found = false;  // the file exists
     bool Complete = true;  // false when reading stopped before the file's end:
         // rows of the file are not in the tables

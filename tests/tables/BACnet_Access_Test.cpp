@@ -34,7 +34,7 @@ TEST_F(BACnet_Access_Test, Rows_Are_Written_In_Column_Order_As_Typed_Leaving_Out
     Use(9);  // Swap column shown, version 1.305
     BACnet_Access e(BACnet_Access::Variant_For(9));
     e.Use_Project(State());
-    Open_Table_Editor(e);
+    (void)Open_Table_Editor(e);  // what the test checks is the grid, not the load
     Fill(e.Read, 1, {"Analog Input", "62", "0", "", "4", "Y", " Temp & <1> "});
     Fill(e.Read, 3, {"Analog Input", "62", "4", "", "4", "N", "after the gap"});
     Fill(e.Write, 1, {"Binary Out", "95", "0", "3", "1", "", "Fan"});
@@ -144,7 +144,7 @@ TEST_F(BACnet_Access_Test, Rules_At_Their_Boundaries)
         Use(c.Type);
         BACnet_Access e(BACnet_Access::Variant_For(c.Type));
         e.Use_Project(State());
-        Open_Table_Editor(e);
+        (void)Open_Table_Editor(e);  // what the test checks is the grid, not the load
         Table_Model& t = c.Table == 0 ? e.Read : e.Write;
         Fill(t, 1, c.Cells);
         t.Set_Cell(1, e.Mnemonic_Column(), "Object");  // the rules of the name are checked apart
@@ -163,7 +163,7 @@ TEST_F(BACnet_Access_Test, Exact_Message_Of_A_Read_Analog_Input_At_The_End_Of_Th
 {
     BACnet_Access e(BACnet_Access::Modbus_Master);
     e.Use_Project(State());
-    Open_Table_Editor(e);
+    (void)Open_Table_Editor(e);  // what the test checks is the grid, not the load
     Fill(e.Read, 1, {"Analog Input", "95", "1", "", "1", "ok"});
     Fill(e.Read, 2, {"Analog Input", "95", "1438", "", "2", "too long"});
     EXPECT_EQ(e.Check().value_or(""),
@@ -182,7 +182,7 @@ TEST_F(BACnet_Access_Test, Row_Budget_Over_Both_Tables)
 {
     BACnet_Access e(BACnet_Access::Modbus_Master);
     e.Use_Project(State());
-    Open_Table_Editor(e);
+    (void)Open_Table_Editor(e);  // what the test checks is the grid, not the load
     for (int r = 1; r <= 1200; ++r)
         Fill(e.Read, r, {"Analog Value", "95", "0", "", "4", "In"});
     for (int r = 1; r <= 900; ++r)
@@ -196,7 +196,7 @@ TEST_F(BACnet_Access_Test, Capacities_And_Lists_Per_Model)
     Dir.Write("ParGen.xml", "<ParGen><BACnet_Desc_Chars_Limit>1</BACnet_Desc_Chars_Limit></ParGen>");
     BACnet_Access e(BACnet_Access::Modbus_Master);
     e.Use_Project(State());
-    Open_Table_Editor(e);
+    (void)Open_Table_Editor(e);  // what the test checks is the grid, not the load
     EXPECT_EQ(e.Read.Row_Count(), 1000);
     EXPECT_EQ(e.Write.Row_Count(), 1000);
     for (int r = 1; r <= 600; ++r) {
@@ -209,7 +209,7 @@ TEST_F(BACnet_Access_Test, Capacities_And_Lists_Per_Model)
     QFile::remove(State().File(Project_File::ParGen));
     BACnet_Access eip(BACnet_Access::Other_Models);
     eip.Use_Project(State());
-    Open_Table_Editor(eip);
+    (void)Open_Table_Editor(eip);  // what the test checks is the grid, not the load
     EXPECT_EQ(eip.Read.Row_Count(), 2000);
     EXPECT_EQ(eip.Read.Column(BACnet_Access::Position).List->last(), "495");
     EXPECT_EQ(eip.Write.Column(BACnet_Access::Position).List->last(), "499");
@@ -220,7 +220,7 @@ TEST_F(BACnet_Access_Test, Capacities_And_Lists_Per_Model)
     Dir.Write("ParGen.xml", "<ParGen><PROFIBUS_SLAVE_NB_IN>32</PROFIBUS_SLAVE_NB_IN></ParGen>");
     BACnet_Access pb(BACnet_Access::Other_Models);
     pb.Use_Project(State());
-    Open_Table_Editor(pb);
+    (void)Open_Table_Editor(pb);  // what the test checks is the grid, not the load
     EXPECT_EQ(pb.Read.Column(BACnet_Access::Position).List->size(), 32);
     EXPECT_EQ(pb.Write.Column(BACnet_Access::Position).List->size(), 244);
     EXPECT_FALSE(pb.Read.Column(BACnet_Access::Swap).Hidden);
@@ -229,25 +229,25 @@ TEST_F(BACnet_Access_Test, Capacities_And_Lists_Per_Model)
     Dir.Write("ParGen.xml", "<ParGen><DMX_DMX>1</DMX_DMX><DMX_Num_Channels>100</DMX_Num_Channels></ParGen>");
     BACnet_Access dmx(BACnet_Access::Other_Models);
     dmx.Use_Project(State());
-    Open_Table_Editor(dmx);
+    (void)Open_Table_Editor(dmx);  // what the test checks is the grid, not the load
     EXPECT_FALSE(dmx.Table_Shown(0));
     EXPECT_TRUE(dmx.Table_Shown(1));
     EXPECT_EQ(dmx.First_Table(), 1);
     EXPECT_EQ(dmx.Write.Column(BACnet_Access::Position).List->last(), "99");
     Dir.Write("ParGen.xml", "<ParGen><DMX_DMX>0</DMX_DMX></ParGen>");
-    Open_Table_Editor(dmx);
+    (void)Open_Table_Editor(dmx);  // what the test checks is the grid, not the load
     EXPECT_TRUE(dmx.Table_Shown(0));
     EXPECT_FALSE(dmx.Table_Shown(1));
 
     Use(16);
     BACnet_Access knx(BACnet_Access::Other_Models);
     knx.Use_Project(State());
-    Open_Table_Editor(knx);
+    (void)Open_Table_Editor(knx);  // what the test checks is the grid, not the load
     EXPECT_TRUE(knx.Read.Column(BACnet_Access::Data_Type).List->contains("CharacterString Value"));
     EXPECT_TRUE(knx.Write.Column(BACnet_Access::Data_Type).List->contains("CharacterString Value"));
     Use(2016);
     knx.Use_Project(State());  // as the dialog does at each showing
-    Open_Table_Editor(knx);
+    (void)Open_Table_Editor(knx);  // what the test checks is the grid, not the load
     EXPECT_FALSE(knx.Read.Column(BACnet_Access::Data_Type).List->contains("CharacterString Value"));
     EXPECT_TRUE(knx.Read.Column(BACnet_Access::Swap).Hidden);
 }
@@ -274,7 +274,7 @@ TEST_F(BACnet_Access_Test, An_Image_Size_Beyond_The_Device_Counts_As_Missing)
         Dir.Write("ParGen.xml", QStringLiteral("<ParGen><%1>%2</%1></ParGen>").arg(c.Key, c.Value).toUtf8());
         BACnet_Access e(BACnet_Access::Other_Models);
         e.Use_Project(State());
-        Open_Table_Editor(e);
+        (void)Open_Table_Editor(e);  // what the test checks is the grid, not the load
         EXPECT_EQ(e.Read.Column(BACnet_Access::Position).List->size(), c.Last_Read + 1);
         EXPECT_EQ(e.Write.Column(BACnet_Access::Position).List->size(), c.Last_Write + 1);
         EXPECT_EQ(e.NByte_IN, c.Last_Read + 1);
@@ -297,7 +297,7 @@ TEST_F(BACnet_Access_Test, Picking_A_Write_Type_Fills_Length)
         Use(p.Type);
         BACnet_Access e(BACnet_Access::Variant_For(p.Type));
         e.Use_Project(State());
-        Open_Table_Editor(e);
+        (void)Open_Table_Editor(e);  // what the test checks is the grid, not the load
         e.Write.Set_Cell(4, BACnet_Access::Length, "keep");
         e.Write.Set_Cell(4, BACnet_Access::Data_Type, p.Data_Type);
         e.List_Picked(1, 4, BACnet_Access::Data_Type);
@@ -354,7 +354,7 @@ TEST_F(BACnet_Access_Test, Object_Names_Must_Be_There_And_Fit_The_Devices_8_Bit_
         Use(c.Type);
         BACnet_Access e(BACnet_Access::Variant_For(c.Type));
         e.Use_Project(State());
-        Open_Table_Editor(e);
+        (void)Open_Table_Editor(e);  // what the test checks is the grid, not the load
         Table_Model& t = c.Table == 0 ? e.Read : e.Write;
         Fill(t, 1, {c.Table == 0 ? "Analog Input" : "Analog Out", "95", "0", "", "4"});
         t.Set_Cell(1, e.Mnemonic_Column(), c.Name);
@@ -384,7 +384,7 @@ TEST_F(BACnet_Access_Test, OK_Tells_Which_Rows_Would_Share_A_Name_On_The_Device_
         Dir.Write("ParGen.xml", c.Long_Names ? "<P><BACnet_Desc_Chars_Limit>1</BACnet_Desc_Chars_Limit></P>" : "<P/>");
         BACnet_Access e(BACnet_Access::Variant_For(c.Type));
         e.Use_Project(State());
-        Open_Table_Editor(e);
+        (void)Open_Table_Editor(e);  // what the test checks is the grid, not the load
         for (int r = 0; r < c.Read.size(); ++r) {
             Fill(e.Read, r + 1, {"Analog Input", "95", QString::number(4 * r), "", "4"});
             e.Read.Set_Cell(r + 1, e.Mnemonic_Column(), c.Read[r]);

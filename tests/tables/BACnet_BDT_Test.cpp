@@ -24,7 +24,7 @@ TEST_F(BACnet_BDT_Test, Rules_At_Their_Boundaries)
     for (const auto& c : cases) {
         BACnet_BDT b;
         b.Use_Project(State());
-        Open_Table_Editor(b);
+        (void)Open_Table_Editor(b);  // what the test checks is the grid, not the load
         Fill(b.Rows, 2, c.Cells);
         Fill(b.Rows, 1, {"Y", "10.0.0.1", "255.0.0.0", "47808"});
         const std::optional<QString> f = b.Check();
@@ -39,7 +39,7 @@ TEST_F(BACnet_BDT_Test, Every_Row_With_An_Address_Is_Checked_And_Saved)
 {
     BACnet_BDT b;
     b.Use_Project(State());
-    Open_Table_Editor(b);
+    (void)Open_Table_Editor(b);  // what the test checks is the grid, not the load
     Fill(b.Rows, 1, {"Y", "10.0.0.1", "255.0.0.0", "47808", "one"});
     Fill(b.Rows, 3, {"N", "300.1.1.1", "", "", "three"});
     Fill(b.Rows, 5, {"Y", "10.0.0.5", "255.0.0.0", "x", "five"});
@@ -54,7 +54,7 @@ TEST_F(BACnet_BDT_Test, Every_Row_With_An_Address_Is_Checked_And_Saved)
     BACnet_BDT again;
 
     again.Use_Project(State());
-    Open_Table_Editor(again);
+    (void)Open_Table_Editor(again);  // what the test checks is the grid, not the load
     EXPECT_EQ(again.Rows.Cell(1, BACnet_BDT::Mnemonic), "one");
     EXPECT_EQ(again.Rows.Cell(2, BACnet_BDT::Mnemonic), "three");
     EXPECT_EQ(again.Rows.Cell(3, BACnet_BDT::Mnemonic), "five");

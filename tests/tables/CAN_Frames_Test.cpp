@@ -140,7 +140,7 @@ TEST_F(CAN_Frames_Test, The_Maps_Follow_Their_Frames_When_Frames_Are_Deleted_Or_
         EXPECT_EQ(m[1][1], "30");
 
         ASSERT_TRUE(Open_Table_Editor(f).Complete);
-        Grid_Insert_Row(1, f.Rows);
+        (void)Grid_Insert_Row(1, f.Rows);  // the rows filled next show the insert
         Fill(f.Rows, 1, {"9", A, "2", "0", "0", "0"});
         ASSERT_TRUE(Confirm_Table_Editor(f, true, false).Ok());
         m = Map_Rows(maps);

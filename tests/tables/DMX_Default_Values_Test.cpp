@@ -103,7 +103,7 @@ TEST_F(DMX_Default_Values_Test, Default_Value_Boundaries)
     for (const auto& c : cases) {
         DMX_Default_Values d;
         d.Use_Project(State());
-        Open_Table_Editor(d);
+        (void)Open_Table_Editor(d);  // what the test checks is the grid, not the load
         d.Channels.Set_Cell(24, DMX_Default_Values::Default_Value, c.Value);
         const std::optional<QString> f = d.Check();
         if (c.Passes)

@@ -78,7 +78,7 @@ TEST_F(DeviceNet_Net_Test, The_Offsets_Follow_Their_Slaves_When_Slaves_Are_Delet
 )"));
 
     ASSERT_TRUE(Open_Table_Editor(n).Complete);
-    Grid_Insert_Row(1, n.Rows);
+    (void)Grid_Insert_Row(1, n.Rows);  // the rows filled next show the insert
     Fill(n.Rows, 1, {"9", "1", "0", ""});
     ASSERT_TRUE(Confirm_Table_Editor(n, true, false).Ok());
     const QByteArray saved = Dir.Read("DNETM_DefOff.xml");

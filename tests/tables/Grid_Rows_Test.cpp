@@ -22,7 +22,7 @@ TEST_F(Grid_Rows_Test, Insert_And_Delete_Move_Every_Column_Hidden_Ones_Too)
 {
     BACnet_Access e(BACnet_Access::Other_Models);
     e.Use_Project(State());
-    Open_Table_Editor(e);
+    (void)Open_Table_Editor(e);  // what the test checks is the grid, not the load
     ASSERT_TRUE(e.Read.Column(BACnet_Access::Swap).Hidden);
     for (int r = 1; r <= 5; ++r)
         Fill(e.Read, r, Row(r));
@@ -32,7 +32,7 @@ TEST_F(Grid_Rows_Test, Insert_And_Delete_Move_Every_Column_Hidden_Ones_Too)
     EXPECT_EQ(Row_Of(e.Read, 4), Row(5));
     EXPECT_EQ(Row_Of(e.Read, 5), QStringList(7, QString()));
 
-    Grid_Insert_Row(1, e.Read);
+    (void)Grid_Insert_Row(1, e.Read);  // the rows filled next show the insert
     EXPECT_EQ(Row_Of(e.Read, 1), QStringList(7, QString()));
     EXPECT_EQ(Row_Of(e.Read, 2), Row(1));
     EXPECT_EQ(Row_Of(e.Read, 5), Row(5));
@@ -42,7 +42,7 @@ TEST_F(Grid_Rows_Test, Insert_Is_Refused_While_The_Last_Row_Is_In_Use_And_Delete
 {
     BACnet_BDT b;
     b.Use_Project(State());
-    Open_Table_Editor(b);
+    (void)Open_Table_Editor(b);  // what the test checks is the grid, not the load
     for (int r = 1; r <= 10; ++r)
         Fill(b.Rows, r, {"Y", QString("10.0.0.%1").arg(r), "255.0.0.0", "47808", ""});
     // A full table keeps every row: nothing moves.
@@ -70,7 +70,7 @@ TEST_F(Grid_Rows_Test, Copy_And_Paste)
 {
     BACnet_BDT b;
     b.Use_Project(State());
-    Open_Table_Editor(b);
+    (void)Open_Table_Editor(b);  // what the test checks is the grid, not the load
     Fill(b.Rows, 1, {"N", " 10.0.0.1 ", "255.0.0.0", "47808", "peer"});
     QStringList clipboard;
     Grid_Copy_Row(b.Rows, 1, clipboard);
@@ -98,7 +98,7 @@ TEST_F(Grid_Rows_Test, Copy_And_Paste)
     // A row of a grid with another column count.
     BACnet_Access other(BACnet_Access::Other_Models);
     other.Use_Project(State());
-    Open_Table_Editor(other);
+    (void)Open_Table_Editor(other);  // what the test checks is the grid, not the load
     const Outcome other_columns = Grid_Paste_Row(other.Read, 1, clipboard, true, false);
     EXPECT_EQ(other_columns.Result, Outcome::Kind::Error);
     EXPECT_EQ(other_columns.Text, Lang_Text(1042));

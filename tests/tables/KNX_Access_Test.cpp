@@ -70,7 +70,7 @@ TEST_F(KNX_Access_Test, Rules_At_Their_Boundaries)
     for (const auto& c : cases) {
         KNX_Access k;
         k.Use_Project(State());
-        Open_Table_Editor(k);
+        (void)Open_Table_Editor(k);  // what the test checks is the grid, not the load
         Fill(k.Write, 1, Good_Row);
         Fill(k.Write, 2, Good_Row);
         Expect_Check_After(k, k.Write, 2, c.Cells, c.Text == 0 ? QString() : Rule(980, 2, c.Text, c.Limit));
@@ -81,7 +81,7 @@ TEST_F(KNX_Access_Test, A_New_Row_With_Addresses_Only_Stops_At_APCI)
 {
     KNX_Access k;
     k.Use_Project(State());
-    Open_Table_Editor(k);
+    (void)Open_Table_Editor(k);  // what the test checks is the grid, not the load
     Fill(k.Write, 1, {"Y", "1.1.5", "1/2/3"});
     EXPECT_EQ(k.Check().value_or(""),
               "Error row 1!! [KNX in Write] APCI must be between 0 and 1023 or use the value Read or Write");

@@ -115,7 +115,7 @@ TEST_F(Modbus_Requests_Test, Rules_At_Their_Boundaries)
     for (const Case& c : cases) {
         Modbus_Requests e(c.Kind);
         e.Use_Project(State());
-        Open_Table_Editor(e);
+        (void)Open_Table_Editor(e);  // what the test checks is the grid, not the load
         Table_Model& t = c.Write ? e.Write : e.Read;
         Set(t, 1, Good_Read);
         if (c.Write)

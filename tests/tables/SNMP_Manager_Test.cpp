@@ -88,7 +88,7 @@ TEST_F(SNMP_Manager_Test, Rules_At_Their_Boundaries)
     for (const auto& c : cases) {
         SNMP_Manager m;
         m.Use_Project(State());
-        Open_Table_Editor(m);
+        (void)Open_Table_Editor(m);  // what the test checks is the grid, not the load
         Fill(m.Requests, 1, Good_Row);
         Fill(m.Requests, 2, Good_Row);
         Expect_Check_After(m, m.Requests, 2, c.Cells, c.Message.isEmpty() ? QString() : "Error row 2" + c.Message);
@@ -99,7 +99,7 @@ TEST_F(SNMP_Manager_Test, The_Character_Budget_Counts_Enabled_Rows_And_Their_Lev
 {
     SNMP_Manager m;
     m.Use_Project(State());
-    Open_Table_Editor(m);
+    (void)Open_Table_Editor(m);  // what the test checks is the grid, not the load
     // OID of 20, user of 5, pass phrases of 10, Auth Priv: 1 + 21 + 6 + 11 + 11.
     Fill(m.Requests, 1, Good_Row);
     for (const auto& [col, text] : V3)
@@ -117,7 +117,7 @@ TEST_F(SNMP_Manager_Test, The_Character_Budget_Counts_Enabled_Rows_And_Their_Lev
     // 45056 passes, one character more fails without a row number.
     SNMP_Manager full;
     full.Use_Project(State());
-    Open_Table_Editor(full);
+    (void)Open_Table_Editor(full);  // what the test checks is the grid, not the load
     auto ones = [](int parts) { return QStringList(parts, "1").join('.'); };
     for (int r = 1; r <= 395; ++r) {
         Fill(full.Requests, r, Good_Row);

@@ -72,7 +72,7 @@ TEST_F(SNMP_Trap_Test, Rules_Of_The_Read_List_At_Their_Boundaries)
     for (const auto& c : cases) {
         SNMP_Trap s;
         s.Use_Project(State());
-        Open_Table_Editor(s);
+        (void)Open_Table_Editor(s);  // what the test checks is the grid, not the load
         Fill(s.Read, 1, Good_Read);
         Fill(s.Read, 2, Good_Read);
         s.Read.Set_Cell(1, R::Read_Description, "first");
@@ -114,7 +114,7 @@ TEST_F(SNMP_Trap_Test, Rules_Of_The_Write_List_And_Descriptions_Over_Both)
     for (const auto& c : cases) {
         SNMP_Trap s;
         s.Use_Project(State());
-        Open_Table_Editor(s);
+        (void)Open_Table_Editor(s);  // what the test checks is the grid, not the load
         Fill(s.Read, 1, Good_Read);
         s.Read.Set_Cell(1, R::Read_Description, c.Read_Description);
         Fill(s.Write, 1, Good_Write);

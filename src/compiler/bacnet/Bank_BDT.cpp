@@ -21,7 +21,7 @@ void Read_Address(Formats::Row_Reader& row, Formats::Name name, uint32_t& field)
 
 }  // namespace
 
-Compile_Status Read_BDT(const Project& project, BDT_Table& table)
+[[nodiscard]] Compile_Status Read_BDT(const Project& project, BDT_Table& table)
 {
     table = BDT_Table{};
     const QString& file = project.File(Project_File::BACnet_BDT);
@@ -46,7 +46,7 @@ Compile_Status Read_BDT(const Project& project, BDT_Table& table)
     return Compile_Ok;
 }
 
-Compile_Status Read_BDT_Of_BBMD(const Project& project, uint32_t bacnet_ip_flags, BDT_Table& table)
+[[nodiscard]] Compile_Status Read_BDT_Of_BBMD(const Project& project, uint32_t bacnet_ip_flags, BDT_Table& table)
 {
     table = BDT_Table{};
     return bacnet_ip_flags & 1 ? Read_BDT(project, table) : Compile_Ok;

@@ -25,10 +25,10 @@ inline constexpr uint32_t Bank1_BDT_Address = 0x68800;
 
 // Fills the table from the project's BACnet_BDT file; a missing file leaves it cleared.
 // More rows than the table holds are refused.
-Compile_Status Read_BDT(const Project& project, BDT_Table& table);
+[[nodiscard]] Compile_Status Read_BDT(const Project& project, BDT_Table& table);
 
 // Read_BDT when bit 0 (BBMD) of the BACnet/IP flags is set; else the table stays cleared.
-Compile_Status Read_BDT_Of_BBMD(const Project& project, uint32_t bacnet_ip_flags, BDT_Table& table);
+[[nodiscard]] Compile_Status Read_BDT_Of_BBMD(const Project& project, uint32_t bacnet_ip_flags, BDT_Table& table);
 
 // Appends the 120-byte section.
 void Write_BDT(const BDT_Table& table, Bank_Image& image);

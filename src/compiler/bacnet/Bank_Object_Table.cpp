@@ -91,7 +91,7 @@ bool Reads_Swap(int product_type, Object_Table_Kind kind)
     }
 }
 
-Compile_Status Read_Section(const Project& project, const QDomElement& section, const Formats::Section& desc,
+[[nodiscard]] Compile_Status Read_Section(const Project& project, const QDomElement& section, const Formats::Section& desc,
                             bool write, int first_row_number, std::vector<BACnet_Object_Row>& rows)
 {
     const int product_type = project.Product_Type;
@@ -132,7 +132,7 @@ Compile_Status Read_Section(const Project& project, const QDomElement& section, 
 
 }  // namespace
 
-Compile_Status Read_BACnet_Access_Table(const Project& project, Object_Sections sections,
+[[nodiscard]] Compile_Status Read_BACnet_Access_Table(const Project& project, Object_Sections sections,
                                         std::vector<BACnet_Object_Row>& rows)
 {
     rows.clear();
@@ -168,7 +168,7 @@ uint32_t Object_Table_Base(int product_type)
     }
 }
 
-Compile_Status Build_Object_Table(const Project& project, const std::vector<BACnet_Object_Row>& rows,
+[[nodiscard]] Compile_Status Build_Object_Table(const Project& project, const std::vector<BACnet_Object_Row>& rows,
                                   Object_Table_Kind kind, uint32_t base, bool long_names, Object_Table& table)
 {
     const int product_type = project.Product_Type;
@@ -300,7 +300,7 @@ void Warn_Shared_Names(const Project& project, const std::vector<BACnet_Object_R
     Warn_Shared_Names(project.File(Project_File::BACnet_SetAccess), names, long_names, place_of, warnings);
 }
 
-Compile_Status Build_Classic_Object_Table(const Project& project, bool long_names, Image_Block& block,
+[[nodiscard]] Compile_Status Build_Classic_Object_Table(const Project& project, bool long_names, Image_Block& block,
                                           Object_Table& table, std::vector<Compile_Warning>& warnings)
 {
     std::vector<BACnet_Object_Row> rows;

@@ -49,7 +49,7 @@ enum class Object_Sections { Both, Read_Only, Write_Only };
 // The matching rows of the project's BACnet_SetAccess file in file order (read section
 // first). A missing file gives no rows. Eng_Unit, Position and Length are
 // required; Length may be empty where the editor lets a type pass without one.
-Compile_Status Read_BACnet_Access_Table(const Project& project, Object_Sections sections,
+[[nodiscard]] Compile_Status Read_BACnet_Access_Table(const Project& project, Object_Sections sections,
                                         std::vector<BACnet_Object_Row>& rows);
 
 struct Object_Entry {
@@ -88,7 +88,7 @@ uint32_t Object_Table_Base(int product_type);
 // Builds the table for a base from the rows. The K64 table leaves out BIT
 // STRING VALUE objects. More objects than the table holds are refused, naming
 // the project's access table.
-Compile_Status Build_Object_Table(const Project& project, const std::vector<BACnet_Object_Row>& rows,
+[[nodiscard]] Compile_Status Build_Object_Table(const Project& project, const std::vector<BACnet_Object_Row>& rows,
                                   Object_Table_Kind kind, uint32_t base, bool long_names, Object_Table& table);
 
 // Appends the 0x10800-byte section.
@@ -102,7 +102,7 @@ void Add_Object_Counts(const Object_Table& table, Object_Table_Kind kind, Image_
 // The classic table of a product from both sections of its access table, its
 // counts added to the block: what every single-image product builds. Names
 // the device would hold as one are told among the warnings.
-Compile_Status Build_Classic_Object_Table(const Project& project, bool long_names, Image_Block& block,
+[[nodiscard]] Compile_Status Build_Classic_Object_Table(const Project& project, bool long_names, Image_Block& block,
                                           Object_Table& table, std::vector<Compile_Warning>& warnings);
 
 // One warning naming the rows whose object names become one name on the

@@ -66,7 +66,7 @@ void Put_Object_Counts(const Project& project, const Object_Table& table, const 
     }
 }
 
-Compile_Status Build_Counted_Object_Table(const Project& project, Object_Sections sections, bool long_names,
+[[nodiscard]] Compile_Status Build_Counted_Object_Table(const Project& project, Object_Sections sections, bool long_names,
                                           const Count_Layout& layout, Image_Block& block, Object_Table& table,
                                           std::vector<Compile_Warning>& warnings)
 {

@@ -23,6 +23,6 @@ void Put_Object_Counts(const Project& project, const Object_Table& table, const 
 
 // What the single-image products build: the product's object table from the
 // given sections of its access table, the counts put into the block.
-Compile_Status Build_Counted_Object_Table(const Project& project, Object_Sections sections, bool long_names,
+[[nodiscard]] Compile_Status Build_Counted_Object_Table(const Project& project, Object_Sections sections, bool long_names,
                                           const Count_Layout& layout, Image_Block& block, Object_Table& table,
                                           std::vector<Compile_Warning>& warnings);

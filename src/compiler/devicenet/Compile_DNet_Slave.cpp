@@ -16,7 +16,7 @@ constexpr qsizetype Empty_Area_Size = 0x8000;
 // Without ParGen.xml the DeviceNet fields keep the block's reset values (125
 // kbit/s, node 0, no bytes); a file without the keys gives the reader's own
 // defaults (500 kbit/s, node 10, 455 bytes each way).
-Compile_Status Read_ParGen_DNet_Slave(const Project& project, Image_Block& b, bool& long_names)
+[[nodiscard]] Compile_Status Read_ParGen_DNet_Slave(const Project& project, Image_Block& b, bool& long_names)
 {
     long_names = false;
     b.Put_U8(Gen2::Hardware_Mode, DNet_Hardware_Mode);
@@ -35,7 +35,7 @@ Compile_Status Read_ParGen_DNet_Slave(const Project& project, Image_Block& b, bo
     return f.Status();
 }
 
-Compile_Status Compile_DNet_Slave(const Project& project, Compile_Run& run)
+[[nodiscard]] Compile_Status Compile_DNet_Slave(const Project& project, Compile_Run& run)
 {
     Image_Block block = Reset_Param_Block_Gen2();
     if (Compile_Status s = Read_ParGen_DNet_Slave(project, block, run.Long_Object_Names))

@@ -26,7 +26,7 @@ Count_Layout DMX_Count_Layout()
 }
 }  // namespace
 
-Compile_Status Read_ParGen_DMX(const Project& project, Image_Block& b, bool& long_names, int& dmx_mode)
+[[nodiscard]] Compile_Status Read_ParGen_DMX(const Project& project, Image_Block& b, bool& long_names, int& dmx_mode)
 {
     long_names = false;
     dmx_mode = 1;
@@ -47,7 +47,7 @@ Compile_Status Read_ParGen_DMX(const Project& project, Image_Block& b, bool& lon
     return f.Status();
 }
 
-Compile_Status Read_DMX_Default_Values(const Project& project, QByteArray& defaults)
+[[nodiscard]] Compile_Status Read_DMX_Default_Values(const Project& project, QByteArray& defaults)
 {
     defaults = QByteArray(D::Channels, '\0');
     const QString& file = project.File(Project_File::DMX_Default_Values);
@@ -65,7 +65,7 @@ Compile_Status Read_DMX_Default_Values(const Project& project, QByteArray& defau
     return Compile_Ok;
 }
 
-Compile_Status Compile_DMX(const Project& project, Compile_Run& run)
+[[nodiscard]] Compile_Status Compile_DMX(const Project& project, Compile_Run& run)
 {
     Image_Block block = Reset_Param_Block_Gen2();
     int dmx_mode = 1;

@@ -34,7 +34,7 @@ constexpr qsizetype Positions = 16;  // eight 16-bit byte positions, -1 for none
 constexpr std::array<uint32_t, 11> CAN_Rates = {10000,  20000,  50000,  62500,   100000, 125000,
                                                 250000, 500000, 800000, 1000000, 90909};
 
-Compile_Status Read_ParGen_CAN(const Project& project, Image_Block& block, bool& long_names)
+[[nodiscard]] Compile_Status Read_ParGen_CAN(const Project& project, Image_Block& block, bool& long_names)
 {
     long_names = false;
     block.Put_U8(Classic::Hardware_Mode, 0x24);
@@ -66,7 +66,7 @@ const Frame_List Send_List = {Project_File::CAN_Send_Frames, Project_File::CAN_S
 
 // The byte maps of the frames from first on: row i gives the positions of frame
 // first + i up to its dimension; rows past the frames are not read.
-Compile_Status Read_Byte_Maps(const QString& file, Record_Table& table, const std::vector<int>& dimensions, int first)
+[[nodiscard]] Compile_Status Read_Byte_Maps(const QString& file, Record_Table& table, const std::vector<int>& dimensions, int first)
 {
     Xml_Load load;
     if (Compile_Status s = Load_Project_File(file, load))
@@ -93,7 +93,7 @@ Compile_Status Read_Byte_Maps(const QString& file, Record_Table& table, const st
 }
 
 // The frames of one list, then their byte maps.
-Compile_Status Read_Frame_List(const Project& project, const Frame_List& list, Record_Table& table,
+[[nodiscard]] Compile_Status Read_Frame_List(const Project& project, const Frame_List& list, Record_Table& table,
                                std::vector<int>& dimensions)
 {
     const int first = table.Count();
@@ -125,7 +125,7 @@ Compile_Status Read_Frame_List(const Project& project, const Frame_List& list, R
 
 bool CAN_Type_Is_29_Bits(const QString& type) { return F::Is_29_Bits(type); }
 
-Compile_Status Compile_CAN(const Project& project, Compile_Run& run)
+[[nodiscard]] Compile_Status Compile_CAN(const Project& project, Compile_Run& run)
 {
     Classic_Bank1 bank;
     const auto reader = [&](Image_Block& block, bool& long_names) {

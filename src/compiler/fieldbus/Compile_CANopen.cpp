@@ -79,7 +79,7 @@ constexpr qsizetype Spare = 30;  // 2 bytes
 
 QByteArray Free_Entry() { return QByteArray(12, '\0') + QByteArray(16, '\xFF') + QByteArray(4, '\0'); }
 
-Compile_Status Read_ParGen_CANopen(const Project& project, Image_Block& block, bool& long_names)
+[[nodiscard]] Compile_Status Read_ParGen_CANopen(const Project& project, Image_Block& block, bool& long_names)
 {
     long_names = false;
     block.Put_U8(Classic::Hardware_Mode, 0x24);
@@ -126,7 +126,7 @@ bool Put_Addresses(Formats::Row_Reader& row, Image_Writer& e, qsizetype offset, 
 bool SDO_Byte_Present(int n, int size) { return n == 1 || (n == 2 && size >= 2) || (n >= 3 && size >= 4); }
 bool PDO_Byte_Present(int n, int size) { return size >= n; }
 
-Compile_Status Fill_Entry(const CANopen_Table& t, Formats::Row_Reader& row, Image_Writer& e)
+[[nodiscard]] Compile_Status Fill_Entry(const CANopen_Table& t, Formats::Row_Reader& row, Image_Writer& e)
 {
     const bool on_change = t.Write && t.Kind != Entry_Kind::SDO_Server &&
                            Formats::Is_Y(row.Text_Or(C::On_Change, {}), Formats::Y_Match::Exact);
@@ -170,7 +170,7 @@ Compile_Status Fill_Entry(const CANopen_Table& t, Formats::Row_Reader& row, Imag
 
 }  // namespace
 
-Compile_Status Compile_CANopen(const Project& project, Compile_Run& run)
+[[nodiscard]] Compile_Status Compile_CANopen(const Project& project, Compile_Run& run)
 {
     Classic_Bank1 bank;
     const auto reader = [&](Image_Block& block, bool& long_names) {

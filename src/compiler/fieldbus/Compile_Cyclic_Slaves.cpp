@@ -88,7 +88,7 @@ void Read_Second_Serial_Line(const ParGen_File& f, Image_Block& block)
     block.Put_Text(Classic::Device_Name, Classic::Device_Name_Width, f.Device_Text(P::BACnet_Ser_NAME_STA));
 }
 
-Compile_Status Read_ParGen_Cyclic_Slave(const Cyclic_Slave& v, const Project& project, Image_Block& block,
+[[nodiscard]] Compile_Status Read_ParGen_Cyclic_Slave(const Cyclic_Slave& v, const Project& project, Image_Block& block,
                                         bool& long_names)
 {
     long_names = false;
@@ -135,7 +135,7 @@ Compile_Status Read_ParGen_Cyclic_Slave(const Cyclic_Slave& v, const Project& pr
     return f.Status();
 }
 
-Compile_Status Compile_Cyclic_Slave(const Cyclic_Slave& v, const Project& project, Compile_Run& run)
+[[nodiscard]] Compile_Status Compile_Cyclic_Slave(const Cyclic_Slave& v, const Project& project, Compile_Run& run)
 {
     Classic_Bank1 bank;
     const auto reader = [&](Image_Block& block, bool& long_names) {
@@ -154,17 +154,17 @@ Compile_Status Compile_Cyclic_Slave(const Cyclic_Slave& v, const Project& projec
 
 }  // namespace
 
-Compile_Status Compile_PROFIBUS(const Project& project, Compile_Run& run)
+[[nodiscard]] Compile_Status Compile_PROFIBUS(const Project& project, Compile_Run& run)
 {
     return Compile_Cyclic_Slave(PROFIBUS, project, run);
 }
 
-Compile_Status Compile_PROFINET(const Project& project, Compile_Run& run)
+[[nodiscard]] Compile_Status Compile_PROFINET(const Project& project, Compile_Run& run)
 {
     return Compile_Cyclic_Slave(PROFINET, project, run);
 }
 
-Compile_Status Compile_EtherNetIP(const Project& project, Compile_Run& run)
+[[nodiscard]] Compile_Status Compile_EtherNetIP(const Project& project, Compile_Run& run)
 {
     return Compile_Cyclic_Slave(EtherNetIP, project, run);
 }

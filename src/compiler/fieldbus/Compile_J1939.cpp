@@ -105,7 +105,7 @@ struct Data_Area {
     int Position = 0;
 
     // The row's position, or a refusal when it or its size passes 16 bits.
-    Compile_Status Take(Formats::Row_Reader& row, int size, Image_Writer& entry)
+    [[nodiscard]] Compile_Status Take(Formats::Row_Reader& row, int size, Image_Writer& entry)
     {
         if (Position > Max_Position)
             return Field_Limit_Error(File, Rows.Label(), row.Number(), QStringLiteral("the position"), Position,

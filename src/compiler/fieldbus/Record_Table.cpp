@@ -28,7 +28,7 @@ void Record_Table::Write(Bank_Image& image) const
     image.Check(w);
 }
 
-Compile_Status Read_Records(const QString& file, const Formats::Section& section, Record_Table& table,
+[[nodiscard]] Compile_Status Read_Records(const QString& file, const Formats::Section& section, Record_Table& table,
                             const Record_Filler& fill)
 {
     Xml_Load load;

@@ -43,7 +43,7 @@ using Record_Filler = std::function<Compile_Status(Formats::Row_Reader& row, Ima
 // table. A missing file gives no rows; more rows than the table has left are
 // refused, naming the file, the table, the first row that does not fit and the
 // limit, before anything is filled.
-Compile_Status Read_Records(const QString& file, const Formats::Section& section, Record_Table& table,
+[[nodiscard]] Compile_Status Read_Records(const QString& file, const Formats::Section& section, Record_Table& table,
                             const Record_Filler& fill);
 
 // A value of a row wider than its device field allows (a 16-bit position

@@ -111,7 +111,7 @@ uint16_t Parse_KNX_Address(QStringView text, bool group)
     return uint16_t(((Part(parts, 0) & 0x1F) << 11) + ((Part(parts, 1) & 7) << 8) + (Part(parts, 2) & 0xFF));
 }
 
-Compile_Status Read_KNX_Access_Table(const Project& project, std::vector<KNX_Entry>& entries)
+[[nodiscard]] Compile_Status Read_KNX_Access_Table(const Project& project, std::vector<KNX_Entry>& entries)
 {
     entries.clear();
     const QString& file = project.File(Project_File::KNX_SetAccess);

@@ -38,7 +38,7 @@ uint16_t Parse_KNX_Address(QStringView text, bool group);
 // The enabled rows of the project's KNX_SetAccess file. A missing file gives
 // none; a file without its KNX_in_Write section, more enabled rows than the
 // table holds or a Length the entry's byte cannot hold is refused.
-Compile_Status Read_KNX_Access_Table(const Project& project, std::vector<KNX_Entry>& entries);
+[[nodiscard]] Compile_Status Read_KNX_Access_Table(const Project& project, std::vector<KNX_Entry>& entries);
 
 // Appends the 12288-byte section, unused entries zero.
 void Write_KNX_Table(const std::vector<KNX_Entry>& entries, Bank_Image& image);

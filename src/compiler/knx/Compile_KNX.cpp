@@ -15,7 +15,7 @@ constexpr uint32_t KNX_Table_Address = 0x68800;
 constexpr uint32_t BDT_Address = 0x6B800;
 }  // namespace
 
-Compile_Status Read_ParGen_KNX(const Project& project, Image_Block& b, bool& long_names)
+[[nodiscard]] Compile_Status Read_ParGen_KNX(const Project& project, Image_Block& b, bool& long_names)
 {
     long_names = false;
     b.Put_U32(Gen2::Object_Table_Base, Object_Table_Base(project.Product_Type));
@@ -35,7 +35,7 @@ Compile_Status Read_ParGen_KNX(const Project& project, Image_Block& b, bool& lon
     return f.Status();
 }
 
-Compile_Status Compile_KNX(const Project& project, Compile_Run& run)
+[[nodiscard]] Compile_Status Compile_KNX(const Project& project, Compile_Run& run)
 {
     Image_Block block = Reset_Param_Block_Gen2();
     if (Compile_Status s = Read_ParGen_KNX(project, block, run.Long_Object_Names))

@@ -20,7 +20,7 @@ struct MBus_Sources {
     MBus_Nodes Nodes;
 };
 
-Compile_Status Read_Sources(const Project& project, MBus_Sources& sources)
+[[nodiscard]] Compile_Status Read_Sources(const Project& project, MBus_Sources& sources)
 {
     if (Compile_Status s = Open_ParGen(project, sources.ParGen))
         return s;
@@ -35,7 +35,7 @@ struct New_Format {
     Object_Table Table;
 };
 
-Compile_Status Read_Block(const Project& project, const MBus_Sources& sources, bool esp32_copy, New_Format& image)
+[[nodiscard]] Compile_Status Read_Block(const Project& project, const MBus_Sources& sources, bool esp32_copy, New_Format& image)
 {
     image.Block = Reset_MBus_Param_Block();
     Read_MBus_ParGen(sources.ParGen, project.Product_Type, esp32_copy, image.Block, image.Settings);
@@ -43,7 +43,7 @@ Compile_Status Read_Block(const Project& project, const MBus_Sources& sources, b
 }
 
 // Lays the areas out for the wired base and builds the object table at base.
-Compile_Status Build_Image(const Project& project, const MBus_Sources& sources, uint32_t wired_base, uint32_t base,
+[[nodiscard]] Compile_Status Build_Image(const Project& project, const MBus_Sources& sources, uint32_t wired_base, uint32_t base,
                            New_Format& image, std::vector<MBus_Object_Name>* names = nullptr)
 {
     if (Compile_Status s = Lay_Out_MBus_Areas(project, sources.ParGen, wired_base, image.Network))
@@ -53,7 +53,7 @@ Compile_Status Build_Image(const Project& project, const MBus_Sources& sources, 
 }
 
 // Reads the sources, then builds what the main image holds.
-Compile_Status Main_Image(const Project& project, MBus_Sources& sources, New_Format& image, Compile_Run& run)
+[[nodiscard]] Compile_Status Main_Image(const Project& project, MBus_Sources& sources, New_Format& image, Compile_Run& run)
 {
     if (Compile_Status s = Read_Sources(project, sources))
         return s;
@@ -81,7 +81,7 @@ void Write_Main_Image(New_Format& image, Bank_Image& bank)
 
 }  // namespace
 
-Compile_Status Compile_wMBus_Slave(const Project& project, Compile_Run& run)
+[[nodiscard]] Compile_Status Compile_wMBus_Slave(const Project& project, Compile_Run& run)
 {
     MBus_Sources sources;
     New_Format image;
@@ -92,7 +92,7 @@ Compile_Status Compile_wMBus_Slave(const Project& project, Compile_Run& run)
     return Compile_Ok;
 }
 
-Compile_Status Compile_MBus(const Project& project, Compile_Run& run)
+[[nodiscard]] Compile_Status Compile_MBus(const Project& project, Compile_Run& run)
 {
     MBus_Sources sources;
     New_Format image;

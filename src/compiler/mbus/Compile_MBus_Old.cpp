@@ -44,7 +44,7 @@ bool Read_MBus_ParGen_Old(const ParGen_File& f, Image_Block& classic)
 
 // The older layout of the wired area: a 9-byte header, the records and a
 // 6-byte trailer, every address an offset in bank1.
-Compile_Status Old_Area(const Project& project, const ParGen_File& pargen, MBus_Network& network, QByteArray& area)
+[[nodiscard]] Compile_Status Old_Area(const Project& project, const ParGen_File& pargen, MBus_Network& network, QByteArray& area)
 {
     area = QByteArray(Old_Header_Size, '\0');
     area += MBus_Records(network.Wired, uint32_t(Old_Area_At + Old_Header_Size));
@@ -72,7 +72,7 @@ MBus_Table_Layout Old_Layout(const Object_Table& table)
     return layout;
 }
 
-Compile_Status Compile_MBus_BACnet_IP(const Project& project, const ParGen_File& pargen, const MBus_Nodes& nodes,
+[[nodiscard]] Compile_Status Compile_MBus_BACnet_IP(const Project& project, const ParGen_File& pargen, const MBus_Nodes& nodes,
                                       Compile_Run& run)
 {
     Image_Block classic = Reset_Param_Block(project.Product_Type);
@@ -139,7 +139,7 @@ void Append(Bank_Image& image, const QByteArray& bytes)
 
 // The image of the serial hardware: records, the value objects (the command
 // objects keep only their names) with their pool, then the parameters.
-Compile_Status Compile_MBus_Serial(const Project& project, const ParGen_File& pargen, const MBus_Nodes& nodes,
+[[nodiscard]] Compile_Status Compile_MBus_Serial(const Project& project, const ParGen_File& pargen, const MBus_Nodes& nodes,
                                    Bank_Image& image)
 {
     MBus_Network network;
@@ -202,7 +202,7 @@ Compile_Status Merge_Bank3_Customer(const Project& project, const Bank_Image& ba
     return Compile_Ok;
 }
 
-Compile_Status Compile_MBus_Old(const Project& project, const ParGen_File& pargen, const MBus_Nodes& nodes,
+[[nodiscard]] Compile_Status Compile_MBus_Old(const Project& project, const ParGen_File& pargen, const MBus_Nodes& nodes,
                                 Compile_Run& run)
 {
     if (pargen.Int(P::BACnet_Type) != 0)

@@ -9,7 +9,7 @@
 // addressed from the image's first byte) and bank2 (the object table), which
 // the customer model merges into its bank3. On MS/TP: the serial image in
 // bank1.
-Compile_Status Compile_MBus_Old(const Project& project, const ParGen_File& pargen, const MBus_Nodes& nodes,
+[[nodiscard]] Compile_Status Compile_MBus_Old(const Project& project, const ParGen_File& pargen, const MBus_Nodes& nodes,
                                 Compile_Run& run);
 
 // bank1 and bank2 of the customer model in one image: bank1, zeros up to

@@ -78,7 +78,7 @@ void Compile_Common(const TNodo& n, MBus_Format format, MBus_Compiled_Node& c)
 }
 
 // The VIF texts the records keep, each as the device's 8-bit text.
-Compile_Status Check_VIF_Texts(const QString& file, const TNodo& n, const MBus_Compiled_Node& c)
+[[nodiscard]] Compile_Status Check_VIF_Texts(const QString& file, const TNodo& n, const MBus_Compiled_Node& c)
 {
     for (const MBus_Compiled_Variable& v : c.Vars) {
         if (v.Type_Of_Data != Type_VIF_Text)
@@ -120,7 +120,7 @@ struct Wireless_Reader {
     }
 };
 
-Compile_Status Compile_Wireless(const QString& file, int node_number, const TNodo& n, MBus_Compiled_Node& c,
+[[nodiscard]] Compile_Status Compile_Wireless(const QString& file, int node_number, const TNodo& n, MBus_Compiled_Node& c,
                                 wMBus_Key_Entry& key)
 {
     Wireless_Reader r{file, node_number, {}};
@@ -180,7 +180,7 @@ Compile_Error Required_Key_Error(const QString& file, const QString& key, const 
 }
 
 // The line parameters behind the wired records.
-Compile_Status Trailer(const Project& project, const ParGen_File& f, int nodes, QByteArray& area)
+[[nodiscard]] Compile_Status Trailer(const Project& project, const ParGen_File& f, int nodes, QByteArray& area)
 {
     MBus_Line line;
     if (Compile_Status s = Read_MBus_Line(project, f, line))
@@ -301,7 +301,7 @@ QByteArray MBus_Line_Trailer(const MBus_Line& line, int nodes, qsizetype size)
     return trailer;
 }
 
-Compile_Status Read_MBus_Line(const Project& project, const ParGen_File& f, MBus_Line& line)
+[[nodiscard]] Compile_Status Read_MBus_Line(const Project& project, const ParGen_File& f, MBus_Line& line)
 {
     int* const values[3] = {&line.Baud, &line.Parity, &line.Request_Delay};
     const Formats::Name keys[3] = {P::Meter_Baud, P::Meter_Par, P::Meter_Req_Delay};
@@ -317,7 +317,7 @@ Compile_Status Read_MBus_Line(const Project& project, const ParGen_File& f, MBus
     return Compile_Ok;
 }
 
-Compile_Status Load_MBus_Nodes(const Project& project, MBus_Nodes& nodes)
+[[nodiscard]] Compile_Status Load_MBus_Nodes(const Project& project, MBus_Nodes& nodes)
 {
     const QString& file = project.File(Project_File::M_Bus);
     MBus_Read read = Read_MBus_Network(file, project.Product_Type, Compile_MBus_Defaults);
@@ -331,7 +331,7 @@ Compile_Status Load_MBus_Nodes(const Project& project, MBus_Nodes& nodes)
     return Compile_Ok;
 }
 
-Compile_Status Compile_MBus_Nodes(const Project& project, const ParGen_File& pargen, const MBus_Nodes& nodes,
+[[nodiscard]] Compile_Status Compile_MBus_Nodes(const Project& project, const ParGen_File& pargen, const MBus_Nodes& nodes,
                                   MBus_Format format, MBus_Network& network)
 {
     network = MBus_Network{};
@@ -377,7 +377,7 @@ Compile_Status Compile_MBus_Nodes(const Project& project, const ParGen_File& par
     return Compile_Ok;
 }
 
-Compile_Status Lay_Out_MBus_Areas(const Project& project, const ParGen_File& pargen, uint32_t wired_base,
+[[nodiscard]] Compile_Status Lay_Out_MBus_Areas(const Project& project, const ParGen_File& pargen, uint32_t wired_base,
                                   MBus_Network& network)
 {
     const QString& file = project.File(Project_File::M_Bus);
@@ -401,7 +401,7 @@ Compile_Status Lay_Out_MBus_Areas(const Project& project, const ParGen_File& par
     return Compile_Ok;
 }
 
-Compile_Status Read_MBus_Network(const Project& project, const ParGen_File& pargen, uint32_t wired_base,
+[[nodiscard]] Compile_Status Read_MBus_Network(const Project& project, const ParGen_File& pargen, uint32_t wired_base,
                                  MBus_Network& network)
 {
     MBus_Nodes nodes;

@@ -117,13 +117,13 @@ constexpr MBus_Rules Rules_Of(MBus_Format f) { return f == MBus_Format::New ? MB
 
 // The meters of the project's M_Bus.xml, read once by the network's one
 // reader with the compile's own defaults; a missing file has none.
-Compile_Status Load_MBus_Nodes(const Project& project, MBus_Nodes& nodes);
+[[nodiscard]] Compile_Status Load_MBus_Nodes(const Project& project, MBus_Nodes& nodes);
 
 // The compiled meters of a format with the data offsets of their values. More
 // meters than the device polls are refused, naming the limit; so is a wireless
 // number that is no whole number of its field, naming the node, and a VIF
 // text the device cannot hold.
-Compile_Status Compile_MBus_Nodes(const Project& project, const ParGen_File& pargen, const MBus_Nodes& nodes,
+[[nodiscard]] Compile_Status Compile_MBus_Nodes(const Project& project, const ParGen_File& pargen, const MBus_Nodes& nodes,
                                   MBus_Format format, MBus_Network& network);
 
 // The node records, variable records and VIF texts of a list, the first node
@@ -138,7 +138,7 @@ struct MBus_Line {
     int Request_Delay = 0;
     int NS_Error_Code = 255;  // optional
 };
-Compile_Status Read_MBus_Line(const Project& project, const ParGen_File& pargen, MBus_Line& line);
+[[nodiscard]] Compile_Status Read_MBus_Line(const Project& project, const ParGen_File& pargen, MBus_Line& line);
 // The line settings behind the wired records, with the number of wired
 // meters: Trailer_Size bytes, or the older hardware's first 6 of them.
 QByteArray MBus_Line_Trailer(const MBus_Line& line, int nodes, qsizetype size = MBus_Network::Trailer_Size);
@@ -146,11 +146,11 @@ QByteArray MBus_Line_Trailer(const MBus_Line& line, int nodes, qsizetype size = 
 // Lays out both new-format areas of compiled meters, the wired one with its
 // addresses from wired_base. An area longer than the device holds is refused,
 // naming it and its limit.
-Compile_Status Lay_Out_MBus_Areas(const Project& project, const ParGen_File& pargen, uint32_t wired_base,
+[[nodiscard]] Compile_Status Lay_Out_MBus_Areas(const Project& project, const ParGen_File& pargen, uint32_t wired_base,
                                   MBus_Network& network);
 
 // Load_MBus_Nodes, Compile_MBus_Nodes (new format) and Lay_Out_MBus_Areas.
-Compile_Status Read_MBus_Network(const Project& project, const ParGen_File& pargen, uint32_t wired_base,
+[[nodiscard]] Compile_Status Read_MBus_Network(const Project& project, const ParGen_File& pargen, uint32_t wired_base,
                                  MBus_Network& network);
 
 // The sections, each padded to its fixed size.

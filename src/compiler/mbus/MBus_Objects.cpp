@@ -106,7 +106,7 @@ struct Builder {
 
 }  // namespace
 
-Compile_Status Build_MBus_Objects(const Project& project, const MBus_Network& network, const MBus_Table_Layout& layout,
+[[nodiscard]] Compile_Status Build_MBus_Objects(const Project& project, const MBus_Network& network, const MBus_Table_Layout& layout,
                                   Object_Table& table)
 {
     Builder b{project.File(Project_File::M_Bus), layout, Rules_Of(network.Format), table, {}};
@@ -119,7 +119,7 @@ Compile_Status Build_MBus_Objects(const Project& project, const MBus_Network& ne
     return b.Error;
 }
 
-Compile_Status Build_MBus_Object_Table(const Project& project, const MBus_Network& network, uint32_t base,
+[[nodiscard]] Compile_Status Build_MBus_Object_Table(const Project& project, const MBus_Network& network, uint32_t base,
                                        const MBus_Settings& settings, Object_Table& table, Image_Block& block,
                                        std::vector<MBus_Object_Name>* names)
 {

@@ -35,11 +35,11 @@ struct MBus_Table_Layout {
 };
 
 // Fills the table by the rules of the network's format.
-Compile_Status Build_MBus_Objects(const Project& project, const MBus_Network& network, const MBus_Table_Layout& layout,
+[[nodiscard]] Compile_Status Build_MBus_Objects(const Project& project, const MBus_Network& network, const MBus_Table_Layout& layout,
                                   Object_Table& table);
 
 // The new-format table loaded at base, with its counts set in the block.
-Compile_Status Build_MBus_Object_Table(const Project& project, const MBus_Network& network, uint32_t base,
+[[nodiscard]] Compile_Status Build_MBus_Object_Table(const Project& project, const MBus_Network& network, uint32_t base,
                                        const MBus_Settings& settings, Object_Table& table, Image_Block& block,
                                        std::vector<MBus_Object_Name>* names = nullptr);
 

@@ -148,7 +148,7 @@ void Read_MBus_ParGen(const ParGen_File& f, int product_type, bool esp32_copy, I
     block.Put_U8(Daily_Reset, f.Is_One(P::Reset_24H) ? 1 : 0);
 }
 
-Compile_Status Read_MBus_ParGen(const Project& project, bool esp32_copy, Image_Block& block, MBus_Settings& s)
+[[nodiscard]] Compile_Status Read_MBus_ParGen(const Project& project, bool esp32_copy, Image_Block& block, MBus_Settings& s)
 {
     ParGen_File f;
     if (Compile_Status status = Open_ParGen(project, f))

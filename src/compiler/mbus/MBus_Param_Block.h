@@ -79,7 +79,7 @@ struct MBus_Settings {
 // (and for a branch not taken), the reader's own fallback for a key the file
 // lacks, and the key's number. esp32_copy also keeps the BACnet addresses in
 // the block of the ESP32 board.
-Compile_Status Read_MBus_ParGen(const Project& project, bool esp32_copy, Image_Block& block, MBus_Settings& settings);
+[[nodiscard]] Compile_Status Read_MBus_ParGen(const Project& project, bool esp32_copy, Image_Block& block, MBus_Settings& settings);
 void Read_MBus_ParGen(const ParGen_File& file, int product_type, bool esp32_copy, Image_Block& block,
                       MBus_Settings& settings);
 

@@ -95,7 +95,7 @@ float TCP_Factor(Formats::Row_Reader& req, QChar decimal_mark)
     return factor;
 }
 
-Compile_Status Read_Section(const QString& file, const QDomElement& section, const Request_File& kind, bool write,
+[[nodiscard]] Compile_Status Read_Section(const QString& file, const QDomElement& section, const Request_File& kind, bool write,
                             QChar decimal_mark, std::vector<Modbus_Request>& requests)
 {
     const Formats::Section& desc = write ? kind.Write : kind.Read;
@@ -187,7 +187,7 @@ float Modbus_Operation_Code(const QString& operation)
 
 namespace {
 
-Compile_Status Read_Request_File(const Project& project, const Request_File& kind, QChar decimal_mark,
+[[nodiscard]] Compile_Status Read_Request_File(const Project& project, const Request_File& kind, QChar decimal_mark,
                                  std::vector<Modbus_Request>& requests)
 {
     requests.clear();
@@ -210,12 +210,12 @@ Compile_Status Read_Request_File(const Project& project, const Request_File& kin
 
 }  // namespace
 
-Compile_Status Read_Modbus_Requests(const Project& project, std::vector<Modbus_Request>& requests)
+[[nodiscard]] Compile_Status Read_Modbus_Requests(const Project& project, std::vector<Modbus_Request>& requests)
 {
     return Read_Request_File(project, RTU_File, u'.', requests);  // no decimal texts in the RTU file
 }
 
-Compile_Status Read_ModbusTCP_Requests(const Project& project, std::vector<Modbus_Request>& requests,
+[[nodiscard]] Compile_Status Read_ModbusTCP_Requests(const Project& project, std::vector<Modbus_Request>& requests,
                                        QChar decimal_mark)
 {
     return Read_Request_File(project, TCP_File, decimal_mark, requests);

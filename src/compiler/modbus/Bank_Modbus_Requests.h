@@ -36,12 +36,12 @@ inline constexpr qsizetype Modbus_Request_Section_Size = Modbus_Request_Capacity
 
 // Reads the request file of the RTU master (the project's ModbusM_SetAccess). A
 // missing file gives no requests; more than the table holds is refused.
-Compile_Status Read_Modbus_Requests(const Project& project, std::vector<Modbus_Request>& requests);
+[[nodiscard]] Compile_Status Read_Modbus_Requests(const Project& project, std::vector<Modbus_Request>& requests);
 
 // Reads the request file of the TCP master (the project's ModbusTCPM_SetAccess):
 // each row adds its server's address and port, and a conversion factor of its
 // own, written with either decimal mark (decimal_mark: the user's).
-Compile_Status Read_ModbusTCP_Requests(const Project& project, std::vector<Modbus_Request>& requests,
+[[nodiscard]] Compile_Status Read_ModbusTCP_Requests(const Project& project, std::vector<Modbus_Request>& requests,
                                        QChar decimal_mark = Get_Decimal_Separator());
 
 // Where the flags byte sits in a record: 29 in bank1.bin, 28 in the K64 and

@@ -29,7 +29,7 @@ struct Master_Variant {
     Table_Image_Addresses ESP32_Tables;
 };
 
-Compile_Status Read_TCP_Requests(const Project& project, std::vector<Modbus_Request>& requests)
+[[nodiscard]] Compile_Status Read_TCP_Requests(const Project& project, std::vector<Modbus_Request>& requests)
 {
     return Read_ModbusTCP_Requests(project, requests);
 }
@@ -66,7 +66,7 @@ void Compose_Table_Image(const Object_Table& table, const std::vector<Modbus_Req
         Write_BDT(bdt, image);
 }
 
-Compile_Status Compile_Master(const Master_Variant& v, const Project& project, Compile_Run& run)
+[[nodiscard]] Compile_Status Compile_Master(const Master_Variant& v, const Project& project, Compile_Run& run)
 {
     const int product = project.Product_Type;
     Image_Block classic = Reset_Param_Block(product);
@@ -135,7 +135,7 @@ struct Slave_Variant {
 constexpr Slave_Variant RTU_Slave = {Read_ParGen_Modbus_Slave, true};
 constexpr Slave_Variant TCP_Slave = {Read_ParGen_ModbusTCP_Slave, false};
 
-Compile_Status Compile_Slave(const Slave_Variant& v, const Project& project, Compile_Run& run)
+[[nodiscard]] Compile_Status Compile_Slave(const Slave_Variant& v, const Project& project, Compile_Run& run)
 {
     Classic_Bank1 bank;
     const auto reader = [&](Image_Block& block, bool& long_names) { return v.Read_ParGen(project, block, long_names); };
@@ -157,22 +157,22 @@ void Compose_Bank1(const Object_Table& table, const std::vector<Modbus_Request>&
     Write_Param_Block(block, image);
 }
 
-Compile_Status Compile_Modbus_Master(const Project& project, Compile_Run& run)
+[[nodiscard]] Compile_Status Compile_Modbus_Master(const Project& project, Compile_Run& run)
 {
     return Compile_Master(RTU_Master, project, run);
 }
 
-Compile_Status Compile_ModbusTCP_Master(const Project& project, Compile_Run& run)
+[[nodiscard]] Compile_Status Compile_ModbusTCP_Master(const Project& project, Compile_Run& run)
 {
     return Compile_Master(TCP_Master, project, run);
 }
 
-Compile_Status Compile_Modbus_Slave(const Project& project, Compile_Run& run)
+[[nodiscard]] Compile_Status Compile_Modbus_Slave(const Project& project, Compile_Run& run)
 {
     return Compile_Slave(RTU_Slave, project, run);
 }
 
-Compile_Status Compile_ModbusTCP_Slave(const Project& project, Compile_Run& run)
+[[nodiscard]] Compile_Status Compile_ModbusTCP_Slave(const Project& project, Compile_Run& run)
 {
     return Compile_Slave(TCP_Slave, project, run);
 }

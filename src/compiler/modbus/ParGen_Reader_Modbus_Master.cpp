@@ -52,7 +52,7 @@ void Read_Request_Timing(const ParGen_File& f, Formats::Name timeout_key, Format
     k64.Put_U32(K64::Cyclic_Delay, cyclic);
 }
 
-Compile_Status Read_ParGen_Modbus_Master(const Project& project, Image_Block& classic, Image_Block& k64,
+[[nodiscard]] Compile_Status Read_ParGen_Modbus_Master(const Project& project, Image_Block& classic, Image_Block& k64,
                                          bool& long_names)
 {
     long_names = false;

@@ -30,7 +30,7 @@ void Preset_Modes(Image_Block& classic, uint8_t hardware, uint8_t serial, bool& 
 }
 }  // namespace
 
-Compile_Status Read_ParGen_ModbusTCP_Master(const Project& project, Image_Block& classic, Image_Block& k64,
+[[nodiscard]] Compile_Status Read_ParGen_ModbusTCP_Master(const Project& project, Image_Block& classic, Image_Block& k64,
                                             bool& long_names)
 {
     Preset_Modes(classic, 0x25, 0, long_names);
@@ -51,7 +51,7 @@ Compile_Status Read_ParGen_ModbusTCP_Master(const Project& project, Image_Block&
     return f.Status();
 }
 
-Compile_Status Read_ParGen_Modbus_Slave(const Project& project, Image_Block& classic, bool& long_names)
+[[nodiscard]] Compile_Status Read_ParGen_Modbus_Slave(const Project& project, Image_Block& classic, bool& long_names)
 {
     Preset_Modes(classic, 0x24, 0x40, long_names);
 
@@ -76,7 +76,7 @@ Compile_Status Read_ParGen_Modbus_Slave(const Project& project, Image_Block& cla
     return f.Status();
 }
 
-Compile_Status Read_ParGen_ModbusTCP_Slave(const Project& project, Image_Block& classic, bool& long_names)
+[[nodiscard]] Compile_Status Read_ParGen_ModbusTCP_Slave(const Project& project, Image_Block& classic, bool& long_names)
 {
     Preset_Modes(classic, 0x64, 0, long_names);
 

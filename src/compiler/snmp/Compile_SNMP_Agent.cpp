@@ -46,7 +46,7 @@ Compile_Error Key_Error(const QString& file, Formats::Name key, const QString& w
 }
 
 // A pass phrase the security level needs: neither empty nor longer than its field.
-Compile_Status Put_Pass_Phrase(const ParGen_File& f, const QString& file, Formats::Name key, qsizetype offset,
+[[nodiscard]] Compile_Status Put_Pass_Phrase(const ParGen_File& f, const QString& file, Formats::Name key, qsizetype offset,
                                Image_Block& b)
 {
     const QString pass = f.Text_Or(key, {});
@@ -122,7 +122,7 @@ SNMP_Trap_Entry Read_Trap(Formats::Row_Reader& row, bool read_section)
     return e;
 }
 
-Compile_Status Read_Trap_Section(const QString& file, const Formats::Section& desc, const QDomElement& section,
+[[nodiscard]] Compile_Status Read_Trap_Section(const QString& file, const Formats::Section& desc, const QDomElement& section,
                                  std::vector<SNMP_Trap_Entry>& entries)
 {
     const bool read_section = &desc == &T::Read;
@@ -164,7 +164,7 @@ void Write_Trap_Table(const std::vector<SNMP_Trap_Entry>& entries, Bank_Image& i
 
 }  // namespace
 
-Compile_Status Read_ParGen_SNMP_Agent(const Project& project, Image_Block& b, bool& long_names, bool& secrets)
+[[nodiscard]] Compile_Status Read_ParGen_SNMP_Agent(const Project& project, Image_Block& b, bool& long_names, bool& secrets)
 {
     using namespace SNMP_Block;
     long_names = false;
@@ -202,7 +202,7 @@ Compile_Status Read_ParGen_SNMP_Agent(const Project& project, Image_Block& b, bo
     return f.Status();
 }
 
-Compile_Status Read_SNMP_Traps(const Project& project, SNMP_Trap_Tables& traps)
+[[nodiscard]] Compile_Status Read_SNMP_Traps(const Project& project, SNMP_Trap_Tables& traps)
 {
     traps = SNMP_Trap_Tables{};
     const QString& file = project.File(Project_File::SNMP_Trap);
@@ -216,7 +216,7 @@ Compile_Status Read_SNMP_Traps(const Project& project, SNMP_Trap_Tables& traps)
     return Read_Trap_Section(file, T::Write, t.Write, traps.Write);
 }
 
-Compile_Status Compile_SNMP_Agent(const Project& project, Compile_Run& run)
+[[nodiscard]] Compile_Status Compile_SNMP_Agent(const Project& project, Compile_Run& run)
 {
     using namespace SNMP_Block;
     Image_Block block = Reset_Param_Block_SNMP();

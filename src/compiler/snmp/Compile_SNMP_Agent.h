@@ -10,11 +10,11 @@ class Image_Block;
 
 // The BACnet / SNMP agent (product 17): bank1.bin with the object table, the
 // SNMP parameter block and the read and write trap tables, loaded at 0x57800.
-Compile_Status Compile_SNMP_Agent(const Project& project, Compile_Run& run);
+[[nodiscard]] Compile_Status Compile_SNMP_Agent(const Project& project, Compile_Run& run);
 
 // ParGen.xml into the block: the BACnet side and the agent's SNMP keys.
 // secrets: set when the block carries an SNMPv3 pass phrase.
-Compile_Status Read_ParGen_SNMP_Agent(const Project& project, Image_Block& block, bool& long_names, bool& secrets);
+[[nodiscard]] Compile_Status Read_ParGen_SNMP_Agent(const Project& project, Image_Block& block, bool& long_names, bool& secrets);
 
 // One trap, 48 bytes in the image.
 struct SNMP_Trap_Entry {
@@ -36,4 +36,4 @@ struct SNMP_Trap_Tables {
 
 // The enabled rows of the project's SNMP_Trap file; more than a table holds
 // is refused.
-Compile_Status Read_SNMP_Traps(const Project& project, SNMP_Trap_Tables& traps);
+[[nodiscard]] Compile_Status Read_SNMP_Traps(const Project& project, SNMP_Trap_Tables& traps);

@@ -50,7 +50,7 @@ Compile_Error Row_Error(const QString& file, int row, Formats::Name attribute, c
 }
 
 // The row's texts for the device: none may hold a character its 8-bit text cannot.
-Compile_Status Check_Texts(const QString& file, Formats::Row_Reader& row)
+[[nodiscard]] Compile_Status Check_Texts(const QString& file, Formats::Row_Reader& row)
 {
     for (Formats::Name name : {M::Community_String, M::OID, M::User, M::Auth_Pass, M::Priv_Pass}) {
         const QString t = row.Text_Or(name, {});
@@ -62,7 +62,7 @@ Compile_Status Check_Texts(const QString& file, Formats::Row_Reader& row)
     return Compile_Ok;
 }
 
-Compile_Status Read_Row(const QString& file, Formats::Row_Reader& row, SNMP_Manager_Table& table)
+[[nodiscard]] Compile_Status Read_Row(const QString& file, Formats::Row_Reader& row, SNMP_Manager_Table& table)
 {
     const auto is_y = [&](Formats::Name name) {
         return Formats::Is_Y(row.Text_Or(name, {}), Formats::Y_Match::Any_Case);
@@ -182,7 +182,7 @@ int SNMP_Text_Pool::Index(const QString& text)
     return int(Texts.size());
 }
 
-Compile_Status Read_ParGen_SNMP_Manager(const Project& project, Image_Block& b, bool& long_names)
+[[nodiscard]] Compile_Status Read_ParGen_SNMP_Manager(const Project& project, Image_Block& b, bool& long_names)
 {
     using namespace SNMP_Block;
     long_names = false;
@@ -201,7 +201,7 @@ Compile_Status Read_ParGen_SNMP_Manager(const Project& project, Image_Block& b, 
     return f.Status();
 }
 
-Compile_Status Read_SNMP_Manager_Table(const Project& project, SNMP_Manager_Table& table)
+[[nodiscard]] Compile_Status Read_SNMP_Manager_Table(const Project& project, SNMP_Manager_Table& table)
 {
     table = SNMP_Manager_Table{};
     const QString& file = project.File(Project_File::SNMP_Manager);
@@ -230,7 +230,7 @@ Compile_Status Read_SNMP_Manager_Table(const Project& project, SNMP_Manager_Tabl
     return Compile_Ok;
 }
 
-Compile_Status Compile_SNMP_Manager(const Project& project, Compile_Run& run)
+[[nodiscard]] Compile_Status Compile_SNMP_Manager(const Project& project, Compile_Run& run)
 {
     using namespace SNMP_Block;
     Image_Block block = Reset_Param_Block_SNMP();

@@ -12,10 +12,10 @@ class Image_Block;
 // The BACnet / SNMP manager (product 19): bank1.bin with the object table,
 // the SNMP parameter block, the 496 request entries and the pool of their
 // texts, loaded at 0x57800.
-Compile_Status Compile_SNMP_Manager(const Project& project, Compile_Run& run);
+[[nodiscard]] Compile_Status Compile_SNMP_Manager(const Project& project, Compile_Run& run);
 
 // ParGen.xml into the block: the BACnet side and the manager's own address.
-Compile_Status Read_ParGen_SNMP_Manager(const Project& project, Image_Block& block, bool& long_names);
+[[nodiscard]] Compile_Status Read_ParGen_SNMP_Manager(const Project& project, Image_Block& block, bool& long_names);
 
 // One request, 36 bytes in the image; its texts as pool indices (0: none).
 struct SNMP_Manager_Entry {
@@ -46,4 +46,4 @@ struct SNMP_Manager_Table {
 // The enabled rows of the project's SNMP_Manager file. More rows than the
 // table holds, a byte count above 255, a version 3 row without a pass phrase
 // its level needs, or texts past the device's room are refused.
-Compile_Status Read_SNMP_Manager_Table(const Project& project, SNMP_Manager_Table& table);
+[[nodiscard]] Compile_Status Read_SNMP_Manager_Table(const Project& project, SNMP_Manager_Table& table);

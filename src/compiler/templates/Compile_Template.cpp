@@ -17,7 +17,7 @@ Compile_Error Too_Large(const Project& project, const QString& bank, qint64 byte
 
 }  // namespace
 
-Compile_Status Compile_Template_Banks(const Project& project, Compile_Run& run)
+[[nodiscard]] Compile_Status Compile_Template_Banks(const Project& project, Compile_Run& run)
 {
     Template_Compile c;
     if (Compile_Status s = Build_Template_Compile(project, run.Template_Dir, c, run.Warnings))

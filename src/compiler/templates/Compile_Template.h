@@ -6,4 +6,4 @@
 // parameter block and the device records, with the object and distribution
 // tables for the BACnet model, and for it bank4.bin of the object names.
 // The templates are read from run.Template_Dir.
-Compile_Status Compile_Template_Banks(const Project& project, Compile_Run& run);
+[[nodiscard]] Compile_Status Compile_Template_Banks(const Project& project, Compile_Run& run);

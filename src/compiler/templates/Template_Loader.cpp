@@ -73,24 +73,24 @@ struct Device_Reading {
     int Device_Row = 0;
     uint32_t& P;  // the next free process-image position
 
-    Compile_Status Read(TNodo_Bank& node);
+    [[nodiscard]] Compile_Status Read(TNodo_Bank& node);
 
 private:
-    Compile_Status Object_Type(const Template_Variable& v, int row, int& type) const;
-    Compile_Status Object_Texts(const Template_Variable& v, int row, TVar_BACnet& o) const;
-    Compile_Status Add_Frame_Variable(const Template_Variable& v, int row, int node_index, TNodo_Bank& node);
-    Compile_Status Add_Own_Object(const Template_Variable& v, int row, int node_index, Template_Object_Kind kind,
+    [[nodiscard]] Compile_Status Object_Type(const Template_Variable& v, int row, int& type) const;
+    [[nodiscard]] Compile_Status Object_Texts(const Template_Variable& v, int row, TVar_BACnet& o) const;
+    [[nodiscard]] Compile_Status Add_Frame_Variable(const Template_Variable& v, int row, int node_index, TNodo_Bank& node);
+    [[nodiscard]] Compile_Status Add_Own_Object(const Template_Variable& v, int row, int node_index, Template_Object_Kind kind,
                                   uint32_t& address);
 };
 
-Compile_Status Device_Reading::Object_Type(const Template_Variable& v, int row, int& type) const
+[[nodiscard]] Compile_Status Device_Reading::Object_Type(const Template_Variable& v, int row, int& type) const
 {
     Row_Numbers n{Template_File, T::List_Variables, row, {}};
     type = n.Byte(v.ObjectType, 0, T::ObjectType);  // the object table's type field is one byte
     return n.Error;
 }
 
-Compile_Status Device_Reading::Object_Texts(const Template_Variable& v, int row, TVar_BACnet& o) const
+[[nodiscard]] Compile_Status Device_Reading::Object_Texts(const Template_Variable& v, int row, TVar_BACnet& o) const
 {
     for (int i = 0; i < 4; ++i)
         if (const qsizetype at = Unholdable_Char(v.ON_Split[size_t(i)]); at >= 0)
@@ -117,7 +117,7 @@ Compile_Status Device_Reading::Object_Texts(const Template_Variable& v, int row,
 // before it; any other type always 0.
 int Instance_After_Add(const Obj_Counter& count, int type) { return std::max(count.Get(type) - 1, 0); }
 
-Compile_Status Device_Reading::Add_Frame_Variable(const Template_Variable& v, int row, int node_index, TNodo_Bank& node)
+[[nodiscard]] Compile_Status Device_Reading::Add_Frame_Variable(const Template_Variable& v, int row, int node_index, TNodo_Bank& node)
 {
     Row_Numbers n{Template_File, T::List_Variables, row, {}};
     const int frame = n.Byte(v.FrameNumber, 1, T::FrameNumber);
@@ -179,7 +179,7 @@ Compile_Status Device_Reading::Add_Frame_Variable(const Template_Variable& v, in
     return Compile_Ok;
 }
 
-Compile_Status Device_Reading::Add_Own_Object(const Template_Variable& v, int row, int node_index,
+[[nodiscard]] Compile_Status Device_Reading::Add_Own_Object(const Template_Variable& v, int row, int node_index,
                                               Template_Object_Kind kind, uint32_t& address)
 {
     int type = 0;
@@ -206,7 +206,7 @@ Compile_Status Device_Reading::Add_Own_Object(const Template_Variable& v, int ro
     return Compile_Ok;
 }
 
-Compile_Status Device_Reading::Read(TNodo_Bank& node)
+[[nodiscard]] Compile_Status Device_Reading::Read(TNodo_Bank& node)
 {
     Row_Numbers t{Template_File, T::Device_Type, 1, {}};
     node.Dev_Type = uint16_t(t.Get(Template.Type, 0, T::Type, std::numeric_limits<uint16_t>::max()));
@@ -256,7 +256,7 @@ Compile_Status Device_Reading::Read(TNodo_Bank& node)
     return Compile_Ok;
 }
 
-Compile_Status Read_Requests(const Device_Template& t, const QString& template_file, TDevice_Reqs& set)
+[[nodiscard]] Compile_Status Read_Requests(const Device_Template& t, const QString& template_file, TDevice_Reqs& set)
 {
     constexpr int Max_Requests = std::numeric_limits<uint8_t>::max();  // the node record counts them in a byte
     if (t.Requests.size() > Max_Requests)
@@ -336,7 +336,7 @@ bool Node_Has_Read_Var(const TNodo_Bank& node, int frame, int position)
     return false;
 }
 
-Compile_Status Load_Template_Devices(const Project& project, const QString& template_dir, Template_Compile& c,
+[[nodiscard]] Compile_Status Load_Template_Devices(const Project& project, const QString& template_dir, Template_Compile& c,
                                      std::vector<Compile_Warning>& warnings)
 {
     c.Obj_Count.Reset();
@@ -392,7 +392,7 @@ Compile_Status Load_Template_Devices(const Project& project, const QString& temp
     return Compile_Ok;
 }
 
-Compile_Status Build_Template_Compile(const Project& project, const QString& template_dir, Template_Compile& c,
+[[nodiscard]] Compile_Status Build_Template_Compile(const Project& project, const QString& template_dir, Template_Compile& c,
                                       std::vector<Compile_Warning>& warnings)
 {
     c = Template_Compile{};

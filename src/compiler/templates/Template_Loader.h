@@ -16,7 +16,7 @@
 // missing is left out with a warning naming it; a template name that is no
 // plain file name, a damaged file, or a value the device's fields cannot
 // hold refuses the compile naming file, row and element.
-Compile_Status Load_Template_Devices(const Project& project, const QString& template_dir, Template_Compile& c,
+[[nodiscard]] Compile_Status Load_Template_Devices(const Project& project, const QString& template_dir, Template_Compile& c,
                                      std::vector<Compile_Warning>& warnings);
 
 // The index of the request set of that template name (exact), or -1.
@@ -27,5 +27,5 @@ bool Node_Has_Read_Var(const TNodo_Bank& node, int frame, int position);
 // Everything before the images are written: the parameter record from
 // ParGen.xml, the records of the device list, their layout and the counts.
 // The exports take their objects from here, so they list what the device gets.
-Compile_Status Build_Template_Compile(const Project& project, const QString& template_dir, Template_Compile& c,
+[[nodiscard]] Compile_Status Build_Template_Compile(const Project& project, const QString& template_dir, Template_Compile& c,
                                       std::vector<Compile_Warning>& warnings);

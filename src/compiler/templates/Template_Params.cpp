@@ -88,7 +88,7 @@ void Read_Template_ParGen_ModbusTCP(const ParGen_File& f, Image_Block& b)
     Read_Meter_Keys(f, b);
 }
 
-Compile_Status Read_Template_ParGen(const Project& project, Image_Block& params)
+[[nodiscard]] Compile_Status Read_Template_ParGen(const Project& project, Image_Block& params)
 {
     ParGen_File f;
     if (Compile_Status s = Open_ParGen(project, f))

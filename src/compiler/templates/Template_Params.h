@@ -51,4 +51,4 @@ void Read_Template_ParGen_PROFINET(const ParGen_File& file, Image_Block& params)
 void Read_Template_ParGen_ModbusTCP(const ParGen_File& file, Image_Block& params);
 
 // The reader of the project's product type over its ParGen.xml.
-Compile_Status Read_Template_ParGen(const Project& project, Image_Block& params);
+[[nodiscard]] Compile_Status Read_Template_ParGen(const Project& project, Image_Block& params);
