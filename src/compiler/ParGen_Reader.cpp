@@ -156,12 +156,6 @@ const QHash<QString, QString>& ParGen_Compile_Defaults()
     return s;
 }
 
-bool Open_ParGen_To_Read(const Project& project, ParGen_File& file, Compile_Status& status)
-{
-    status = Open_ParGen(project, file);
-    return !status && file.Exists();
-}
-
 QString ParGen_File::Default_Of(const QString& key) const
 {
     const auto d = ParGen_Compile_Defaults().constFind(key);

@@ -58,13 +58,9 @@ private:
     mutable std::optional<Compile_Error> Unholdable;  // the first device text that cannot be held
 };
 
-// Loads the project's ParGen.xml.
+// Loads the project's ParGen.xml. A missing file is no error: the file then
+// does not Exist and a reader keeps its presets.
 [[nodiscard]] Compile_Status Open_ParGen(const Project& project, ParGen_File& file);
-
-// Opens it for a reader whose presets are set: true when there is a file to
-// read on; false with status empty when there is none (the presets stand),
-// with status set when it is damaged.
-bool Open_ParGen_To_Read(const Project& project, ParGen_File& file, Compile_Status& status);
 
 // What the compile takes for a key the file lacks, by key. Many differ from
 // what the Set Communication dialog shows for a missing key.

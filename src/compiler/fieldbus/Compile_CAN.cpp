@@ -43,8 +43,10 @@ constexpr std::array<uint32_t, 11> CAN_Rates = {10000,  20000,  50000,  62500,  
     block.Put_U32(Classic::CAN_Table_Address, CAN_Table_Address);
 
     ParGen_File f;
-    if (Compile_Status s; !Open_ParGen_To_Read(project, f, s))
+    if (Compile_Status s = Open_ParGen(project, f))
         return s;
+    if (!f.Exists())
+        return Compile_Ok;  // no file: the presets stand
     Read_ParGen_BACnet_Side(f, block, nullptr, BBMD_Keys::Read, long_names);
     const int index = f.Int(P::CAN_BAUDRATE);
     block.Put_U32(Classic::Fieldbus_Baud,

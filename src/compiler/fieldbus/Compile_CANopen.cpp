@@ -90,8 +90,10 @@ QByteArray Free_Entry() { return QByteArray(12, '\0') + QByteArray(16, '\xFF') +
         block.Put_U32(t.Address_Field, t.Address);
 
     ParGen_File f;
-    if (Compile_Status s; !Open_ParGen_To_Read(project, f, s))
+    if (Compile_Status s = Open_ParGen(project, f))
         return s;
+    if (!f.Exists())
+        return Compile_Ok;  // no file: the presets stand
     Read_ParGen_BACnet_Side(f, block, nullptr, BBMD_Keys::Read, long_names);
     block.Put_U32(Classic::CANopen_Node_ID, uint32_t(f.Int(P::CANopen_IDDev)));
     const int index = f.Int(P::CANopen_BAUDRATE);

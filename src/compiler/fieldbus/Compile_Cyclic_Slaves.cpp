@@ -102,8 +102,10 @@ void Read_Second_Serial_Line(const ParGen_File& f, Image_Block& block)
         Put_Counts(v, ParGen_File{}, block);  // the defaults
 
     ParGen_File f;
-    if (Compile_Status s; !Open_ParGen_To_Read(project, f, s))
+    if (Compile_Status s = Open_ParGen(project, f))
         return s;
+    if (!f.Exists())
+        return Compile_Ok;  // no file: the presets stand
 
     const BBMD_Keys bbmd = v.BACnet == BACnet_Reading::With_BBMD ? BBMD_Keys::Read : BBMD_Keys::Not_Read;
     const int type = Read_ParGen_BACnet_Side(f, block, nullptr, bbmd, long_names);

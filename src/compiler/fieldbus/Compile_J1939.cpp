@@ -56,8 +56,10 @@ Compile_Status Read_ParGen_J1939(const Project& project, Image_Block& block, boo
     block.Put_U16(Classic::Other_Option_Word, 0);
 
     ParGen_File f;
-    if (Compile_Status s; !Open_ParGen_To_Read(project, f, s))
+    if (Compile_Status s = Open_ParGen(project, f))
         return s;
+    if (!f.Exists())
+        return Compile_Ok;  // no file: the presets stand
     Read_ParGen_BACnet_Side(f, block, nullptr, BBMD_Keys::Read, long_names);
     const int index = f.Int(P::J1939_BAUDRATE);
     block.Put_U32(Classic::Fieldbus_Baud,

@@ -63,8 +63,10 @@ void Read_Request_Timing(const ParGen_File& f, Formats::Name timeout_key, Format
     k64.Put_U8(K64::Mode_Byte, 0x10);
 
     ParGen_File f;
-    if (Compile_Status s; !Open_ParGen_To_Read(project, f, s))
+    if (Compile_Status s = Open_ParGen(project, f))
         return s;
+    if (!f.Exists())
+        return Compile_Ok;  // no file: the presets stand
 
     const int bacnet_type = Read_ParGen_BACnet_Side(f, classic, &k64, BBMD_Keys::Read, long_names);
     const bool bacnet_ip = bacnet_type == 0;  // the serial line is then the Modbus line

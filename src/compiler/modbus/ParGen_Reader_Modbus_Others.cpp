@@ -37,8 +37,10 @@ void Preset_Modes(Image_Block& classic, uint8_t hardware, uint8_t serial, bool& 
     k64.Put_U8(K64::Hardware_Mode, 0x25);
 
     ParGen_File f;
-    if (Compile_Status s; !Open_ParGen_To_Read(project, f, s))
+    if (Compile_Status s = Open_ParGen(project, f))
         return s;
+    if (!f.Exists())
+        return Compile_Ok;  // no file: the presets stand
 
     Read_ParGen_BACnet_Side(f, classic, &k64, BBMD_Keys::Not_Read, long_names);
     Read_Address_Group(f, P::Modbus_TCP_Master, classic, Classic::Other_Address);
@@ -56,8 +58,10 @@ void Preset_Modes(Image_Block& classic, uint8_t hardware, uint8_t serial, bool& 
     Preset_Modes(classic, 0x24, 0x40, long_names);
 
     ParGen_File f;
-    if (Compile_Status s; !Open_ParGen_To_Read(project, f, s))
+    if (Compile_Status s = Open_ParGen(project, f))
         return s;
+    if (!f.Exists())
+        return Compile_Ok;  // no file: the presets stand
 
     const bool bacnet_ip = Read_ParGen_BACnet_Side(f, classic, nullptr, BBMD_Keys::Read, long_names) == 0;
     if (f.Is(P::MODBUS_SLAVE_SERIAL, QStringLiteral("0")))  // RS232
@@ -81,8 +85,10 @@ void Preset_Modes(Image_Block& classic, uint8_t hardware, uint8_t serial, bool& 
     Preset_Modes(classic, 0x64, 0, long_names);
 
     ParGen_File f;
-    if (Compile_Status s; !Open_ParGen_To_Read(project, f, s))
+    if (Compile_Status s = Open_ParGen(project, f))
         return s;
+    if (!f.Exists())
+        return Compile_Ok;  // no file: the presets stand
 
     // With MS/TP the Modbus TCP address is the converter's own, where the
     // BACnet/IP address would stand.
