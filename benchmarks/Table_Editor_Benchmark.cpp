@@ -80,7 +80,8 @@ void Check_And_Save(benchmark::State& state)
     Table();
     BACnet_Access e(BACnet_Access::Other_Models);
     e.Use_Project(State());
-    Open_Table_Editor(e);
+    if (!Open_Table_Editor(e).Complete)
+        state.SkipWithError("the table file was not read whole");
     for (auto _ : state) {
         QString error;
         if (e.Check() || !e.Save(&error)) {
@@ -97,7 +98,8 @@ void Check_Only(benchmark::State& state)
     Table();
     BACnet_Access e(BACnet_Access::Other_Models);
     e.Use_Project(State());
-    Open_Table_Editor(e);
+    if (!Open_Table_Editor(e).Complete)
+        state.SkipWithError("the table file was not read whole");
     for (auto _ : state)
         benchmark::DoNotOptimize(e.Check().has_value());
 }

@@ -250,12 +250,14 @@ TEST_F(Partial_Read, Every_File_Read_In_Part_Is_Told_And_Stays_As_It_Was_Without
             const QString name = QFileInfo(planted).fileName();
             EXPECT_TRUE(!Prompts.Errors.isEmpty() && Prompts.Errors[0].contains(name))
                 << Prompts.Errors.join('\n').toStdString();
-            if (s.Asks)
+            if (s.Asks) {
                 EXPECT_TRUE(Prompts.Questions.size() == 1 && Prompts.Questions[0].contains(name) &&
                             Prompts.Questions[0].endsWith(Lang_Text(21)))
                     << Prompts.Questions.join('\n').toStdString();
-            for (auto it = before.cbegin(); it != before.cend(); ++it)
+            }
+            for (auto it = before.cbegin(); it != before.cend(); ++it) {
                 EXPECT_EQ(Snapshot(it.key()), it.value()) << it.key().toStdString();
+            }
             ::chmod(Encoded(planted).constData(), 0600);
         }
 }

@@ -478,9 +478,11 @@ TYPED_TEST(Table_Editor_Suite, A_Row_Inserted_And_Left_Empty_Drops_No_Row_After_
     if (e->Texts().Insert_Row < 0)
         GTEST_SKIP() << "the dialog has no Insert Row";
     ASSERT_TRUE(Open_Table_Editor(*e).Complete);
-    for (Table_Model* t : e->Tables())
-        if (!t->Is_Placeholder())
+    for (Table_Model* t : e->Tables()) {
+        if (!t->Is_Placeholder()) {
             ASSERT_TRUE(Grid_Insert_Row(2, *t).Ok());  // between the sample's first two rows
+        }
+    }
     const Outcome saved = Confirm_Table_Editor(*e, true, false);
     ASSERT_TRUE(saved.Ok()) << qPrintable(saved.Text);
     EXPECT_EQ(QString::fromUtf8(this->Dir.Read(TypeParam::File)), QString::fromUtf8(sample));

@@ -159,8 +159,9 @@ TEST(CANopen, RowsPastATableOrCellsThatAreNoNumberAreRefusedAndChangeNoBankFile)
         EXPECT_EQ(r.Error->Section, c.Section);
         EXPECT_EQ(r.Error->Row, c.Row);
         EXPECT_EQ(r.Error->Attribute, c.Attribute);
-        if (!*c.Attribute)
+        if (!*c.Attribute) {
             EXPECT_TRUE(r.Error->Message.contains("128")) << r.Error->Message.toStdString();
+        }
         EXPECT_NE(Compile_And_Save(p.Value), "");
         EXPECT_EQ(p.Bank("bank1.bin"), "old");
     }

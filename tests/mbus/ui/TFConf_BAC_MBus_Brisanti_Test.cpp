@@ -203,8 +203,9 @@ TEST_F(TFConf_BAC_MBus_Brisanti_Test, TwoDevicesNeverShareAnMBusIDAndDeleteAsksF
         const qsizetype before = D->Devices_List().size();
         Click(c.Button);
         EXPECT_EQ(Prompts.Errors, c.Error.isEmpty() ? QStringList() : QStringList{c.Error});
-        if (c.Selected < 0)
+        if (c.Selected < 0) {
             EXPECT_EQ(D->Devices_List().size(), before + (c.Error.isEmpty() ? 1 : 0));
+        }
     }
     EXPECT_EQ(D->Devices_List()[1].ID_MBus, "6");
 

@@ -444,7 +444,7 @@ TEST(TFScanDecode, WirelessReceptionKeyAndSave)
     Scan_Dialog s(PT_wMBus_BACnet_Slave);
     QString local;
     const std::unique_ptr<Wireless_Simulator> simulator =
-        Wireless_Simulator::On_Free_Addresses({rmTelit, {}, 10001, true}, local);
+        Wireless_Simulator::On_Free_Addresses({rmTelit, {}, 10001, true, {}}, local);
     ASSERT_TRUE(simulator);
     Wireless_Simulator& sim = *simulator;
     const Scan_Timing timing = Scan_Timing::Compressed();
