@@ -88,7 +88,7 @@ TEST(Wireless_Road, Reception_Key_Save_And_The_MBus_Editor)
     TFArventoreFirmWare& w = road.Main();
     const Scripted_Prompts& prompts = road.Prompts;
 
-    const Simulated_Converter simulated = On_Loopback({rmTelit, {}, 10001, true});
+    const Simulated_Converter simulated = On_Loopback({rmTelit, {}, 10001, true, {}});
     ASSERT_TRUE(simulated.Sim);
     Wireless_Simulator& sim = *simulated.Sim;
     const QString& local = simulated.Local;
