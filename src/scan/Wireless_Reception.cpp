@@ -2,12 +2,12 @@
 
 #include "scan/MBus_Helpers.h"
 
-namespace {
-
 TWireless_Address Identity_Of(const TSlave_wMBus& m)
 {
     return {m.ALA_Manufacturer, m.ALA_Address, m.ALA_Version, m.ALA_DeviceType};
 }
+
+namespace {
 
 // The four parts of an identity fill 64 bits exactly.
 uint64_t Key_Of(const TWireless_Address& a)

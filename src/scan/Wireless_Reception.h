@@ -15,6 +15,9 @@
 #include <span>
 #include <unordered_map>
 
+// A meter's application-layer identity, as the reception tells meters apart.
+TWireless_Address Identity_Of(const TSlave_wMBus& m);
+
 // Index of the first meter of the list with this application-layer identity,
 // else -1. Walks the list.
 int Find_Wireless_Slave(const QList<std::shared_ptr<TSlave_wMBus>>& List, const TWireless_Address& Identity);

@@ -43,22 +43,21 @@ TWireless_Key_Insert Wireless_Key_Gate::Insert(TScan_Lists& lists, int index, co
     if (index < 0 || index >= l.Slave_wMBus_List.size() || !l.Slave_wMBus_List[index])
         return {TWireless_Key_Insert::No_Meter};
     TSlave_wMBus& meter = *l.Slave_wMBus_List[index];
+    const TWireless_Address identity = Identity_Of(meter);
+    // Keys are typed by hand: few wait at a time. The place is found before
+    // the meter takes the key, so a key refused changes nothing.
+    size_t at = 0;
+    while (at < Count && Waiting_At(at).Meter != identity)
+        ++at;
+    if (at == Count && Count == Waiting.size())
+        return {TWireless_Key_Insert::No_Meter};  // not reached: one per meter of a bounded list
     if (Module == rmRadioCrafts && !Place_RadioCrafts_Key(meter.RadioCrafts_Ind_Tab_Decript, Next_Position))
         return {TWireless_Key_Insert::No_Position};
     meter.Enable_Key = true;
     meter.Key = key;
     const bool queued = Downloading || Count > 0;
-    const TWireless_Address identity{meter.ALA_Manufacturer, meter.ALA_Address, meter.ALA_Version,
-                                     meter.ALA_DeviceType};
-    // Keys are typed by hand: few wait at a time.
-    size_t at = 0;
-    while (at < Count && Waiting_At(at).Meter != identity)
-        ++at;
-    if (at == Count) {
-        if (Count == Waiting.size())
-            return {TWireless_Key_Insert::No_Meter};  // not reached: one per meter of a bounded list
+    if (at == Count)
         ++Count;
-    }
     TWireless_Key_Request& waiting = Waiting_At(at);
     waiting.Index = index;
     waiting.Meter = identity;
