@@ -6,6 +6,10 @@
 # A core library links Qt Core, Xml and Network only: a bare widget header
 # (<QPushButton>) does not even resolve there, and one named by its module path
 # (<QtWidgets/QPushButton>) meets the guard in cmake/widget_guard.
+#
+# With ARVENTO_SHARED_LIBS the libraries are shared objects instead, so that a
+# build of every edition and every test binary holds the code once, not once
+# per executable.
 
 function(arvento_library target dir)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
@@ -14,7 +18,11 @@ function(arvento_library target dir)
   list(FILTER _sources EXCLUDE REGEX "^${dir}/(.*/)?ui/")
   list(FILTER _headers EXCLUDE REGEX "^${dir}/(.*/)?ui/")
   if(_sources)
-    add_library(${target} STATIC ${_sources} ${_headers})
+    if(ARVENTO_SHARED_LIBS)
+      add_library(${target} SHARED ${_sources} ${_headers})
+    else()
+      add_library(${target} STATIC ${_sources} ${_headers})
+    endif()
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
   else()
