@@ -10,6 +10,7 @@
 #include "exports/ui/TFProfinetFileName.h"
 #include "program/Arvento_Program.h"
 #include "shell/Lang_Texts.h"
+#include "shell/Text_Ids.h"
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
@@ -42,7 +43,7 @@ QString Ask_CSV_File_Name()
     if (chosen.isEmpty())
         return {};
     const QString file = With_CSV_Extension(chosen);
-    if (QFileInfo::exists(file) && !Ask().Ask_Yes_No_Cancel(Lang_Text(21)))
+    if (QFileInfo::exists(file) && !Ask().Ask_Yes_No_Cancel(Lang_Text(Txt::Overwrite_Question)))
         return {};
     return file;
 }
@@ -122,7 +123,7 @@ void Build_EDS_File(Arvento_Program&)
     if (chosen.isEmpty())
         return;
     const QString file = With_Extension(chosen, QStringLiteral(".eds"));
-    if (QFileInfo::exists(file) && !Ask().Ask_Yes_No_Cancel(Lang_Text(21)))
+    if (QFileInfo::exists(file) && !Ask().Ask_Yes_No_Cancel(Lang_Text(Txt::Overwrite_Question)))
         return;
     Show(Write_EDS_File(State(), file));
 }

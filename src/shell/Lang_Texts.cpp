@@ -1,4 +1,5 @@
 #include "shell/Lang_Texts.h"
+#include "shell/Text_Ids.h"
 
 #include "shell/Parse_Int.h"
 
@@ -62,5 +63,5 @@ QString Partial_Read_Question(const QString& why, const QString& file, bool keep
             : QStringLiteral("%1 was not read whole: Yes replaces it with what is shown here, and what was not "
                              "read is lost.")
                   .arg(name);
-    return why + QStringLiteral("\n\n") + what + QStringLiteral("\n\n") + Lang_Text(21);
+    return why + QStringLiteral("\n\n") + what + QStringLiteral("\n\n") + Lang_Text(Txt::Overwrite_Question);
 }

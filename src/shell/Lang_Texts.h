@@ -18,6 +18,6 @@ void Load_Default_Texts();
 
 // The question before a file that was not read whole is replaced: why the
 // reading stopped (naming the file and the row), what Yes does with what was
-// not read, then text 21. With keeps_unread the save keeps the rows it did not
+// not read, then the overwrite question (Txt::Overwrite_Question). With keeps_unread the save keeps the rows it did not
 // read as they stand in the file; otherwise they are lost.
 QString Partial_Read_Question(const QString& why, const QString& file, bool keeps_unread = false);
