@@ -12,13 +12,15 @@ namespace Txt {
 // Texts shared by several folders
 inline constexpr int Overwrite_Question = 21;  // The File already exists! Do you want to overwrite the file?
 
-// shell/, program/, app/
+// shell/, program/, devices/
 
 // communication/
 
-// devices/
+// tables/ and formats/: the table framework and its dialogs, BACnet, BDT,
+// KNX, DMX, Modbus
 
-// tables/, formats/
+// tables/: CAN frames and byte maps, CANopen, J1939 and NMEA 2000, DeviceNet,
+// SNMP
 
 // mbus/
 
