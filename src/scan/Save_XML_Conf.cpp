@@ -5,6 +5,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/MBus_Unit_Proposal.h"
 #include "shell/Parse_Int.h"
+#include "shell/Text_Ids.h"
 #include "shell/Xml_Read.h"
 #include "shell/Xml_Write.h"
 
@@ -177,7 +178,8 @@ QString Address_In_Use(const QDomElement& root, const QList<std::shared_ptr<TSla
             secondary ? Parse_Int64(m->Secondary_Addresss) : std::optional<int64_t>(m->Primary_Addresss);
         if (a && used.contains(*a))
             return QStringLiteral("%1: the scanned meter of %2 address %3 is already a node of %4. Nothing was saved.")
-                .arg(Lang_Text(340).trimmed(), secondary ? QStringLiteral("secondary") : QStringLiteral("primary"))
+                .arg(Lang_Text(Txt::Node_ID_Used_Error).trimmed(),
+                     secondary ? QStringLiteral("secondary") : QStringLiteral("primary"))
                 .arg(*a)
                 .arg(in.File_Name);
     }

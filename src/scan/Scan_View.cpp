@@ -4,6 +4,7 @@
 #include "scan/Slave_MBus.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
+#include "shell/Text_Ids.h"
 #include "shell/Xml_Read.h"
 
 #include <QLocale>
@@ -23,7 +24,7 @@ QString Progress_Line(int Kind, uint32_t Address, int Found, int Scan_Kind)
 {
     switch (Kind) {
     case 1:
-        return Scan_Kind != 1 ? Lang_Text(1327) : QString();
+        return Scan_Kind != 1 ? Lang_Text(Txt::Scan_Secondary_Start) : QString();
     case 2:
         if (Scan_Kind == 1)
             return QStringLiteral("ID = %1\t%2")
@@ -31,7 +32,7 @@ QString Progress_Line(int Kind, uint32_t Address, int Found, int Scan_Kind)
                 .arg(Found == 0 ? QStringLiteral("[NOT FOUND]") : QString());
         return QStringLiteral("ID = ") + Hex(Address, 8);
     case 3:
-        return Scan_Kind != 1 ? Lang_Text(1328) : QString();
+        return Scan_Kind != 1 ? Lang_Text(Txt::Scan_Secondary_Finish) : QString();
     default:
         return {};
     }
@@ -233,10 +234,10 @@ bool Node_Save_After_Wireless(int code) { return code != 15; }
 int Check_Key_Text(const QString& key)
 {
     if (key.size() != 32)
-        return 1704;
+        return Txt::Key_Length_Error;
     for (QChar c : key)
         if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F')))
-            return 1703;
+            return Txt::Key_Character_Error;
     return 0;
 }
 
@@ -259,12 +260,12 @@ std::optional<int> Start_Register_Of(const QString& text)
 QString Check_Start_Rows(const QStringList& rows)
 {
     for (int i = 0; i < rows.size(); ++i) {
-        const QString row = Lang_Text(2208) + QString::number(i + 1);
+        const QString row = Lang_Text(Txt::Start_Rows_Error_Row) + QString::number(i + 1);
         if (rows[i].isEmpty())
-            return row + Lang_Text(2209);
+            return row + Lang_Text(Txt::Start_Rows_Empty_Error);
         const std::optional<int> v = Parse_Int(rows[i]);
         if (!v || *v < 1 || *v > 59999)
-            return row + Lang_Text(2210);
+            return row + Lang_Text(Txt::Start_Rows_Range_Error);
     }
     return {};
 }

@@ -46,7 +46,7 @@ QStringList Wireless_Grid_Headers();
 
 // The choices of a scan read from the option fields.
 // The reset byte: -1 unless reset is asked and the field holds something,
-// then 0 to 255; nothing (text 1343) for anything else.
+// then 0 to 255; nothing (Txt::Scan_Reset_Byte_Error) for anything else.
 std::optional<int> Reset_Byte_Of(bool reset, const QString& text);
 // "Cut After": a number of 0 to Cut_After_Most (0 and 1 read one telegram),
 // 3 when the text is no number; nothing for a number past that range
@@ -71,7 +71,8 @@ bool Node_Save_After_Wired(int XML_Code_Dev);
 bool Node_Save_After_Wireless(int XML_Code_Dev);
 
 // The key typed for an encrypted wireless meter: 0 when it is one, else the
-// number of the text that refuses it (1704 its length, 1703 a character).
+// number of the text that refuses it (Txt::Key_Length_Error its length,
+// Txt::Key_Character_Error a character).
 int Check_Key_Text(const QString& key);
 // Two hexadecimal characters per byte, first byte first; a checked key only.
 std::array<uint8_t, 16> Key_Bytes_Of(const QString& key);
@@ -79,7 +80,8 @@ std::array<uint8_t, 16> Key_Bytes_Of(const QString& key);
 // The start register of the Modbus numbering: 1 to 65535.
 std::optional<int> Start_Register_Of(const QString& text);
 // The per-meter start registers, one text per row: the message of the first
-// row refused (texts 2208 and 2209 or 2210), empty when every row passes.
+// row refused (Txt::Start_Rows_Error_Row and Txt::Start_Rows_Empty_Error or
+// Txt::Start_Rows_Range_Error), empty when every row passes.
 QString Check_Start_Rows(const QStringList& rows);
 // A row's start register as the save takes it: a number, else 1.
 int32_t Start_Row_Value(const QString& text);

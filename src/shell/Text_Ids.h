@@ -25,6 +25,82 @@ inline constexpr int Overwrite_Question = 21;  // The File already exists! Do yo
 // mbus/
 
 // scan/
+// Save_XML_Conf: the scanned meters saved as nodes
+inline constexpr int Node_ID_Used_Error = 340;  // Error!! ID Node is already used
+
+// TFScanDecode: the scan and decode window
+inline constexpr int Scan_Caption = 1300;  // Scan & Decode
+inline constexpr int Scan_Code = 1301;  // SCAN && DECODE
+inline constexpr int Scan_Desc = 1302;  // Scan && Decode M-Bus Network
+inline constexpr int Scan_By = 1303;  // Scan By
+inline constexpr int Scan_By_Primary = 1304;  // Primary Address
+inline constexpr int Scan_By_Secondary = 1305;  // Secondary Address
+inline constexpr int Scan_Hardware_Type = 1306;  // Select Hardware Type
+inline constexpr int Scan_Hardware_Ethernet = 1307;  // Ethernet
+inline constexpr int Scan_Hardware_Serial = 1308;  // Serial
+inline constexpr int Scan_IP_Address = 1309;  // IP Address
+inline constexpr int Scan_Com_Port = 1310;  // Select Com Port
+inline constexpr int Scan_MBus_Parameters = 1311;  // M-Bus Communication Parameters
+inline constexpr int Scan_MBus_Baud = 1312;  // Baudrate
+inline constexpr int Scan_MBus_Parity = 1313;  // Parity
+inline constexpr int Scan_Options = 1314;  // Option for Scan
+inline constexpr int Scan_Opt_App_Reset = 1315;  // Send Application Reset
+inline constexpr int Scan_Opt_SND_NKE = 1316;  // Send SND NKE
+inline constexpr int Scan_Opt_Cut_After = 1317;  // Cut After
+inline constexpr int Scan_In_Progress = 1318;  // Scan in Progress...
+inline constexpr int Scan_Number_Of_Slaves = 1319;  // Number of Slaves
+inline constexpr int Scan_List_Of_Devices = 1320;  // List of Device
+inline constexpr int Scan_Start = 1321;  // Start Scan
+inline constexpr int Scan_Stop = 1322;  // Stop Scan
+inline constexpr int Scan_Abort = 1323;  // Abort Scan
+inline constexpr int Scan_New = 1324;  // New Scan
+inline constexpr int Scan_Save_Conf = 1325;  // Save Conf.
+inline constexpr int Scan_Busy_Error = 1326;  // Another Scan Operation in Progress. Try again when finish
+inline constexpr int Scan_Secondary_Start = 1327;  // Start Scan By Secondary Address
+inline constexpr int Scan_Secondary_Finish = 1328;  // Finish Scan By Secondary Address
+inline constexpr int Scan_Analyzer_Not_Found = 1329;  // Error! Device Analyzer not found
+inline constexpr int Scan_Conf_Saved = 1330;  // Configuration saved! To do a new Scan press "New Scan" button otherwise press top-right "X" to close the page
+inline constexpr int Scan_Method = 1331;  // Scan Method
+inline constexpr int Scan_Method_Wired = 1332;  // M-Bus Wired
+inline constexpr int Scan_Method_Wireless = 1333;  // M-Bus Wireless
+inline constexpr int Scan_Wireless_Mode = 1334;  // Mode
+inline constexpr int Scan_Radio_Channel = 1335;  // Radio Channel
+inline constexpr int Scan_Port = 1336;  // Port
+inline constexpr int Scan_Add_To_File_Question = 1337;  // File XML already exists. Do you want to add to this file?
+inline constexpr int Scan_Save_Node_Conf = 1339;  // Save Node Add. Conf.
+inline constexpr int Scan_Opt_Fix_C_Field = 1340;  // Use Fix C Field
+inline constexpr int Scan_Opt_Check_BCD = 1341;  // Check BCD to int if Variable is BCD
+inline constexpr int Scan_Opt_Remote_Scan = 1342;  // Enable Remote Scan (Enlarge TimeOut)
+inline constexpr int Scan_Reset_Byte_Error = 1343;  // Send Reset Application Byte must be betwwen 0 to 255 or empty
+
+// TFInsertKeyWireless: the key of an encrypted wireless meter
+inline constexpr int Key_Label = 1700;  // Insert Key (HEX)
+inline constexpr int Key_OK = 1701;  // OK
+inline constexpr int Key_Cancel = 1702;  // Cancel
+inline constexpr int Key_Character_Error = 1703;  // Error!! Acceptable characters are from 0 to 9 and from A to F
+inline constexpr int Key_Length_Error = 1704;  // Error!! The Key must contain 16 bytes (32 characters in HEX)
+
+// TFScanModbusStart: the start register of the Modbus numbering
+inline constexpr int Start_Register_Caption = 1800;  // Start Modbus Register
+inline constexpr int Start_Register_Code = 1801;  // SCAN && DECODE
+inline constexpr int Start_Register_Desc = 1802;  // Insert the Start Modbus Register
+inline constexpr int Start_Register_Label = 1803;  // Insert the Start Address for Modbus Registers
+inline constexpr int Start_Register_OK = 1804;  // OK
+inline constexpr int Start_Register_Cancel = 1805;  // Cancel
+inline constexpr int Start_Register_Range_Error = 1806;  // Error!! The Star Modbus Address must be between 1 and 65535
+
+// TFModbusStartAdd_SD: the start register of each meter
+inline constexpr int Start_Rows_Caption = 2200;  // Modbus Start Address
+inline constexpr int Start_Rows_Desc = 2201;  // Modbus Start Address
+inline constexpr int Start_Rows_Node_State = 2202;  // Enable Node State
+inline constexpr int Start_Rows_Ident_Number = 2203;  // Enable Identification Number
+inline constexpr int Start_Rows_MBus_ID = 2204;  // M-Bus ID
+inline constexpr int Start_Rows_Start_Address = 2205;  // Modbus Start Address
+inline constexpr int Start_Rows_OK = 2206;  // OK
+inline constexpr int Start_Rows_Cancel = 2207;  // Cancel
+inline constexpr int Start_Rows_Error_Row = 2208;  // Error row
+inline constexpr int Start_Rows_Empty_Error = 2209;  // !! Modbus Start Address cannot be empty
+inline constexpr int Start_Rows_Range_Error = 2210;  // !! Modbus Start Address must be between 1 and 59999
 
 // update/
 

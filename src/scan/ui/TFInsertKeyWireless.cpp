@@ -4,6 +4,7 @@
 #include "scan/Scan_View.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Prompts.h"
+#include "shell/Text_Ids.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -55,9 +56,9 @@ TFInsertKeyWireless::TFInsertKeyWireless(QWidget* parent) : QDialog(parent, Qt::
 
 void TFInsertKeyWireless::Set_Lang()
 {
-    Label1->setText(Lang_Text(1700));
-    Btn_OK->setText(Lang_Text(1701));
-    Btn_Cancel->setText(Lang_Text(1702));
+    Label1->setText(Lang_Text(Txt::Key_Label));
+    Btn_OK->setText(Lang_Text(Txt::Key_OK));
+    Btn_Cancel->setText(Lang_Text(Txt::Key_Cancel));
 }
 
 void TFInsertKeyWireless::showEvent(QShowEvent* event)

@@ -4,6 +4,7 @@
 #include "scan/Scan_View.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Prompts.h"
+#include "shell/Text_Ids.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -48,10 +49,12 @@ TFModbusStartAdd_SD::TFModbusStartAdd_SD(QWidget* parent) : QDialog(parent)
 
 void TFModbusStartAdd_SD::Set_Lang()
 {
-    Set_Field_Dialog_Texts(this, *this, {2200, 2201, 2201, 2206, 2207});
-    CB_En_NodeState->setText(Lang_Text(2202));
-    CB_En_IndNum->setText(Lang_Text(2203));
-    sga->setHorizontalHeaderLabels({Lang_Text(2204), Lang_Text(2205)});
+    Set_Field_Dialog_Texts(this, *this,
+                           {Txt::Start_Rows_Caption, Txt::Start_Rows_Desc, Txt::Start_Rows_Desc, Txt::Start_Rows_OK,
+                            Txt::Start_Rows_Cancel});
+    CB_En_NodeState->setText(Lang_Text(Txt::Start_Rows_Node_State));
+    CB_En_IndNum->setText(Lang_Text(Txt::Start_Rows_Ident_Number));
+    sga->setHorizontalHeaderLabels({Lang_Text(Txt::Start_Rows_MBus_ID), Lang_Text(Txt::Start_Rows_Start_Address)});
 }
 
 void TFModbusStartAdd_SD::Fill(const QStringList& meter_ids)

@@ -15,6 +15,7 @@
 #include "shell/Parse_Int.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
+#include "shell/Text_Ids.h"
 #include "shell/ui/Dialog_Panels.h"
 
 #include <QApplication>
@@ -372,38 +373,38 @@ void TFScanDecode::Use_Scan_Thread(std::unique_ptr<Scan_Thread> thread)
 
 void TFScanDecode::Set_Lang()
 {
-    setWindowTitle(Lang_Text(1300));
-    L_SW_Code->setText(Caption(1301));
-    L_SW_Desc->setText(Caption(1302));
-    L_ScanBy->setText(Lang_Text(1303));
-    Set_Items(CB_ScanBy, {Lang_Text(1304), Lang_Text(1305)});
-    L_HardwareType->setText(Lang_Text(1306));
-    Set_Items(CB_HardwareType, {Lang_Text(1307), Lang_Text(1308)});
-    L_IP->setText(Lang_Text(1309));
-    L_ComPort->setText(Lang_Text(1310));
-    GB_MBus_Param->setTitle(Lang_Text(1311));
-    L_MBus_Baud->setText(Lang_Text(1312));
-    L_MBus_Parity->setText(Lang_Text(1313));
-    GB_Option->setTitle(Lang_Text(1314));
-    CB_Opt_App_Reset->setText(Lang_Text(1315));
-    CB_Opt_SND_NKE->setText(Lang_Text(1316));
-    L_Opt_Cut_After->setText(Lang_Text(1317));
-    L_Progress->setText(Lang_Text(1318));
-    L_ListDevice->setText(Lang_Text(1320));
-    Btn_Start_Scan->setText(Lang_Text(1321));
-    Btn_Stop_Scan->setText(Lang_Text(1322));
-    Btn_Abort_Scan->setText(Lang_Text(1323));
-    Btn_New_Scan->setText(Lang_Text(1324));
-    Btn_Save_Conf->setText(Lang_Text(1325));
-    Btn_Save_Node_Conf->setText(Lang_Text(1339));
-    L_ScanMethod->setText(Lang_Text(1331));
-    Set_Items(CB_ScanMethod, {Lang_Text(1332), Lang_Text(1333)});
-    L_wMBus_Mode->setText(Lang_Text(1334));
-    L_wMBus_Radio_Channel->setText(Lang_Text(1335));
-    L_Port->setText(Lang_Text(1336));
-    CB_Opt_Use_Fix_C_Field->setText(Lang_Text(1340));
-    CB_Opt_Check_BCD_to_Int->setText(Lang_Text(1341));
-    CB_Opt_Enable_Remote_Scan->setText(Lang_Text(1342));
+    setWindowTitle(Lang_Text(Txt::Scan_Caption));
+    L_SW_Code->setText(Caption(Txt::Scan_Code));
+    L_SW_Desc->setText(Caption(Txt::Scan_Desc));
+    L_ScanBy->setText(Lang_Text(Txt::Scan_By));
+    Set_Items(CB_ScanBy, {Lang_Text(Txt::Scan_By_Primary), Lang_Text(Txt::Scan_By_Secondary)});
+    L_HardwareType->setText(Lang_Text(Txt::Scan_Hardware_Type));
+    Set_Items(CB_HardwareType, {Lang_Text(Txt::Scan_Hardware_Ethernet), Lang_Text(Txt::Scan_Hardware_Serial)});
+    L_IP->setText(Lang_Text(Txt::Scan_IP_Address));
+    L_ComPort->setText(Lang_Text(Txt::Scan_Com_Port));
+    GB_MBus_Param->setTitle(Lang_Text(Txt::Scan_MBus_Parameters));
+    L_MBus_Baud->setText(Lang_Text(Txt::Scan_MBus_Baud));
+    L_MBus_Parity->setText(Lang_Text(Txt::Scan_MBus_Parity));
+    GB_Option->setTitle(Lang_Text(Txt::Scan_Options));
+    CB_Opt_App_Reset->setText(Lang_Text(Txt::Scan_Opt_App_Reset));
+    CB_Opt_SND_NKE->setText(Lang_Text(Txt::Scan_Opt_SND_NKE));
+    L_Opt_Cut_After->setText(Lang_Text(Txt::Scan_Opt_Cut_After));
+    L_Progress->setText(Lang_Text(Txt::Scan_In_Progress));
+    L_ListDevice->setText(Lang_Text(Txt::Scan_List_Of_Devices));
+    Btn_Start_Scan->setText(Lang_Text(Txt::Scan_Start));
+    Btn_Stop_Scan->setText(Lang_Text(Txt::Scan_Stop));
+    Btn_Abort_Scan->setText(Lang_Text(Txt::Scan_Abort));
+    Btn_New_Scan->setText(Lang_Text(Txt::Scan_New));
+    Btn_Save_Conf->setText(Lang_Text(Txt::Scan_Save_Conf));
+    Btn_Save_Node_Conf->setText(Lang_Text(Txt::Scan_Save_Node_Conf));
+    L_ScanMethod->setText(Lang_Text(Txt::Scan_Method));
+    Set_Items(CB_ScanMethod, {Lang_Text(Txt::Scan_Method_Wired), Lang_Text(Txt::Scan_Method_Wireless)});
+    L_wMBus_Mode->setText(Lang_Text(Txt::Scan_Wireless_Mode));
+    L_wMBus_Radio_Channel->setText(Lang_Text(Txt::Scan_Radio_Channel));
+    L_Port->setText(Lang_Text(Txt::Scan_Port));
+    CB_Opt_Use_Fix_C_Field->setText(Lang_Text(Txt::Scan_Opt_Fix_C_Field));
+    CB_Opt_Check_BCD_to_Int->setText(Lang_Text(Txt::Scan_Opt_Check_BCD));
+    CB_Opt_Enable_Remote_Scan->setText(Lang_Text(Txt::Scan_Opt_Remote_Scan));
 }
 
 void TFScanDecode::showEvent(QShowEvent* event)
@@ -495,7 +496,7 @@ void TFScanDecode::Form_Style(int index)
     P_Main->setVisible(index == 1);
     P_TreeView->setVisible(index == 2 || index == 3);
     P_View_Wireless->setVisible(index == 4 || index == 5);
-    L_Progress->setText(Lang_Text(index == 3 ? 1319 : 1318));
+    L_Progress->setText(Lang_Text(index == 3 ? Txt::Scan_Number_Of_Slaves : Txt::Scan_In_Progress));
     L_Num_Slave->setVisible(index == 3);
     VST->setVisible(index == 3);
     L_ListDevice->setVisible(index == 2);
@@ -515,13 +516,13 @@ void TFScanDecode::StartScan()
 {
     TMBusScanDecode* scan = TR_ScanDecode->Worker();
     if (scan->InScan()) {
-        Ask().Error(Lang_Text(1326));
+        Ask().Error(Lang_Text(Txt::Scan_Busy_Error));
         return;
     }
     Cancel_Device_List();
     const std::optional<int> reset_byte = Reset_Byte_Of(CB_Opt_App_Reset->isChecked(), E_Opt_App_Reset_Byte->text());
     if (!reset_byte) {
-        Ask().Error(Lang_Text(1343));
+        Ask().Error(Lang_Text(Txt::Scan_Reset_Byte_Error));
         return;
     }
     const std::optional<int> cut_after = Cut_After_Of(E_Opt_Cut_After->text());
@@ -553,7 +554,7 @@ void TFScanDecode::StarScanWireless()
 {
     TMBusScanDecode* scan = TR_ScanDecode->Worker();
     if (scan->InScan()) {
-        Ask().Error(Lang_Text(1326));
+        Ask().Error(Lang_Text(Txt::Scan_Busy_Error));
         return;
     }
     const uint16_t port = uint16_t(Parse_Int_Or(E_Port->text(), -1));
@@ -603,7 +604,7 @@ void TFScanDecode::T_InScanTimer()
     if (!Scan_End_Seen)
         return;  // the end's report follows, with the reason of a failed start
     if (scan->Result() == Result_Failed) {
-        Ask().Error(Start_Error.isEmpty() ? Lang_Text(1329) : Start_Error);
+        Ask().Error(Start_Error.isEmpty() ? Lang_Text(Txt::Scan_Analyzer_Not_Found) : Start_Error);
         Form_Style(1);
     } else if (Wireless_Method()) {
         Form_Style(5);
@@ -809,7 +810,7 @@ void TFScanDecode::Select_SaveXML(int Type_SaveXML)
         return d->exec() == QDialog::Accepted;
     };
     if (QFileInfo::exists(FileName_MBus)) {
-        const Prompts::Reply reply = Ask().Ask_Yes_No_Or_Cancel(Lang_Text(1337));
+        const Prompts::Reply reply = Ask().Ask_Yes_No_Or_Cancel(Lang_Text(Txt::Scan_Add_To_File_Question));
         if (reply == Prompts::Reply::Cancel)
             return;
         append = reply == Prompts::Reply::Yes;
@@ -859,7 +860,7 @@ bool TFScanDecode::SaveXML(bool append, int start_modbus, int start_modbus_node,
         wireless ? Save_XML_Conf_Wireless(*Lists, in, check_bcd) : Save_XML_Conf_Wired(*Lists, in, check_bcd);
     switch (s.Result) {
     case Scan_Save::Saved:
-        Ask().Information(Lang_Text(1330));
+        Ask().Information(Lang_Text(Txt::Scan_Conf_Saved));
         return true;
     case Scan_Save::Nothing_To_Save:
         Ask().Information(QStringLiteral("There is nothing to save: the scan found no meter."));

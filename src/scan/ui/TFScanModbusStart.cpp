@@ -3,6 +3,7 @@
 #include "scan/Scan_View.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Prompts.h"
+#include "shell/Text_Ids.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,15 +25,17 @@ TFScanModbusStart::TFScanModbusStart(QWidget* parent) : QDialog(parent)
 
 void TFScanModbusStart::Set_Lang()
 {
-    Set_Field_Dialog_Texts(this, *this, {1800, 1802, 1803, 1804, 1805});
-    L_SW_Code->setText(Lang_Text(1801).replace(QStringLiteral("&&"), QStringLiteral("&")));
+    Set_Field_Dialog_Texts(this, *this,
+                           {Txt::Start_Register_Caption, Txt::Start_Register_Desc, Txt::Start_Register_Label,
+                            Txt::Start_Register_OK, Txt::Start_Register_Cancel});
+    L_SW_Code->setText(Lang_Text(Txt::Start_Register_Code).replace(QStringLiteral("&&"), QStringLiteral("&")));
 }
 
 void TFScanModbusStart::Btn_OKClick()
 {
     const std::optional<int> start = Start_Register_Of(E_StartModAdd->text());
     if (!start) {
-        Ask().Error(Lang_Text(1806));
+        Ask().Error(Lang_Text(Txt::Start_Register_Range_Error));
         return;
     }
     StartModAdd = *start;
