@@ -103,6 +103,45 @@ inline constexpr int Start_Rows_Empty_Error = 2209;  // !! Modbus Start Address 
 inline constexpr int Start_Rows_Range_Error = 2210;  // !! Modbus Start Address must be between 1 and 59999
 
 // update/
+// Update_Device: the update of a device
+inline constexpr int Project_Not_Valid = 18;  // Error! Project not Valid
+
+// TFBootTCP: the update over Ethernet
+inline constexpr int Boot_TCP_Caption = 57;  // Update Firmware from Ethernet (UDP)
+inline constexpr int Boot_TCP_IP_Address = 58;  // Insert the IP Address of
+inline constexpr int Boot_TCP_Check_Connection = 59;  // Check the Connection the device
+inline constexpr int Boot_TCP_Ping = 60;  // Ping
+inline constexpr int Boot_TCP_Cancel = 61;  // Cancel
+inline constexpr int Boot_TCP_Next = 62;  // Next
+inline constexpr int Boot_TCP_Options = 63;  // Update Device Options
+inline constexpr int Boot_TCP_Firmware = 64;  // Firmware
+inline constexpr int Boot_TCP_Read_Firmware = 65;  // Read Firmware when finish
+inline constexpr int Boot_TCP_Conf = 66;  // Configuration
+inline constexpr int Boot_TCP_Read_Conf = 67;  // Read Configuration when finish
+inline constexpr int Boot_TCP_Execute = 68;  // Execute update firmware
+inline constexpr int Boot_TCP_Found = 69;  // Device Found!
+inline constexpr int Boot_TCP_Not_Found = 70;  // Device Not Found!
+inline constexpr int Boot_TCP_Address_Error = 71;  // Error!!! Check the Ip Address
+inline constexpr int Boot_TCP_Not_In_Network = 72;  // Device not found in network
+
+// TFBootSer: the update over a serial port
+inline constexpr int Boot_Ser_Caption = 73;  // Update Device by Serial
+inline constexpr int Boot_Ser_Desc = 74;  // Update Device Using the Serial Port
+inline constexpr int Boot_Ser_Steps = 75;  // Follow these steps to update from RS232:
+inline constexpr int Boot_Ser_Step_Off = 76;  // 1 - Turn OFF the Device
+inline constexpr int Boot_Ser_Step_Boot_Mode = 77;  // 2 - Use the Dip-Switch to set the Boot Mode
+inline constexpr int Boot_Ser_Step_COM_Port = 78;  // 3 - Select the COM Port for the Update
+inline constexpr int Boot_Ser_Step_On = 79;  // 4 - Turn ON the Device
+inline constexpr int Boot_Ser_COM_List = 80;  // Update COM Ports List
+inline constexpr int Boot_Ser_Options = 81;  // Update Device Options
+inline constexpr int Boot_Ser_Firmware = 82;  // Firmware
+inline constexpr int Boot_Ser_Read_Firmware = 83;  // Read Firmware After Write
+inline constexpr int Boot_Ser_Conf = 84;  // Configuration
+inline constexpr int Boot_Ser_Read_Conf = 85;  // Read Configuration After Write
+inline constexpr int Boot_Ser_Cancel = 86;  // Cancel
+inline constexpr int Boot_Ser_Next = 87;  // Next
+inline constexpr int Boot_Ser_Execute = 88;  // Execute Update Firmware
+inline constexpr int Boot_Ser_COM_Port_Error = 89;  // Error! Select the COM port to use for the Update
 
 // exports/
 

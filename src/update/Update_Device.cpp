@@ -6,6 +6,7 @@
 #include "formats/ParGen.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
+#include "shell/Text_Ids.h"
 #include "shell/Xml_Read.h"
 
 #include <QDir>
@@ -70,7 +71,7 @@ Update_Plan Plan_Update_Dialog(const Project& project)
 Update_Outcome Update_Device(const Project& project, const QString& template_dir)
 {
     if (!project.Is_Open())
-        return {std::nullopt, Lang_Text(18)};  // "Error! Project not Valid"
+        return {std::nullopt, Lang_Text(Txt::Project_Not_Valid)};  // "Error! Project not Valid"
     const Compile_Result compiled = Compile_Banks(project, template_dir);
     if (compiled.Error)
         return {std::nullopt, compiled.Error->Message};

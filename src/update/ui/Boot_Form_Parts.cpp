@@ -149,13 +149,13 @@ void Boot_Step_Page::Set_Visible(bool visible) const
         w->setVisible(visible);
 }
 
-void Boot_Step_Page::Set_Texts(int first_text) const
+void Boot_Step_Page::Set_Texts(const Boot_Step_Texts& texts) const
 {
-    L_Options->setText(Lang_Text(first_text));
-    CB_Firmware->setText(Lang_Text(first_text + 1));
-    CB_Read_Firm->setText(Lang_Text(first_text + 2));
-    CB_Conf->setText(Lang_Text(first_text + 3));
-    CB_Read_Conf->setText(Lang_Text(first_text + 4));
+    L_Options->setText(Lang_Text(texts.Options));
+    CB_Firmware->setText(Lang_Text(texts.Firmware));
+    CB_Read_Firm->setText(Lang_Text(texts.Read_Firm));
+    CB_Conf->setText(Lang_Text(texts.Conf));
+    CB_Read_Conf->setText(Lang_Text(texts.Read_Conf));
 }
 
 Update_Steps Boot_Step_Page::Steps() const

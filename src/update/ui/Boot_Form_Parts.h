@@ -21,6 +21,15 @@ struct Boot_Buttons {
     QPushButton* Btn_Update = nullptr;
 };
 
+// The texts of the step page: the heading and the four boxes.
+struct Boot_Step_Texts {
+    int Options = 0;
+    int Firmware = 0;
+    int Read_Firm = 0;
+    int Conf = 0;
+    int Read_Conf = 0;
+};
+
 // The page of the four update steps, all four boxes ticked once. A read-back
 // box is greyed while the step it reads back is not ticked.
 struct Boot_Step_Page {
@@ -31,8 +40,7 @@ struct Boot_Step_Page {
     QCheckBox* CB_Read_Conf = nullptr;
 
     void Set_Visible(bool visible) const;
-    // Heading and the four boxes from five texts in a row, the first one given.
-    void Set_Texts(int first_text) const;
+    void Set_Texts(const Boot_Step_Texts& texts) const;
     Update_Steps Steps() const;
 };
 

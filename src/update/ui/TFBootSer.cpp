@@ -5,6 +5,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
+#include "shell/Text_Ids.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -47,18 +48,22 @@ TFBootSer::TFBootSer(QWidget* parent) : Boot_Dialog(parent, "FBootSer"), Port_Li
 
 void TFBootSer::Set_Lang()
 {
-    setWindowTitle(Lang_Text(73));
-    L_SW_Desc->setText(Lang_Text(74));
-    L_Steps1->setText(Lang_Text(75));
-    L_Steps2->setText(Lang_Text(76));
-    L_Steps3->setText(Lang_Text(77));
-    L_Steps4->setText(Lang_Text(78));
-    L_Steps5->setText(Lang_Text(79));
-    Btn_COM_List->setToolTip(Lang_Text(80));
-    Page2.Set_Texts(81);
-    Buttons.Btn_Cancel->setText(Lang_Text(86));
-    Buttons.Btn_Next->setText(Lang_Text(87));
-    Buttons.Btn_Update->setText(Lang_Text(88));
+    setWindowTitle(Lang_Text(Txt::Boot_Ser_Caption));
+    L_SW_Desc->setText(Lang_Text(Txt::Boot_Ser_Desc));
+    L_Steps1->setText(Lang_Text(Txt::Boot_Ser_Steps));
+    L_Steps2->setText(Lang_Text(Txt::Boot_Ser_Step_Off));
+    L_Steps3->setText(Lang_Text(Txt::Boot_Ser_Step_Boot_Mode));
+    L_Steps4->setText(Lang_Text(Txt::Boot_Ser_Step_COM_Port));
+    L_Steps5->setText(Lang_Text(Txt::Boot_Ser_Step_On));
+    Btn_COM_List->setToolTip(Lang_Text(Txt::Boot_Ser_COM_List));
+    Page2.Set_Texts({.Options = Txt::Boot_Ser_Options,
+                     .Firmware = Txt::Boot_Ser_Firmware,
+                     .Read_Firm = Txt::Boot_Ser_Read_Firmware,
+                     .Conf = Txt::Boot_Ser_Conf,
+                     .Read_Conf = Txt::Boot_Ser_Read_Conf});
+    Buttons.Btn_Cancel->setText(Lang_Text(Txt::Boot_Ser_Cancel));
+    Buttons.Btn_Next->setText(Lang_Text(Txt::Boot_Ser_Next));
+    Buttons.Btn_Update->setText(Lang_Text(Txt::Boot_Ser_Execute));
 }
 
 std::vector<QWidget*> TFBootSer::Page1() const
@@ -83,7 +88,7 @@ void TFBootSer::update_ComPort()
 void TFBootSer::Btn_NextClick()
 {
     if (CB_Com->currentText().isEmpty()) {
-        Ask().Error(Lang_Text(89));
+        Ask().Error(Lang_Text(Txt::Boot_Ser_COM_Port_Error));
         return;
     }
     Show_Page2();

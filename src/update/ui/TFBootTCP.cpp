@@ -4,6 +4,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
+#include "shell/Text_Ids.h"
 #include "update/Boot_Address.h"
 #include "update/Boot_Ping.h"
 #include "update/Updater_Launch.h"
@@ -32,7 +33,7 @@ TFBootTCP::TFBootTCP(QWidget* parent, Echo_Client* echo) : Boot_Dialog(parent, "
         Echo = Own_Echo.get();
     }
 
-    L_IP_Address = new QLabel(Lang_Text(58), this);
+    L_IP_Address = new QLabel(Lang_Text(Txt::Boot_TCP_IP_Address), this);
     L_IP_Address->setObjectName(QStringLiteral("L_IP_Address"));
     L_IP_Address->setGeometry(16, 75, 318, 18);
     QLineEdit** edits[] = {&E_IP1, &E_IP2, &E_IP3, &E_IP4};
@@ -80,14 +81,18 @@ TFBootTCP::~TFBootTCP() = default;
 
 void TFBootTCP::Set_Lang()
 {
-    setWindowTitle(Lang_Text(57));
-    L_SW_Desc->setText(Lang_Text(57));
-    L_Ping->setText(Lang_Text(59));
-    Btn_Ping->setText(Lang_Text(60));
-    Buttons.Btn_Cancel->setText(Lang_Text(61));
-    Buttons.Btn_Next->setText(Lang_Text(62));
-    Page2.Set_Texts(63);
-    Buttons.Btn_Update->setText(Lang_Text(68));
+    setWindowTitle(Lang_Text(Txt::Boot_TCP_Caption));
+    L_SW_Desc->setText(Lang_Text(Txt::Boot_TCP_Caption));
+    L_Ping->setText(Lang_Text(Txt::Boot_TCP_Check_Connection));
+    Btn_Ping->setText(Lang_Text(Txt::Boot_TCP_Ping));
+    Buttons.Btn_Cancel->setText(Lang_Text(Txt::Boot_TCP_Cancel));
+    Buttons.Btn_Next->setText(Lang_Text(Txt::Boot_TCP_Next));
+    Page2.Set_Texts({.Options = Txt::Boot_TCP_Options,
+                     .Firmware = Txt::Boot_TCP_Firmware,
+                     .Read_Firm = Txt::Boot_TCP_Read_Firmware,
+                     .Conf = Txt::Boot_TCP_Conf,
+                     .Read_Conf = Txt::Boot_TCP_Read_Conf});
+    Buttons.Btn_Update->setText(Lang_Text(Txt::Boot_TCP_Execute));
 }
 
 void TFBootTCP::Form_Show()
@@ -102,7 +107,8 @@ void TFBootTCP::Form_Show()
         E_IP4->setText((*octets)[3]);
     }
     if (const Updater_Product* p = Find_Updater_Product(State().Product_Type))
-        L_IP_Address->setText(Lang_Text(58) + QLatin1Char(' ') + QString::fromLatin1(p->Device_Code));
+        L_IP_Address->setText(Lang_Text(Txt::Boot_TCP_IP_Address) + QLatin1Char(' ') +
+                              QString::fromLatin1(p->Device_Code));
     Esegui_Ping = false;
 }
 
@@ -144,17 +150,17 @@ void TFBootTCP::LbButton1Click()
         ping_ = 1;
         Esegui_Ping = true;
         Set_Colour(LPing, QColor(0, 128, 0));
-        LPing->setText(Lang_Text(69));
+        LPing->setText(Lang_Text(Txt::Boot_TCP_Found));
         break;
     case Ping_Run::Not_Found:
         ping_ = 2;
         Set_Colour(LPing, QColor(255, 0, 0));
-        LPing->setText(Lang_Text(70));
+        LPing->setText(Lang_Text(Txt::Boot_TCP_Not_Found));
         break;
     case Ping_Run::Error:
         ping_ = 2;
         Set_Colour(LPing, QColor(255, 0, 0));
-        LPing->setText(Lang_Text(71));
+        LPing->setText(Lang_Text(Txt::Boot_TCP_Address_Error));
         LPing->setToolTip(run.Message);
         break;
     }
@@ -180,7 +186,7 @@ void TFBootTCP::Address_Edited()
 void TFBootTCP::LbButton2Click()
 {
     if (!Esegui_Ping) {
-        Ask().Error(Lang_Text(72));
+        Ask().Error(Lang_Text(Txt::Boot_TCP_Not_In_Network));
         return;
     }
     Show_Page2();
