@@ -3,6 +3,7 @@
 #include "exports/BACnet_Objects.h"
 #include "formats/ParGen.h"
 #include "shell/Lang_Texts.h"
+#include "shell/Text_Ids.h"
 
 namespace P = Formats::ParGen;
 
@@ -52,7 +53,7 @@ Export_Result Read_GSD_Sizes(const Project& project, GSD_Sizes& sizes)
     if (Export_Result r = Load_Export_ParGen(project, pargen); !r.Ok())
         return r;
     if (!pargen.Ok())
-        return Export_Error(Lang_Text(535));
+        return Export_Error(Lang_Text(Txt::GSD_No_Parameters_Error));
     sizes.NB_IN = Key_Int(pargen.Root, P::PROFIBUS_SLAVE_NB_IN, 0);
     sizes.NB_OUT = Key_Int(pargen.Root, P::PROFIBUS_SLAVE_NB_OUT, 0);
     const QString& file = project.File(Project_File::ParGen);

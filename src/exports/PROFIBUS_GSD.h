@@ -19,7 +19,8 @@ inline constexpr int GSD_Max_Bytes_Per_Direction = 244;
 inline constexpr int GSD_Max_Bytes = 488;
 
 // The sizes of ParGen.xml (0 for a missing key). Without ParGen.xml the
-// error is text 535; a size the slave cannot exchange names its key.
+// error is Txt::GSD_No_Parameters_Error; a size the slave cannot exchange
+// names its key.
 Export_Result Read_GSD_Sizes(const Project& project, GSD_Sizes& sizes);
 
 // The name a save dialog's answer stands for: used unchanged when its first

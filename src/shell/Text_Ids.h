@@ -144,5 +144,17 @@ inline constexpr int Boot_Ser_Execute = 88;  // Execute Update Firmware
 inline constexpr int Boot_Ser_COM_Port_Error = 89;  // Error! Select the COM port to use for the Update
 
 // exports/
+// PROFIBUS_GSD: the GSD file
+inline constexpr int GSD_No_Parameters_Error = 535;  // Error! Please set the Set Communication Parameter before to create the GSD file
+
+// TFProfinetFileName: the name of the GSDML file
+inline constexpr int GSDML_Name_Caption = 782;  // PROFINET XML File Name
+inline constexpr int GSDML_Name_Desc = 783;  // Create the PROFINET XML GSD File
+inline constexpr int GSDML_Name_OK = 784;  // OK
+inline constexpr int GSDML_Name_Cancel = 785;  // Cancel
+inline constexpr int GSDML_Name_Label = 786;  // Select the PROFINET XML File Name
+inline constexpr int GSDML_Name_Fixed_Part = 787;  // Fixed Part
+inline constexpr int GSDML_Name_User_Part = 788;  // User Part
+inline constexpr int GSDML_Name_Fixed_Date_Part = 789;  // Fixed Part
 
 }  // namespace Txt

@@ -4,6 +4,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
+#include "shell/Text_Ids.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -55,10 +56,12 @@ TFProfinetFileName::TFProfinetFileName(QWidget* parent, const QDate& day)
 
 void TFProfinetFileName::Set_Lang()
 {
-    Set_Field_Dialog_Texts(this, *this, {782, 783, 786, 784, 785});
-    Label2->setText(Lang_Text(787));
-    Label4->setText(Lang_Text(788));
-    Label5->setText(Lang_Text(789));
+    Set_Field_Dialog_Texts(this, *this,
+                           {Txt::GSDML_Name_Caption, Txt::GSDML_Name_Desc, Txt::GSDML_Name_Label, Txt::GSDML_Name_OK,
+                            Txt::GSDML_Name_Cancel});
+    Label2->setText(Lang_Text(Txt::GSDML_Name_Fixed_Part));
+    Label4->setText(Lang_Text(Txt::GSDML_Name_User_Part));
+    Label5->setText(Lang_Text(Txt::GSDML_Name_Fixed_Date_Part));
 }
 
 void TFProfinetFileName::Btn_OKClick()
