@@ -4,22 +4,13 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
 #include "shell/Product_Types.h"
+#include "shell/Text_Ids.h"
 #include "shell/Xml_Read.h"
 #include "shell/Xml_Write.h"
 
 #include <array>
 
 namespace {
-
-constexpr int Text_Select_Template = 1215;
-constexpr int Text_Primary_ID = 1216;
-constexpr int Text_Secondary_ID = 1217;
-constexpr int Text_MSB = 1218;
-constexpr int Text_SST = 1219;
-constexpr int Text_Third_Field = 1220;
-constexpr int Text_Too_Many_Heating = 1280;
-constexpr int Text_Too_Many_Devices = 1281;
-constexpr int Text_Too_Many_Bytes = 1927;
 
 struct Converter_Model {
     std::array<const char*, 3> Name;  // 1001 (and every other type), 1002, 1003
@@ -152,15 +143,15 @@ Device_Configuration Load_Configuration(const Project& project, const QString& t
 int Controllo_Dati(const Device_Panel& p)
 {
     if (Trim_Blanks(p.Template).isEmpty())
-        return Text_Select_Template;
+        return Txt::Device_Select_Template;
     if (p.ID_Type == 1 ? !In(p.ID_MBus, 0, 99999999) : !In(p.ID_MBus, 0, 255))
-        return p.ID_Type == 1 ? Text_Secondary_ID : Text_Primary_ID;
+        return p.ID_Type == 1 ? Txt::Device_Secondary_ID_Range : Txt::Device_Primary_ID_Range;
     if (!In(p.MSB, 0, 99))
-        return Text_MSB;
+        return Txt::Device_MSB_Range;
     if (!In(p.SST, 0, 99))
-        return Text_SST;
+        return Txt::Device_SST_Range;
     if (!In(p.Third_Field, 0, 999))
-        return Text_Third_Field;
+        return Txt::Device_Third_Field_Range;
     return 0;
 }
 
@@ -169,7 +160,7 @@ std::optional<QString> Device_ID_Used(const QList<TDevice_BR>& devices, const De
     const int id = Parse_Int_Or(p.ID_MBus, -1);
     for (qsizetype i = 0; i < devices.size(); ++i)
         if (i != skip && Parse_Int_Or(devices[i].ID_MBus, -2) == id)
-            return Lang_Text(340) + p.ID_MBus.trimmed();  // "Error!! ID Node is already used "
+            return Lang_Text(Txt::ID_Node_Used) + p.ID_MBus.trimmed();
     return std::nullopt;
 }
 
@@ -264,11 +255,11 @@ Outcome Check_Configuration(int product_type, int converter, const QList<TDevice
     for (const TDevice_BR& d : devices)
         heating += Is_Heating_Controller(d) ? 1 : 0;
     if (heating > Heating_Controllers_Max(converter))
-        return Outcome::Error(Lang_Text(Text_Too_Many_Heating));
+        return Outcome::Error(Lang_Text(Txt::Too_Many_Heating_Controllers));
     if (devices.size() > Devices_Max(converter))
-        return Outcome::Error(Lang_Text(Text_Too_Many_Devices));
+        return Outcome::Error(Lang_Text(Txt::Too_Many_Devices));
     if (product_type == PT_PROFINET_MBus_Master && Used_Bytes(devices) >= budget.Num_Byte_Max)
-        return Outcome::Error(Lang_Text(Text_Too_Many_Bytes) + QString::number(budget.Num_Byte_Max));
+        return Outcome::Error(Lang_Text(Txt::Too_Many_Bytes) + QString::number(budget.Num_Byte_Max));
     return Outcome::Done();
 }
 

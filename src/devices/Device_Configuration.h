@@ -104,9 +104,10 @@ struct Device_Panel {
     QString Third_Field;
 };
 // Controllo_Dati ("data check"): the checks of the left panel, in order; the
-// number of the first failing rule's language text (1215 no template, 1217 or
-// 1216 the M-Bus ID of a secondary or primary address, 1218 MSB, 1219 SST,
-// 1220 third field), 0 when all pass.
+// number of the first failing rule's language text (Txt::Device_Select_Template
+// no template, Txt::Device_Secondary_ID_Range or Txt::Device_Primary_ID_Range
+// the M-Bus ID of a secondary or primary address, Txt::Device_MSB_Range,
+// Txt::Device_SST_Range, Txt::Device_Third_Field_Range), 0 when all pass.
 int Controllo_Dati(const Device_Panel& p);
 // The M-Bus network's rule: no two devices share an M-Bus ID, whatever kind
 // of address each is. The error naming the panel's ID when a device of the
@@ -150,9 +151,10 @@ Byte_Budget Load_Num_Byte_ParGen(const QString& pargen_path);
 // nothing is written.
 bool Save_Num_Byte_ParGen(const QString& pargen_path, const Byte_Budget& budget, int used_bytes, QString* error);
 
-// OK's check: more heating controllers than the model takes (text 1280), else
-// more devices (1281), else for 1002 a byte count not below the budget (1927
-// with the budget).
+// OK's check: more heating controllers than the model takes
+// (Txt::Too_Many_Heating_Controllers), else more devices (Txt::Too_Many_Devices),
+// else for 1002 a byte count not below the budget (Txt::Too_Many_Bytes with the
+// budget).
 Outcome Check_Configuration(int product_type, int converter, const QList<TDevice_BR>& devices,
                             const Byte_Budget& budget);
 

@@ -83,7 +83,7 @@ void Export_PROFIBUS_GSD(Arvento_Program&)
     if (chosen.isEmpty())
         return;
     const QString file = With_GSD_Extension(chosen);
-    if (QFileInfo::exists(file) && !Ask().Ask_Yes_No(Lang_Text(534)))
+    if (QFileInfo::exists(file) && !Ask().Ask_Yes_No(Lang_Text(Txt::GSD_Overwrite_Question)))
         return;
     Show(Write_GSD_File(file, sizes, Build_Export_Settings()));
 }
@@ -111,7 +111,7 @@ void Export_PROFINET_XML(const QString& name_file_xml)
         return;
     // Only the folder is taken from the dialog: the file keeps its name.
     const QString file = QDir(QFileInfo(chosen).absolutePath()).filePath(name_file_xml);
-    if (QFileInfo::exists(file) && !Ask().Ask_Yes_No(Lang_Text(790)))
+    if (QFileInfo::exists(file) && !Ask().Ask_Yes_No(Lang_Text(Txt::GSDML_Overwrite_Question)))
         return;
     Show(Write_GSDML_File(State(), file));
 }
@@ -135,7 +135,7 @@ void Export_SNMP_MIB(Arvento_Program&)
     if (chosen.isEmpty())
         return;
     const QString file = With_Extension(chosen, QStringLiteral(".mib"));
-    if (QFileInfo::exists(file) && !Ask().Ask_Yes_No(Lang_Text(1916)))
+    if (QFileInfo::exists(file) && !Ask().Ask_Yes_No(Lang_Text(Txt::MIB_Overwrite_Question)))
         return;
     Show(Write_MIB_File(State(), file, Build_Export_Settings()));
 }

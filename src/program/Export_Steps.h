@@ -13,7 +13,7 @@ void PROFINET_Map_236(Arvento_Program& program);
 void Export_PROFIBUS_GSD(Arvento_Program& program);
 // The EDS file under the name the dialog gives, asking before it replaces one.
 void Build_EDS_File(Arvento_Program& program);
-// The MIB file under the name the dialog gives (text 1916 before it replaces one).
+// The MIB file under the name the dialog gives (Txt::MIB_Overwrite_Question before it replaces one).
 void Export_SNMP_MIB(Arvento_Program& program);
 // The file-name dialog, then the folder, then the GSDML file.
 void PROFINET_XML(Arvento_Program& program);

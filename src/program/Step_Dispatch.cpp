@@ -22,6 +22,7 @@
 #include "shell/Projects.h"
 #include "shell/Prompts.h"
 #include "shell/Scan_Choices.h"
+#include "shell/Text_Ids.h"
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "shell/ui/TFNew_Project.h"
 #include "shell/ui/TFOpenConf.h"
@@ -74,7 +75,8 @@ void Dispatch_Step(Arvento_Program& program, Step_Button button)
 bool Confirm_Scan_Decode()
 {
     const QString file = State().File(Project_File::M_Bus);
-    return file.isEmpty() || !QFileInfo::exists(file) || Ask().Ask_Yes_No(Lang_Text(1278));
+    return file.isEmpty() || !QFileInfo::exists(file) ||
+           Ask().Ask_Yes_No(Lang_Text(Txt::Scan_Replaces_Network_Question));
 }
 
 void Scan_Decode(Arvento_Program& program)

@@ -9,7 +9,7 @@ class Arvento_Program;
 void Dispatch_Step(Arvento_Program& program, Step_Button button);
 
 // Scan & Decode, first: when the project already has an M-Bus network, asks
-// whether a scan may go on (text 1278). True when it may.
+// whether a scan may go on (Txt::Scan_Replaces_Network_Question). True when it may.
 bool Confirm_Scan_Decode();
 
 // Scan & Decode: asks before a scan would replace the project's M-Bus

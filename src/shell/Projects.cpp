@@ -4,19 +4,13 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
 #include "shell/Project_Files.h"
+#include "shell/Text_Ids.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
 namespace {
-constexpr int Text_Create_Failed = 30;
-constexpr int Text_Folder_Exists = 31;
-constexpr int Text_Name_Empty = 32;
-constexpr int Text_Template_Exists = 1605;
-constexpr int Text_Template_Extension = 1606;
-constexpr int Text_Template_Invalid = 1607;
-
 Outcome Refuse(int text) { return Outcome::Error(Lang_Text(text)); }
 
 bool Exists_In_Any_Case(const QString& root, const QString& name)
@@ -51,14 +45,14 @@ bool Is_Project_Folder_Name(const QString& name)
 Outcome Create_Project(const QString& projects_root, const QString& typed, Project& project)
 {
     if (typed.isEmpty())
-        return Refuse(Text_Name_Empty);
+        return Refuse(Txt::Project_Name_Empty);
     if (!Is_Plain_Name(typed) || projects_root.isEmpty())
-        return Refuse(Text_Create_Failed);
+        return Refuse(Txt::Project_Name_Invalid);
     if (Exists_In_Any_Case(projects_root, typed))
-        return Refuse(Text_Folder_Exists);
+        return Refuse(Txt::Project_Folder_Exists);
     QDir root(projects_root);
     if (!root.mkdir(typed))
-        return Refuse(Text_Create_Failed);
+        return Refuse(Txt::Project_Name_Invalid);
     const QString dir = root.filePath(typed);
     QDir().mkpath(dir + QStringLiteral("/bin"));  // a failure here shows when the images are saved
     project.Project_Name = typed;
@@ -72,16 +66,16 @@ Template_Name New_Template_Name(const QString& template_dir, const QString& type
     const QString name = Trim_Blanks(typed).toString();
     const QString& dir = template_dir;
     if (!Is_Plain_Name(name) || dir.isEmpty())
-        return {{}, Lang_Text(Text_Template_Invalid)};
+        return {{}, Lang_Text(Txt::Template_Name_Invalid)};
     const qsizetype dot = name.lastIndexOf(u'.');
     const QString extension = dot < 0 ? QString() : name.mid(dot).toUpper();
     if (!extension.isEmpty() && extension != QLatin1String(".XML"))
-        return {{}, Lang_Text(Text_Template_Extension)};
+        return {{}, Lang_Text(Txt::Template_Extension_Invalid)};
     const QString file = name + (extension.isEmpty() ? QStringLiteral(".xml") : QString());
     // Device lists find their templates also by a name in another case, so no
     // second template may differ from one in case only.
     if (Exists_In_Any_Case(dir, file))
-        return {{}, Lang_Text(Text_Template_Exists)};
+        return {{}, Lang_Text(Txt::Template_Exists)};
     const QString path = dir + u'/' + file;
     return {path, {}};
 }

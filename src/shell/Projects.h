@@ -21,17 +21,20 @@ bool Is_Plain_Name(const QString& name);
 // named by hand still opens.
 bool Is_Project_Folder_Name(const QString& name);
 
-// New project: the name as typed. Refused with the error text 32 for an empty
-// name, 31 for a folder that exists, in any letter case, 30 for a name that is
-// no plain folder name or whose folder cannot be created; otherwise creates
+// New project: the name as typed. Refused with Txt::Project_Name_Empty for an
+// empty name, Txt::Project_Folder_Exists for a folder that exists, in any
+// letter case, Txt::Project_Name_Invalid for a name that is no plain folder
+// name or whose folder cannot be created; otherwise creates
 // the folder and its bin folder and sets project to it (Project_Name,
 // Project_Dir, Set_Files; the product type stays). No project file is written.
 Outcome Create_Project(const QString& projects_root, const QString& typed, Project& project);
 
-// New template file name: the name typed, trimmed. Refused with the error text
-// 1607 (empty or no plain name), 1606 (an extension other than .xml) or 1605
-// (the file exists, in any letter case); otherwise the full path inside template_dir, ".xml"
-// appended when the name has no extension.
+// New template file name: the name typed, trimmed. Refused with
+// Txt::Template_Name_Invalid (empty or no plain name),
+// Txt::Template_Extension_Invalid (an extension other than .xml) or
+// Txt::Template_Exists (the file exists, in any letter case); otherwise the
+// full path inside template_dir, ".xml" appended when the name has no
+// extension.
 struct Template_Name {
     QString Path;  // empty when refused
     QString Error;

@@ -5,6 +5,7 @@
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
 #include "shell/Settings_File.h"
+#include "shell/Text_Ids.h"
 #include "shell/Version_Check.h"
 
 #include <QApplication>
@@ -17,7 +18,9 @@
 #include <QTimer>
 
 namespace {
-constexpr int Step_Label_Texts[9] = {1, 2, 3, 4, 5, 6, 7, 8, 22};
+constexpr int Step_Label_Texts[9] = {Txt::Step_Label_1, Txt::Step_Label_2, Txt::Step_Label_3,
+                                     Txt::Step_Label_4, Txt::Step_Label_5, Txt::Step_Label_6,
+                                     Txt::Step_Label_7, Txt::Step_Label_8, Txt::Step_Label_9};
 
 QLabel* Make_Label(QWidget* parent, const char* name, int left, int top)
 {
@@ -178,7 +181,7 @@ void TFArventoreFirmWare::Place_Steps()
 
 void TFArventoreFirmWare::Set_Lang()
 {
-    L_Begin->setText(Lang_Text(0));
+    L_Begin->setText(Lang_Text(Txt::Step_Begin));
     L_Begin->adjustSize();
     for (int n = 1; n <= 9; ++n) {
         L_Step[n - 1]->setText(Lang_Text(Step_Label_Texts[n - 1]));
@@ -204,10 +207,10 @@ void TFArventoreFirmWare::Change_Language()
 void TFArventoreFirmWare::Show_Project_Lines()
 {
     if (State().Project_Dir.isEmpty()) {
-        L_Name_Conf->setText(Lang_Text(9));
-        L_Name_Conf_L2->setText(Lang_Text(10));
+        L_Name_Conf->setText(Lang_Text(Txt::No_Project_Open));
+        L_Name_Conf_L2->setText(Lang_Text(Txt::No_Project_Hint));
     } else {
-        L_Name_Conf->setText(Lang_Text(11));
+        L_Name_Conf->setText(Lang_Text(Txt::Project_Open_Label));
         L_Name_Conf_L2->setText(State().Project_Name);
     }
     L_Name_Conf->adjustSize();
@@ -221,7 +224,7 @@ void TFArventoreFirmWare::Btn_Click(Step_Button button)
         return;
     }
     if (Needs_Project(button) && State().Project_Dir.isEmpty()) {
-        Ask().Error(Lang_Text(18));
+        Ask().Error(Lang_Text(Txt::Project_Not_Valid));
         return;
     }
     if (On_Step)
@@ -278,7 +281,7 @@ void TFArventoreFirmWare::Timer_UpdateTimer()
     const int type = State().Product_Type;
     HTTP1->Check(type, State().Version_Query_URL, this, [this, type](bool newer) {
         if (newer) {
-            LL_Update->setText(Update_Link_Text(type, State().Download_Page_URL, Lang_Text(19)));
+            LL_Update->setText(Update_Link_Text(type, State().Download_Page_URL, Lang_Text(Txt::New_Version_Link)));
             LL_Update->adjustSize();
         }
         LL_Update->setVisible(newer);

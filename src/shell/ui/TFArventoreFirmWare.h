@@ -27,7 +27,7 @@ public:
     explicit TFArventoreFirmWare(const QString& app_dir, QWidget* parent = nullptr);
 
     // Every step button ends here. New, Open, Information, Options and Close
-    // work without a project; every other step answers text 18 then.
+    // work without a project; every other step answers Txt::Project_Not_Valid then.
     void Btn_Click(Step_Button button);
 
     // Applies the window's texts from the text table.

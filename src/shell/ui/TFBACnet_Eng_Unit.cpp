@@ -4,6 +4,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
 #include "shell/Program_State.h"
+#include "shell/Text_Ids.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -100,15 +101,15 @@ TFBACnet_Eng_Unit::~TFBACnet_Eng_Unit()
 
 void TFBACnet_Eng_Unit::Set_Lang()
 {
-    setWindowTitle(Lang_Text(268));
-    L_SW_Desc->setText(Lang_Text(269));
-    Btn_OK->setText(Lang_Text(270));
-    Btn_Cancel->setText(Lang_Text(271));
-    Label1->setText(Lang_Text(272));
-    Label2->setText(Lang_Text(273));
-    Label3->setText(Lang_Text(274));
-    Label4->setText(Lang_Text(275));
-    Btn_Select_Eng_Unit->setText(Lang_Text(276));
+    setWindowTitle(Lang_Text(Txt::Eng_Unit_Caption));
+    L_SW_Desc->setText(Lang_Text(Txt::Eng_Unit_Desc));
+    Btn_OK->setText(Lang_Text(Txt::Eng_Unit_OK));
+    Btn_Cancel->setText(Lang_Text(Txt::Eng_Unit_Cancel));
+    Label1->setText(Lang_Text(Txt::Eng_Unit_Selected_Label));
+    Label2->setText(Lang_Text(Txt::Eng_Unit_New_Label));
+    Label3->setText(Lang_Text(Txt::Eng_Unit_Type_Label));
+    Label4->setText(Lang_Text(Txt::Eng_Unit_Unit_Label));
+    Btn_Select_Eng_Unit->setText(Lang_Text(Txt::Eng_Unit_Select_Button));
 }
 
 QString TFBACnet_Eng_Unit::Desc_Unit(int num_unit) { return ::Desc_Unit(num_unit); }

@@ -3,6 +3,7 @@
 #include "shell/Program_State.h"
 #include "shell/Projects.h"
 #include "shell/Prompts.h"
+#include "shell/Text_Ids.h"
 #include "shell/ui/Dialog_Panels.h"
 
 #include <QLabel>
@@ -12,8 +13,10 @@
 namespace {
 // Caption, description, label, OK, Cancel of each mode.
 constexpr int Mode_Texts[2][5] = {
-    {25, 26, 27, 28, 29},
-    {1600, 1601, 1602, 1603, 1604},
+    {Txt::New_Project_Caption, Txt::New_Project_Desc, Txt::New_Project_Label, Txt::New_Project_OK,
+     Txt::New_Project_Cancel},
+    {Txt::New_Template_Caption, Txt::New_Template_Desc, Txt::New_Template_Label, Txt::New_Template_OK,
+     Txt::New_Template_Cancel},
 };
 
 std::function<TFNew_Project*()>& Maker()

@@ -4,6 +4,7 @@
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 #include "shell/Projects.h"
+#include "shell/Text_Ids.h"
 #include "shell/ui/Dialog_Panels.h"
 
 #include <QDir>
@@ -40,7 +41,12 @@ TFOpenConf::TFOpenConf(QWidget* parent) : QDialog(parent)
     Set_Lang();
 }
 
-void TFOpenConf::Set_Lang() { Set_Field_Dialog_Texts(this, *this, {33, 34, 35, 36, 37}); }
+void TFOpenConf::Set_Lang()
+{
+    Set_Field_Dialog_Texts(this, *this,
+                           {Txt::Open_Project_Caption, Txt::Open_Project_Desc, Txt::Open_Project_List_Label,
+                            Txt::Open_Project_OK, Txt::Open_Project_Cancel});
+}
 
 void TFOpenConf::showEvent(QShowEvent* event)
 {
@@ -74,7 +80,7 @@ QString No_Configuration_Text()
                                      "it, then open it here.");
     return text + QStringLiteral("Create the first one with \"%1\" in the main window, or copy the folder of a "
                                  "configuration into it.")
-                      .arg(Lang_Text(15));
+                      .arg(Lang_Text(Txt::Step_New_Configuration));
 }
 }  // namespace
 

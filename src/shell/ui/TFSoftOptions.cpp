@@ -6,6 +6,7 @@
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
+#include "shell/Text_Ids.h"
 #include "shell/Version_Check.h"
 #include "shell/ui/Dialog_Panels.h"
 #include "shell/ui/TFArventoreFirmWare.h"
@@ -39,7 +40,8 @@ W* Make(QWidget* parent, const char* name, const QRect& r)
 
 QString Page_Text(int page, int pages)
 {
-    return Lang_Text(43) + QString::number(page) + Lang_Text(44) + QString::number(pages);
+    return Lang_Text(Txt::Options_Page) + QString::number(page) + Lang_Text(Txt::Options_Page_Of) +
+           QString::number(pages);
 }
 
 // A flag from the LANGUAGE folder; a null pixmap when the file is missing or
@@ -136,20 +138,20 @@ TFSoftOptions::TFSoftOptions(QWidget* parent)
 
 void TFSoftOptions::Set_Lang()
 {
-    setWindowTitle(Lang_Text(38));
-    L_SW_Desc->setText(Lang_Text(39));
-    PC_Options->setTabText(PC_Options->indexOf(TS_Language), Lang_Text(40));
+    setWindowTitle(Lang_Text(Txt::Options_Caption));
+    L_SW_Desc->setText(Lang_Text(Txt::Options_Desc));
+    PC_Options->setTabText(PC_Options->indexOf(TS_Language), Lang_Text(Txt::Options_Language_Tab));
     if (const int page = PC_Options->indexOf(TS_Con_Options); page >= 0)
-        PC_Options->setTabText(page, Lang_Text(41));
-    L_Sel_Lang->setText(Lang_Text(42));
+        PC_Options->setTabText(page, Lang_Text(Txt::Options_Connection_Tab));
+    L_Sel_Lang->setText(Lang_Text(Txt::Options_Selected_Language));
     L_Page_Lang->setText(Page_Text(1, 1));
-    Btn_Prev->setText(Lang_Text(45));
-    Btn_Next->setText(Lang_Text(46));
-    CB_En_Con->setText(Lang_Text(47));
-    CB_Update->setText(Lang_Text(48));
-    Btn_Check_Update->setText(Lang_Text(49));
-    Btn_OK->setText(Lang_Text(50));
-    Btn_Cancel->setText(Lang_Text(51));
+    Btn_Prev->setText(Lang_Text(Txt::Options_Previous));
+    Btn_Next->setText(Lang_Text(Txt::Options_Next));
+    CB_En_Con->setText(Lang_Text(Txt::Options_Enable_Internet));
+    CB_Update->setText(Lang_Text(Txt::Options_Check_At_Start));
+    Btn_Check_Update->setText(Lang_Text(Txt::Options_Check_Update));
+    Btn_OK->setText(Lang_Text(Txt::Options_OK));
+    Btn_Cancel->setText(Lang_Text(Txt::Options_Cancel));
 }
 
 void TFSoftOptions::showEvent(QShowEvent* event)
@@ -185,7 +187,7 @@ void TFSoftOptions::Update_Lang_Page(int p)
 {
     const int count = int(SL_Languages.size());
     const int pages = Page_Count();
-    L_Sel_Lang->setText(Lang_Text(42) + Language_In_Use);
+    L_Sel_Lang->setText(Lang_Text(Txt::Options_Selected_Language) + Language_In_Use);
     L_Page_Lang->setText(Page_Text(p, pages));
     Btn_Prev->setVisible(p != 1);
     Btn_Next->setVisible(p != pages);
@@ -236,7 +238,8 @@ void TFSoftOptions::LangClick(int slot)
     if (index < 0 || index >= SL_Languages.size())
         return;
     const QString name = SL_Languages[index].chopped(4);
-    if (!Ask().Ask_Yes_No(Lang_Text(54) + Language_In_Use + Lang_Text(55) + name + Lang_Text(56)))
+    if (!Ask().Ask_Yes_No(Lang_Text(Txt::Language_Change_Question) + Language_In_Use +
+                          Lang_Text(Txt::Language_Change_To) + name + Lang_Text(Txt::Language_Change_End)))
         return;
     Language_In_Use = name;
 
@@ -279,8 +282,9 @@ void TFSoftOptions::Btn_Check_UpdateClick()
     const int type = State().Product_Type;
     Checker->Check(type, State().Version_Query_URL, this, [this, type](bool newer) {
         LL_Check_Update->setTextFormat(newer ? Qt::RichText : Qt::PlainText);
-        LL_Check_Update->setText(newer ? Update_Link_Text(type, State().Download_Page_URL, Lang_Text(52))
-                                       : Lang_Text(53));
+        LL_Check_Update->setText(
+            newer ? Update_Link_Text(type, State().Download_Page_URL, Lang_Text(Txt::Options_New_Version_Link))
+                  : Lang_Text(Txt::Options_No_Update));
         LL_Check_Update->show();
     });
 }
