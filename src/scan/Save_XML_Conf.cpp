@@ -178,7 +178,7 @@ QString Address_In_Use(const QDomElement& root, const QList<std::shared_ptr<TSla
             secondary ? Parse_Int64(m->Secondary_Addresss) : std::optional<int64_t>(m->Primary_Addresss);
         if (a && used.contains(*a))
             return QStringLiteral("%1: the scanned meter of %2 address %3 is already a node of %4. Nothing was saved.")
-                .arg(Lang_Text(Txt::Node_ID_Used_Error).trimmed(),
+                .arg(Lang_Text(Txt::ID_Node_Used).trimmed(),
                      secondary ? QStringLiteral("secondary") : QStringLiteral("primary"))
                 .arg(*a)
                 .arg(in.File_Name);

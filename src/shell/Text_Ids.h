@@ -172,7 +172,6 @@ inline constexpr int Too_Many_Bytes = 1927;  // Error!! Too many Bytes used. The
 
 // scan/
 // Save_XML_Conf: the scanned meters saved as nodes
-inline constexpr int Node_ID_Used_Error = 340;  // Error!! ID Node is already used
 
 // TFScanDecode: the scan and decode window
 inline constexpr int Scan_Caption = 1300;  // Scan & Decode
@@ -250,7 +249,6 @@ inline constexpr int Start_Rows_Range_Error = 2210;  // !! Modbus Start Address 
 
 // update/
 // Update_Device: the update of a device
-inline constexpr int Project_Not_Valid = 18;  // Error! Project not Valid
 
 // TFBootTCP: the update over Ethernet
 inline constexpr int Boot_TCP_Caption = 57;  // Update Firmware from Ethernet (UDP)
