@@ -1,7 +1,9 @@
 #include "mbus/MBus_Rules.h"
 
 #include "shell/Parse_Int.h"
+#include "shell/Text_Ids.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -17,6 +19,16 @@ constexpr int Data_Analog_Input = 0;
 constexpr int Data_String = 3;
 constexpr int Type_In_VIFE = 19;
 constexpr int Type_Time_Point = 20;
+
+// The message of each key byte out of range, byte 1 first.
+constexpr std::array<int, 16> Key_Byte_Errors = {
+    Txt::WMBus_Key_Byte_1_Error,  Txt::WMBus_Key_Byte_2_Error,  Txt::WMBus_Key_Byte_3_Error,
+    Txt::WMBus_Key_Byte_4_Error,  Txt::WMBus_Key_Byte_5_Error,  Txt::WMBus_Key_Byte_6_Error,
+    Txt::WMBus_Key_Byte_7_Error,  Txt::WMBus_Key_Byte_8_Error,  Txt::WMBus_Key_Byte_9_Error,
+    Txt::WMBus_Key_Byte_10_Error, Txt::WMBus_Key_Byte_11_Error, Txt::WMBus_Key_Byte_12_Error,
+    Txt::WMBus_Key_Byte_13_Error, Txt::WMBus_Key_Byte_14_Error, Txt::WMBus_Key_Byte_15_Error,
+    Txt::WMBus_Key_Byte_16_Error,
+};
 
 bool In_Range(const QString& text, int64_t low, int64_t high)
 {
@@ -57,28 +69,31 @@ const std::vector<Rule<Node_Input>>& Node_Rules()
         const auto wireless = [](I in) { return in.F.Enable && in.Wireless(); };
         const auto wired = [](I in) { return in.F.Enable && !in.Wireless(); };
         std::vector<Rule<Node_Input>> r{
-            {1257, wireless, [](I in) { return In_Range(in.F.wMBus_ManID, 0, 65535); }},
-            {1258, wireless, [](I in) { return In_Range(in.F.wMBus_Add, 0, Max_Wireless_Address); }},
-            {1259, wireless, [](I in) { return In_Range(in.F.wMBus_Ver, 0, 255); }},
-            {1260, wireless, [](I in) { return In_Range(in.F.wMBus_DevType, 0, 255); }},
+            {Txt::WMBus_Manufacturer_ID_Error, wireless, [](I in) { return In_Range(in.F.wMBus_ManID, 0, 65535); }},
+            {Txt::WMBus_Address_Error, wireless,
+             [](I in) { return In_Range(in.F.wMBus_Add, 0, Max_Wireless_Address); }},
+            {Txt::WMBus_Version_Error, wireless, [](I in) { return In_Range(in.F.wMBus_Ver, 0, 255); }},
+            {Txt::WMBus_Device_Type_Error, wireless, [](I in) { return In_Range(in.F.wMBus_DevType, 0, 255); }},
         };
-        for (int k = 0; k < 16; ++k)
-            r.push_back({1261 + k, [wireless](I in) { return wireless(in) && in.F.Key_Enable; },
-                         [k](I in) { return In_Range(in.F.Keys[std::size_t(k)], 0, 255); }});
-        r.push_back({336, [wired](I in) { return wired(in) && !in.F.Secondary_Chosen; },
+        for (std::size_t k = 0; k < Key_Byte_Errors.size(); ++k)
+            r.push_back({Key_Byte_Errors[k], [wireless](I in) { return wireless(in) && in.F.Key_Enable; },
+                         [k](I in) { return In_Range(in.F.Keys[k], 0, 255); }});
+        r.push_back({Txt::MBus_Primary_ID_Range_Error, [wired](I in) { return wired(in) && !in.F.Secondary_Chosen; },
                      [](I in) { return In_Range(in.F.ID_Primary, 0, Max_Primary); }});
-        r.push_back({337, [wired](I in) { return wired(in) && in.F.Secondary_Chosen; },
+        r.push_back({Txt::MBus_Secondary_ID_Range_Error, [wired](I in) { return wired(in) && in.F.Secondary_Chosen; },
                      [](I in) { return In_Range(in.F.ID_Secondary, 0, Max_Secondary); }});
         // The address in use; its text depends on which node holds it.
-        for (int text : {339, 340})
+        for (int text : {Txt::MBus_ID_Used_By_Selected_Node, Txt::MBus_ID_Used_By_Other_Node})
             r.push_back({text, wired, [text](I in) {
                              const QString& id = in.F.Secondary_Chosen ? in.F.ID_Secondary : in.F.ID_Primary;
                              return Check_Node_ID(*Parse_Int64(id), in.Product_Type, in.Nodes, in.Selection) != text;
                          }});
         // The address fields are stored whichever is chosen, so both must be
         // whole numbers of the field's width.
-        r.push_back({336, nullptr, [](I in) { return In_Range(in.F.ID_Primary, INT32_MIN, INT32_MAX); }});
-        r.push_back({337, nullptr, [](I in) { return In_Range(in.F.ID_Secondary, INT32_MIN, INT32_MAX); }});
+        r.push_back({Txt::MBus_Primary_ID_Range_Error, nullptr,
+                     [](I in) { return In_Range(in.F.ID_Primary, INT32_MIN, INT32_MAX); }});
+        r.push_back({Txt::MBus_Secondary_ID_Range_Error, nullptr,
+                     [](I in) { return In_Range(in.F.ID_Secondary, INT32_MIN, INT32_MAX); }});
         return r;
     }();
     return rules;
@@ -94,19 +109,23 @@ const std::vector<Rule<Var_Input>>& Variable_Rules()
         using I = const Var_Input&;
         const auto post_operation = [](I in) { return in.F.Post_Operation != 0; };
         return std::vector<Rule<Var_Input>>{
-            {327, nullptr, [](I in) { return In_Range(in.F.Storage_Number, 0, 4294967295); }},
-            {328, nullptr, [](I in) { return In_Range(in.F.Tariff, 0, 0xFFFFF); }},
-            {329, [](I in) { return in.F.Dimension == Dim_Variable_Length; },
+            {Txt::MBus_Storage_Number_Range_Error, nullptr,
+             [](I in) { return In_Range(in.F.Storage_Number, 0, 4294967295); }},
+            {Txt::MBus_Tariff_Range_Error, nullptr, [](I in) { return In_Range(in.F.Tariff, 0, 0xFFFFF); }},
+            {Txt::MBus_Length_Range_Error, [](I in) { return in.F.Dimension == Dim_Variable_Length; },
              [](I in) { return In_Range(in.F.Length, 0, 191); }},
-            {330, nullptr, [](I in) { return In_Range(in.F.Position, 1, 100); }},
-            {331, nullptr, [](I in) { return In_Range(in.F.BACnet_EngUnit, 0, 65535); }},
-            {332, [](I in) { return in.F.By_Position && in.F.BACnet_DataType == Data_String; },
+            {Txt::MBus_Position_Range_Error, nullptr, [](I in) { return In_Range(in.F.Position, 1, 100); }},
+            {Txt::MBus_Eng_Unit_Range_Error, nullptr, [](I in) { return In_Range(in.F.BACnet_EngUnit, 0, 65535); }},
+            {Txt::MBus_String_Needs_Variable_Length,
+             [](I in) { return in.F.By_Position && in.F.BACnet_DataType == Data_String; },
              [](I in) { return in.F.Dimension == Dim_Variable_Length; }},
-            {333, [post_operation](I in) { return post_operation(in) && in.F.By_Position; },
+            {Txt::MBus_Post_Operation_Data_Type_Error,
+             [post_operation](I in) { return post_operation(in) && in.F.By_Position; },
              [](I in) { return in.F.BACnet_DataType == Data_Analog_Input; }},
-            {334, [post_operation](I in) { return post_operation(in) && !in.F.By_Position; },
+            {Txt::MBus_Post_Operation_Type_Of_Data_Error,
+             [post_operation](I in) { return post_operation(in) && !in.F.By_Position; },
              [](I in) { return in.F.Type_Of_Data < Type_Time_Point; }},
-            {335,
+            {Txt::MBus_Post_Operation_VIFE_Error,
              [post_operation](I in) {
                  return post_operation(in) && !in.F.By_Position && in.F.Type_Of_Data == Type_In_VIFE;
              },
@@ -133,7 +152,8 @@ int Check_Node_ID(int64_t id, int product_type, const MBus_Nodes& nodes, MBus_Se
         if (i == changing || nodes[i].Is_Wireless(product_type))
             continue;
         if (nodes[i].Identifying_Address() == id)
-            return selection.Variable >= 0 && i == selection.Node ? 339 : 340;
+            return selection.Variable >= 0 && i == selection.Node ? Txt::MBus_ID_Used_By_Selected_Node
+                                                                  : Txt::MBus_ID_Used_By_Other_Node;
     }
     return 0;
 }
@@ -142,7 +162,7 @@ int Check_Node_ID2(int64_t id, int type_id, int product_type, const MBus_Nodes& 
 {
     for (const TNodo& n : nodes)
         if (!n.Is_Wireless(product_type) && n.Identifying_Address() == id && n.Node_ID_Type == type_id)
-            return 338;
+            return Txt::New_Node_ID_Used;
     return 0;
 }
 
@@ -260,13 +280,13 @@ std::variant<TVariabile, int> Make_Variable(const Variable_Fields& f)
 int Check_New_Node_ID(const New_Node_ID& id, int product_type, const MBus_Nodes& nodes)
 {
     if (id.Mode == New_ID_Wireless)
-        return In_Range(id.Wireless_Address, 0, Max_Wireless_Address) ? 0 : 1230;
+        return In_Range(id.Wireless_Address, 0, Max_Wireless_Address) ? 0 : Txt::New_Node_ID_Wireless_Address_Error;
     if (id.Mode != New_ID_Wired)
         return 0;
     if (!id.Secondary_Chosen && !In_Range(id.Primary, 0, Max_Primary))
-        return 284;
+        return Txt::New_Node_ID_Primary_Range_Error;
     if (id.Secondary_Chosen && !In_Range(id.Secondary, 0, Max_Secondary))
-        return 285;
+        return Txt::New_Node_ID_Secondary_Range_Error;
     const QString& text = id.Secondary_Chosen ? id.Secondary : id.Primary;
     return Check_Node_ID2(*Parse_Int64(text), id.Secondary_Chosen ? 1 : 0, product_type, nodes);
 }

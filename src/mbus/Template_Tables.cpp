@@ -5,9 +5,13 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Language_File.h"
 #include "shell/Parse_Int.h"
+#include "shell/Text_Ids.h"
 #include "tables/Grid_Row_Ops.h"
 
 #include <QFileInfo>
+
+#include <array>
+#include <span>
 
 namespace {
 // The grids' columns by the template elements they fill.
@@ -21,13 +25,44 @@ constexpr Formats::Name Request_Columns[] = {
 constexpr Formats::Section Object_Section{"List_Variables", Object_Columns, Template_Tables::Data_Rows};
 constexpr Formats::Section Request_Section{"List_Requests", Request_Columns, Template_Tables::Data_Rows};
 
-// Headers and hints: the object table's columns 1 to 12 from texts 1421 and
-// 1441 on, the request table's columns 1 to 7 from 1434 and 1454 on.
-QList<Column_Def> Columns_Of(Formats::Names names, int first_header, int first_hint, bool read_only)
+// The headers and hints of the grids' columns from column 1, in the order of
+// their elements above.
+constexpr int Object_Headers[] = {
+    Txt::Template_Object_Frame,        Txt::Template_Object_Position,    Txt::Template_Object_Dimension,
+    Txt::Template_Object_More_Vars,    Txt::Template_Object_Type,        Txt::Template_Object_Post_Operation,
+    Txt::Template_Object_Length_Write, Txt::Template_Object_Write_Frame, Txt::Template_Object_Unit,
+    Txt::Template_Object_Options,      Txt::Template_Object_Name,        Txt::Template_Object_Description,
+};
+constexpr int Object_Hints[] = {
+    Txt::Template_Object_Frame_Hint,        Txt::Template_Object_Position_Hint,
+    Txt::Template_Object_Dimension_Hint,    Txt::Template_Object_More_Vars_Hint,
+    Txt::Template_Object_Type_Hint,         Txt::Template_Object_Post_Operation_Hint,
+    Txt::Template_Object_Length_Write_Hint, Txt::Template_Object_Write_Frame_Hint,
+    Txt::Template_Object_Unit_Hint,         Txt::Template_Object_Options_Hint,
+    Txt::Template_Object_Name_Hint,         Txt::Template_Object_Description_Hint,
+};
+constexpr int Request_Headers[] = {
+    Txt::Template_Request_Frame_Num,   Txt::Template_Request_Frame_Length, Txt::Template_Request_Frame,
+    Txt::Template_Request_Change_Byte, Txt::Template_Request_Reply,        Txt::Template_Request_Next_Step,
+    Txt::Template_Request_Vars_Frame,
+};
+constexpr int Request_Hints[] = {
+    Txt::Template_Request_Frame_Num_Hint,  Txt::Template_Request_Frame_Length_Hint,
+    Txt::Template_Request_Frame_Hint,      Txt::Template_Request_Change_Byte_Hint,
+    Txt::Template_Request_Reply_Hint,      Txt::Template_Request_Next_Step_Hint,
+    Txt::Template_Request_Vars_Frame_Hint,
+};
+static_assert(std::size(Object_Headers) == std::size(Object_Columns) &&
+              std::size(Object_Hints) == std::size(Object_Columns));
+static_assert(std::size(Request_Headers) == std::size(Request_Columns) &&
+              std::size(Request_Hints) == std::size(Request_Columns));
+
+QList<Column_Def> Columns_Of(Formats::Names names, std::span<const int> headers, std::span<const int> hints,
+                             bool read_only)
 {
     QList<Column_Def> columns;
-    for (int i = 0; i < int(names.size()); ++i) {
-        Column_Def c = Col(QString::fromLatin1(names[i]), first_header + i).Hint(first_hint + i);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        Column_Def c = Col(QString::fromLatin1(names[i]), headers[i]).Hint(hints[i]);
         c.Read_Only = read_only;
         columns << c;
     }
@@ -71,8 +106,13 @@ static_assert(Formats::Column_Of(Request_Section, "Reply") == R_Reply);
 static_assert(Formats::Column_Of(Request_Section, "NextStep") == R_Next_Step);
 static_assert(Formats::Column_Of(Request_Section, "VariablesForFrame") == R_Vars_Frame);
 
-constexpr int Text_Object_Row = 1461;
-constexpr int Text_Request_Row = 1479;
+// The messages of an object name whose split fails, by the split that fails
+// (1 to 3).
+constexpr std::array<int, 3> Name_Split_Errors = {
+    Txt::Template_Object_Name_Split_1_Error,
+    Txt::Template_Object_Name_Split_2_Error,
+    Txt::Template_Object_Name_Split_3_Error,
+};
 constexpr char Empty_Request_Row[] =
     "!! The row is empty: each Step is its row number. Fill the row, or delete it and correct the Next Steps";
 
@@ -98,55 +138,55 @@ QString Byte_Count_Warning(const char* table, int row, qsizetype bytes, const ch
 std::optional<QString> Check_Object_Row(const Table_Model& t, int row, const QList<TStruct_BACnet>& accepted,
                                         TStruct_BACnet& v)
 {
-    auto fail = [row](int text) { return Row_Message(Text_Object_Row, row, text); };
+    auto fail = [row](int text) { return Row_Message(Txt::Template_Object_Row_Error, row, text); };
     v.FrameNumber = Number(t, row, O_Frame);
     if (v.FrameNumber < 0)
-        return fail(1462);
+        return fail(Txt::Template_Object_Frame_Error);
     // The first two variables of the file are the node state and the
     // identification number.
     if (accepted.size() < 2 && v.FrameNumber != 0)
-        return fail(1463);
+        return fail(Txt::Template_Object_First_Frames_Error);
     const TStruct_BACnet* above = accepted.isEmpty() ? nullptr : &accepted.last();
     if (above && v.FrameNumber < above->FrameNumber)
-        return fail(1464);
+        return fail(Txt::Template_Object_Frame_Order_Error);
     v.PositionInFrame = Number(t, row, O_Position);
     if (!Within(v.PositionInFrame, 0, 100))
-        return fail(1465);
+        return fail(Txt::Template_Object_Position_Error);
     if (above && v.FrameNumber == above->FrameNumber && v.PositionInFrame < above->PositionInFrame)
-        return fail(1466);
+        return fail(Txt::Template_Object_Position_Order_Error);
     v.Dimension = Number(t, row, O_Dimension);
     if (!Within(v.Dimension, 0, 192))
-        return fail(1467);
+        return fail(Txt::Template_Object_Dimension_Error);
     v.UsedInMoreVars = Number(t, row, O_More_Vars);
     if (v.UsedInMoreVars != 0)
-        return fail(1468);
+        return fail(Txt::Template_Object_More_Vars_Error);
     v.ObjectType = Number(t, row, O_Object_Type);
     if (!Within(v.ObjectType, 0, 1024))
-        return fail(1469);
+        return fail(Txt::Template_Object_Type_Error);
     v.PostOperation = Number(t, row, O_Post_Operation);
     if (!Within(v.PostOperation, 0, 12))
-        return fail(1470);
+        return fail(Txt::Template_Object_Post_Operation_Error);
     v.LengthWriteFrame = Number(t, row, O_Length_Write);
     if (!Within(v.LengthWriteFrame, 0, 10))
-        return fail(1471);
+        return fail(Txt::Template_Object_Length_Write_Error);
     const QString frame = Trimmed(t, row, O_Write_Frame);
     if (v.LengthWriteFrame >= 1 && frame.isEmpty())
-        return fail(1472);
+        return fail(Txt::Template_Object_Write_Frame_Empty);
     const std::optional<QByteArray> bytes = Hex_Frame_Bytes(frame);
     if (!bytes)
-        return fail(1473);
+        return fail(Txt::Template_Object_Write_Frame_Error);
     v.WriteFrame = *bytes;
     const QString unit = Trimmed(t, row, O_Unit);
     v.Units = unit.isEmpty() ? 95 : Parse_Int_Or(unit, -1);
     if (!Within(v.Units, 0, 65535))
-        return fail(1474);
+        return fail(Txt::Template_Object_Unit_Error);
     v.Options = Number(t, row, O_Options);
     if (v.Options != 0 && v.Options != 3)
-        return fail(1475);
+        return fail(Txt::Template_Object_Options_Error);
     v.ObjectName = Trimmed(t, row, O_Object_Name);
     const Name_Split pieces = Split_Object_Name(v.ObjectName);
     if (!pieces.Ok())  // "xx'" missing, "yy'" after it, "zzz'" after that
-        return fail(1479 - pieces.Failed_Split);
+        return fail(Name_Split_Errors[std::size_t(pieces.Failed_Split - 1)]);
     v.ON_Split1 = pieces.Pieces[0];
     v.ON_Split2 = pieces.Pieces[1];
     v.ON_Split3 = pieces.Pieces[2];
@@ -157,41 +197,41 @@ std::optional<QString> Check_Object_Row(const Table_Model& t, int row, const QLi
 
 std::optional<QString> Check_Request_Row(const Table_Model& t, int row, TStruct_MBus& r)
 {
-    auto fail = [row](int text) { return Row_Message(Text_Request_Row, row, text); };
+    auto fail = [row](int text) { return Row_Message(Txt::Template_Request_Row_Error, row, text); };
     r.Step = row;
     r.FrameNumber = Number(t, row, R_Frame_Num);
     if (r.FrameNumber < 0)
-        return fail(1480);
+        return fail(Txt::Template_Request_Frame_Num_Error);
     r.FrameLength = Number(t, row, R_Frame_Length);
     if (!Within(r.FrameLength, 1, 26))
-        return fail(1481);
+        return fail(Txt::Template_Request_Frame_Length_Error);
     const QString frame = Trimmed(t, row, R_Frame);
     if (frame.isEmpty())
-        return fail(1482);
+        return fail(Txt::Template_Request_Frame_Empty);
     const std::optional<QByteArray> bytes = Hex_Frame_Bytes(frame);
     if (!bytes)
-        return fail(1483);
+        return fail(Txt::Template_Request_Frame_Error);
     r.Frame = *bytes;
     r.ByteToChange = Number(t, row, R_Change_Byte);
     if (!Within(r.ByteToChange, 1, 26))
-        return fail(1484);
+        return fail(Txt::Template_Request_Change_Byte_Error);
     r.Reply = Number(t, row, R_Reply);
     if (r.Reply != 229 && r.Reply != 255)
-        return fail(1485);
+        return fail(Txt::Template_Request_Reply_Error);
     r.NextStep = Number(t, row, R_Next_Step);
     if (r.NextStep < 0)
-        return fail(1486);
+        return fail(Txt::Template_Request_Next_Step_Error);
     r.VariablesForFrame = Number(t, row, R_Vars_Frame);
     if (!Within(r.VariablesForFrame, 0, 100))
-        return fail(1487);
+        return fail(Txt::Template_Request_Vars_Frame_Error);
     return std::nullopt;
 }
 }  // namespace
 
 Template_Tables::Template_Tables()
     : Table_Editor(QStringLiteral("Template")),
-      Objects(Object_Section, Columns_Of(Object_Columns, 1421, 1441, false), O_Frame),
-      Requests(Request_Section, Columns_Of(Request_Columns, 1434, 1454, true), R_Frame_Num)
+      Objects(Object_Section, Columns_Of(Object_Columns, Object_Headers, Object_Hints, false), O_Frame),
+      Requests(Request_Section, Columns_Of(Request_Columns, Request_Headers, Request_Hints, true), R_Frame_Num)
 {
     // Room for a whole write frame, a request frame's first bytes and a name.
     Objects.Column(O_Write_Frame).Wide(20);
@@ -203,17 +243,18 @@ Template_Tables::Template_Tables()
 
 Table_Texts Template_Tables::Texts() const
 {
-    Table_Texts t;
-    t.Caption = 1400;
-    t.Desc = 1401;
-    t.Delete_Row = 1406;
-    t.Insert_Row = 1407;
-    t.Copy_Row = 1408;
-    t.Paste_Row = 1409;
-    t.Tab_Captions = {1402, 1403};
-    t.Header_N = {1420, 1433};
-    t.Delete_Question = 1488;
-    return t;
+    return {
+        .Caption = Txt::Template_Caption,
+        .Desc = Txt::Template_Desc,
+        .Delete_Row = Txt::Template_Delete_Row,
+        .Insert_Row = Txt::Template_Insert_Row,
+        .Copy_Row = Txt::Template_Copy_Row,
+        .Paste_Row = Txt::Template_Paste_Row,
+        .Button_Hints = {},
+        .Tab_Captions = {Txt::Template_Objects_Tab, Txt::Template_Requests_Tab},
+        .Header_N = {Txt::Template_Object_N, Txt::Template_Request_Step},
+        .Delete_Question = Txt::Template_Delete_Row_Question,
+    };
 }
 
 Table_Features Template_Tables::Features() const
@@ -269,7 +310,10 @@ CSV_Lines Read_CSV_Lines(const QString& path, int max_lines)
     constexpr qint64 Max_CSV_Bytes = qint64(32) * 1024 * 1024;
     const File_Bytes file = Read_File_In(path, Max_CSV_Bytes);
     if (file.Result != File_Bytes::Read)
-        return {{}, file.Result == File_Bytes::Refused ? file.Error : Lang_Text(1491) + QStringLiteral(": ") + path};
+        return {{},
+                file.Result == File_Bytes::Refused
+                    ? file.Error
+                    : Lang_Text(Txt::Template_File_Not_Exists) + QStringLiteral(": ") + path};
     // Line by line, up to the lines asked for: a file of line breaks alone
     // costs no more than its text.
     const QString text = Decode_Lang_File(file.Bytes);
@@ -347,7 +391,7 @@ Template_Rows Check_Template_Tables(const Template_Tables& tables)
         TStruct_MBus r;
         std::optional<QString> error;
         if (!Grid_Row_In_Use(requests, row))
-            error = Row_Message(Text_Request_Row, row, QString::fromLatin1(Empty_Request_Row));
+            error = Row_Message(Txt::Template_Request_Row_Error, row, QString::fromLatin1(Empty_Request_Row));
         else
             error = Check_Request_Row(requests, row, r);
         if (error) {

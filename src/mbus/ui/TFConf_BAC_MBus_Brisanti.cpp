@@ -5,6 +5,7 @@
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
+#include "shell/Text_Ids.h"
 #include "shell/ui/Dialog_Panels.h"
 
 #include <QCheckBox>
@@ -20,6 +21,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
 
 // The columns of the two grids.
@@ -29,6 +32,29 @@ constexpr int ACG1_IN = 4;
 constexpr int ACG2_Columns = 10;
 constexpr int ACG2_Enable = 1;
 constexpr int ACG2_Description = 9;
+
+// The grids' headers and hints, column 0 first; the variables' column 0 (N)
+// has no hint.
+constexpr std::array<int, ACG1_Columns> ACG1_Headers = {
+    Txt::MBus_BR_Dev_Template, Txt::MBus_BR_Dev_ID_Type,     Txt::MBus_BR_Dev_ID,
+    Txt::MBus_BR_Dev_NS,       Txt::MBus_BR_Dev_IN,          Txt::MBus_BR_Dev_MSB,
+    Txt::MBus_BR_Dev_SST,      Txt::MBus_BR_Dev_Third_Field, Txt::MBus_BR_Dev_Description,
+};
+constexpr std::array<int, ACG1_Columns> ACG1_Hints = {
+    Txt::MBus_BR_Dev_Template_Hint, Txt::MBus_BR_Dev_ID_Type_Hint,     Txt::MBus_BR_Dev_ID_Hint,
+    Txt::MBus_BR_Dev_NS_Hint,       Txt::MBus_BR_Dev_IN_Hint,          Txt::MBus_BR_Dev_MSB_Hint,
+    Txt::MBus_BR_Dev_SST_Hint,      Txt::MBus_BR_Dev_Third_Field_Hint, Txt::MBus_BR_Dev_Description_Hint,
+};
+constexpr std::array<int, ACG2_Columns> ACG2_Headers = {
+    Txt::MBus_BR_Var_N,           Txt::MBus_BR_Var_Enable,      Txt::MBus_BR_Var_Frame_Num, Txt::MBus_BR_Var_Position,
+    Txt::MBus_BR_Var_Object_Type, Txt::MBus_BR_Var_Post_Ope,    Txt::MBus_BR_Var_Frame,     Txt::MBus_BR_Var_Unit,
+    Txt::MBus_BR_Var_Object_Name, Txt::MBus_BR_Var_Description,
+};
+constexpr std::array<int, ACG2_Columns - 1> ACG2_Hints = {
+    Txt::MBus_BR_Var_Enable_Hint,      Txt::MBus_BR_Var_Frame_Num_Hint,   Txt::MBus_BR_Var_Position_Hint,
+    Txt::MBus_BR_Var_Object_Type_Hint, Txt::MBus_BR_Var_Post_Ope_Hint,    Txt::MBus_BR_Var_Frame_Hint,
+    Txt::MBus_BR_Var_Unit_Hint,        Txt::MBus_BR_Var_Object_Name_Hint, Txt::MBus_BR_Var_Description_Hint,
+};
 
 QTableWidget* Grid(QWidget* parent, const char* name, int columns)
 {
@@ -223,37 +249,48 @@ int TFConf_BAC_MBus_Brisanti::Product_Type() const { return State().Product_Type
 void TFConf_BAC_MBus_Brisanti::Set_Lang()
 {
     const bool profinet = Product_Type() == PT_PROFINET_MBus_Master;
-    setWindowTitle(Lang_Text(profinet ? 1929 : 1155));
-    L_SW_Desc->setText(Lang_Text(profinet ? 1930 : 1156));
-    const QList<QWidget*> labels = {L_AddModify,  L_Sel_Template, L_Desc, L_ID_Type,    L_MBus_ID,     CB_NodeState,
-                                    CB_IdeNumber, L_MSB,          L_SST,  L_ThirdField, L_List_Devices};
-    for (int i = 0; i < labels.size(); ++i)
-        labels[i]->setProperty("text", Lang_Text(1157 + i));
+    setWindowTitle(Lang_Text(profinet ? Txt::MBus_BR_PROFINET_Caption : Txt::MBus_BR_Caption));
+    L_SW_Desc->setText(Lang_Text(profinet ? Txt::MBus_BR_PROFINET_Desc : Txt::MBus_BR_Desc));
+    const std::pair<QWidget*, int> labels[] = {
+        {L_AddModify, Txt::MBus_BR_Add_Modify},
+        {L_Sel_Template, Txt::MBus_BR_Select_Template},
+        {L_Desc, Txt::MBus_BR_Description},
+        {L_ID_Type, Txt::MBus_BR_ID_Type},
+        {L_MBus_ID, Txt::MBus_BR_ID},
+        {CB_NodeState, Txt::MBus_BR_Node_State},
+        {CB_IdeNumber, Txt::MBus_BR_Ident_Number},
+        {L_MSB, Txt::MBus_BR_MSB},
+        {L_SST, Txt::MBus_BR_SST},
+        {L_ThirdField, Txt::MBus_BR_Third_Field},
+        {L_List_Devices, Txt::MBus_BR_List_Devices},
+    };
+    for (const auto& [label, text] : labels)
+        label->setProperty("text", Lang_Text(text));
     Hint_ACG1.clear();
     for (int c = 0; c < ACG1_Columns; ++c) {
-        ACG1->horizontalHeaderItem(c)->setText(Lang_Text(1168 + c));
-        Hint_ACG1.append(Lang_Text(1177 + c));
+        ACG1->horizontalHeaderItem(c)->setText(Lang_Text(ACG1_Headers[std::size_t(c)]));
+        Hint_ACG1.append(Lang_Text(ACG1_Hints[std::size_t(c)]));
         ACG1->horizontalHeaderItem(c)->setToolTip(Hint_ACG1[c]);
     }
-    E_List_Var->setText(Lang_Text(1186));
+    E_List_Var->setText(Lang_Text(Txt::MBus_BR_List_Variables));
     Hint_ACG2.clear();
     for (int c = 0; c < ACG2_Columns; ++c) {
-        ACG2->horizontalHeaderItem(c)->setText(Lang_Text(1187 + c));
+        ACG2->horizontalHeaderItem(c)->setText(Lang_Text(ACG2_Headers[std::size_t(c)]));
         if (c > 0) {
-            Hint_ACG2.append(Lang_Text(1196 + c));
+            Hint_ACG2.append(Lang_Text(ACG2_Hints[std::size_t(c - 1)]));
             ACG2->horizontalHeaderItem(c)->setToolTip(Hint_ACG2[c - 1]);
         }
     }
-    Btn_SelectAll->setText(Lang_Text(1206));
-    Btn_UnselectAll->setText(Lang_Text(1207));
-    Btn_SelectAll->setToolTip(Lang_Text(1208));
-    Btn_UnselectAll->setToolTip(Lang_Text(1209));
-    Btn_Add->setText(Lang_Text(1210));
-    Btn_Modify->setText(Lang_Text(1211));
-    Btn_Delete->setText(Lang_Text(1212));
-    Btn_OK->setText(Lang_Text(1213));
-    Btn_Cancel->setText(Lang_Text(1214));
-    L_Select_Conv->setText(Lang_Text(1279));
+    Btn_SelectAll->setText(Lang_Text(Txt::MBus_BR_Enable_All));
+    Btn_UnselectAll->setText(Lang_Text(Txt::MBus_BR_Disable_All));
+    Btn_SelectAll->setToolTip(Lang_Text(Txt::MBus_BR_Enable_All_Hint));
+    Btn_UnselectAll->setToolTip(Lang_Text(Txt::MBus_BR_Disable_All_Hint));
+    Btn_Add->setText(Lang_Text(Txt::MBus_BR_Add));
+    Btn_Modify->setText(Lang_Text(Txt::MBus_BR_Modify));
+    Btn_Delete->setText(Lang_Text(Txt::MBus_BR_Delete));
+    Btn_OK->setText(Lang_Text(Txt::MBus_BR_OK));
+    Btn_Cancel->setText(Lang_Text(Txt::MBus_BR_Cancel));
+    L_Select_Conv->setText(Lang_Text(Txt::MBus_BR_Select_Converter));
 }
 
 void TFConf_BAC_MBus_Brisanti::showEvent(QShowEvent* event)
@@ -441,7 +478,7 @@ void TFConf_BAC_MBus_Brisanti::Btn_DeleteClick()
 {
     const int d = Selected_Device();
     // As the M-Bus network editor asks before a node goes.
-    if (d >= 0 && Ask().Ask_Yes_No(Lang_Text(342))) {  // "Are you sure to want to cancel this Node?"
+    if (d >= 0 && Ask().Ask_Yes_No(Lang_Text(Txt::MBus_Delete_Node_Question))) {
         Devices.removeAt(d);
         ACG1->setCurrentCell(-1, -1);
         Update_Data_Node();

@@ -7,6 +7,7 @@
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
+#include "shell/Text_Ids.h"
 #include "shell/ui/Dialog_Panels.h"
 #include "shell/ui/TFBACnet_Eng_Unit.h"
 
@@ -35,6 +36,14 @@ constexpr int Type_VIF_ASCII = 21;
 constexpr int Type_In_VIFE = 19;
 constexpr int Dim_Variable_Length = 7;
 constexpr int No_Units = 95;
+
+// The captions of the sixteen key bytes, byte 1 first.
+constexpr std::array<int, 16> Key_Byte_Labels = {
+    Txt::WMBus_Key_Byte_1,  Txt::WMBus_Key_Byte_2,  Txt::WMBus_Key_Byte_3,  Txt::WMBus_Key_Byte_4,
+    Txt::WMBus_Key_Byte_5,  Txt::WMBus_Key_Byte_6,  Txt::WMBus_Key_Byte_7,  Txt::WMBus_Key_Byte_8,
+    Txt::WMBus_Key_Byte_9,  Txt::WMBus_Key_Byte_10, Txt::WMBus_Key_Byte_11, Txt::WMBus_Key_Byte_12,
+    Txt::WMBus_Key_Byte_13, Txt::WMBus_Key_Byte_14, Txt::WMBus_Key_Byte_15, Txt::WMBus_Key_Byte_16,
+};
 
 QComboBox* List(QWidget* parent, const char* name, const QStringList& items)
 {
@@ -371,37 +380,68 @@ bool TFMeter_Bus::Wireless_Model() const { return Has_Wireless_MBus(Product_Type
 
 void TFMeter_Bus::Set_Lang()
 {
-    setWindowTitle(Lang_Text(286));
-    L_SW_Desc->setText(Lang_Text(287));
-    LbButton2->setText(Lang_Text(288));
-    LbButton4->setText(Lang_Text(289));
-    Btn_ImportNet->setText(Lang_Text(290));
-    PageControl1->setTabText(0, Lang_Text(291));
-    PageControl1->setTabText(1, Lang_Text(292));
-    const QList<QWidget*> node_texts = {CB_Enable_Node, L_Node_Desc,  RB_ID_Pri,   RB_ID_Sec,   CB_Node_State,
-                                        CB_Ident_Num,   L_Swap_Ident, CB_Conv_BCD, CB_Send_SNK, CB_Reset_App,
-                                        L_VarList,      L_Cut_After,  L_Frames};
-    for (int i = 0; i < node_texts.size(); ++i)
-        node_texts[i]->setProperty("text", Lang_Text(293 + i));
-    btn_Add_Node->setText(Lang_Text(307));
-    const QList<QWidget*> var_texts = {
-        CB_Var_En, L_Var_Desc, L_Var_ToD, L_VIF_ASCII, L_Var_FF,   L_Var_Dim,        L_Length,          L_Var_Unit,
-        L_Sto_Num, L_Tariff,   L_VIFE,    CB_BCDtoINT, L_Position, L_BACnet_EngUnit, L_BACnet_DataType, L_PostOpe};
-    for (int i = 0; i < var_texts.size(); ++i)
-        var_texts[i]->setProperty("text", Lang_Text(308 + i));
-    btn_Add_Var->setText(Lang_Text(325));
-    const QList<QAction*> items = {CopyVariable1, PasteVariable1, CopyNode1, PasteNode1, btn_Delete_Item};
-    for (int i = 0; i < items.size(); ++i)
-        items[i]->setText(Lang_Text(1072 + i));
-    const QList<QWidget*> wireless = {L_wMBus_ManID, L_wMBus_Add, L_wMBus_Ver, L_wMBus_DevType, CB_wMBus_En_Key};
-    for (int i = 0; i < wireless.size(); ++i)
-        wireless[i]->setProperty("text", Lang_Text(1231 + i));
-    for (int k = 0; k < 16; ++k)
-        L_wMBus_K[k]->setText(Lang_Text(1236 + k));
-    const QList<QWidget*> wireless_set = {CB_wMBus_NodeState, CB_wMBus_IdentNum, CB_wMBus_Conv_BCD, L_wMBus_Swap_Ident,
-                                          L_wMBus_VarList};
-    for (int i = 0; i < wireless_set.size(); ++i)
-        wireless_set[i]->setProperty("text", Lang_Text(1252 + i));
+    setWindowTitle(Lang_Text(Txt::MBus_Network_Caption));
+    L_SW_Desc->setText(Lang_Text(Txt::MBus_Network_Desc));
+    LbButton2->setText(Lang_Text(Txt::MBus_Network_OK));
+    LbButton4->setText(Lang_Text(Txt::MBus_Network_Cancel));
+    Btn_ImportNet->setText(Lang_Text(Txt::MBus_Import_Network));
+    PageControl1->setTabText(0, Lang_Text(Txt::MBus_Nodes_Tab));
+    PageControl1->setTabText(1, Lang_Text(Txt::MBus_Variables_Tab));
+    // Labels and buttons of every kind take their caption as "text".
+    const std::pair<QWidget*, int> captions[] = {
+        {CB_Enable_Node, Txt::MBus_Node_Enable},
+        {L_Node_Desc, Txt::MBus_Node_Desc},
+        {RB_ID_Pri, Txt::MBus_Node_Primary_ID},
+        {RB_ID_Sec, Txt::MBus_Node_Secondary_ID},
+        {CB_Node_State, Txt::MBus_Node_State},
+        {CB_Ident_Num, Txt::MBus_Node_Ident_Num},
+        {L_Swap_Ident, Txt::MBus_Node_Swap_Ident},
+        {CB_Conv_BCD, Txt::MBus_Node_Conv_BCD},
+        {CB_Send_SNK, Txt::MBus_Node_Send_SNK},
+        {CB_Reset_App, Txt::MBus_Node_Reset_App},
+        {L_VarList, Txt::MBus_Node_Var_List},
+        {L_Cut_After, Txt::MBus_Node_Cut_After},
+        {L_Frames, Txt::MBus_Node_Frames},
+        {btn_Add_Node, Txt::MBus_Add_Node},
+        {CB_Var_En, Txt::MBus_Var_Enable},
+        {L_Var_Desc, Txt::MBus_Var_Desc},
+        {L_Var_ToD, Txt::MBus_Var_Type_Of_Data},
+        {L_VIF_ASCII, Txt::MBus_Var_VIF_ASCII},
+        {L_Var_FF, Txt::MBus_Var_Function_Field},
+        {L_Var_Dim, Txt::MBus_Var_Dimension},
+        {L_Length, Txt::MBus_Var_Length},
+        {L_Var_Unit, Txt::MBus_Var_Unit},
+        {L_Sto_Num, Txt::MBus_Var_Storage_Number},
+        {L_Tariff, Txt::MBus_Var_Tariff},
+        {L_VIFE, Txt::MBus_Var_VIFE},
+        {CB_BCDtoINT, Txt::MBus_Var_BCD_To_Int},
+        {L_Position, Txt::MBus_Var_Position},
+        {L_BACnet_EngUnit, Txt::MBus_Var_Eng_Unit},
+        {L_BACnet_DataType, Txt::MBus_Var_Data_Type},
+        {L_PostOpe, Txt::MBus_Var_Post_Operation},
+        {btn_Add_Var, Txt::MBus_Add_Variable},
+        {L_wMBus_ManID, Txt::WMBus_Manufacturer_ID},
+        {L_wMBus_Add, Txt::WMBus_Address},
+        {L_wMBus_Ver, Txt::WMBus_Version},
+        {L_wMBus_DevType, Txt::WMBus_Device_Type},
+        {CB_wMBus_En_Key, Txt::WMBus_Key_Enable},
+        {CB_wMBus_NodeState, Txt::WMBus_Node_State},
+        {CB_wMBus_IdentNum, Txt::WMBus_Ident_Num},
+        {CB_wMBus_Conv_BCD, Txt::WMBus_Conv_BCD},
+        {L_wMBus_Swap_Ident, Txt::WMBus_Swap_Ident},
+        {L_wMBus_VarList, Txt::WMBus_Var_List},
+    };
+    for (const auto& [control, text] : captions)
+        control->setProperty("text", Lang_Text(text));
+    const std::pair<QAction*, int> items[] = {
+        {CopyVariable1, Txt::MBus_Copy_Variable},  {PasteVariable1, Txt::MBus_Paste_Variable},
+        {CopyNode1, Txt::MBus_Copy_Node},          {PasteNode1, Txt::MBus_Paste_Node},
+        {btn_Delete_Item, Txt::MBus_Delete_Items},
+    };
+    for (const auto& [item, text] : items)
+        item->setText(Lang_Text(text));
+    for (std::size_t k = 0; k < L_wMBus_K.size(); ++k)
+        L_wMBus_K[k]->setText(Lang_Text(Key_Byte_Labels[k]));
     if (auto* fnew = findChild<TFNewIDNode*>(QString(), Qt::FindDirectChildrenOnly))
         fnew->Set_Lang();
 }
@@ -547,8 +587,8 @@ void TFMeter_Bus::TWClick()
 void TFMeter_Bus::Aggiorna_Label()
 {
     if (Selection.Node < 0 || Selection.Node >= Nodes.size()) {
-        btn_Add_Node->setText(Lang_Text(307));
-        btn_Add_Var->setText(Lang_Text(325));
+        btn_Add_Node->setText(Lang_Text(Txt::MBus_Add_Node));
+        btn_Add_Var->setText(Lang_Text(Txt::MBus_Add_Variable));
         for (QCheckBox* c : {CB_Send_SNK, CB_Reset_App, CB_Node_State, CB_Ident_Num, CB_Conv_BCD})
             c->setChecked(false);
         CB_Enable_Node->setChecked(true);
@@ -562,8 +602,8 @@ void TFMeter_Bus::Aggiorna_Label()
     }
     const TNodo& node = Nodes[Selection.Node];
     const bool variable = Selection.Variable >= 0 && Selection.Variable < node.Var_List.size();
-    btn_Add_Node->setText(Lang_Text(variable ? 307 : 306));
-    btn_Add_Var->setText(Lang_Text(variable ? 324 : 325));
+    btn_Add_Node->setText(Lang_Text(variable ? Txt::MBus_Add_Node : Txt::MBus_Modify_Node));
+    btn_Add_Var->setText(Lang_Text(variable ? Txt::MBus_Modify_Variable : Txt::MBus_Add_Variable));
     Show_Node_Fields(Fields_Of(node));
     const bool by_position = node.Var_List_Type == 1;
     Show_Variable_Fields(variable ? Fields_Of(node.Var_List[Selection.Variable], by_position) : Variable_Fields{});
@@ -698,7 +738,7 @@ void TFMeter_Bus::Update_Menu()
 
 void TFMeter_Bus::btn_Add_NodeClick()
 {
-    const bool adding = btn_Add_Node->text() == Lang_Text(307);
+    const bool adding = btn_Add_Node->text() == Lang_Text(Txt::MBus_Add_Node);
     if (!adding && (Selection.Node < 0 || Selection.Variable >= 0))
         return;
     const std::variant<TNodo, int> made = Make_Node(Read_Node_Fields(), Product_Type(), Nodes, Selection);
@@ -721,12 +761,12 @@ void TFMeter_Bus::btn_Add_NodeClick()
 
 void TFMeter_Bus::btn_Add_VarClick()
 {
-    const bool adding = btn_Add_Var->text() == Lang_Text(325);
+    const bool adding = btn_Add_Var->text() == Lang_Text(Txt::MBus_Add_Variable);
     if (Selection.Node < 0 || Selection.Node >= Nodes.size()) {
         // A variable belongs to a node: say so rather than do nothing.
         Ask().Error(QStringLiteral("Error!! No node is selected: select in the M-Bus Network the node the variable "
                                    "belongs to (add it first with %1), then %2.")
-                        .arg(Lang_Text(307), Lang_Text(325)));
+                        .arg(Lang_Text(Txt::MBus_Add_Node), Lang_Text(Txt::MBus_Add_Variable)));
         return;
     }
     if (!adding && Selection.Variable < 0)
@@ -752,19 +792,19 @@ void TFMeter_Bus::btn_Add_VarClick()
 void TFMeter_Bus::btn_Delete_ItemClick()
 {
     if (Selection.Node < 0) {
-        if (!Ask().Ask_Yes_No(Lang_Text(341)))
+        if (!Ask().Ask_Yes_No(Lang_Text(Txt::MBus_Delete_All_Nodes_Question)))
             return;
         const QSignalBlocker block(TW);
         Nodes.clear();
         TW->clear();
         new QTreeWidgetItem(TW, {QStringLiteral("M-Bus Network")});
     } else if (Selection.Variable < 0) {
-        if (!Ask().Ask_Yes_No(Lang_Text(342)))
+        if (!Ask().Ask_Yes_No(Lang_Text(Txt::MBus_Delete_Node_Question)))
             return;
         Nodes.removeAt(Selection.Node);
         delete Root_Item()->takeChild(Selection.Node);
     } else {
-        if (!Ask().Ask_Yes_No(Lang_Text(343)))
+        if (!Ask().Ask_Yes_No(Lang_Text(Txt::MBus_Delete_Variable_Question)))
             return;
         Nodes[Selection.Node].Var_List.removeAt(Selection.Variable);
         delete Root_Item()->child(Selection.Node)->takeChild(Selection.Variable);
@@ -792,20 +832,20 @@ void TFMeter_Bus::LbButton2Click()
 
 void TFMeter_Bus::reject()
 {
-    if (Changed && !Ask().Ask_Yes_No(Lang_Text(350)))
+    if (Changed && !Ask().Ask_Yes_No(Lang_Text(Txt::MBus_Exit_Unsaved_Question)))
         return;
     QDialog::reject();
 }
 
 void TFMeter_Bus::Btn_ImportNet_Click()
 {
-    const QString chosen =
-        Ask().Open_File_Name(Lang_Text(290), State().Project_Dir, QStringLiteral("XML File (*.xml)"));
+    const QString chosen = Ask().Open_File_Name(Lang_Text(Txt::MBus_Import_Network), State().Project_Dir,
+                                                QStringLiteral("XML File (*.xml)"));
     if (chosen.isEmpty())
         return;
     const QString own = State().File(Project_File::M_Bus);
     const bool same = QFileInfo(own).canonicalFilePath() == QFileInfo(chosen).canonicalFilePath();
-    if (!same && QFileInfo::exists(own) && !Ask().Ask_Yes_No(Lang_Text(326)))
+    if (!same && QFileInfo::exists(own) && !Ask().Ask_Yes_No(Lang_Text(Txt::MBus_Import_Overwrite_Question)))
         return;
     const MBus_Import import = Import_MBus_Network(own, chosen, Product_Type());
     if (import.Result == MBus_Import::Failed) {
@@ -818,11 +858,11 @@ void TFMeter_Bus::Btn_ImportNet_Click()
 void TFMeter_Bus::CopyVariable1Click()
 {
     if (Selection.Node < 0 || Selection.Node >= Nodes.size()) {
-        Ask().Error(Lang_Text(345));
+        Ask().Error(Lang_Text(Txt::MBus_Copy_Variable_No_Node));
         return;
     }
     if (Selection.Variable < 0) {
-        Ask().Error(Lang_Text(344));
+        Ask().Error(Lang_Text(Txt::MBus_Copy_Variable_None_Selected));
         return;
     }
     Copy_Var = Nodes[Selection.Node].Var_List[Selection.Variable];
@@ -832,11 +872,11 @@ void TFMeter_Bus::CopyVariable1Click()
 void TFMeter_Bus::PasteVariable1Click()
 {
     if (!Copy_Var) {
-        Ask().Error(Lang_Text(348));
+        Ask().Error(Lang_Text(Txt::MBus_Paste_Variable_Nothing_Copied));
         return;
     }
     if (Selection.Node < 0 || Selection.Node >= Nodes.size()) {
-        Ask().Error(Lang_Text(349));
+        Ask().Error(Lang_Text(Txt::MBus_Paste_Variable_No_Node));
         return;
     }
     Nodes[Selection.Node].Var_List.append(*Copy_Var);
@@ -847,11 +887,11 @@ void TFMeter_Bus::PasteVariable1Click()
 void TFMeter_Bus::CopyNode1Click()
 {
     if (Selection.Node < 0) {
-        Ask().Error(Lang_Text(346));
+        Ask().Error(Lang_Text(Txt::MBus_Copy_Node_None_Selected));
         return;
     }
     if (Selection.Node >= Nodes.size()) {
-        Ask().Error(Lang_Text(347));
+        Ask().Error(Lang_Text(Txt::MBus_Copy_Node_Not_Listed));
         return;
     }
     Copy_Node = Nodes[Selection.Node];

@@ -3,6 +3,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
+#include "shell/Text_Ids.h"
 #include "shell/ui/Dialog_Panels.h"
 
 #include <QGridLayout>
@@ -83,14 +84,14 @@ TFNewIDNode::~TFNewIDNode()
 
 void TFNewIDNode::Set_Lang()
 {
-    setWindowTitle(Lang_Text(277));
-    L_SW_Desc->setText(Lang_Text(278));
-    LbButton2->setText(Lang_Text(279));
-    LbButton4->setText(Lang_Text(280));
-    Label1->setText(Lang_Text(281));
-    RB_ID_Pri->setText(Lang_Text(282));
-    RB_ID_Sec->setText(Lang_Text(283));
-    L_wMBus_Add->setText(Lang_Text(1229));
+    setWindowTitle(Lang_Text(Txt::New_Node_ID_Caption));
+    L_SW_Desc->setText(Lang_Text(Txt::New_Node_ID_Desc));
+    LbButton2->setText(Lang_Text(Txt::New_Node_ID_OK));
+    LbButton4->setText(Lang_Text(Txt::New_Node_ID_Cancel));
+    Label1->setText(Lang_Text(Txt::New_Node_ID_Select));
+    RB_ID_Pri->setText(Lang_Text(Txt::New_Node_ID_Primary));
+    RB_ID_Sec->setText(Lang_Text(Txt::New_Node_ID_Secondary));
+    L_wMBus_Add->setText(Lang_Text(Txt::New_Node_ID_Wireless_Address));
 }
 
 void TFNewIDNode::Preset(const New_Node_ID& id)

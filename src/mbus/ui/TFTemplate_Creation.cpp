@@ -3,6 +3,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
+#include "shell/Text_Ids.h"
 #include "shell/ui/Dialog_Panels.h"
 #include "shell/ui/Show_Outcome.h"
 #include "shell/ui/TFNew_Project.h"
@@ -31,11 +32,6 @@ std::function<TFTemplate_Creation*()>& Maker()
     static std::function<TFTemplate_Creation*()> maker;
     return maker;
 }
-
-constexpr int Text_Delete_Question = 1488;
-constexpr int Text_Erase_Question = 1489;
-constexpr int Text_Overwrite_Question = 1490;
-constexpr int Text_File_Not_Exists = 1491;
 }  // namespace
 
 TFTemplate_Creation::TFTemplate_Creation(QWidget* parent) : QDialog(parent)
@@ -127,20 +123,33 @@ TFTemplate_Creation::~TFTemplate_Creation()
 
 void TFTemplate_Creation::Set_Lang()
 {
-    setWindowTitle(Lang_Text(1400));
-    L_SW_Desc->setText(Lang_Text(1401));
-    PageControl1->setTabText(0, Lang_Text(1402));
-    PageControl1->setTabText(1, Lang_Text(1403));
-    QPushButton* const buttons[] = {Btn_Create_Template, Btn_Cancel,   Btn_DelRow, Btn_InsRow,
-                                    Btn_CopyRow,         Btn_PasteRow, Btn_Import, Btn_Erase};
-    for (int i = 0; i < 8; ++i) {  // captions 1404 to 1411, hints 1412 to 1419
-        buttons[i]->setText(Lang_Text(1404 + i));
-        buttons[i]->setToolTip(Lang_Text(1412 + i));
+    setWindowTitle(Lang_Text(Txt::Template_Caption));
+    L_SW_Desc->setText(Lang_Text(Txt::Template_Desc));
+    PageControl1->setTabText(0, Lang_Text(Txt::Template_Objects_Tab));
+    PageControl1->setTabText(1, Lang_Text(Txt::Template_Requests_Tab));
+    struct Button_Texts {
+        QPushButton* Button;
+        int Caption;
+        int Hint;
+    };
+    const Button_Texts buttons[] = {
+        {Btn_Create_Template, Txt::Template_Create, Txt::Template_Create_Hint},
+        {Btn_Cancel, Txt::Template_Cancel, Txt::Template_Cancel_Hint},
+        {Btn_DelRow, Txt::Template_Delete_Row, Txt::Template_Delete_Row_Hint},
+        {Btn_InsRow, Txt::Template_Insert_Row, Txt::Template_Insert_Row_Hint},
+        {Btn_CopyRow, Txt::Template_Copy_Row, Txt::Template_Copy_Row_Hint},
+        {Btn_PasteRow, Txt::Template_Paste_Row, Txt::Template_Paste_Row_Hint},
+        {Btn_Import, Txt::Template_Import_CSV, Txt::Template_Import_CSV_Hint},
+        {Btn_Erase, Txt::Template_Erase, Txt::Template_Erase_Hint},
+    };
+    for (const Button_Texts& b : buttons) {
+        b.Button->setText(Lang_Text(b.Caption));
+        b.Button->setToolTip(Lang_Text(b.Hint));
     }
     // The request table's Step column has a hint of its own, on the corner
     // that carries its header.
     if (auto* corner = Grids.value(Template_Tables::Requests_Table)->findChild<QAbstractButton*>())
-        corner->setToolTip(Lang_Text(1453));
+        corner->setToolTip(Lang_Text(Txt::Template_Request_Step_Hint));
     for (Table_Grid_Model* m : Models)
         m->Headers_Changed();
 }
@@ -198,7 +207,7 @@ void TFTemplate_Creation::Refresh(int table, int row)
 
 void TFTemplate_Creation::Btn_EraseClick()
 {
-    if (!Ask().Ask_Yes_No(Lang_Text(Text_Erase_Question)))
+    if (!Ask().Ask_Yes_No(Lang_Text(Txt::Template_Erase_Question)))
         return;
     const int t = Active_Table();
     Erase_Table(*Editor.Tables().at(t));
@@ -208,7 +217,7 @@ void TFTemplate_Creation::Btn_EraseClick()
 void TFTemplate_Creation::Btn_DelRowClick()
 {
     const int row = Current_Row();
-    if (!Ask().Ask_Yes_No(Lang_Text(Text_Delete_Question) + QString::number(row)))
+    if (!Ask().Ask_Yes_No(Lang_Text(Txt::Template_Delete_Row_Question) + QString::number(row)))
         return;
     const int t = Active_Table();
     Grid_Delete_Row(row, *Editor.Tables().at(t));
@@ -243,15 +252,15 @@ void TFTemplate_Creation::Btn_PasteRowClick()
 
 void TFTemplate_Creation::Btn_ImportClick()
 {
-    const QString file =
-        Ask().Open_File_Name(Lang_Text(1410), State().Template_Dir, QStringLiteral("CSV File (*.csv)"));
+    const QString file = Ask().Open_File_Name(Lang_Text(Txt::Template_Import_CSV), State().Template_Dir,
+                                              QStringLiteral("CSV File (*.csv)"));
     if (file.isEmpty())
         return;
     if (!QFileInfo::exists(file)) {
-        Ask().Error(Lang_Text(Text_File_Not_Exists));
+        Ask().Error(Lang_Text(Txt::Template_File_Not_Exists));
         return;
     }
-    if (!Ask().Ask_Yes_No(Lang_Text(Text_Overwrite_Question)))
+    if (!Ask().Ask_Yes_No(Lang_Text(Txt::Template_Overwrite_Question)))
         return;
     // The header, the table's rows and one line more, to tell a longer file.
     const CSV_Lines csv = Read_CSV_Lines(file, Template_Tables::Data_Rows + 2);
