@@ -83,7 +83,7 @@ const std::vector<Rule<Node_Input>>& Node_Rules()
         r.push_back({Txt::MBus_Secondary_ID_Range_Error, [wired](I in) { return wired(in) && in.F.Secondary_Chosen; },
                      [](I in) { return In_Range(in.F.ID_Secondary, 0, Max_Secondary); }});
         // The address in use; its text depends on which node holds it.
-        for (int text : {Txt::MBus_ID_Used_By_Selected_Node, Txt::MBus_ID_Used_By_Other_Node})
+        for (int text : {Txt::MBus_ID_Used_By_Selected_Node, Txt::ID_Node_Used})
             r.push_back({text, wired, [text](I in) {
                              const QString& id = in.F.Secondary_Chosen ? in.F.ID_Secondary : in.F.ID_Primary;
                              return Check_Node_ID(*Parse_Int64(id), in.Product_Type, in.Nodes, in.Selection) != text;
@@ -153,7 +153,7 @@ int Check_Node_ID(int64_t id, int product_type, const MBus_Nodes& nodes, MBus_Se
             continue;
         if (nodes[i].Identifying_Address() == id)
             return selection.Variable >= 0 && i == selection.Node ? Txt::MBus_ID_Used_By_Selected_Node
-                                                                  : Txt::MBus_ID_Used_By_Other_Node;
+                                                                  : Txt::ID_Node_Used;
     }
     return 0;
 }

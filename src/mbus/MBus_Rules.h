@@ -65,7 +65,7 @@ std::variant<TNodo, int> Make_Node(const Node_Fields& f, int product_type, const
 // Whether an address is in use. Check_Node_ID compares with the identifying
 // address of every node (wired ones only for the wireless model), skipping the
 // node being changed: Txt::MBus_ID_Used_By_Selected_Node when the match is the
-// node of the selected variable, Txt::MBus_ID_Used_By_Other_Node for another.
+// node of the selected variable, Txt::ID_Node_Used for another.
 // Check_Node_ID2 compares address and kind over every node:
 // Txt::New_Node_ID_Used. 0 when the address is free.
 int Check_Node_ID(int64_t id, int product_type, const MBus_Nodes& nodes, MBus_Selection selection);

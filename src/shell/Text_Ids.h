@@ -238,7 +238,6 @@ inline constexpr int MBus_Post_Operation_VIFE_Error = 335;  // Error!! Post Oper
 inline constexpr int MBus_Primary_ID_Range_Error = 336;  // Error!! Primary ID Node M-Bus must be between 0 and 255
 inline constexpr int MBus_Secondary_ID_Range_Error = 337;  // Error!! Secondary ID Node M-Bus must be between 0 and 99999999
 inline constexpr int MBus_ID_Used_By_Selected_Node = 339;  // Error!! ID Node is already used
-inline constexpr int MBus_ID_Used_By_Other_Node = 340;  // Error!! ID Node is already used
 inline constexpr int MBus_Delete_All_Nodes_Question = 341;  // Are you sure to want to cancel all Nodes?
 inline constexpr int MBus_Delete_Node_Question = 342;  // Are you sure to want to cancel this Node?
 inline constexpr int MBus_Delete_Variable_Question = 343;  // Are you sure to want to cancel this Variable?
