@@ -6,9 +6,11 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
 #include "shell/Product_Types.h"
+#include "shell/Text_Ids.h"
 #include "shell/Value_Parsers.h"
 
 #include <algorithm>
+#include <array>
 #include <cfenv>
 #include <cmath>
 
@@ -24,6 +26,78 @@ int Number(Check_Run& r, const QString& control)
 }
 
 std::optional<QString> Fail(int text) { return Lang_Text(text); }
+
+// The messages of an address's twelve octet edits: IP address, subnet mask
+// and gateway (as Address_Kinds), each octet 1 to 4.
+using Octet_Texts = std::array<std::array<int, 4>, 3>;
+
+// The BACnet/IP address of the models with a BACnet type selector, also the
+// Ethernet update address shown beside MS/TP.
+constexpr Octet_Texts BACnet_Octet_Texts = {{
+    {Txt::Comm_BACnet_Address_1_Error, Txt::Comm_BACnet_Address_2_Error, Txt::Comm_BACnet_Address_3_Error,
+     Txt::Comm_BACnet_Address_4_Error},
+    {Txt::Comm_BACnet_Mask_1_Error, Txt::Comm_BACnet_Mask_2_Error, Txt::Comm_BACnet_Mask_3_Error,
+     Txt::Comm_BACnet_Mask_4_Error},
+    {Txt::Comm_BACnet_Gateway_1_Error, Txt::Comm_BACnet_Gateway_2_Error, Txt::Comm_BACnet_Gateway_3_Error,
+     Txt::Comm_BACnet_Gateway_4_Error},
+}};
+// The BACnet/IP address of the models without the selector.
+constexpr Octet_Texts BACnet_IP_Only_Octet_Texts = {{
+    {Txt::Comm_BACnet_IP_Only_Address_1_Error, Txt::Comm_BACnet_IP_Only_Address_2_Error,
+     Txt::Comm_BACnet_IP_Only_Address_3_Error, Txt::Comm_BACnet_IP_Only_Address_4_Error},
+    {Txt::Comm_BACnet_IP_Only_Mask_1_Error, Txt::Comm_BACnet_IP_Only_Mask_2_Error,
+     Txt::Comm_BACnet_IP_Only_Mask_3_Error, Txt::Comm_BACnet_IP_Only_Mask_4_Error},
+    {Txt::Comm_BACnet_IP_Only_Gateway_1_Error, Txt::Comm_BACnet_IP_Only_Gateway_2_Error,
+     Txt::Comm_BACnet_IP_Only_Gateway_3_Error, Txt::Comm_BACnet_IP_Only_Gateway_4_Error},
+}};
+constexpr Octet_Texts Eth2_Octet_Texts = {{
+    {Txt::Comm_Eth2_Address_1_Error, Txt::Comm_Eth2_Address_2_Error, Txt::Comm_Eth2_Address_3_Error,
+     Txt::Comm_Eth2_Address_4_Error},
+    {Txt::Comm_Eth2_Mask_1_Error, Txt::Comm_Eth2_Mask_2_Error, Txt::Comm_Eth2_Mask_3_Error,
+     Txt::Comm_Eth2_Mask_4_Error},
+    {Txt::Comm_Eth2_Gateway_1_Error, Txt::Comm_Eth2_Gateway_2_Error, Txt::Comm_Eth2_Gateway_3_Error,
+     Txt::Comm_Eth2_Gateway_4_Error},
+}};
+constexpr Octet_Texts Modbus_TCP_Master_Octet_Texts = {{
+    {Txt::Comm_Modbus_TCP_Master_Address_1_Error, Txt::Comm_Modbus_TCP_Master_Address_2_Error,
+     Txt::Comm_Modbus_TCP_Master_Address_3_Error, Txt::Comm_Modbus_TCP_Master_Address_4_Error},
+    {Txt::Comm_Modbus_TCP_Master_Mask_1_Error, Txt::Comm_Modbus_TCP_Master_Mask_2_Error,
+     Txt::Comm_Modbus_TCP_Master_Mask_3_Error, Txt::Comm_Modbus_TCP_Master_Mask_4_Error},
+    {Txt::Comm_Modbus_TCP_Master_Gateway_1_Error, Txt::Comm_Modbus_TCP_Master_Gateway_2_Error,
+     Txt::Comm_Modbus_TCP_Master_Gateway_3_Error, Txt::Comm_Modbus_TCP_Master_Gateway_4_Error},
+}};
+constexpr Octet_Texts Modbus_TCP_Slave_Octet_Texts = {{
+    {Txt::Comm_Modbus_TCP_Slave_Address_1_Error, Txt::Comm_Modbus_TCP_Slave_Address_2_Error,
+     Txt::Comm_Modbus_TCP_Slave_Address_3_Error, Txt::Comm_Modbus_TCP_Slave_Address_4_Error},
+    {Txt::Comm_Modbus_TCP_Slave_Mask_1_Error, Txt::Comm_Modbus_TCP_Slave_Mask_2_Error,
+     Txt::Comm_Modbus_TCP_Slave_Mask_3_Error, Txt::Comm_Modbus_TCP_Slave_Mask_4_Error},
+    {Txt::Comm_Modbus_TCP_Slave_Gateway_1_Error, Txt::Comm_Modbus_TCP_Slave_Gateway_2_Error,
+     Txt::Comm_Modbus_TCP_Slave_Gateway_3_Error, Txt::Comm_Modbus_TCP_Slave_Gateway_4_Error},
+}};
+constexpr Octet_Texts PROFINET_Octet_Texts = {{
+    {Txt::Comm_PROFINET_Address_1_Error, Txt::Comm_PROFINET_Address_2_Error, Txt::Comm_PROFINET_Address_3_Error,
+     Txt::Comm_PROFINET_Address_4_Error},
+    {Txt::Comm_PROFINET_Mask_1_Error, Txt::Comm_PROFINET_Mask_2_Error, Txt::Comm_PROFINET_Mask_3_Error,
+     Txt::Comm_PROFINET_Mask_4_Error},
+    {Txt::Comm_PROFINET_Gateway_1_Error, Txt::Comm_PROFINET_Gateway_2_Error, Txt::Comm_PROFINET_Gateway_3_Error,
+     Txt::Comm_PROFINET_Gateway_4_Error},
+}};
+constexpr Octet_Texts EtherNetIP_Octet_Texts = {{
+    {Txt::Comm_EtherNetIP_Address_1_Error, Txt::Comm_EtherNetIP_Address_2_Error, Txt::Comm_EtherNetIP_Address_3_Error,
+     Txt::Comm_EtherNetIP_Address_4_Error},
+    {Txt::Comm_EtherNetIP_Mask_1_Error, Txt::Comm_EtherNetIP_Mask_2_Error, Txt::Comm_EtherNetIP_Mask_3_Error,
+     Txt::Comm_EtherNetIP_Mask_4_Error},
+    {Txt::Comm_EtherNetIP_Gateway_1_Error, Txt::Comm_EtherNetIP_Gateway_2_Error, Txt::Comm_EtherNetIP_Gateway_3_Error,
+     Txt::Comm_EtherNetIP_Gateway_4_Error},
+}};
+constexpr Octet_Texts SNMP_Manager_Octet_Texts = {{
+    {Txt::Comm_SNMP_Manager_Address_1_Error, Txt::Comm_SNMP_Manager_Address_2_Error,
+     Txt::Comm_SNMP_Manager_Address_3_Error, Txt::Comm_SNMP_Manager_Address_4_Error},
+    {Txt::Comm_SNMP_Manager_Mask_1_Error, Txt::Comm_SNMP_Manager_Mask_2_Error, Txt::Comm_SNMP_Manager_Mask_3_Error,
+     Txt::Comm_SNMP_Manager_Mask_4_Error},
+    {Txt::Comm_SNMP_Manager_Gateway_1_Error, Txt::Comm_SNMP_Manager_Gateway_2_Error,
+     Txt::Comm_SNMP_Manager_Gateway_3_Error, Txt::Comm_SNMP_Manager_Gateway_4_Error},
+}};
 
 struct Rules {
     std::vector<Comm_Rule> List;
@@ -50,14 +124,14 @@ struct Rules {
     }
 
     // IP address, mask and (while its box is ticked) gateway: each octet
-    // 0..255, twelve texts in a row from first_text. The pattern holds %K
-    // (IP, SM, GAT) and %N (1..4).
-    void Address(const QString& pattern, const QString& gateway_box, int first_text)
+    // 0..255, each with its own message. The pattern holds %K (IP, SM, GAT)
+    // and %N (1..4).
+    void Address(const QString& pattern, const QString& gateway_box, const Octet_Texts& texts)
     {
         for (int k = 0; k < 3; ++k)
             for (int n = 1; n <= 4; ++n) {
                 const QString control = Octet_Control(pattern, Address_Kinds[k], n);
-                const int text = first_text + k * 4 + n - 1;
+                const int text = texts[size_t(k)][size_t(n - 1)];
                 if (k == 2)
                     Range_If(gateway_box, control, 0, 255, text);
                 else
@@ -98,27 +172,31 @@ struct Rules {
         });
     }
 
-    void BACnet_IP_Selector_Types() { Address(QStringLiteral("E_%K%N"), QStringLiteral("CB_EN_GAT"), 206); }
+    void BACnet_IP_Selector_Types()
+    {
+        Address(QStringLiteral("E_%K%N"), QStringLiteral("CB_EN_GAT"), BACnet_Octet_Texts);
+    }
 
     void MSTP_Rows()
     {
-        Range(QStringLiteral("E_BACnet_Ser_ID"), 0, 127, 222);
-        Range(QStringLiteral("E_BACnet_Ser_MaxMaster"), 1, 127, 1053);
-        Range(QStringLiteral("E_BACnet_Ser_MaxInfoFrames"), 1, 100, 1054);
-        Range(QStringLiteral("E_BACnet_Ser_Dev_Ide"), 0, 4194303, 1050);
-        Range(QStringLiteral("E_BACnet_Ser_Network"), 1, 65534, 1056);
+        Range(QStringLiteral("E_BACnet_Ser_ID"), 0, 127, Txt::Comm_MSTP_MAC_Address_Error);
+        Range(QStringLiteral("E_BACnet_Ser_MaxMaster"), 1, 127, Txt::Comm_MSTP_Max_Master_Error);
+        Range(QStringLiteral("E_BACnet_Ser_MaxInfoFrames"), 1, 100, Txt::Comm_MSTP_Max_Info_Frames_Error);
+        Range(QStringLiteral("E_BACnet_Ser_Dev_Ide"), 0, 4194303, Txt::Comm_MSTP_Device_Instance_Error);
+        Range(QStringLiteral("E_BACnet_Ser_Network"), 1, 65534, Txt::Comm_MSTP_Network_Error);
     }
 
     void Modbus_TCP_Slave()
     {
-        Address(QStringLiteral("E_Modbus_TCP_Slave_%K%N"), QStringLiteral("CB_Modbus_TCP_Slave_GAT_En"), 1968);
-        Protocol_Port(QStringLiteral("E_Port_Modbus_TCP_Slave"), 247);
+        Address(QStringLiteral("E_Modbus_TCP_Slave_%K%N"), QStringLiteral("CB_Modbus_TCP_Slave_GAT_En"),
+                Modbus_TCP_Slave_Octet_Texts);
+        Protocol_Port(QStringLiteral("E_Port_Modbus_TCP_Slave"), Txt::Comm_Modbus_TCP_Slave_Port_Error);
     }
 
     void PROFINET_Address_And_Name()
     {
-        Address(QStringLiteral("E_PROFINET_%K%N"), QStringLiteral("CB_PROFINET_En_Gat"), 1904);
-        Device_Name(QStringLiteral("E_PROFINET_Name"), 236, Check_PROFINET_Name_Of_Station);
+        Address(QStringLiteral("E_PROFINET_%K%N"), QStringLiteral("CB_PROFINET_En_Gat"), PROFINET_Octet_Texts);
+        Device_Name(QStringLiteral("E_PROFINET_Name"), Txt::Comm_PROFINET_Name_Error, Check_PROFINET_Name_Of_Station);
     }
 
     void MBus(int pt);
@@ -161,15 +239,17 @@ Comm_Rule Bit_Time_Rule(const char* check_box, const char* control, double bits,
 
 void Rules::MBus(int pt)
 {
-    Range(QStringLiteral("E_CD_Mbus"), 0, 864000, 241);
+    Range(QStringLiteral("E_CD_Mbus"), 0, 864000, Txt::Comm_MBus_Cyclic_Delay_Error);
     if (pt != PT_BACnetIP_Slave_MBus_Master)
-        Range(QStringLiteral("E_NSE_MBus"), 0, 255, 242);
+        Range(QStringLiteral("E_NSE_MBus"), 0, 255, Txt::Comm_MBus_Node_State_Error);
     if (pt == PT_wMBus_BACnet_Slave)
         return;  // the extension time-out is not shown there
-    Range(QStringLiteral("E_MBus_Ext_TimeOut"), 0, 5000, 2337);
+    Range(QStringLiteral("E_MBus_Ext_TimeOut"), 0, 5000, Txt::Comm_MBus_Ext_Timeout_Error);
     if (Is_Template_MBus_Master(pt)) {
-        Add(Bit_Time_Rule("CB_MBus_WaitAnswer", "E_MBus_WaitAnswer", 330.0, 50.0, 1282, 1283));
-        Add(Bit_Time_Rule("CB_MBus_IdleTime", "E_MBus_IdleTime", 33.0, 0.0, 1284, 1285));
+        Add(Bit_Time_Rule("CB_MBus_WaitAnswer", "E_MBus_WaitAnswer", 330.0, 50.0, Txt::Comm_MBus_Wait_Answer_Error,
+                          Txt::Comm_MBus_Wait_Answer_Error_End));
+        Add(Bit_Time_Rule("CB_MBus_IdleTime", "E_MBus_IdleTime", 33.0, 0.0, Txt::Comm_MBus_Idle_Time_Error,
+                          Txt::Comm_MBus_Idle_Time_Error_End));
     }
 }
 
@@ -180,19 +260,19 @@ void BACnet_Side(Rules& r, int pt, const Comm_Params& v)
     const bool mstp = v.Index(QStringLiteral("CB_BACnet_Type")) != 0;
     if (selector_type && !mstp) {
         r.BACnet_IP_Selector_Types();
-        r.BACnet_Port(true, 218);
+        r.BACnet_Port(true, Txt::Comm_BACnet_Port_Error);
         if (pt == PT_BACnet_PROFINET)
-            r.Device_Name(QStringLiteral("E_BACnet_Name_Station"), 219);
-        r.Range(QStringLiteral("E_BACnet_Dev_Ide"), 0, 4194303, 220);
+            r.Device_Name(QStringLiteral("E_BACnet_Name_Station"), Txt::Comm_BACnet_Device_Name_Error);
+        r.Range(QStringLiteral("E_BACnet_Dev_Ide"), 0, 4194303, Txt::Comm_BACnet_Device_Id_Error);
         return;
     }
     if (selector_type) {
         if (Is_Wired_MBus_BACnet(pt)) {
             r.Add([](Check_Run& run) -> std::optional<QString> {
                 const int e = run.Values.Index(QStringLiteral("CB_BACnet_Ser_Baud"));
-                return e >= 0 && e <= 2 ? Fail(221) : std::nullopt;
+                return e >= 0 && e <= 2 ? Fail(Txt::Comm_MSTP_Baudrate_Error) : std::nullopt;
             });
-            r.Address(QStringLiteral("E_Eth2_%K%N"), QStringLiteral("CB_Eth2_GAT"), 1985);
+            r.Address(QStringLiteral("E_Eth2_%K%N"), QStringLiteral("CB_Eth2_GAT"), Eth2_Octet_Texts);
         }
         r.MSTP_Rows();
         // The " Ethernet Update " address shown beside the MS/TP box.
@@ -200,9 +280,9 @@ void BACnet_Side(Rules& r, int pt, const Comm_Params& v)
             r.BACnet_IP_Selector_Types();
         return;
     }
-    r.Address(QStringLiteral("E_%K%N"), QStringLiteral("CB_EN_GAT"), 223);
-    r.BACnet_Port(false, 235);
-    r.Range(QStringLiteral("E_BACnet_Dev_Ide"), 0, 65536, 237);
+    r.Address(QStringLiteral("E_%K%N"), QStringLiteral("CB_EN_GAT"), BACnet_IP_Only_Octet_Texts);
+    r.BACnet_Port(false, Txt::Comm_BACnet_IP_Only_Port_Error);
+    r.Range(QStringLiteral("E_BACnet_Dev_Ide"), 0, 65536, Txt::Comm_BACnet_IP_Only_Device_Id_Error);
     // The wireless M-Bus converter on MS/TP shows and compiles its MS/TP fields as well.
     if (pt == PT_wMBus_BACnet_Slave && mstp)
         r.MSTP_Rows();
@@ -215,15 +295,17 @@ void Protocol_Side(Rules& r, int pt)
         r.Add([](Check_Run& run) -> std::optional<QString> {
             const bool two_stop = run.Values.Index(QStringLiteral("CB_StopBits_Modbus_Master")) > 0;
             const bool parity = run.Values.Index(QStringLiteral("CB_Par_Modbus_Master")) > 0;
-            return two_stop && parity ? Fail(238) : std::nullopt;
+            return two_stop && parity ? Fail(Txt::Comm_Modbus_Master_Stop_Bits_Error) : std::nullopt;
         });
-        r.Range(QStringLiteral("E_TO_Modbus_Master"), 0, 100000, 239);
-        r.Range(QStringLiteral("E_CD_Modbus_Master"), 0, 10000, 240);
+        r.Range(QStringLiteral("E_TO_Modbus_Master"), 0, 100000, Txt::Comm_Modbus_Master_Timeout_Error);
+        r.Range(QStringLiteral("E_CD_Modbus_Master"), 0, 10000, Txt::Comm_Modbus_Master_Cyclic_Delay_Error);
         r.Add([](Check_Run& run) -> std::optional<QString> {
             if (!run.Values.Flag(QStringLiteral("CB_Modbus_Master_Slaves_Present")))
                 return std::nullopt;
             const int v = Number(run, QStringLiteral("E_Modbus_Master_Array_Pos"));
-            return v >= 0 && v <= 1422 ? std::nullopt : std::optional(Lang_Text(2315) + QStringLiteral("1422"));
+            return v >= 0 && v <= 1422
+                       ? std::nullopt
+                       : std::optional(Lang_Text(Txt::Comm_Modbus_Master_Array_Pos_Error) + QStringLiteral("1422"));
         });
         break;
     case PT_MBus_BACnet:
@@ -241,71 +323,74 @@ void Protocol_Side(Rules& r, int pt)
         r.Modbus_TCP_Slave();
         break;
     case PT_BACnet_Modbus_Slave:
-        r.Range(QStringLiteral("E_ID_Modbus_Slave"), 1, 247, 243);
+        r.Range(QStringLiteral("E_ID_Modbus_Slave"), 1, 247, Txt::Comm_Modbus_Slave_Id_Error);
         break;
     case PT_BACnet_ModbusTCP_Master:
-        r.Address(QStringLiteral("E_Modbus_TCP_Master_%K%N"), QStringLiteral("CB_Modbus_TCP_Master_GAT_En"), 2300);
-        r.Protocol_Port(QStringLiteral("E_Port_Modbus_TCP_Master"), 244);
-        r.Range(QStringLiteral("E_TO_Modbus_TCP_Master"), 0, 100000, 245);
-        r.Range(QStringLiteral("E_CD_Modbus_TCP_Master"), 0, 10000, 246);
+        r.Address(QStringLiteral("E_Modbus_TCP_Master_%K%N"), QStringLiteral("CB_Modbus_TCP_Master_GAT_En"),
+                  Modbus_TCP_Master_Octet_Texts);
+        r.Protocol_Port(QStringLiteral("E_Port_Modbus_TCP_Master"), Txt::Comm_Modbus_TCP_Master_Port_Error);
+        r.Range(QStringLiteral("E_TO_Modbus_TCP_Master"), 0, 100000, Txt::Comm_Modbus_TCP_Master_Timeout_Error);
+        r.Range(QStringLiteral("E_CD_Modbus_TCP_Master"), 0, 10000, Txt::Comm_Modbus_TCP_Master_Cyclic_Delay_Error);
         break;
     case PT_BACnet_ModbusTCP_Slave:
         r.Modbus_TCP_Slave();
         break;
     case PT_BACnet_PROFIBUS_Slave:
-        r.Range(QStringLiteral("E_ID_DEV_PROFI_Slave"), 1, 125, 248);
-        r.Range(QStringLiteral("E_B_IN_PROFI_Slave"), 0, 244, 249);
-        r.Range(QStringLiteral("E_B_OUT_PROFI_Slave"), 0, 244, 250);
+        r.Range(QStringLiteral("E_ID_DEV_PROFI_Slave"), 1, 125, Txt::Comm_PROFIBUS_Slave_Id_Error);
+        r.Range(QStringLiteral("E_B_IN_PROFI_Slave"), 0, 244, Txt::Comm_PROFIBUS_Slave_Bytes_In_Error);
+        r.Range(QStringLiteral("E_B_OUT_PROFI_Slave"), 0, 244, Txt::Comm_PROFIBUS_Slave_Bytes_Out_Error);
         break;
     case PT_BACnet_CANopen:
-        r.Range(QStringLiteral("E_ID_CANopen"), 1, 127, 251);
-        r.Range_If(QStringLiteral("CB_Net_Ope_CANopen"), QStringLiteral("E_NO_Delay_CANopen"), 0, 255, 252);
-        r.Range(QStringLiteral("E_SDO_TO_CANopen"), 0, 100000, 253);
+        r.Range(QStringLiteral("E_ID_CANopen"), 1, 127, Txt::Comm_CANopen_Id_Error);
+        r.Range_If(QStringLiteral("CB_Net_Ope_CANopen"), QStringLiteral("E_NO_Delay_CANopen"), 0, 255,
+                   Txt::Comm_CANopen_Delay_Error);
+        r.Range(QStringLiteral("E_SDO_TO_CANopen"), 0, 100000, Txt::Comm_CANopen_SDO_Timeout_Error);
         break;
     case PT_BACnet_PROFINET:
-        r.Exactly(QStringLiteral("E_PORT_PROFINET"), 34964, 254);
-        r.Range(QStringLiteral("E_B_IN_PROFINET"), 1, 1439, 255);
-        r.Range(QStringLiteral("E_B_OUT_PROFINET"), 1, 1439, 256);
+        r.Exactly(QStringLiteral("E_PORT_PROFINET"), 34964, Txt::Comm_PROFINET_Port_Error);
+        r.Range(QStringLiteral("E_B_IN_PROFINET"), 1, 1439, Txt::Comm_PROFINET_Bytes_In_Error);
+        r.Range(QStringLiteral("E_B_OUT_PROFINET"), 1, 1439, Txt::Comm_PROFINET_Bytes_Out_Error);
         r.PROFINET_Address_And_Name();
         break;
     case PT_BACnet_DeviceNet_Master:
-        r.Range(QStringLiteral("E_ID_DNET_Master"), 0, 63, 257);
+        r.Range(QStringLiteral("E_ID_DNET_Master"), 0, 63, Txt::Comm_DNET_Master_Id_Error);
         break;
     case PT_BACnet_DeviceNet_Slave:
-        r.Range(QStringLiteral("E_ID_DNET_Slave"), 0, 63, 258);
-        r.Range(QStringLiteral("E_NB_IN_DNET_Slave"), 0, 455, 259);
-        r.Range(QStringLiteral("E_NB_OUT_DNET_Slave"), 0, 455, 260);
+        r.Range(QStringLiteral("E_ID_DNET_Slave"), 0, 63, Txt::Comm_DNET_Slave_Id_Error);
+        r.Range(QStringLiteral("E_NB_IN_DNET_Slave"), 0, 455, Txt::Comm_DNET_Slave_Bytes_In_Error);
+        r.Range(QStringLiteral("E_NB_OUT_DNET_Slave"), 0, 455, Txt::Comm_DNET_Slave_Bytes_Out_Error);
         break;
     case PT_BACnet_EtherNetIP:
-        r.Address(QStringLiteral("E_EtherNetIP_%K%N"), QStringLiteral("CB_EtherNetIP_GAT_En"), 2320);
-        r.Exactly(QStringLiteral("E_Port_EtherNetIP"), 44818, 261);
-        r.Range(QStringLiteral("E_B_IN_EtherNetIP"), 0, 496, 262);
-        r.Range(QStringLiteral("E_B_OUT_EtherNetIP"), 0, 500, 263);
+        r.Address(QStringLiteral("E_EtherNetIP_%K%N"), QStringLiteral("CB_EtherNetIP_GAT_En"), EtherNetIP_Octet_Texts);
+        r.Exactly(QStringLiteral("E_Port_EtherNetIP"), 44818, Txt::Comm_EtherNetIP_Port_Error);
+        r.Range(QStringLiteral("E_B_IN_EtherNetIP"), 0, 496, Txt::Comm_EtherNetIP_Bytes_In_Error);
+        r.Range(QStringLiteral("E_B_OUT_EtherNetIP"), 0, 500, Txt::Comm_EtherNetIP_Bytes_Out_Error);
         break;
     case PT_BACnet_NMEA2000:
-        r.Range(QStringLiteral("E_TO_NMEA2000"), 0, 100000, 265);
+        r.Range(QStringLiteral("E_TO_NMEA2000"), 0, 100000, Txt::Comm_NMEA2000_Timeout_Error);
         break;
     case PT_BACnet_Ethernet:
-        r.Protocol_Port(QStringLiteral("E_Port_Ethernet"), 266);
+        r.Protocol_Port(QStringLiteral("E_Port_Ethernet"), Txt::Comm_Ethernet_Port_Error);
         break;
     case PT_BACnet_J1939:
-        r.Range(QStringLiteral("E_TO_J1939"), 0, 100000, 264);
+        r.Range(QStringLiteral("E_TO_J1939"), 0, 100000, Txt::Comm_J1939_Timeout_Error);
         break;
     case PT_BACnet_KNX:
     case PT_BACnet_KNX_Partner:
         r.Add([](Check_Run& run) -> std::optional<QString> {
             const QString id = run.Values.Text(QStringLiteral("E_ID_DEV_KNX")).trimmed();
             run.Checked.Set_Text(QStringLiteral("E_ID_DEV_KNX"), id);
-            return Check_KNX_Address(id, false, false) == 0 ? std::nullopt : Fail(1017);
+            return Check_KNX_Address(id, false, false) == 0 ? std::nullopt : Fail(Txt::Comm_KNX_Id_Error);
         });
-        r.Range(QStringLiteral("E_KNX_Delay_Packets"), 0, 1000, 2346);
+        r.Range(QStringLiteral("E_KNX_Delay_Packets"), 0, 1000, Txt::Comm_KNX_Delay_Error);
         break;
     case PT_BACnet_DMX:
         r.Range(QStringLiteral("E_DMX_Num_Channel"), Formats::DMX_Default_Values::Fewest_Entered_Channels,
-                Formats::DMX_Default_Values::Channels, 1061);
+                Formats::DMX_Default_Values::Channels, Txt::Comm_DMX_Channels_Error);
         break;
     case PT_BACnet_SNMP_Manager:
-        r.Address(QStringLiteral("E_%K%N_SNMP_Manager"), QStringLiteral("CB_SNMP_Manager_En_GAT"), 1081);
+        r.Address(QStringLiteral("E_%K%N_SNMP_Manager"), QStringLiteral("CB_SNMP_Manager_En_GAT"),
+                  SNMP_Manager_Octet_Texts);
         break;
     case PT_BACnet_SNMP:
         // SNMPv3 makes its keys from the pass phrases, which need 8
@@ -318,9 +403,9 @@ void Protocol_Side(Rules& r, int pt)
                 return run.Values.Text(QLatin1String(control)).size() < Formats::SNMP_Manager::Min_Pass_Phrase;
             };
             if (level >= 1 && short_phrase("E_PROFI_SNMP_Auth_Pass"))
-                return QStringLiteral("Error SNMP") + Lang_Text(1960);
+                return QStringLiteral("Error SNMP") + Lang_Text(Txt::Comm_SNMP_Auth_Pass_Error);
             if (level >= 2 && short_phrase("E_PROFI_SNMP_Priv_Pass"))
-                return QStringLiteral("Error SNMP") + Lang_Text(1963);
+                return QStringLiteral("Error SNMP") + Lang_Text(Txt::Comm_SNMP_Priv_Pass_Error);
             return std::nullopt;
         });
         break;

@@ -24,7 +24,7 @@ Comm_Show Load_For_Show(const Project& project, const QString& template_dir);
 void Auto_Calc_Changed(const Project& project, const QString& template_dir, Comm_Params& values, bool ticked);
 
 // OK: the checks, then the file. When the file shown was damaged (not
-// loaded_whole) language text 21 is the question before it is replaced,
+// loaded_whole) Txt::Overwrite_Question is asked before it is replaced,
 // unless the user agreed already. A failed check or a file that cannot be
 // written is the error; nothing is written then.
 Outcome Save_Comm_Params(const Project& project, const Comm_Params& values, bool loaded_whole, bool agreed);

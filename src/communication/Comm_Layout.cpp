@@ -2,6 +2,7 @@
 
 #include "communication/ParGen_Keys.h"
 #include "shell/Product_Types.h"
+#include "shell/Text_Ids.h"
 
 #include <algorithm>
 #include <vector>
@@ -18,31 +19,31 @@ std::vector<Box_Def> Build_Boxes()
         const char* Name;
         int Text;
     } rows[] = {
-        {B::BACnet, "GB_BACnet", 128},
-        {B::BACnet_Serial, "GB_BACnet_Serial", 135},
-        {B::BACnet_Type, "GB_BACnet_Type", 140},
-        {B::Modbus_Master, "GB_Modbus_Master", 142},
-        {B::Modbus_Slave, "GB_Modbus_Slave", 149},
-        {B::Modbus_TCP_Master, "GB_Modbus_TCP_Master", 154},
-        {B::Modbus_TCP_Slave, "GB_Modbus_TCP_Slave", 157},
-        {B::DNET_Master, "GB_DNET_Master", 159},
-        {B::PROFIBUS_Slave, "GB_PROFIBUS_Slave", 162},
-        {B::CAN, "GB_CAN", 167},
-        {B::CANopen, "GB_CANopen", 169},
-        {B::PROFINET, "GB_PROFINET", 175},
-        {B::DNET_Slave, "GB_DNET_Slave", 179},
-        {B::EtherNetIP, "GB_EtherNetIP", 184},
-        {B::J1939, "GB_J1939", 188},
-        {B::NMEA2000, "GB_NMEA2000", 192},
-        {B::Ethernet, "GB_Ethernet", 196},
-        {B::MBus, "GB_MBus", 198},
-        {B::KNX, "GB_KNX", 938},
-        {B::DMX, "GB_DMX", 1059},
-        {B::SNMP_Manager, "GB_SNMP_Manager", 1077},
-        {B::wMBus, "GB_wMBus", 1221},
-        {B::Sel_Dev_Wire_Present, "GB_Sel_Dev_Wire_Present", 1224},
+        {B::BACnet, "GB_BACnet", Txt::Comm_BACnet_Box},
+        {B::BACnet_Serial, "GB_BACnet_Serial", Txt::Comm_MSTP_Box},
+        {B::BACnet_Type, "GB_BACnet_Type", Txt::Comm_BACnet_Type_Box},
+        {B::Modbus_Master, "GB_Modbus_Master", Txt::Comm_Modbus_Master_Box},
+        {B::Modbus_Slave, "GB_Modbus_Slave", Txt::Comm_Modbus_Slave_Box},
+        {B::Modbus_TCP_Master, "GB_Modbus_TCP_Master", Txt::Comm_Modbus_TCP_Master_Box},
+        {B::Modbus_TCP_Slave, "GB_Modbus_TCP_Slave", Txt::Comm_Modbus_TCP_Slave_Box},
+        {B::DNET_Master, "GB_DNET_Master", Txt::Comm_DNET_Master_Box},
+        {B::PROFIBUS_Slave, "GB_PROFIBUS_Slave", Txt::Comm_PROFIBUS_Slave_Box},
+        {B::CAN, "GB_CAN", Txt::Comm_CAN_Box},
+        {B::CANopen, "GB_CANopen", Txt::Comm_CANopen_Box},
+        {B::PROFINET, "GB_PROFINET", Txt::Comm_PROFINET_Box},
+        {B::DNET_Slave, "GB_DNET_Slave", Txt::Comm_DNET_Slave_Box},
+        {B::EtherNetIP, "GB_EtherNetIP", Txt::Comm_EtherNetIP_Box},
+        {B::J1939, "GB_J1939", Txt::Comm_J1939_Box},
+        {B::NMEA2000, "GB_NMEA2000", Txt::Comm_NMEA2000_Box},
+        {B::Ethernet, "GB_Ethernet", Txt::Comm_Ethernet_Box},
+        {B::MBus, "GB_MBus", Txt::Comm_MBus_Box},
+        {B::KNX, "GB_KNX", Txt::Comm_KNX_Box},
+        {B::DMX, "GB_DMX", Txt::Comm_DMX_Box},
+        {B::SNMP_Manager, "GB_SNMP_Manager", Txt::Comm_SNMP_Manager_Box},
+        {B::wMBus, "GB_wMBus", Txt::Comm_wMBus_Box},
+        {B::Sel_Dev_Wire_Present, "GB_Sel_Dev_Wire_Present", Txt::Comm_Select_Device_Box},
         {B::SNMP, "GB_SNMP", -1},
-        {B::Eth2, "GB_Eth2", 1981},
+        {B::Eth2, "GB_Eth2", Txt::Comm_Eth2_Box},
     };
     std::vector<Box_Def> boxes;
     for (const auto& r : rows)
@@ -65,21 +66,28 @@ struct Row_Builder {
 
     void Row(K kind, int text, const QStringList& controls, int top, const char* fixed = "")
     {
-        Rows.push_back({Box, controls.first(), kind, text, QString::fromLatin1(fixed), controls, top});
+        Rows.push_back({Box, controls.first(), kind, text, QString::fromLatin1(fixed), controls, top, {}});
     }
     void Row(K kind, int text, const char* control, int top, const char* fixed = "")
     {
         Row(kind, text, QStringList{QString::fromLatin1(control)}, top, fixed);
     }
-    // IP address, mask and gateway rows at 43, 98 and 134.
-    void Address(const char* pattern_ip, const char* pattern_sm, const char* gateway_box, const char* pattern_gat,
-                 int first_text, const char* fixed_ip = "", const char* fixed_sm = "", const char* fixed_gat = "")
+    // A row whose label or check boxes take more than one text: the first
+    // is the label's, the others follow in More_Texts.
+    void Row(K kind, const QList<int>& texts, const QStringList& controls, int top)
     {
-        const int t = first_text;
-        Row(K::Address, t < 0 ? -1 : t, Octet_Edits(QLatin1String(pattern_ip)), 43, fixed_ip);
-        Row(K::Address, t < 0 ? -1 : t + 1, Octet_Edits(QLatin1String(pattern_sm)), 98, fixed_sm);
-        Row(K::Gateway, t < 0 ? -1 : t + 2,
-            QStringList{QLatin1String(gateway_box)} + Octet_Edits(QLatin1String(pattern_gat)), 134, fixed_gat);
+        Rows.push_back({Box, controls.first(), kind, texts.first(), QString(), controls, top, texts.mid(1)});
+    }
+    // IP address, mask and gateway rows at 43, 98 and 134, with the texts of
+    // their labels (-1: the fixed label).
+    void Address(const char* pattern_ip, const char* pattern_sm, const char* gateway_box, const char* pattern_gat,
+                 int ip_text, int sm_text, int gat_text, const char* fixed_ip = "", const char* fixed_sm = "",
+                 const char* fixed_gat = "")
+    {
+        Row(K::Address, ip_text, Octet_Edits(QLatin1String(pattern_ip)), 43, fixed_ip);
+        Row(K::Address, sm_text, Octet_Edits(QLatin1String(pattern_sm)), 98, fixed_sm);
+        Row(K::Gateway, gat_text, QStringList{QLatin1String(gateway_box)} + Octet_Edits(QLatin1String(pattern_gat)),
+            134, fixed_gat);
     }
 };
 
@@ -87,153 +95,162 @@ std::vector<Row_Def> Build_Rows()
 {
     Row_Builder r;
     r.Box = B::BACnet;
-    r.Address("E_IP%N", "E_SM%N", "CB_EN_GAT", "E_GAT%N", 129);
-    r.Row(K::Edit, 132, "E_PORT", 188);
-    r.Row(K::Long_Edit, 133, "E_BACnet_Name_Station", 242);
-    r.Row(K::Edit, 134, "E_BACnet_Dev_Ide", 276);
-    r.Row(K::Check, 1152, "CB_BACnet_IP_Desc_Limit", 313);
-    r.Row(K::Check, 1920, "CB_BACnet_IP_EN_BBMD", 347);
-    r.Row(K::Check, 1921, "CB_BACnet_IP_EN_FDR", 381);
+    r.Address("E_IP%N", "E_SM%N", "CB_EN_GAT", "E_GAT%N", Txt::Comm_BACnet_IP_Address, Txt::Comm_BACnet_Subnet_Mask,
+              Txt::Comm_BACnet_Gateway);
+    r.Row(K::Edit, Txt::Comm_BACnet_Port, "E_PORT", 188);
+    r.Row(K::Long_Edit, Txt::Comm_BACnet_Device_Name, "E_BACnet_Name_Station", 242);
+    r.Row(K::Edit, Txt::Comm_BACnet_Device_Id, "E_BACnet_Dev_Ide", 276);
+    r.Row(K::Check, Txt::Comm_BACnet_Desc_Limit, "CB_BACnet_IP_Desc_Limit", 313);
+    r.Row(K::Check, Txt::Comm_BACnet_Enable_BBMD, "CB_BACnet_IP_EN_BBMD", 347);
+    r.Row(K::Check, Txt::Comm_BACnet_Accept_FDR, "CB_BACnet_IP_EN_FDR", 381);
 
     r.Box = B::BACnet_Serial;
-    r.Row(K::Combo, 136, "CB_BACnet_Ser_Baud", 21);
-    r.Row(K::Combo, 137, "CB_BACnet_Ser_Parity", 55);
-    r.Row(K::Long_Edit, 139, "E_BACnet_Ser_Name_Station", 111);
-    r.Row(K::Edit, 138, "E_BACnet_Ser_ID", 145);
-    r.Row(K::Edit, 1051, "E_BACnet_Ser_MaxMaster", 179);
-    r.Row(K::Edit, 1052, "E_BACnet_Ser_MaxInfoFrames", 213);
-    r.Row(K::Edit, 1049, "E_BACnet_Ser_Dev_Ide", 247);
-    r.Row(K::Edit, 1055, "E_BACnet_Ser_Network", 281);
-    r.Row(K::Check, 1153, "CB_BACnet_MSTP_Desc_Limit", 318);
+    r.Row(K::Combo, Txt::Comm_MSTP_Baudrate, "CB_BACnet_Ser_Baud", 21);
+    r.Row(K::Combo, Txt::Comm_MSTP_Parity, "CB_BACnet_Ser_Parity", 55);
+    r.Row(K::Long_Edit, Txt::Comm_MSTP_Device_Name, "E_BACnet_Ser_Name_Station", 111);
+    r.Row(K::Edit, Txt::Comm_MSTP_MAC_Address, "E_BACnet_Ser_ID", 145);
+    r.Row(K::Edit, Txt::Comm_MSTP_Max_Master, "E_BACnet_Ser_MaxMaster", 179);
+    r.Row(K::Edit, Txt::Comm_MSTP_Max_Info_Frames, "E_BACnet_Ser_MaxInfoFrames", 213);
+    r.Row(K::Edit, Txt::Comm_MSTP_Device_Instance, "E_BACnet_Ser_Dev_Ide", 247);
+    r.Row(K::Edit, Txt::Comm_MSTP_Network, "E_BACnet_Ser_Network", 281);
+    r.Row(K::Check, Txt::Comm_MSTP_Desc_Limit, "CB_BACnet_MSTP_Desc_Limit", 318);
 
     r.Box = B::BACnet_Type;
-    r.Row(K::Combo, 141, "CB_BACnet_Type", 21);
+    r.Row(K::Combo, Txt::Comm_BACnet_Type, "CB_BACnet_Type", 21);
 
     r.Box = B::Eth2;
-    r.Address("E_Eth2_IP%N", "E_Eth2_SM%N", "CB_Eth2_GAT", "E_Eth2_GAT%N", 1982);
+    r.Address("E_Eth2_IP%N", "E_Eth2_SM%N", "CB_Eth2_GAT", "E_Eth2_GAT%N", Txt::Comm_Eth2_IP_Address,
+              Txt::Comm_Eth2_Subnet_Mask, Txt::Comm_Eth2_Gateway);
 
     r.Box = B::Modbus_Master;
-    r.Row(K::Combo, 143, "CB_Serial_Modbus_Master", 21);
-    r.Row(K::Combo, 144, "CB_Baud_Modbus_Master", 55);
-    r.Row(K::Combo, 145, "CB_Par_Modbus_Master", 89);
-    r.Row(K::Combo, 146, "CB_StopBits_Modbus_Master", 123);
-    r.Row(K::Edit, 147, "E_TO_Modbus_Master", 157);
-    r.Row(K::Edit, 148, "E_CD_Modbus_Master", 191);
-    r.Row(K::Check, 2312, "CB_Modbus_Master_Slaves_Present", 228);
-    r.Row(K::Edit, 2313, "E_Modbus_Master_Array_Pos", 259);
+    r.Row(K::Combo, Txt::Comm_Modbus_Master_Serial, "CB_Serial_Modbus_Master", 21);
+    r.Row(K::Combo, Txt::Comm_Modbus_Master_Baudrate, "CB_Baud_Modbus_Master", 55);
+    r.Row(K::Combo, Txt::Comm_Modbus_Master_Parity, "CB_Par_Modbus_Master", 89);
+    r.Row(K::Combo, Txt::Comm_Modbus_Master_Stop_Bits, "CB_StopBits_Modbus_Master", 123);
+    r.Row(K::Edit, Txt::Comm_Modbus_Master_Timeout, "E_TO_Modbus_Master", 157);
+    r.Row(K::Edit, Txt::Comm_Modbus_Master_Cyclic_Delay, "E_CD_Modbus_Master", 191);
+    r.Row(K::Check, Txt::Comm_Modbus_Master_Slaves_Present, "CB_Modbus_Master_Slaves_Present", 228);
+    r.Row(K::Edit, Txt::Comm_Modbus_Master_Array_Pos, "E_Modbus_Master_Array_Pos", 259);
 
     r.Box = B::Modbus_Slave;
-    r.Row(K::Combo, 150, "CB_Serial_Modbus_Slave", 21);
-    r.Row(K::Combo, 151, "CB_Baud_Modbus_Slave", 55);
-    r.Row(K::Combo, 152, "CB_Par_Modbus_Slave", 89);
-    r.Row(K::Edit, 153, "E_ID_Modbus_Slave", 123);
+    r.Row(K::Combo, Txt::Comm_Modbus_Slave_Serial, "CB_Serial_Modbus_Slave", 21);
+    r.Row(K::Combo, Txt::Comm_Modbus_Slave_Baudrate, "CB_Baud_Modbus_Slave", 55);
+    r.Row(K::Combo, Txt::Comm_Modbus_Slave_Parity, "CB_Par_Modbus_Slave", 89);
+    r.Row(K::Edit, Txt::Comm_Modbus_Slave_Id, "E_ID_Modbus_Slave", 123);
 
     r.Box = B::Modbus_TCP_Master;
     r.Address("E_Modbus_TCP_Master_IP%N", "E_Modbus_TCP_Master_SM%N", "CB_Modbus_TCP_Master_GAT_En",
-              "E_Modbus_TCP_Master_GAT%N", 1997);
-    r.Row(K::Edit, 155, "E_TO_Modbus_TCP_Master", 188);
-    r.Row(K::Edit, 156, "E_CD_Modbus_TCP_Master", 222);
+              "E_Modbus_TCP_Master_GAT%N", Txt::Comm_Modbus_TCP_Master_IP_Address,
+              Txt::Comm_Modbus_TCP_Master_Subnet_Mask, Txt::Comm_Modbus_TCP_Master_Gateway);
+    r.Row(K::Edit, Txt::Comm_Modbus_TCP_Master_Timeout, "E_TO_Modbus_TCP_Master", 188);
+    r.Row(K::Edit, Txt::Comm_Modbus_TCP_Master_Cyclic_Delay, "E_CD_Modbus_TCP_Master", 222);
     r.Row(K::Edit, -1, "E_Port_Modbus_TCP_Master", 258, "Port");
 
     r.Box = B::Modbus_TCP_Slave;
     r.Address("E_Modbus_TCP_Slave_IP%N", "E_Modbus_TCP_Slave_SM%N", "CB_Modbus_TCP_Slave_GAT_En",
-              "E_Modbus_TCP_Slave_GAT%N", -1, "IP ADDRESS", "SUBNET Mask", "GATEWAY");
-    r.Row(K::Edit, 158, "E_Port_Modbus_TCP_Slave", 188);
+              "E_Modbus_TCP_Slave_GAT%N", -1, -1, -1, "IP ADDRESS", "SUBNET Mask", "GATEWAY");
+    r.Row(K::Edit, Txt::Comm_Modbus_TCP_Slave_Port, "E_Port_Modbus_TCP_Slave", 188);
 
     r.Box = B::PROFIBUS_Slave;
-    r.Row(K::Edit, 163, "E_ID_DEV_PROFI_Slave", 21);
-    r.Row(K::Combo, 164, "CB_Baud_PROFI_Slave", 55);
-    r.Row(K::Edit, 165, "E_B_IN_PROFI_Slave", 89);
-    r.Row(K::Edit, 166, "E_B_OUT_PROFI_Slave", 123);
+    r.Row(K::Edit, Txt::Comm_PROFIBUS_Slave_Id, "E_ID_DEV_PROFI_Slave", 21);
+    r.Row(K::Combo, Txt::Comm_PROFIBUS_Slave_Baudrate, "CB_Baud_PROFI_Slave", 55);
+    r.Row(K::Edit, Txt::Comm_PROFIBUS_Slave_Bytes_In, "E_B_IN_PROFI_Slave", 89);
+    r.Row(K::Edit, Txt::Comm_PROFIBUS_Slave_Bytes_Out, "E_B_OUT_PROFI_Slave", 123);
 
     r.Box = B::CAN;
-    r.Row(K::Combo, 168, "CAN_Baud", 21);
+    r.Row(K::Combo, Txt::Comm_CAN_Baudrate, "CAN_Baud", 21);
 
     r.Box = B::CANopen;
-    r.Row(K::Edit, 170, "E_ID_CANopen", 21);
-    r.Row(K::Combo, 171, "CB_Baud_CANopen", 55);
-    r.Row(K::Check, 172, "CB_Set_Ope_CANopen", 92);
-    r.Row(K::Check_Edit, 173, QStringList{"CB_Net_Ope_CANopen", "E_NO_Delay_CANopen"}, 124);
-    r.Row(K::Edit, 174, "E_SDO_TO_CANopen", 157);
+    r.Row(K::Edit, Txt::Comm_CANopen_Id, "E_ID_CANopen", 21);
+    r.Row(K::Combo, Txt::Comm_CANopen_Baudrate, "CB_Baud_CANopen", 55);
+    r.Row(K::Check, Txt::Comm_CANopen_Set_Operational, "CB_Set_Ope_CANopen", 92);
+    r.Row(K::Check_Edit, Txt::Comm_CANopen_Network_Start_Delay, QStringList{"CB_Net_Ope_CANopen", "E_NO_Delay_CANopen"},
+          124);
+    r.Row(K::Edit, Txt::Comm_CANopen_SDO_Timeout, "E_SDO_TO_CANopen", 157);
 
     r.Box = B::PROFINET;
-    r.Address("E_PROFINET_IP%N", "E_PROFINET_SM%N", "CB_PROFINET_En_Gat", "E_PROFINET_GAT%N", 1900);
-    r.Row(K::Edit, 176, "E_PORT_PROFINET", 188);
-    r.Row(K::Long_Edit, 1903, "E_PROFINET_Name", 242);
-    r.Row(K::Edit, 177, "E_B_IN_PROFINET", 276);
-    r.Row(K::Edit, 178, "E_B_OUT_PROFINET", 310);
-    r.Row(K::Check, 1926, "CB_PROFINET_Auto_Calc_Bytes", 279);
+    r.Address("E_PROFINET_IP%N", "E_PROFINET_SM%N", "CB_PROFINET_En_Gat", "E_PROFINET_GAT%N",
+              Txt::Comm_PROFINET_IP_Address, Txt::Comm_PROFINET_Subnet_Mask, Txt::Comm_PROFINET_Gateway);
+    r.Row(K::Edit, Txt::Comm_PROFINET_Port, "E_PORT_PROFINET", 188);
+    r.Row(K::Long_Edit, Txt::Comm_PROFINET_Name_Of_Station, "E_PROFINET_Name", 242);
+    r.Row(K::Edit, Txt::Comm_PROFINET_Bytes_In, "E_B_IN_PROFINET", 276);
+    r.Row(K::Edit, Txt::Comm_PROFINET_Bytes_Out, "E_B_OUT_PROFINET", 310);
+    r.Row(K::Check, Txt::Comm_PROFINET_Auto_Calc_Bytes, "CB_PROFINET_Auto_Calc_Bytes", 279);
 
     r.Box = B::DNET_Master;
-    r.Row(K::Edit, 160, "E_ID_DNET_Master", 21);
-    r.Row(K::Combo, 161, "CB_Baud_DNET_Master", 55);
+    r.Row(K::Edit, Txt::Comm_DNET_Master_Id, "E_ID_DNET_Master", 21);
+    r.Row(K::Combo, Txt::Comm_DNET_Master_Baudrate, "CB_Baud_DNET_Master", 55);
 
     r.Box = B::DNET_Slave;
-    r.Row(K::Edit, 180, "E_ID_DNET_Slave", 21);
-    r.Row(K::Combo, 181, "CB_Baud_DNET_Slave", 55);
-    r.Row(K::Edit, 182, "E_NB_IN_DNET_Slave", 89);
-    r.Row(K::Edit, 183, "E_NB_OUT_DNET_Slave", 123);
+    r.Row(K::Edit, Txt::Comm_DNET_Slave_Id, "E_ID_DNET_Slave", 21);
+    r.Row(K::Combo, Txt::Comm_DNET_Slave_Baudrate, "CB_Baud_DNET_Slave", 55);
+    r.Row(K::Edit, Txt::Comm_DNET_Slave_Bytes_In, "E_NB_IN_DNET_Slave", 89);
+    r.Row(K::Edit, Txt::Comm_DNET_Slave_Bytes_Out, "E_NB_OUT_DNET_Slave", 123);
 
     r.Box = B::EtherNetIP;
-    r.Address("E_EtherNetIP_IP%N", "E_EtherNetIP_SM%N", "CB_EtherNetIP_GAT_En", "E_EtherNetIP_GAT%N", 2317);
-    r.Row(K::Edit, 185, "E_Port_EtherNetIP", 188);
-    r.Row(K::Edit, 186, "E_B_IN_EtherNetIP", 222);
-    r.Row(K::Edit, 187, "E_B_OUT_EtherNetIP", 256);
+    r.Address("E_EtherNetIP_IP%N", "E_EtherNetIP_SM%N", "CB_EtherNetIP_GAT_En", "E_EtherNetIP_GAT%N",
+              Txt::Comm_EtherNetIP_IP_Address, Txt::Comm_EtherNetIP_Subnet_Mask, Txt::Comm_EtherNetIP_Gateway);
+    r.Row(K::Edit, Txt::Comm_EtherNetIP_Port, "E_Port_EtherNetIP", 188);
+    r.Row(K::Edit, Txt::Comm_EtherNetIP_Bytes_In, "E_B_IN_EtherNetIP", 222);
+    r.Row(K::Edit, Txt::Comm_EtherNetIP_Bytes_Out, "E_B_OUT_EtherNetIP", 256);
 
     r.Box = B::J1939;
-    r.Row(K::Combo, 189, "CB_Baud_J1939", 21);
-    r.Row(K::Edit, 190, "E_TO_J1939", 55);
-    r.Row(K::Check, 191, "CB_En_Peer_J1939", 92);
+    r.Row(K::Combo, Txt::Comm_J1939_Baudrate, "CB_Baud_J1939", 21);
+    r.Row(K::Edit, Txt::Comm_J1939_Timeout, "E_TO_J1939", 55);
+    r.Row(K::Check, Txt::Comm_J1939_Peer_To_Peer, "CB_En_Peer_J1939", 92);
 
     r.Box = B::NMEA2000;
-    r.Row(K::Combo, 193, "CB_Baud_NMEA2000", 21);
-    r.Row(K::Edit, 194, "E_TO_NMEA2000", 55);
-    r.Row(K::Check, 195, "CB_En_Peer_NMEA2000", 92);
+    r.Row(K::Combo, Txt::Comm_NMEA2000_Baudrate, "CB_Baud_NMEA2000", 21);
+    r.Row(K::Edit, Txt::Comm_NMEA2000_Timeout, "E_TO_NMEA2000", 55);
+    r.Row(K::Check, Txt::Comm_NMEA2000_Peer_To_Peer, "CB_En_Peer_NMEA2000", 92);
 
     r.Box = B::Ethernet;
-    r.Row(K::Edit, 197, "E_Port_Ethernet", 21);
+    r.Row(K::Edit, Txt::Comm_Ethernet_Port, "E_Port_Ethernet", 21);
 
     r.Box = B::MBus;
-    r.Row(K::Combo, 199, "CB_Baud_Mbus", 21);
-    r.Row(K::Combo, 200, "CB_Parity_Mbus", 55);
-    r.Row(K::Edit, 201, "E_CD_Mbus", 89);
-    r.Row(K::Two_Line_Edit, 202, "E_NSE_MBus", 142);
-    r.Row(K::Check_Edit, 1286, QStringList{"CB_MBus_WaitAnswer", "E_MBus_WaitAnswer"}, 124);
-    r.Row(K::Check_Edit, 1287, QStringList{"CB_MBus_IdleTime", "E_MBus_IdleTime"}, 158);
-    r.Row(K::Check_Combo, 2316, QStringList{"CB_MBus_Fix_CField", "CB_MBus_Fix_CField_Val"}, 245);
-    r.Row(K::Edit, 2338, "E_MBus_Ext_TimeOut", 278);
-    r.Row(K::Check, 2344, "CB_Ethernet_Reset_24h", 315);
+    r.Row(K::Combo, Txt::Comm_MBus_Baudrate, "CB_Baud_Mbus", 21);
+    r.Row(K::Combo, Txt::Comm_MBus_Parity, "CB_Parity_Mbus", 55);
+    r.Row(K::Edit, Txt::Comm_MBus_Cyclic_Delay, "E_CD_Mbus", 89);
+    r.Row(K::Two_Line_Edit, {Txt::Comm_MBus_Node_State, Txt::Comm_MBus_Node_State_End}, {"E_NSE_MBus"}, 142);
+    r.Row(K::Check_Edit, Txt::Comm_MBus_Wait_Answer, QStringList{"CB_MBus_WaitAnswer", "E_MBus_WaitAnswer"}, 124);
+    r.Row(K::Check_Edit, Txt::Comm_MBus_Idle_Time, QStringList{"CB_MBus_IdleTime", "E_MBus_IdleTime"}, 158);
+    r.Row(K::Check_Combo, Txt::Comm_MBus_Fix_C_Field, QStringList{"CB_MBus_Fix_CField", "CB_MBus_Fix_CField_Val"}, 245);
+    r.Row(K::Edit, Txt::Comm_MBus_Ext_Timeout, "E_MBus_Ext_TimeOut", 278);
+    r.Row(K::Check, Txt::Comm_Reset_Every_24h, "CB_Ethernet_Reset_24h", 315);
 
     r.Box = B::KNX;
     r.Row(K::Combo, -1, "CB_KNX_Type", 21, "Type");
-    r.Row(K::Edit, 939, "E_ID_DEV_KNX", 55);
-    r.Row(K::Edit, 2345, "E_KNX_Delay_Packets", 89);
+    r.Row(K::Edit, Txt::Comm_KNX_Id, "E_ID_DEV_KNX", 55);
+    r.Row(K::Edit, Txt::Comm_KNX_Delay, "E_KNX_Delay_Packets", 89);
 
     r.Box = B::DMX;
-    r.Row(K::Combo, 1071, "CB_DMX_DMX", 21);
-    r.Row(K::Edit, 1060, "E_DMX_Num_Channel", 55);
+    r.Row(K::Combo, Txt::Comm_DMX_Direction, "CB_DMX_DMX", 21);
+    r.Row(K::Edit, Txt::Comm_DMX_Channels, "E_DMX_Num_Channel", 55);
 
     r.Box = B::SNMP_Manager;
-    r.Address("E_IP%N_SNMP_Manager", "E_SM%N_SNMP_Manager", "CB_SNMP_Manager_En_GAT", "E_GAT%N_SNMP_Manager", 1078);
+    r.Address("E_IP%N_SNMP_Manager", "E_SM%N_SNMP_Manager", "CB_SNMP_Manager_En_GAT", "E_GAT%N_SNMP_Manager",
+              Txt::Comm_SNMP_Manager_IP_Address, Txt::Comm_SNMP_Manager_Subnet_Mask, Txt::Comm_SNMP_Manager_Gateway);
 
     r.Box = B::wMBus;
-    r.Row(K::Combo, 1222, "CB_wMBus_Mode", 21);
-    r.Row(K::Combo, 1223, "CB_wMBus_Radio_Channel", 55);
+    r.Row(K::Combo, Txt::Comm_wMBus_Mode, "CB_wMBus_Mode", 21);
+    r.Row(K::Combo, Txt::Comm_wMBus_Radio_Channel, "CB_wMBus_Radio_Channel", 55);
 
     r.Box = B::Sel_Dev_Wire_Present;
-    r.Row(K::Combo, 1225, "CB_SD_Wire_Present_MBus", 21);
+    r.Row(K::Combo, Txt::Comm_MBus_On_Wire, "CB_SD_Wire_Present_MBus", 21);
 
     r.Box = B::SNMP;
     r.Row(K::Long_Edit, -1, "E_SNMP_Name_of_Station", 43, "Name of Station");
     r.Row(K::Long_Edit, -1, "E_SNMP_Contact", 77, "Contact");
     r.Row(K::Long_Edit, -1, "E_SNMP_Location", 111, "Location");
-    r.Row(K::Versions, 1933, QStringList{"CB_PROFI_SNMP_Ver1", "CB_PROFI_SNMP_Ver2", "CB_PROFI_SNMP_Ver3"}, 147);
-    r.Row(K::Long_Edit, 1937, "E_PROFI_SNMP_User", 179);
-    r.Row(K::Combo, 1938, "CB_PROFI_SNMP_Secure_Lev", 213);
-    r.Row(K::Long_Edit, 1939, "E_PROFI_SNMP_Auth_Pass", 247);
-    r.Row(K::Combo, 1940, "CB_PROFI_SNMP_Auth_Mode", 281);
-    r.Row(K::Long_Edit, 1941, "E_PROFI_SNMP_Priv_Pass", 315);
-    r.Row(K::Combo, 1942, "CB_PROFI_SNMP_Priv_Mode", 349);
+    r.Row(K::Versions,
+          {Txt::Comm_SNMP_Version, Txt::Comm_SNMP_Version_1, Txt::Comm_SNMP_Version_2, Txt::Comm_SNMP_Version_3},
+          QStringList{"CB_PROFI_SNMP_Ver1", "CB_PROFI_SNMP_Ver2", "CB_PROFI_SNMP_Ver3"}, 147);
+    r.Row(K::Long_Edit, Txt::Comm_SNMP_User, "E_PROFI_SNMP_User", 179);
+    r.Row(K::Combo, Txt::Comm_SNMP_Security_Level, "CB_PROFI_SNMP_Secure_Lev", 213);
+    r.Row(K::Long_Edit, Txt::Comm_SNMP_Auth_Pass, "E_PROFI_SNMP_Auth_Pass", 247);
+    r.Row(K::Combo, Txt::Comm_SNMP_Auth_Mode, "CB_PROFI_SNMP_Auth_Mode", 281);
+    r.Row(K::Long_Edit, Txt::Comm_SNMP_Priv_Pass, "E_PROFI_SNMP_Priv_Pass", 315);
+    r.Row(K::Combo, Txt::Comm_SNMP_Priv_Mode, "CB_PROFI_SNMP_Priv_Mode", 349);
     return r.Rows;
 }
 
@@ -331,7 +348,7 @@ void BACnet_Boxes(Stacker& s, int pt, int selector)
     if (!MSTP_Keeps_Update_Address(pt))
         return;
     Box_Place& update = s.Place_Fitted(B::BACnet, Stacker::Rows(B::BACnet, BACnet_Rows_After_Gateway));
-    update.Caption_Text = 127;
+    update.Caption_Text = Txt::Comm_Update_Box;
 }
 
 // The M-Bus box's rows by product type.

@@ -69,6 +69,9 @@ struct Row_Def {
     QString Fixed_Label;
     QStringList Controls;  // the inputs, in order (check box first)
     int Top;  // top of the input in the box, as in the form
+    // The texts after the first: the label's second line (Two_Line_Edit),
+    // the three check boxes (Versions).
+    QList<int> More_Texts;
 };
 std::span<const Row_Def> Comm_Rows();
 int Row_Bottom(const Row_Def& row, int top);
@@ -83,7 +86,7 @@ struct Box_Place {
     int Top;
     int Height;
     bool Expanded;
-    int Caption_Text;  // the BACnet box switches between 128 and 127
+    int Caption_Text;  // the BACnet box: Txt::Comm_BACnet_Box, or Txt::Comm_Update_Box beside MS/TP
     QList<Row_Place> Rows;  // the rows shown; none while collapsed
 };
 

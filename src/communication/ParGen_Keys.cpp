@@ -3,6 +3,7 @@
 #include "formats/ParGen.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
+#include "shell/Text_Ids.h"
 #include "shell/Value_Parsers.h"
 
 #include <vector>
@@ -326,7 +327,7 @@ QStringList Combo_Entries(const QString& c, int pt)
     if (c == QLatin1String("CB_MBus_Fix_CField_Val"))
         return Entries({"0x5X", "0x7X"});
     if (c == QLatin1String("CB_SD_Wire_Present_MBus"))
-        return {Lang_Text(1226), Lang_Text(1227)};
+        return {Lang_Text(Txt::Comm_MBus_Wire_Not_Present), Lang_Text(Txt::Comm_MBus_Wire_Present)};
     if (c == QLatin1String("CB_wMBus_Mode"))
         return Entries({"S", "T", "N1", "N2", "C"});
     if (c == QLatin1String("CB_wMBus_Radio_Channel"))

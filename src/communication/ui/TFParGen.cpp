@@ -7,6 +7,7 @@
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
+#include "shell/Text_Ids.h"
 #include "shell/ui/Screen_Fit.h"
 #include "shell/ui/Show_Outcome.h"
 #include "shell/ui/Text_Fit.h"
@@ -61,10 +62,7 @@ const struct {
     {Comm_Box::Modbus_TCP_Slave, Modbus_TCP_Slave_Models},
 };
 
-QString Label_Text(const Row_Def& r, int offset = 0)
-{
-    return r.Label_Text < 0 ? r.Fixed_Label : Lang_Text(r.Label_Text + offset);
-}
+QString Label_Text(const Row_Def& r) { return r.Label_Text < 0 ? r.Fixed_Label : Lang_Text(r.Label_Text); }
 
 }  // namespace
 
@@ -550,10 +548,10 @@ void TFParGen::Set_Screen_Area(const QRect& area)
 
 void TFParGen::Set_Lang()
 {
-    setWindowTitle(Lang_Text(123));
-    L_SW_Desc->setText(Lang_Text(124));
-    Btn_OK->setText(Lang_Text(125));
-    Btn_Cancel->setText(Lang_Text(126));
+    setWindowTitle(Lang_Text(Txt::Comm_Caption));
+    L_SW_Desc->setText(Lang_Text(Txt::Comm_Desc));
+    Btn_OK->setText(Lang_Text(Txt::Comm_OK));
+    Btn_Cancel->setText(Lang_Text(Txt::Comm_Cancel));
     // The texts in full: the layout breaks those too wide for their place.
     const auto text = [this](QWidget* w, const QString& t) {
         Full_Texts.insert(w, t);
@@ -567,16 +565,16 @@ void TFParGen::Set_Lang()
         if (!r.Labels.isEmpty() && d.Kind != Row_Kind::Gateway)
             text(r.Labels[0], Label_Text(d));
         if (d.Kind == Row_Kind::Two_Line_Edit)
-            text(r.Labels[1], Label_Text(d, 1));
+            text(r.Labels[1], Lang_Text(d.More_Texts[0]));
         if (d.Kind == Row_Kind::Versions)
             for (int n = 0; n < 3; ++n)
-                text(r.Inputs[n], Lang_Text(1934 + n));
+                text(r.Inputs[n], Lang_Text(d.More_Texts[n]));
         else if (qobject_cast<QCheckBox*>(r.Inputs[0]))
             text(r.Inputs[0], Label_Text(d));
     }
     for (const Box_Def& b : Comm_Boxes()) {
-        Collapse_Button(b.Id)->setToolTip(Lang_Text(204));
-        Expand_Button(b.Id)->setToolTip(Lang_Text(205));
+        Collapse_Button(b.Id)->setToolTip(Lang_Text(Txt::Comm_Collapse));
+        Expand_Button(b.Id)->setToolTip(Lang_Text(Txt::Comm_Expand));
     }
     Fill_Combo(QStringLiteral("CB_SD_Wire_Present_MBus"),
                Combo_Entries(QStringLiteral("CB_SD_Wire_Present_MBus"), Product_Type()));
@@ -615,7 +613,7 @@ void TFParGen::Btn_OK_Click()
 
 void TFParGen::Btn_Cancel_Click()
 {
-    if (!Is_Change || Ask().Ask_Yes_No(Lang_Text(267)))
+    if (!Is_Change || Ask().Ask_Yes_No(Lang_Text(Txt::Comm_Exit_Unsaved_Question)))
         reject();
 }
 

@@ -3,6 +3,7 @@
 #include "shell/Editions.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Language_File.h"
+#include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 #include "support/Child.h"
 #include "support/Partial_Read.h"
@@ -457,4 +458,33 @@ TEST(TFParGen, EveryLabelShowsItsWholeTextInEveryEdition)
             f.Choose("CB_BACnet_Type", 0);
             Save_Screenshot(*f.Dialog, QStringLiteral("TFParGen_%1_labels").arg(e.Product_Type));
         }
+}
+
+// The rows that show more than one text: the address rows' labels and
+// gateway box, the two label lines of the M-Bus node state and the three
+// SNMP version boxes each show their own text, also from a language file.
+TEST(TFParGen, EveryLineAndBoxOfARowShowsItsOwnText)
+{
+    Fixture f(PT_BACnet_SNMP, QStringLiteral(ARVENTO_FIXTURE_DIR "/Longer_Texts.lng"));
+    const auto shown = [&](const char* name) {
+        QWidget* w = Child<QWidget>(f.Dialog.get(), name);
+        QString text = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                                : Child<QCheckBox>(w->parentWidget(), name)->text();
+        return text.replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString();
+    };
+    const struct {
+        const char* Control;
+        int Text;
+    } cases[] = {
+        {"L_E_IP1", 129},
+        {"L_E_SM1", 130},
+        {"CB_EN_GAT", 131},
+        {"L_E_NSE_MBus", 202},
+        {"L_E_NSE_MBus_2", 203},
+        {"CB_PROFI_SNMP_Ver1", 1934},
+        {"CB_PROFI_SNMP_Ver2", 1935},
+        {"CB_PROFI_SNMP_Ver3", 1936},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shown(c.Control), Lang_Text(c.Text).toStdString()) << c.Control;
 }
