@@ -5,6 +5,7 @@
 #include "formats/ParGen.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
+#include "shell/Text_Ids.h"
 #include "shell/Xml_Read.h"
 
 namespace {
@@ -72,19 +73,47 @@ QStringList Write_Types(bool with_char_string)
     return l;
 }
 
-QList<Column_Def> Columns(bool with_swap, int first_header)
+// The headers of a table's columns, each dialog and table with texts of its own.
+struct Headers_Of {
+    int Data_Type, Eng_Unit, Position, Bit, Length, Mnemonic;
+};
+constexpr Headers_Of Master_Read_Headers{.Data_Type = Txt::BACnet_Master_Read_Data_Type,
+                                         .Eng_Unit = Txt::BACnet_Master_Read_Eng_Unit,
+                                         .Position = Txt::BACnet_Master_Read_Position,
+                                         .Bit = Txt::BACnet_Master_Read_Start_Bit,
+                                         .Length = Txt::BACnet_Master_Read_Length,
+                                         .Mnemonic = Txt::BACnet_Master_Read_Mnemonic};
+constexpr Headers_Of Master_Write_Headers{.Data_Type = Txt::BACnet_Master_Write_Data_Type,
+                                          .Eng_Unit = Txt::BACnet_Master_Write_Eng_Unit,
+                                          .Position = Txt::BACnet_Master_Write_Position,
+                                          .Bit = Txt::BACnet_Master_Write_Start_Bit,
+                                          .Length = Txt::BACnet_Master_Write_Length,
+                                          .Mnemonic = Txt::BACnet_Master_Write_Mnemonic};
+constexpr Headers_Of Other_Read_Headers{.Data_Type = Txt::BACnet_Other_Read_Data_Type,
+                                        .Eng_Unit = Txt::BACnet_Other_Read_Eng_Unit,
+                                        .Position = Txt::BACnet_Other_Read_Position,
+                                        .Bit = Txt::BACnet_Other_Read_Start_Bit,
+                                        .Length = Txt::BACnet_Other_Read_Length,
+                                        .Mnemonic = Txt::BACnet_Other_Read_Mnemonic};
+constexpr Headers_Of Other_Write_Headers{.Data_Type = Txt::BACnet_Other_Write_Data_Type,
+                                         .Eng_Unit = Txt::BACnet_Other_Write_Eng_Unit,
+                                         .Position = Txt::BACnet_Other_Write_Position,
+                                         .Bit = Txt::BACnet_Other_Write_Start_Bit,
+                                         .Length = Txt::BACnet_Other_Write_Length,
+                                         .Mnemonic = Txt::BACnet_Other_Write_Mnemonic};
+
+QList<Column_Def> Columns(bool with_swap, const Headers_Of& h)
 {
     static const Shared_List bits = Number_List(0, 7);
     QList<Column_Def> c;
-    int h = first_header;
-    c.append(Col(A::Data_Type, h++).As(Column_Kind::Fixed_List));
-    c.append(Col(A::Eng_Unit, h++));
-    c.append(Col(A::Position, h++).As(Column_Kind::Fixed_List));
-    c.append(Col(A::Bit, h++).As(Column_Kind::Fixed_List).Items(bits));
-    c.append(Col(A::Length, h++));
+    c.append(Col(A::Data_Type, h.Data_Type).As(Column_Kind::Fixed_List));
+    c.append(Col(A::Eng_Unit, h.Eng_Unit));
+    c.append(Col(A::Position, h.Position).As(Column_Kind::Fixed_List));
+    c.append(Col(A::Bit, h.Bit).As(Column_Kind::Fixed_List).Items(bits));
+    c.append(Col(A::Length, h.Length));
     if (with_swap)
         c.append(Col(A::Swap, -1, A::Swap).As(Column_Kind::Check).Default("N"));  // headed by its name
-    c.append(Col(A::Mnemonic, h++).Device_Text());
+    c.append(Col(A::Mnemonic, h.Mnemonic).Device_Text());
     return c;
 }
 
@@ -98,12 +127,23 @@ struct Read_Length_Rule {
 
 // Read objects whose Length is bounded, with their messages in either dialog.
 constexpr Read_Length_Rule Read_Length_Rules[] = {
-    {"Analog Input", 1, 4, 1028, 467},       {"Positive Integer Value", 1, 4, 1029, 468},
-    {"Large Analog Value", 1, 8, 1030, 469}, {"Analog Value", 1, 4, 1031, 931},
-    {"Multi State Input", 1, 4, 1032, 932},  {"Multi State Value", 1, 4, 1033, 933},
-    {"Life Safety Point", 1, 2, 1034, 934},  {"Life Safety Zone", 1, 2, 1035, 935},
-    {"Access Door", 1, 1, 1036, 936},        {"Accumulator", 1, 4, 1037, 937},
-    {"Bit String Value", 1, 120, -1, 2340},
+    {"Analog Input", 1, 4, Txt::BACnet_Master_Read_Analog_Input_Length, Txt::BACnet_Other_Read_Analog_Input_Length},
+    {"Positive Integer Value", 1, 4, Txt::BACnet_Master_Read_Positive_Integer_Length,
+     Txt::BACnet_Other_Read_Positive_Integer_Length},
+    {"Large Analog Value", 1, 8, Txt::BACnet_Master_Read_Large_Analog_Length,
+     Txt::BACnet_Other_Read_Large_Analog_Length},
+    {"Analog Value", 1, 4, Txt::BACnet_Master_Read_Analog_Value_Length, Txt::BACnet_Other_Read_Analog_Value_Length},
+    {"Multi State Input", 1, 4, Txt::BACnet_Master_Read_Multi_State_Input_Length,
+     Txt::BACnet_Other_Read_Multi_State_Input_Length},
+    {"Multi State Value", 1, 4, Txt::BACnet_Master_Read_Multi_State_Value_Length,
+     Txt::BACnet_Other_Read_Multi_State_Value_Length},
+    {"Life Safety Point", 1, 2, Txt::BACnet_Master_Read_Life_Safety_Point_Length,
+     Txt::BACnet_Other_Read_Life_Safety_Point_Length},
+    {"Life Safety Zone", 1, 2, Txt::BACnet_Master_Read_Life_Safety_Zone_Length,
+     Txt::BACnet_Other_Read_Life_Safety_Zone_Length},
+    {"Access Door", 1, 1, Txt::BACnet_Master_Read_Access_Door_Length, Txt::BACnet_Other_Read_Access_Door_Length},
+    {"Accumulator", 1, 4, Txt::BACnet_Master_Read_Accumulator_Length, Txt::BACnet_Other_Read_Accumulator_Length},
+    {"Bit String Value", 1, 120, -1, Txt::BACnet_Other_Read_Bit_String_Length},
 };
 
 struct Write_Length_Rule {
@@ -115,10 +155,16 @@ struct Write_Length_Rule {
 
 // Write objects of the models 4, 18 and 19 (Octet String for 4 and 19 only).
 constexpr Write_Length_Rule Write_Length_Rules[] = {
-    {"Analog Out", 1, 4, 1288},         {"Analog Value", 1, 4, 1289},  {"Positive Integer Value", 1, 4, 1290},
-    {"Large Analog Value", 1, 8, 1291}, {"Integer Value", 1, 4, 1292}, {"Multi State Output", 1, 4, 1293},
-    {"Multi State Value", 1, 4, 1294},  {"Access Door", 1, 1, 1295},   {"Bit String Value", 1, 120, 2341},
-    {"Octet String", 1, 50, 1943},
+    {"Analog Out", 1, 4, Txt::BACnet_Other_Write_Analog_Out_Length},
+    {"Analog Value", 1, 4, Txt::BACnet_Other_Write_Analog_Value_Length},
+    {"Positive Integer Value", 1, 4, Txt::BACnet_Other_Write_Positive_Integer_Length},
+    {"Large Analog Value", 1, 8, Txt::BACnet_Other_Write_Large_Analog_Length},
+    {"Integer Value", 1, 4, Txt::BACnet_Other_Write_Integer_Value_Length},
+    {"Multi State Output", 1, 4, Txt::BACnet_Other_Write_Multi_State_Output_Length},
+    {"Multi State Value", 1, 4, Txt::BACnet_Other_Write_Multi_State_Value_Length},
+    {"Access Door", 1, 1, Txt::BACnet_Other_Write_Access_Door_Length},
+    {"Bit String Value", 1, 120, Txt::BACnet_Other_Write_Bit_String_Length},
+    {"Octet String", 1, 50, Txt::BACnet_Other_Write_Octet_String_Length},
 };
 
 struct Other_Version {
@@ -149,10 +195,26 @@ constexpr Other_Version Other_Versions[] = {
 struct Texts_Of {
     int Prefix, Unit, Position, Bit, Too_Many;
 };
-constexpr Texts_Of Master_Read{373, 374, 375, 376, 377};
-constexpr Texts_Of Master_Write{373, 378, 379, 380, 381};
-constexpr Texts_Of Other_Read{464, 465, 466, 470, 471};
-constexpr Texts_Of Other_Write{464, 472, 473, 474, 475};
+constexpr Texts_Of Master_Read{.Prefix = Txt::BACnet_Master_Row_Error,
+                               .Unit = Txt::BACnet_Master_Read_Unit_Range,
+                               .Position = Txt::BACnet_Master_Read_Position_Range,
+                               .Bit = Txt::BACnet_Master_Read_Bit_Range,
+                               .Too_Many = Txt::BACnet_Master_Read_Too_Many_Bytes};
+constexpr Texts_Of Master_Write{.Prefix = Txt::BACnet_Master_Row_Error,
+                                .Unit = Txt::BACnet_Master_Write_Unit_Range,
+                                .Position = Txt::BACnet_Master_Write_Position_Range,
+                                .Bit = Txt::BACnet_Master_Write_Bit_Range,
+                                .Too_Many = Txt::BACnet_Master_Write_Too_Many_Bytes};
+constexpr Texts_Of Other_Read{.Prefix = Txt::BACnet_Other_Row_Error,
+                              .Unit = Txt::BACnet_Other_Read_Unit_Range,
+                              .Position = Txt::BACnet_Other_Read_Position_Range,
+                              .Bit = Txt::BACnet_Other_Read_Bit_Range,
+                              .Too_Many = Txt::BACnet_Other_Read_Too_Many_Bytes};
+constexpr Texts_Of Other_Write{.Prefix = Txt::BACnet_Other_Row_Error,
+                               .Unit = Txt::BACnet_Other_Write_Unit_Range,
+                               .Position = Txt::BACnet_Other_Write_Position_Range,
+                               .Bit = Txt::BACnet_Other_Write_Bit_Range,
+                               .Too_Many = Txt::BACnet_Other_Write_Too_Many_Bytes};
 
 // The models whose written lengths are editable and checked against a range.
 bool Write_Length_Ranged(int product_type)
@@ -201,11 +263,14 @@ int Image_Size(const Xml_Load& xml, const char* key, int largest)
 }  // namespace
 
 BACnet_Access::BACnet_Access(Variant variant)
-    : Read_Write_Editor(QString::fromLatin1(A::Root),
-                        {A::Read(Description_Variant(variant)),
-                         Columns(variant == Other_Models, variant == Other_Models ? 451 : 360), Data_Type},
-                        {A::Write(Description_Variant(variant)),
-                         Columns(variant == Other_Models, variant == Other_Models ? 458 : 367), Data_Type}),
+    : Read_Write_Editor(
+          QString::fromLatin1(A::Root),
+          {A::Read(Description_Variant(variant)),
+           Columns(variant == Other_Models, variant == Other_Models ? Other_Read_Headers : Master_Read_Headers),
+           Data_Type},
+          {A::Write(Description_Variant(variant)),
+           Columns(variant == Other_Models, variant == Other_Models ? Other_Write_Headers : Master_Write_Headers),
+           Data_Type}),
       Kind(variant)
 {
     Declare_Rules(Read, Texts_For(variant, false));
@@ -219,7 +284,25 @@ BACnet_Access::Variant BACnet_Access::Variant_For(int product_type)
 
 Table_Texts BACnet_Access::Texts() const
 {
-    return Kind == Modbus_Master ? Two_Sheet_Texts(351, 359, 366, 382) : Two_Sheet_Texts(442, 450, 457, 476);
+    if (Kind == Modbus_Master)
+        return {.Caption = Txt::BACnet_Master_Caption,
+                .Desc = Txt::BACnet_Master_Desc,
+                .OK = Txt::BACnet_Master_OK,
+                .Cancel = Txt::BACnet_Master_Cancel,
+                .Delete_Row = Txt::BACnet_Master_Delete_Row,
+                .Insert_Row = Txt::BACnet_Master_Insert_Row,
+                .Tab_Captions = {Txt::BACnet_Master_Read_Sheet, Txt::BACnet_Master_Write_Sheet},
+                .Header_N = {Txt::BACnet_Master_Read_N, Txt::BACnet_Master_Write_N},
+                .Delete_Question = Txt::BACnet_Master_Delete_Question};
+    return {.Caption = Txt::BACnet_Other_Caption,
+            .Desc = Txt::BACnet_Other_Desc,
+            .OK = Txt::BACnet_Other_OK,
+            .Cancel = Txt::BACnet_Other_Cancel,
+            .Delete_Row = Txt::BACnet_Other_Delete_Row,
+            .Insert_Row = Txt::BACnet_Other_Insert_Row,
+            .Tab_Captions = {Txt::BACnet_Other_Read_Sheet, Txt::BACnet_Other_Write_Sheet},
+            .Header_N = {Txt::BACnet_Other_Read_N, Txt::BACnet_Other_Write_N},
+            .Delete_Question = Txt::BACnet_Other_Delete_Question};
 }
 
 Table_Features BACnet_Access::Features() const
@@ -368,7 +451,8 @@ std::optional<BACnet_Access::Length_Range> BACnet_Access::Length_Rule(const QStr
     if (Kind != Other_Models || !Write_Length_Ranged(t))
         return std::nullopt;
     for (const Write_Length_Rule& rule : Write_Length_Rules)
-        if (type == QLatin1String(rule.Type) && !(rule.Text == 1943 && t == PT_BACnet_DMX))
+        if (type == QLatin1String(rule.Type) &&
+            !(rule.Text == Txt::BACnet_Other_Write_Octet_String_Length && t == PT_BACnet_DMX))
             return Length_Range{rule.Min, rule.Max, rule.Text};
     return std::nullopt;
 }
@@ -397,9 +481,9 @@ std::optional<QString> BACnet_Access::Cross_Column_Rules(int table, int r, int c
         const int required = CheckLengthData(type);
         const int length = Cell_Int(t, r, Length, -1);
         if (required >= 0 && length != required)
-            return Row_Message(tx.Prefix, r, 1931, required);
+            return Row_Message(tx.Prefix, r, Txt::BACnet_Master_Write_Length_Required, required);
         if (required < 0 && (length < 1 || length > 50))
-            return Row_Message(tx.Prefix, r, 1932);
+            return Row_Message(tx.Prefix, r, Txt::BACnet_Master_Write_Octet_String_Length);
     }
     if (Is_Binary(type, write)) {
         // The message promises 0 to 7, and the device takes the bit as it stands.
@@ -453,6 +537,6 @@ std::optional<QString> BACnet_Access::Budget_Rules() const
 {
     const qsizetype used = Read.Table_Row_Count() + Write.Table_Row_Count();
     if (used > Max_Rows())
-        return Lang_Text(1154) + QString::number(Max_Rows());
+        return Lang_Text(Txt::BACnet_Too_Many_Objects) + QString::number(Max_Rows());
     return std::nullopt;
 }

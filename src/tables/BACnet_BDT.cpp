@@ -3,6 +3,7 @@
 #include "formats/BACnet_BDT.h"
 #include "shell/Editions.h"
 #include "shell/Product_Types.h"
+#include "shell/Text_Ids.h"
 
 namespace {
 
@@ -18,11 +19,20 @@ static_assert(Formats::Column_Of(B::Rows, B::Mnemonic) == BACnet_BDT::Mnemonic);
 QList<Column_Def> BDT_Columns()
 {
     return {
-        Col(B::Enable, 2115).As(Column_Kind::Check).Reset_To("Y").Default("Y").Hint(2120).Rules_Only_When_Ticked(),
-        Col(B::IP_Address, 2116).Max(15).Hint(2121).Valid_IP(2126),
-        Col(B::SubNet_Mask, 2117).Hint(2122).Valid_IP(2127),  // four numbers 0 to 255, contiguous or not
-        Col(B::Port, 2118).Hint(2123).In_Range(0, 65535, 2128),
-        Col(B::Mnemonic, 2119).Hint(2124),
+        Col(B::Enable, Txt::BDT_Enable)
+            .As(Column_Kind::Check)
+            .Reset_To("Y")
+            .Default("Y")
+            .Hint(Txt::BDT_Enable_Hint)
+            .Rules_Only_When_Ticked(),
+        Col(B::IP_Address, Txt::BDT_IP_Address)
+            .Max(15)
+            .Hint(Txt::BDT_IP_Address_Hint)
+            .Valid_IP(Txt::BDT_IP_Address_Error),
+        // four numbers 0 to 255, contiguous or not
+        Col(B::SubNet_Mask, Txt::BDT_SubNet_Mask).Hint(Txt::BDT_SubNet_Mask_Hint).Valid_IP(Txt::BDT_SubNet_Mask_Error),
+        Col(B::Port, Txt::BDT_Port).Hint(Txt::BDT_Port_Hint).In_Range(0, 65535, Txt::BDT_Port_Range),
+        Col(B::Mnemonic, Txt::BDT_Mnemonic).Hint(Txt::BDT_Mnemonic_Hint),
     };
 }
 
@@ -43,7 +53,7 @@ constexpr BDT_Version BDT_Versions[] = {
 BACnet_BDT::BACnet_BDT()
     : One_Table_Editor(QString::fromLatin1(B::Root), Table_Model(B::Rows, BDT_Columns(), IP_Address))
 {
-    Rows.Rules().Row_Prefix = 2125;
+    Rows.Rules().Row_Prefix = Txt::BDT_Row_Error;
 }
 
 QString BACnet_BDT::Version() const
@@ -56,13 +66,18 @@ QString BACnet_BDT::Version() const
 
 Table_Texts BACnet_BDT::Texts() const
 {
-    Table_Texts t = Texts_In_A_Row(2100);
-    t.Copy_Row = 2106;
-    t.Paste_Row = 2107;
-    t.Button_Hints = {2108, 2109, 2110, 2111, 2112, 2113};
-    t.Header_N = {2114};
-    t.Delete_Question = 2129;
-    return t;
+    return {.Caption = Txt::BDT_Caption,
+            .Desc = Txt::BDT_Desc,
+            .OK = Txt::BDT_OK,
+            .Cancel = Txt::BDT_Cancel,
+            .Delete_Row = Txt::BDT_Delete_Row,
+            .Insert_Row = Txt::BDT_Insert_Row,
+            .Copy_Row = Txt::BDT_Copy_Row,
+            .Paste_Row = Txt::BDT_Paste_Row,
+            .Button_Hints = {Txt::BDT_OK_Hint, Txt::BDT_Cancel_Hint, Txt::BDT_Delete_Row_Hint, Txt::BDT_Insert_Row_Hint,
+                             Txt::BDT_Copy_Row_Hint, Txt::BDT_Paste_Row_Hint},
+            .Header_N = {Txt::BDT_N},
+            .Delete_Question = Txt::BDT_Delete_Question};
 }
 
 Table_Features BACnet_BDT::Features() const

@@ -2,6 +2,7 @@
 
 #include "formats/DMX_Default_Values.h"
 #include "formats/ParGen.h"
+#include "shell/Text_Ids.h"
 #include "shell/Xml_Read.h"
 
 namespace {
@@ -15,8 +16,11 @@ static_assert(Formats::Column_Of(D::Rows, D::Mnemonic) == DMX_Default_Values::Mn
 QList<Column_Def> Columns()
 {
     return {
-        Col(D::Default_Value, 1067).Reset_To("0").Default("0").In_Range(0, 255, 1070),
-        Col(D::Mnemonic, 1068),
+        Col(D::Default_Value, Txt::DMX_Default_Value)
+            .Reset_To("0")
+            .Default("0")
+            .In_Range(0, 255, Txt::DMX_Default_Value_Range),
+        Col(D::Mnemonic, Txt::DMX_Mnemonic),
     };
 }
 
@@ -29,18 +33,16 @@ DMX_Default_Values::DMX_Default_Values()
     // channels than the project now uses gives its first ones.
     Channels.Set_Walk(Row_Walk::Every_Row);
     Channels.Set_Rows_Past_Count_Ignored(true);
-    Channels.Rules().Row_Prefix = 1069;
+    Channels.Rules().Row_Prefix = Txt::DMX_Row_Error;
 }
 
 Table_Texts DMX_Default_Values::Texts() const
 {
-    Table_Texts t;
-    t.Caption = 1062;
-    t.Desc = 1063;
-    t.OK = 1064;
-    t.Cancel = 1065;
-    t.Header_N = {1066};
-    return t;
+    return {.Caption = Txt::DMX_Caption,
+            .Desc = Txt::DMX_Desc,
+            .OK = Txt::DMX_OK,
+            .Cancel = Txt::DMX_Cancel,
+            .Header_N = {Txt::DMX_Channel}};
 }
 
 Table_Features DMX_Default_Values::Features() const

@@ -1,6 +1,7 @@
 #include "tables/Grid_Row_Ops.h"
 
 #include "shell/Lang_Texts.h"
+#include "shell/Text_Ids.h"
 
 bool Grid_Row_In_Use(const Row_Grid& grid, int n)
 {
@@ -55,14 +56,14 @@ void Grid_Copy_Row(const Row_Grid& grid, int n, QStringList& clipboard)
 Outcome Grid_Paste_Row(Row_Grid& grid, int n, const QStringList& list, bool copied, bool agreed)
 {
     if (!copied)
-        return Outcome::Error(Lang_Text(1043));
+        return Outcome::Error(Lang_Text(Txt::Paste_Nothing_Copied_Error));
     const int cols = grid.Column_Count();
     if (list.size() != cols)
-        return Outcome::Error(Lang_Text(1042));
+        return Outcome::Error(Lang_Text(Txt::Paste_Other_Columns_Error));
     if (n < 1 || n > grid.Row_Count())
         return Outcome::Error({});
     if (Grid_Row_In_Use(grid, n) && !agreed)
-        return Outcome::Question(Lang_Text(1041));
+        return Outcome::Question(Lang_Text(Txt::Row_Overwrite_Question));
     for (int c = 1; c <= cols; ++c)
         grid.Set_Cell(n, c, list.at(c - 1));
     return Outcome::Done();

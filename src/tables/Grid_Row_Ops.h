@@ -34,9 +34,10 @@ void Grid_Delete_Row(int n, Row_Grid& grid);
 // Puts the texts of row n, as they are, into the row clipboard (the list the
 // table dialogs of a window share).
 void Grid_Copy_Row(const Row_Grid& grid, int n, QStringList& clipboard);
-// Writes the row clipboard into row n. Refused with text 1043 when nothing was
-// copied in this dialog (copied false) and with text 1042 when the copied row
-// has another column count; asks text 1041 before overwriting a row in use
+// Writes the row clipboard into row n. Refused with Paste_Nothing_Copied_Error
+// when nothing was copied in this dialog (copied false) and with
+// Paste_Other_Columns_Error when the copied row has another column count; asks
+// Row_Overwrite_Question before overwriting a row in use
 // (one with a non-blank cell outside the check-box columns) unless the user
 // agreed already. Done when pasted.
 Outcome Grid_Paste_Row(Row_Grid& grid, int n, const QStringList& clipboard, bool copied, bool agreed);

@@ -2,6 +2,7 @@
 
 #include "formats/KNX_Access.h"
 #include "formats/Y_Flag.h"
+#include "shell/Text_Ids.h"
 #include "shell/Value_Parsers.h"
 
 #include <algorithm>
@@ -30,8 +31,6 @@ static_assert(Formats::Column_Of(K::Write, K::Length) == KNX_Access::Length);
 static_assert(Formats::Column_Of(K::Write, K::TimeOut) == KNX_Access::TimeOut);
 static_assert(Formats::Column_Of(K::Write, K::Mnemonic) == KNX_Access::Mnemonic);
 
-constexpr int Prefix = 980;
-
 const QStringList Priorities = {"System", "Urgent", "Normal", "Low"};
 
 Shared_List Positions() { return Number_List(0, K::Image_Size - 1); }
@@ -45,39 +44,43 @@ QList<Column_Def> Write_Columns()
     static const Shared_List bit_modes = Text_List({"No", "0", "1", "2", "3", "4", "5", "6", "7"});
     const auto check = Column_Kind::Check;
     return {
-        Col(K::Enable, 1040).As(check).Reset_To("Y").Default("Y").Rules_Only_When_Ticked(true),
-        Col(K::Source_Address, 966),
-        Col(K::Destination_Address, 967),
-        Col(K::APCI, 968).As(Column_Kind::Edit_List).Items(apci),
-        Col(K::Priority, 969).As(Column_Kind::Fixed_List).Items(priorities).Default("Normal"),
-        Col(K::Format, 970).As(Column_Kind::Fixed_List).Items(formats).Default("None").Not_Empty(1047),
-        Col(K::MultiplicationFactor, 2333).Default(""),
-        Col(K::Extended, 971).As(check),
-        Col(K::ReTest, 973).As(check),
-        Col(K::On_Command, 1048).As(check).Default("N"),
-        Col(K::On_Change, 975).As(check),
-        Col(K::On_Timer, 1038).As(check).Default("N"),
-        Col(K::Poll_Time, 974),
-        Col(K::Position, 976).As(Column_Kind::Fixed_List).Items(Positions()),
-        Col(K::Bit_Mode, 977).As(Column_Kind::Fixed_List).Items(bit_modes),
-        Col(K::Length, 978),
-        Col(K::TimeOut, 2334).Default("0").In_Range(0, 100000000, 2336),
-        Col(K::Mnemonic, 979),
+        Col(K::Enable, Txt::KNX_Write_Enable).As(check).Reset_To("Y").Default("Y").Rules_Only_When_Ticked(true),
+        Col(K::Source_Address, Txt::KNX_Write_Source_Address),
+        Col(K::Destination_Address, Txt::KNX_Write_Destination),
+        Col(K::APCI, Txt::KNX_Write_APCI).As(Column_Kind::Edit_List).Items(apci),
+        Col(K::Priority, Txt::KNX_Write_Priority).As(Column_Kind::Fixed_List).Items(priorities).Default("Normal"),
+        Col(K::Format, Txt::KNX_Write_Format)
+            .As(Column_Kind::Fixed_List)
+            .Items(formats)
+            .Default("None")
+            .Not_Empty(Txt::KNX_Format_Error),
+        Col(K::MultiplicationFactor, Txt::KNX_Write_Factor).Default(""),
+        Col(K::Extended, Txt::KNX_Write_Extended).As(check),
+        Col(K::ReTest, Txt::KNX_Write_ReTest).As(check),
+        Col(K::On_Command, Txt::KNX_Write_On_Command).As(check).Default("N"),
+        Col(K::On_Change, Txt::KNX_Write_On_Change).As(check),
+        Col(K::On_Timer, Txt::KNX_Write_On_Timer).As(check).Default("N"),
+        Col(K::Poll_Time, Txt::KNX_Write_Poll_Time),
+        Col(K::Position, Txt::KNX_Write_Position).As(Column_Kind::Fixed_List).Items(Positions()),
+        Col(K::Bit_Mode, Txt::KNX_Write_Bit_Mode).As(Column_Kind::Fixed_List).Items(bit_modes),
+        Col(K::Length, Txt::KNX_Write_Length),
+        Col(K::TimeOut, Txt::KNX_Write_TimeOut).Default("0").In_Range(0, 100000000, Txt::KNX_TimeOut_Range),
+        Col(K::Mnemonic, Txt::KNX_Write_Mnemonic),
     };
 }
 
 // The columns of the read grid, which the dialog never shows.
 QList<Column_Def> Read_Columns()
 {
-    return {Col(K::Enable, 1039).As(Column_Kind::Check).Reset_To("Y"),
-            Col(K::Source_Address, 951),
-            Col(K::Destination_Address, 952),
-            Col(K::Format, 955),
-            Col(K::TimeOut, 960),
-            Col(K::Position, 961).As(Column_Kind::Fixed_List).Items(Positions()),
-            Col(K::Bit_Mode, 962),
-            Col(K::Length, 963),
-            Col(K::Mnemonic, 964)};
+    return {Col(K::Enable, Txt::KNX_Read_Enable).As(Column_Kind::Check).Reset_To("Y"),
+            Col(K::Source_Address, Txt::KNX_Read_Source_Address),
+            Col(K::Destination_Address, Txt::KNX_Read_Destination),
+            Col(K::Format, Txt::KNX_Read_Format),
+            Col(K::TimeOut, Txt::KNX_Read_TimeOut),
+            Col(K::Position, Txt::KNX_Read_Position).As(Column_Kind::Fixed_List).Items(Positions()),
+            Col(K::Bit_Mode, Txt::KNX_Read_Bit_Mode),
+            Col(K::Length, Txt::KNX_Read_Length),
+            Col(K::Mnemonic, Txt::KNX_Read_Mnemonic)};
 }
 
 bool Byte_Mode(const QString& bit_mode) { return bit_mode.toUpper() == QLatin1String("NO"); }
@@ -92,8 +95,8 @@ KNX_Access::KNX_Access()
 {
     Read.Set_Placeholder();
     Table_Rules& rules = Write.Rules();
-    rules.Row_Prefix = Prefix;
-    rules.Image = {Position, 996, 999, Length, true};
+    rules.Row_Prefix = Txt::KNX_Row_Error;
+    rules.Image = {Position, Txt::KNX_Position_Range, Txt::KNX_Position_Plus_Length_Error, Length, true};
 }
 
 int KNX_Access::Max_Length(bool bit_mode, bool extended)
@@ -104,10 +107,14 @@ int KNX_Access::Max_Length(bool bit_mode, bool extended)
 
 Table_Texts KNX_Access::Texts() const
 {
-    Table_Texts t = Texts_In_A_Row(942);
-    t.Header_N = {950, 965};
-    t.Delete_Question = 1000;
-    return t;
+    return {.Caption = Txt::KNX_Caption,
+            .Desc = Txt::KNX_Desc,
+            .OK = Txt::KNX_OK,
+            .Cancel = Txt::KNX_Cancel,
+            .Delete_Row = Txt::KNX_Delete_Row,
+            .Insert_Row = Txt::KNX_Insert_Row,
+            .Header_N = {Txt::KNX_Read_N, Txt::KNX_Write_N},
+            .Delete_Question = Txt::KNX_Delete_Question};
 }
 
 Table_Features KNX_Access::Features() const
@@ -146,46 +153,47 @@ std::optional<QString> KNX_Access::Cross_Column_Rules(int table, int r, int col)
     switch (col) {
     case Source_Address:
         if (Check_KNX_Address(cell.trimmed(), false, true) != 0)
-            return Row_Message(Prefix, r, 991);
+            return Row_Message(Txt::KNX_Row_Error, r, Txt::KNX_Source_Address_Error);
         break;
     case Destination_Address: {
         const QString a = cell.trimmed();
         const bool group = Is_Group_Address(a);
         if (Check_KNX_Address(a, group, true) != 0)
-            return Row_Message(Prefix, r, group ? 1002 : 992);
+            return Row_Message(Txt::KNX_Row_Error, r,
+                               group ? Txt::KNX_Group_Destination_Error : Txt::KNX_Individual_Destination_Error);
         break;
     }
     case APCI: {
         const QString up = cell.toUpper();
         if (up != QLatin1String("READ") && up != QLatin1String("WRITE") && Out_Of(Cell_Int(t, r, col, -1), 0, 1023))
-            return Row_Message(Prefix, r, 993);
+            return Row_Message(Txt::KNX_Row_Error, r, Txt::KNX_APCI_Error);
         break;
     }
     case Priority:
         if (!Priorities.contains(cell))
-            return Row_Message(Prefix, r, 994);
+            return Row_Message(Txt::KNX_Row_Error, r, Txt::KNX_Priority_Error);
         break;
     case MultiplicationFactor: {
         float factor = 1.0f;
         const QString f = cell.trimmed();
         if (!f.isEmpty() && !Text_To_Float_Sep(f, Get_Decimal_Separator(), factor))
-            return Row_Message(Prefix, r, 2335);
+            return Row_Message(Txt::KNX_Row_Error, r, Txt::KNX_Factor_Error);
         break;
     }
     case Poll_Time:
         if (Formats::Is_Y(t.Cell(r, On_Timer), Formats::Y_Match::Any_Case) &&
             Out_Of(Cell_Int(t, r, col, -1), 1, 100000000))
-            return Row_Message(Prefix, r, 995);
+            return Row_Message(Txt::KNX_Row_Error, r, Txt::KNX_Poll_Time_Range);
         break;
     case Bit_Mode:
         if (!Byte_Mode(cell) && Out_Of(Cell_Int(t, r, col, -1), 0, 7))
-            return Row_Message(Prefix, r, 997);
+            return Row_Message(Txt::KNX_Row_Error, r, Txt::KNX_Bit_Mode_Error);
         break;
     case Length: {
         const int longest =
             Max_Length(!Byte_Mode(t.Cell(r, Bit_Mode)), Formats::Is_Y(t.Cell(r, Extended), Formats::Y_Match::Any_Case));
         if (Out_Of(Cell_Int(t, r, col, -1), 1, longest))
-            return Row_Message(Prefix, r, 998, longest);
+            return Row_Message(Txt::KNX_Row_Error, r, Txt::KNX_Length_Range, longest);
         break;
     }
     default:

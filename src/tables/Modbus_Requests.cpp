@@ -2,6 +2,7 @@
 
 #include "formats/Modbus_Requests.h"
 #include "formats/Y_Flag.h"
+#include "shell/Text_Ids.h"
 #include "shell/Value_Parsers.h"
 
 namespace {
@@ -63,101 +64,153 @@ QList<Column_Def> Columns(std::initializer_list<Column_Row> rows, bool write)
 
 QList<Column_Def> RTU_Read_Columns()
 {
-    return Columns({{M::Slave_ID, 392},
-                    {M::Type, 393},
-                    {M::Address, 394},
-                    {M::NPoint, 395},
-                    {M::PollTime, 396},
-                    {M::MaxError, 397},
-                    {M::Position, 398},
-                    {M::Bit, 399},
-                    {M::Float_Conv, 400},
-                    {M::Endian, 401},
-                    {M::Operation, 402},
-                    {M::Signed, 1924},
-                    {M::Swap_W, 1296},
-                    {M::Mnemonic, 403}},
+    return Columns({{M::Slave_ID, Txt::Modbus_RTU_Read_Slave_ID},
+                    {M::Type, Txt::Modbus_RTU_Read_Type},
+                    {M::Address, Txt::Modbus_RTU_Read_Address},
+                    {M::NPoint, Txt::Modbus_RTU_Read_NPoint},
+                    {M::PollTime, Txt::Modbus_RTU_Read_Poll_Time},
+                    {M::MaxError, Txt::Modbus_RTU_Read_Max_Error},
+                    {M::Position, Txt::Modbus_RTU_Read_Position},
+                    {M::Bit, Txt::Modbus_RTU_Read_Start_Bit},
+                    {M::Float_Conv, Txt::Modbus_RTU_Read_Float_Conv},
+                    {M::Endian, Txt::Modbus_RTU_Read_Endian},
+                    {M::Operation, Txt::Modbus_RTU_Read_Operation},
+                    {M::Signed, Txt::Modbus_RTU_Read_Signed},
+                    {M::Swap_W, Txt::Modbus_RTU_Read_Swap_W},
+                    {M::Mnemonic, Txt::Modbus_RTU_Read_Mnemonic}},
                    false);
 }
 
 QList<Column_Def> RTU_Write_Columns()
 {
-    return Columns({{M::Slave_ID, 405},
-                    {M::Type, 406},
-                    {M::Address, 407},
-                    {M::NPoint, 408},
-                    {M::PollTime, 409},
-                    {M::OnChange, 410},
-                    {M::MaxError, 411},
-                    {M::Position, 412},
-                    {M::Bit, 413},
-                    {M::Float_Conv, 414},
-                    {M::Endian, 415},
-                    {M::Operation, 416},
-                    {M::Signed, 1925},
-                    {M::Swap_W, 1297},
-                    {M::Force_F16, 2314},
-                    {M::Mnemonic, 417}},
+    return Columns({{M::Slave_ID, Txt::Modbus_RTU_Write_Slave_ID},
+                    {M::Type, Txt::Modbus_RTU_Write_Type},
+                    {M::Address, Txt::Modbus_RTU_Write_Address},
+                    {M::NPoint, Txt::Modbus_RTU_Write_NPoint},
+                    {M::PollTime, Txt::Modbus_RTU_Write_Poll_Time},
+                    {M::OnChange, Txt::Modbus_RTU_Write_On_Change},
+                    {M::MaxError, Txt::Modbus_RTU_Write_Max_Error},
+                    {M::Position, Txt::Modbus_RTU_Write_Position},
+                    {M::Bit, Txt::Modbus_RTU_Write_Start_Bit},
+                    {M::Float_Conv, Txt::Modbus_RTU_Write_Float_Conv},
+                    {M::Endian, Txt::Modbus_RTU_Write_Endian},
+                    {M::Operation, Txt::Modbus_RTU_Write_Operation},
+                    {M::Signed, Txt::Modbus_RTU_Write_Signed},
+                    {M::Swap_W, Txt::Modbus_RTU_Write_Swap_W},
+                    {M::Force_F16, Txt::Modbus_RTU_Write_Force_F16},
+                    {M::Mnemonic, Txt::Modbus_RTU_Write_Mnemonic}},
                    true);
 }
 
 QList<Column_Def> TCP_Read_Columns()
 {
-    return Columns({{M::IP_Address, 486},
-                    {M::Port, 487},
-                    {M::Slave_ID, 488},
-                    {M::Type, 489},
-                    {M::Address, 490},
-                    {M::NPoint, 491},
-                    {M::PollTime, 492},
-                    {M::MaxError, 493},
-                    {M::Position, 494},
-                    {M::Bit, 495},
-                    {M::Float_Conv, 1018},
-                    {M::Endian, 1019},
-                    {M::MultiplicationFactor, 1020},
-                    {M::Signed, 1922},
-                    {M::Swap_W, 1298},
-                    {M::Mnemonic, 496}},
+    return Columns({{M::IP_Address, Txt::Modbus_TCP_Read_IP_Address},
+                    {M::Port, Txt::Modbus_TCP_Read_Port},
+                    {M::Slave_ID, Txt::Modbus_TCP_Read_Slave_ID},
+                    {M::Type, Txt::Modbus_TCP_Read_Type},
+                    {M::Address, Txt::Modbus_TCP_Read_Address},
+                    {M::NPoint, Txt::Modbus_TCP_Read_NPoint},
+                    {M::PollTime, Txt::Modbus_TCP_Read_Poll_Time},
+                    {M::MaxError, Txt::Modbus_TCP_Read_Max_Error},
+                    {M::Position, Txt::Modbus_TCP_Read_Position},
+                    {M::Bit, Txt::Modbus_TCP_Read_Start_Bit},
+                    {M::Float_Conv, Txt::Modbus_TCP_Read_Float_Conv},
+                    {M::Endian, Txt::Modbus_TCP_Read_Endian},
+                    {M::MultiplicationFactor, Txt::Modbus_TCP_Read_Factor},
+                    {M::Signed, Txt::Modbus_TCP_Read_Signed},
+                    {M::Swap_W, Txt::Modbus_TCP_Read_Swap_W},
+                    {M::Mnemonic, Txt::Modbus_TCP_Read_Mnemonic}},
                    false);
 }
 
 QList<Column_Def> TCP_Write_Columns()
 {
-    return Columns({{M::IP_Address, 498},
-                    {M::Port, 499},
-                    {M::Slave_ID, 500},
-                    {M::Type, 501},
-                    {M::Address, 502},
-                    {M::NPoint, 503},
-                    {M::PollTime, 504},
-                    {M::OnChange, 505},
-                    {M::MaxError, 506},
-                    {M::Position, 507},
-                    {M::Bit, 508},
-                    {M::Float_Conv, 1021},
-                    {M::Endian, 1022},
-                    {M::MultiplicationFactor, 1023},
-                    {M::Signed, 1923},
-                    {M::Swap_W, 1299},
-                    {M::Force_F16, 2339},
-                    {M::Mnemonic, 509}},
+    return Columns({{M::IP_Address, Txt::Modbus_TCP_Write_IP_Address},
+                    {M::Port, Txt::Modbus_TCP_Write_Port},
+                    {M::Slave_ID, Txt::Modbus_TCP_Write_Slave_ID},
+                    {M::Type, Txt::Modbus_TCP_Write_Type},
+                    {M::Address, Txt::Modbus_TCP_Write_Address},
+                    {M::NPoint, Txt::Modbus_TCP_Write_NPoint},
+                    {M::PollTime, Txt::Modbus_TCP_Write_Poll_Time},
+                    {M::OnChange, Txt::Modbus_TCP_Write_On_Change},
+                    {M::MaxError, Txt::Modbus_TCP_Write_Max_Error},
+                    {M::Position, Txt::Modbus_TCP_Write_Position},
+                    {M::Bit, Txt::Modbus_TCP_Write_Start_Bit},
+                    {M::Float_Conv, Txt::Modbus_TCP_Write_Float_Conv},
+                    {M::Endian, Txt::Modbus_TCP_Write_Endian},
+                    {M::MultiplicationFactor, Txt::Modbus_TCP_Write_Factor},
+                    {M::Signed, Txt::Modbus_TCP_Write_Signed},
+                    {M::Swap_W, Txt::Modbus_TCP_Write_Swap_W},
+                    {M::Force_F16, Txt::Modbus_TCP_Write_Force_F16},
+                    {M::Mnemonic, Txt::Modbus_TCP_Write_Mnemonic}},
                    true);
 }
 
 // Messages of one table, in the order of its rules.
 struct Rule_Texts {
     int Prefix;
-    int IP, Port;  // TCP only
+    int IP = -1, Port = -1;  // TCP only
     int Slave, Type, Address, NPoint, Poll, Max_Error, Position, Bit, Too_Many;
     int Float_Prefix;
     int Endian, Scale;  // Operation (RTU) or Mul. Factor (TCP)
 };
 
-constexpr Rule_Texts RTU_Read_Texts{418, -1, -1, 419, 420, 421, 422, 423, 424, 425, 426, 427, 418, 428, 429};
-constexpr Rule_Texts RTU_Write_Texts{418, -1, -1, 430, 431, 432, 433, 434, 435, 436, 437, 438, 418, 439, 440};
-constexpr Rule_Texts TCP_Read_Texts{510, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521, 418, 1024, 1025};
-constexpr Rule_Texts TCP_Write_Texts{510, 522, 523, 524, 525, 526, 527, 528, 529, 530, 531, 532, 418, 1026, 1027};
+constexpr Rule_Texts RTU_Read_Texts{.Prefix = Txt::Modbus_Row_Error,
+                                    .Slave = Txt::Modbus_RTU_Read_Slave_Range,
+                                    .Type = Txt::Modbus_RTU_Read_Type_Error,
+                                    .Address = Txt::Modbus_RTU_Read_Address_Range,
+                                    .NPoint = Txt::Modbus_RTU_Read_NPoint_Range,
+                                    .Poll = Txt::Modbus_RTU_Read_Poll_Range,
+                                    .Max_Error = Txt::Modbus_RTU_Read_Max_Error_Range,
+                                    .Position = Txt::Modbus_RTU_Read_Position_Range,
+                                    .Bit = Txt::Modbus_RTU_Read_Bit_Range,
+                                    .Too_Many = Txt::Modbus_RTU_Read_Too_Many_Bytes,
+                                    .Float_Prefix = Txt::Modbus_Row_Error,
+                                    .Endian = Txt::Modbus_RTU_Read_Endian_Error,
+                                    .Scale = Txt::Modbus_RTU_Read_Operation_Error};
+constexpr Rule_Texts RTU_Write_Texts{.Prefix = Txt::Modbus_Row_Error,
+                                     .Slave = Txt::Modbus_RTU_Write_Slave_Range,
+                                     .Type = Txt::Modbus_RTU_Write_Type_Error,
+                                     .Address = Txt::Modbus_RTU_Write_Address_Range,
+                                     .NPoint = Txt::Modbus_RTU_Write_NPoint_Range,
+                                     .Poll = Txt::Modbus_RTU_Write_Poll_Range,
+                                     .Max_Error = Txt::Modbus_RTU_Write_Max_Error_Range,
+                                     .Position = Txt::Modbus_RTU_Write_Position_Range,
+                                     .Bit = Txt::Modbus_RTU_Write_Bit_Range,
+                                     .Too_Many = Txt::Modbus_RTU_Write_Too_Many_Bytes,
+                                     .Float_Prefix = Txt::Modbus_Row_Error,
+                                     .Endian = Txt::Modbus_RTU_Write_Endian_Error,
+                                     .Scale = Txt::Modbus_RTU_Write_Operation_Error};
+constexpr Rule_Texts TCP_Read_Texts{.Prefix = Txt::Modbus_TCP_Row_Error,
+                                    .IP = Txt::Modbus_TCP_Read_IP_Error,
+                                    .Port = Txt::Modbus_TCP_Read_Port_Range,
+                                    .Slave = Txt::Modbus_TCP_Read_Slave_Range,
+                                    .Type = Txt::Modbus_TCP_Read_Type_Error,
+                                    .Address = Txt::Modbus_TCP_Read_Address_Range,
+                                    .NPoint = Txt::Modbus_TCP_Read_NPoint_Range,
+                                    .Poll = Txt::Modbus_TCP_Read_Poll_Range,
+                                    .Max_Error = Txt::Modbus_TCP_Read_Max_Error_Range,
+                                    .Position = Txt::Modbus_TCP_Read_Position_Range,
+                                    .Bit = Txt::Modbus_TCP_Read_Bit_Range,
+                                    .Too_Many = Txt::Modbus_TCP_Read_Too_Many_Bytes,
+                                    .Float_Prefix = Txt::Modbus_Row_Error,
+                                    .Endian = Txt::Modbus_TCP_Read_Endian_Error,
+                                    .Scale = Txt::Modbus_TCP_Read_Factor_Error};
+constexpr Rule_Texts TCP_Write_Texts{.Prefix = Txt::Modbus_TCP_Row_Error,
+                                     .IP = Txt::Modbus_TCP_Write_IP_Error,
+                                     .Port = Txt::Modbus_TCP_Write_Port_Range,
+                                     .Slave = Txt::Modbus_TCP_Write_Slave_Range,
+                                     .Type = Txt::Modbus_TCP_Write_Type_Error,
+                                     .Address = Txt::Modbus_TCP_Write_Address_Range,
+                                     .NPoint = Txt::Modbus_TCP_Write_NPoint_Range,
+                                     .Poll = Txt::Modbus_TCP_Write_Poll_Range,
+                                     .Max_Error = Txt::Modbus_TCP_Write_Max_Error_Range,
+                                     .Position = Txt::Modbus_TCP_Write_Position_Range,
+                                     .Bit = Txt::Modbus_TCP_Write_Bit_Range,
+                                     .Too_Many = Txt::Modbus_TCP_Write_Too_Many_Bytes,
+                                     .Float_Prefix = Txt::Modbus_Row_Error,
+                                     .Endian = Txt::Modbus_TCP_Write_Endian_Error,
+                                     .Scale = Txt::Modbus_TCP_Write_Factor_Error};
 
 bool Out_Of(int v, int low, int high) { return v < low || v > high; }
 
@@ -211,7 +264,25 @@ Modbus_Requests::Modbus_Requests(Variant variant)
 
 Table_Texts Modbus_Requests::Texts() const
 {
-    return Kind == RTU ? Two_Sheet_Texts(383, 391, 404, 441) : Two_Sheet_Texts(477, 485, 497, 533);
+    if (Kind == RTU)
+        return {.Caption = Txt::Modbus_RTU_Caption,
+                .Desc = Txt::Modbus_RTU_Desc,
+                .OK = Txt::Modbus_RTU_OK,
+                .Cancel = Txt::Modbus_RTU_Cancel,
+                .Delete_Row = Txt::Modbus_RTU_Delete_Row,
+                .Insert_Row = Txt::Modbus_RTU_Insert_Row,
+                .Tab_Captions = {Txt::Modbus_RTU_Read_Sheet, Txt::Modbus_RTU_Write_Sheet},
+                .Header_N = {Txt::Modbus_RTU_Read_N, Txt::Modbus_RTU_Write_N},
+                .Delete_Question = Txt::Modbus_RTU_Delete_Question};
+    return {.Caption = Txt::Modbus_TCP_Caption,
+            .Desc = Txt::Modbus_TCP_Desc,
+            .OK = Txt::Modbus_TCP_OK,
+            .Cancel = Txt::Modbus_TCP_Cancel,
+            .Delete_Row = Txt::Modbus_TCP_Delete_Row,
+            .Insert_Row = Txt::Modbus_TCP_Insert_Row,
+            .Tab_Captions = {Txt::Modbus_TCP_Read_Sheet, Txt::Modbus_TCP_Write_Sheet},
+            .Header_N = {Txt::Modbus_TCP_Read_N, Txt::Modbus_TCP_Write_N},
+            .Delete_Question = Txt::Modbus_TCP_Delete_Question};
 }
 
 Table_Features Modbus_Requests::Features() const

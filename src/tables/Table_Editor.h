@@ -9,8 +9,8 @@
 #include <QString>
 #include <optional>
 
-// Language texts of a table dialog's fixed captions, by number; -1 where the
-// dialog has no such control.
+// Language texts of a table dialog's fixed captions (names of shell/Text_Ids.h);
+// -1 where the dialog has no such control.
 struct Table_Texts {
     int Caption = -1;
     int Desc = -1;
@@ -20,9 +20,9 @@ struct Table_Texts {
     int Insert_Row = -1;
     int Copy_Row = -1;
     int Paste_Row = -1;
-    QList<int> Button_Hints;  // OK, Cancel, Delete, Insert, Copy, Paste
-    QList<int> Tab_Captions;  // one per table when the tables are on tab sheets
-    QList<int> Header_N;  // header of column 0 ("N") per table
+    QList<int> Button_Hints = {};  // OK, Cancel, Delete, Insert, Copy, Paste
+    QList<int> Tab_Captions = {};  // one per table when the tables are on tab sheets
+    QList<int> Header_N = {};  // header of column 0 ("N") per table
     int Delete_Question = -1;  // "Are you sure to delete the Row number "
 };
 
@@ -169,10 +169,10 @@ protected:
 Table_Load Open_Table_Editor(Table_Editor& editor);
 
 // The OK button: checks every rule (the first failure is the error and nothing
-// is saved); when the file was not read whole, asks text 21 before replacing
-// it unless the user agreed already, after telling what stopped the reading
-// and what becomes of the rows that were not read; saves (a failure is the
-// error). Done when the file was written and the dialog may close, telling
+// is saved); when the file was not read whole, asks Overwrite_Question before
+// replacing it unless the user agreed already, after telling what stopped the
+// reading and what becomes of the rows that were not read; saves (a failure is
+// the error). Done when the file was written and the dialog may close, telling
 // the editor's Notice. A failed rule puts its cell in failed.
 Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agreed, Cell_Place* failed = nullptr);
 

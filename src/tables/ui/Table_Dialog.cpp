@@ -3,6 +3,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
+#include "shell/Text_Ids.h"
 #include "shell/ui/Screen_Fit.h"
 #include "shell/ui/Show_Outcome.h"
 #include "shell/ui/TFBACnet_Eng_Unit.h"
@@ -418,7 +419,7 @@ bool Table_Dialog::Is_Changed() const
 
 bool May_Leave_Unsaved(bool changed)
 {
-    return !changed || Ask().Ask_Yes_No(Lang_Text(267));  // "Do you want to exit without saving changes?"
+    return !changed || Ask().Ask_Yes_No(Lang_Text(Txt::Exit_Without_Saving_Question));
 }
 
 void Table_Dialog::reject()

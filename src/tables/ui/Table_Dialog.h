@@ -131,7 +131,7 @@ private:
 bool Open_Table_Editor_Shown(Table_Editor& editor);
 
 // Escape in a table dialog: true when it may close, nothing having changed or
-// the user agreeing to lose the change (text 267).
+// the user agreeing to lose the change (Exit_Without_Saving_Question).
 bool May_Leave_Unsaved(bool changed);
 
 // A table dialog over one kind of editor, named as its form.
