@@ -12,6 +12,7 @@ namespace Txt {
 // Texts shared by several folders
 inline constexpr int Project_Not_Valid = 18;  // Error! Project not Valid
 inline constexpr int Overwrite_Question = 21;  // The File already exists! Do you want to overwrite the file?
+inline constexpr int Exit_Without_Saving_Question = 267;  // Do you want to exit without saving changes?
 inline constexpr int ID_Node_Used = 340;  // Error!! ID Node is already used
 
 // shell/, program/, devices/
@@ -169,7 +170,6 @@ inline constexpr int Comm_OK = 125;  // OK
 inline constexpr int Comm_Cancel = 126;  // Cancel
 inline constexpr int Comm_Collapse = 204;  // Collapse
 inline constexpr int Comm_Expand = 205;  // Expand
-inline constexpr int Comm_Exit_Unsaved_Question = 267;  // Do you want to exit without saving changes?
 
 // Set Communication: box captions
 inline constexpr int Comm_Update_Box = 127;  // Ethernet Update
@@ -463,7 +463,6 @@ inline constexpr int Comm_KNX_Delay_Error = 2346;  // Error KNX!! Delay between 
 // KNX, DMX, Modbus
 
 // Row operations and closing of every table dialog
-inline constexpr int Exit_Without_Saving_Question = 267;  // Do you want to exit without saving changes?
 inline constexpr int Row_Overwrite_Question = 1041;  // Row Already used. Do you want to overwrite the values?
 inline constexpr int Paste_Other_Columns_Error = 1042;  // Error in the Copy values!!! Copy a valid row before Paste it
 inline constexpr int Paste_Nothing_Copied_Error = 1043;  // Error!!! Copy a valid row before Paste it

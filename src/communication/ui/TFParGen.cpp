@@ -613,7 +613,7 @@ void TFParGen::Btn_OK_Click()
 
 void TFParGen::Btn_Cancel_Click()
 {
-    if (!Is_Change || Ask().Ask_Yes_No(Lang_Text(Txt::Comm_Exit_Unsaved_Question)))
+    if (!Is_Change || Ask().Ask_Yes_No(Lang_Text(Txt::Exit_Without_Saving_Question)))
         reject();
 }
 
