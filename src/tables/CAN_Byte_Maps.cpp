@@ -4,6 +4,7 @@
 #include "formats/Row_Reader.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
+#include "shell/Text_Ids.h"
 
 #include <QDir>
 #include <vector>
@@ -14,6 +15,9 @@ namespace I = Formats::CAN_Info;
 
 const QString None_Text = QString::number(I::None);
 
+// One byte's texts per column of the map.
+static_assert(std::size(I::Attributes) == std::tuple_size_v<decltype(CAN_Map_Texts::Byte_Error)>);
+
 QList<Column_Def> Map_Columns()
 {
     QList<Column_Def> c;
@@ -22,7 +26,45 @@ QList<Column_Def> Map_Columns()
     return c;
 }
 
+constexpr CAN_Map_Texts Rec_Texts{
+    .Caption = Txt::CAN_Rec_Map_Caption,
+    .Desc = Txt::CAN_Rec_Map_Desc,
+    .OK = Txt::CAN_Rec_Map_OK,
+    .Cancel = Txt::CAN_Rec_Map_Cancel,
+    .Frames = Txt::CAN_Rec_Map_Frames,
+    .Bytes = Txt::CAN_Rec_Map_Bytes,
+    .Byte = {Txt::CAN_Rec_Map_Byte_1, Txt::CAN_Rec_Map_Byte_2, Txt::CAN_Rec_Map_Byte_3, Txt::CAN_Rec_Map_Byte_4,
+             Txt::CAN_Rec_Map_Byte_5, Txt::CAN_Rec_Map_Byte_6, Txt::CAN_Rec_Map_Byte_7, Txt::CAN_Rec_Map_Byte_8},
+    .Of_BACnet = Txt::CAN_Rec_Map_Of_BACnet,
+    .Not_In_Use = Txt::CAN_Rec_Map_Not_In_Use,
+    .Byte_Error = {Txt::CAN_Rec_Map_Byte_1_Error, Txt::CAN_Rec_Map_Byte_2_Error, Txt::CAN_Rec_Map_Byte_3_Error,
+                   Txt::CAN_Rec_Map_Byte_4_Error, Txt::CAN_Rec_Map_Byte_5_Error, Txt::CAN_Rec_Map_Byte_6_Error,
+                   Txt::CAN_Rec_Map_Byte_7_Error, Txt::CAN_Rec_Map_Byte_8_Error},
+    .Or_None = Txt::CAN_Rec_Map_Or_None,
+};
+constexpr CAN_Map_Texts Send_Texts{
+    .Caption = Txt::CAN_Send_Map_Caption,
+    .Desc = Txt::CAN_Send_Map_Desc,
+    .OK = Txt::CAN_Send_Map_OK,
+    .Cancel = Txt::CAN_Send_Map_Cancel,
+    .Frames = Txt::CAN_Send_Map_Frames,
+    .Bytes = Txt::CAN_Send_Map_Bytes,
+    .Byte = {Txt::CAN_Send_Map_Byte_1, Txt::CAN_Send_Map_Byte_2, Txt::CAN_Send_Map_Byte_3, Txt::CAN_Send_Map_Byte_4,
+             Txt::CAN_Send_Map_Byte_5, Txt::CAN_Send_Map_Byte_6, Txt::CAN_Send_Map_Byte_7, Txt::CAN_Send_Map_Byte_8},
+    .Of_BACnet = Txt::CAN_Send_Map_Of_BACnet,
+    .Not_In_Use = Txt::CAN_Send_Map_Not_In_Use,
+    .Byte_Error = {Txt::CAN_Send_Map_Byte_1_Error, Txt::CAN_Send_Map_Byte_2_Error, Txt::CAN_Send_Map_Byte_3_Error,
+                   Txt::CAN_Send_Map_Byte_4_Error, Txt::CAN_Send_Map_Byte_5_Error, Txt::CAN_Send_Map_Byte_6_Error,
+                   Txt::CAN_Send_Map_Byte_7_Error, Txt::CAN_Send_Map_Byte_8_Error},
+    .Or_None = Txt::CAN_Send_Map_Or_None,
+};
+
 }  // namespace
+
+const CAN_Map_Texts& CAN_Map_Texts_Of(CAN_Frames::Variant variant)
+{
+    return variant == CAN_Frames::Receive ? Rec_Texts : Send_Texts;
+}
 
 CAN_Byte_Maps::CAN_Byte_Maps(CAN_Frames::Variant variant)
     : One_Table_Editor(QString::fromLatin1(variant == CAN_Frames::Receive ? I::Rec_Root : I::Send_Root),
@@ -37,13 +79,14 @@ QString CAN_Byte_Maps::Map_Root() const
 
 Table_Texts CAN_Byte_Maps::Texts() const
 {
-    Table_Texts t;
-    const int first = Kind == CAN_Frames::Receive ? 575 : 605;
-    t.Caption = first;
-    t.Desc = first + 1;
-    t.OK = first + 2;
-    t.Cancel = first + 3;
-    return t;
+    const CAN_Map_Texts& t = CAN_Map_Texts_Of(Kind);
+    return {.Caption = t.Caption,
+            .Desc = t.Desc,
+            .OK = t.OK,
+            .Cancel = t.Cancel,
+            .Button_Hints = {},
+            .Tab_Captions = {},
+            .Header_N = {}};
 }
 
 Table_Features CAN_Byte_Maps::Features() const
@@ -136,7 +179,8 @@ QString CAN_Byte_Maps::Shown(int frame, int byte) const
 
 QString CAN_Byte_Maps::Byte_Message(int byte) const
 {
-    return Lang_Text(Text_Base() + byte) + QString::number(I::Positions - 1) + Lang_Text(Text_Base());
+    const CAN_Map_Texts& t = CAN_Map_Texts_Of(Kind);
+    return Lang_Text(t.Byte_Error.at(std::size_t(byte - 1))) + QString::number(I::Positions - 1) + Lang_Text(t.Or_None);
 }
 
 std::optional<QString> CAN_Byte_Maps::Take(int frame, int byte, const QString& text)
@@ -176,9 +220,11 @@ std::optional<QString> CAN_Byte_Maps::Budget_Rules() const
                 u = {f, b};
                 continue;
             }
-            return Lang_Text(600) + QString::number(pos) + Lang_Text(601) + Frame_List[f].Cob_Id + Lang_Text(602) +
-                   QString::number(b) + Lang_Text(603) + Frame_List[u.Frame].Cob_Id + Lang_Text(604) +
-                   QString::number(u.Byte);
+            return Lang_Text(Txt::CAN_Rec_Map_Twice_Byte) + QString::number(pos) +
+                   Lang_Text(Txt::CAN_Rec_Map_Twice_In_Cob_Id) + Frame_List[f].Cob_Id +
+                   Lang_Text(Txt::CAN_Rec_Map_Twice_In_Byte) + QString::number(b) +
+                   Lang_Text(Txt::CAN_Rec_Map_Twice_And_Cob_Id) + Frame_List[u.Frame].Cob_Id +
+                   Lang_Text(Txt::CAN_Rec_Map_Twice_And_Byte) + QString::number(u.Byte);
         }
     return std::nullopt;
 }

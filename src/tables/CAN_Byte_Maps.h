@@ -3,6 +3,23 @@
 #include "tables/CAN_Frames.h"
 #include "tables/Table_Editor.h"
 
+#include <array>
+
+// The texts of a byte-map dialog, one set per direction.
+struct CAN_Map_Texts {
+    int Caption, Desc, OK, Cancel;
+    int Frames;  // over the list of frames
+    int Bytes;  // over the bytes of the selected frame
+    std::array<int, 8> Byte;  // before the edit of byte n: "Byte n of frame CAN ..."
+    int Of_BACnet;  // after each edit
+    int Not_In_Use;
+    // A byte's error: its own text, the highest position, then Or_None.
+    std::array<int, 8> Byte_Error;
+    int Or_None;
+};
+
+const CAN_Map_Texts& CAN_Map_Texts_Of(CAN_Frames::Variant variant);
+
 // The byte maps of the CAN model's frames (CAN_Rec_Info.xml, CAN_Send_Info.xml):
 // for each frame of the saved frame list, the BACnet byte each of its bytes
 // goes to (receive) or is taken from (send), or none. Row n of the map table
@@ -48,7 +65,6 @@ private:
     QList<QDomElement> Kept;  // map rows of frames the frame list did not give
     QDomDocument Kept_From;  // their document
     QString Map_Root() const;
-    int Text_Base() const { return Kind == CAN_Frames::Receive ? 591 : 621; }
     QString Byte_Message(int byte) const;
     const QString& File() const override;
     Tables::Row_Hook Row_Conversion() const override;

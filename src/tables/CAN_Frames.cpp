@@ -3,6 +3,7 @@
 #include "formats/CAN_Frames.h"
 #include "shell/Parse_Int.h"
 #include "shell/Product_Types.h"
+#include "shell/Text_Ids.h"
 
 #include <QFileInfo>
 
@@ -19,27 +20,67 @@ static_assert(Formats::Column_Of(Formats::CAN_Send_Frames::Rows, F::Cob_Id) == C
 static_assert(Formats::Column_Of(Formats::CAN_Send_Frames::Rows, F::Type) == CAN_Frames::Type);
 static_assert(Formats::Column_Of(Formats::CAN_Send_Frames::Rows, F::Dimension) == CAN_Frames::Dimension);
 
+// The texts of a frame list's columns and rules, one set per direction.
+struct Frame_Texts {
+    int Cob_Id = -1;
+    int Type = -1;
+    int Dimension = -1;
+    int Send_Type = -1;  // sent frames only
+    int Time = -1;  // TimeOut of a received frame, Timer Send of a sent one
+    int Mnemonic = -1;
+    int Error_Row = -1;
+    int Type_Error = -1;
+    int Cob_Id_11_Bits_Error = -1;
+    int Cob_Id_29_Bits_Error = -1;
+    int Dimension_Error = -1;
+    int Time_Error = -1;
+};
+
+constexpr Frame_Texts Rec_Texts{.Cob_Id = Txt::CAN_Rec_Cob_Id,
+                                .Type = Txt::CAN_Rec_Type,
+                                .Dimension = Txt::CAN_Rec_Dimension,
+                                .Time = Txt::CAN_Rec_TimeOut,
+                                .Mnemonic = Txt::CAN_Rec_Mnemonic,
+                                .Error_Row = Txt::CAN_Rec_Error_Row,
+                                .Type_Error = Txt::CAN_Rec_Type_Error,
+                                .Cob_Id_11_Bits_Error = Txt::CAN_Rec_Cob_Id_11_Bits_Error,
+                                .Cob_Id_29_Bits_Error = Txt::CAN_Rec_Cob_Id_29_Bits_Error,
+                                .Dimension_Error = Txt::CAN_Rec_Dimension_Error,
+                                .Time_Error = Txt::CAN_Rec_TimeOut_Error};
+constexpr Frame_Texts Send_Texts{.Cob_Id = Txt::CAN_Send_Cob_Id,
+                                 .Type = Txt::CAN_Send_Type,
+                                 .Dimension = Txt::CAN_Send_Dimension,
+                                 .Send_Type = Txt::CAN_Send_Send_Type,
+                                 .Time = Txt::CAN_Send_Timer_Send,
+                                 .Mnemonic = Txt::CAN_Send_Mnemonic,
+                                 .Error_Row = Txt::CAN_Send_Error_Row,
+                                 .Type_Error = Txt::CAN_Send_Type_Error,
+                                 .Cob_Id_11_Bits_Error = Txt::CAN_Send_Cob_Id_11_Bits_Error,
+                                 .Cob_Id_29_Bits_Error = Txt::CAN_Send_Cob_Id_29_Bits_Error,
+                                 .Dimension_Error = Txt::CAN_Send_Dimension_Error,
+                                 .Time_Error = Txt::CAN_Send_Timer_Send_Error};
+
+const Frame_Texts& Texts_Of(CAN_Frames::Variant kind) { return kind == CAN_Frames::Receive ? Rec_Texts : Send_Texts; }
+
 QList<Column_Def> Frame_Columns(CAN_Frames::Variant kind)
 {
     static const Shared_List types =
         Text_List({QString::fromLatin1(F::Type_11_Bits), QString::fromLatin1(F::Type_29_Bits)});
     static const Shared_List send_types =
         Text_List({QString::fromLatin1(F::Send_On_Data_Change), QString::fromLatin1(F::Send_On_Timer)});
-    const bool rec = kind == CAN_Frames::Receive;
-    const int h = rec ? 543 : 562;  // header of Cob-ID
-    const int m = rec ? 548 : 568;  // the row prefix; the rule texts follow it
+    const Frame_Texts& t = Texts_Of(kind);
     QList<Column_Def> c = {
-        Col(F::Cob_Id, h).Required(),
-        Col(F::Type, h + 1).As(Column_Kind::Fixed_List).Items(types).Required(),
-        Col(F::Dimension, h + 2).Required().In_Range(1, F::Max_Dimension, m + 4),
+        Col(F::Cob_Id, t.Cob_Id).Required(),
+        Col(F::Type, t.Type).As(Column_Kind::Fixed_List).Items(types).Required(),
+        Col(F::Dimension, t.Dimension).Required().In_Range(1, F::Max_Dimension, t.Dimension_Error),
     };
-    if (rec) {
-        c << Col(F::TimeOut, h + 3).Required().In_Range(0, 10000000, m + 5);
+    if (kind == CAN_Frames::Receive) {
+        c << Col(F::TimeOut, t.Time).Required().In_Range(0, 10000000, t.Time_Error);
     } else {
-        c << Col(F::Send_Type, h + 3).As(Column_Kind::Fixed_List).Items(send_types).Required();
-        c << Col(F::Timer_Send, h + 4).Required().In_Range(0, 10000000, m + 5);
+        c << Col(F::Send_Type, t.Send_Type).As(Column_Kind::Fixed_List).Items(send_types).Required();
+        c << Col(F::Timer_Send, t.Time).Required().In_Range(0, 10000000, t.Time_Error);
     }
-    c << Col(F::Mnemonic, rec ? h + 4 : h + 5).Required();
+    c << Col(F::Mnemonic, t.Mnemonic).Required();
     return c;
 }
 
@@ -63,16 +104,33 @@ CAN_Frames::CAN_Frames(Variant variant)
                       Frame_Columns(variant), Cob_Id)),
       Kind(variant)
 {
-    Rows.Rules().Row_Prefix = Message_Text();
+    Rows.Rules().Row_Prefix = Texts_Of(variant).Error_Row;
     Rows.Set_Blank_Key_In_Use();
 }
 
 Table_Texts CAN_Frames::Texts() const
 {
-    Table_Texts t = Texts_In_A_Row(First_Text());
-    t.Header_N = {First_Text() + 6};
-    t.Delete_Question = Kind == Receive ? 554 : 574;
-    return t;
+    if (Kind == Receive)
+        return {.Caption = Txt::CAN_Rec_Caption,
+                .Desc = Txt::CAN_Rec_Desc,
+                .OK = Txt::CAN_Rec_OK,
+                .Cancel = Txt::CAN_Rec_Cancel,
+                .Delete_Row = Txt::CAN_Rec_Delete_Row,
+                .Insert_Row = Txt::CAN_Rec_Insert_Row,
+                .Button_Hints = {},
+                .Tab_Captions = {},
+                .Header_N = {Txt::CAN_Rec_Header_N},
+                .Delete_Question = Txt::CAN_Rec_Delete_Question};
+    return {.Caption = Txt::CAN_Send_Caption,
+            .Desc = Txt::CAN_Send_Desc,
+            .OK = Txt::CAN_Send_OK,
+            .Cancel = Txt::CAN_Send_Cancel,
+            .Delete_Row = Txt::CAN_Send_Delete_Row,
+            .Insert_Row = Txt::CAN_Send_Insert_Row,
+            .Button_Hints = {},
+            .Tab_Captions = {},
+            .Header_N = {Txt::CAN_Send_Header_N},
+            .Delete_Question = Txt::CAN_Send_Delete_Question};
 }
 
 Table_Features CAN_Frames::Features() const
@@ -96,14 +154,15 @@ std::optional<QString> CAN_Frames::Cross_Column_Rules(int, int row, int col) con
     if (col != Cob_Id)
         return std::nullopt;
     // The format first: it decides the identifier's range.
+    const Frame_Texts& t = Texts_Of(Kind);
     const QString type = Rows.Cell(row, Type);
     if (!F::Is_Frame_Type(type))
-        return Row_Message(Message_Text(), row, Message_Text() + 1);
+        return Row_Message(t.Error_Row, row, t.Type_Error);
     const bool long_id = F::Is_29_Bits(type);
     const std::optional<int> id = Parse_Int(Rows.Cell(row, Cob_Id));
     const int max = long_id ? 0x1FFFFFFF : 0x7FF;
     if (!id || *id < 0 || *id > max)
-        return Row_Message(Message_Text(), row, Message_Text() + (long_id ? 3 : 2));
+        return Row_Message(t.Error_Row, row, long_id ? t.Cob_Id_29_Bits_Error : t.Cob_Id_11_Bits_Error);
     return std::nullopt;
 }
 

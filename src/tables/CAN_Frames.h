@@ -24,8 +24,6 @@ public:
 
 private:
     Variant Kind;
-    int First_Text() const { return Kind == Receive ? 536 : 555; }
-    int Message_Text() const { return Kind == Receive ? 548 : 568; }
     const QString& File() const override;
     std::optional<QString> Cross_Column_Rules(int table, int row, int col) const override;
 };

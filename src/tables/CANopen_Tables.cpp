@@ -3,29 +3,156 @@
 #include "formats/CANopen.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
+#include "shell/Text_Ids.h"
+
+#include <span>
 
 namespace {
 
 namespace C = Formats::CANopen;
 
-// Where a variant's texts stand in the language table.
+// The texts of one grid, both lists in the order of the grid's columns: the
+// header of each column and its rule's text (No_Rule for a column without).
+struct Grid_Texts {
+    int Header_N;
+    std::span<const int> Headers;
+    std::span<const int> Rules;
+};
+
+// A variant's texts.
 struct Variant_Texts {
-    int First;  // caption; OK .. Insert Row and the two sheets follow
-    int Header_N[2];  // the "N" header of each grid; the other headers follow
+    int Caption, Desc, OK, Cancel, Delete_Row, Insert_Row;
+    int Sheet[2];
+    Grid_Texts Grid[2];
     int Prefix;  // "Error row "
     int Delete_Question;
     int Width;
 };
 
-constexpr Variant_Texts Texts_Of[] = {
-    {740, {748, 757}, 766, 781, 749},  // SDO server
-    {689, {697, 708}, 720, 739, 798},  // SDO client
-    {630, {638, 651}, 665, 688, 798},  // PDO
-};
+constexpr int No_Rule = -1;
 
-// The first rule text of each table; the rules' texts follow in the order
-// of the columns they check.
-constexpr int First_Rule[3][2] = {{767, 774}, {721, 730}, {666, 677}};
+constexpr int Server_Read_Headers[] = {Txt::SDO_Server_Read_Index,  Txt::SDO_Server_Read_SubIndex,
+                                       Txt::SDO_Server_Read_NByte,  Txt::SDO_Server_Read_Add_B1,
+                                       Txt::SDO_Server_Read_Add_B2, Txt::SDO_Server_Read_Add_B3,
+                                       Txt::SDO_Server_Read_Add_B4, Txt::SDO_Server_Read_Mnemonic};
+constexpr int Server_Read_Rules[] = {Txt::SDO_Server_Read_Index_Error,  Txt::SDO_Server_Read_SubIndex_Error,
+                                     Txt::SDO_Server_Read_NByte_Error,  Txt::SDO_Server_Read_Add_B1_Error,
+                                     Txt::SDO_Server_Read_Add_B2_Error, Txt::SDO_Server_Read_Add_B3_Error,
+                                     Txt::SDO_Server_Read_Add_B4_Error, No_Rule};
+constexpr int Server_Write_Headers[] = {Txt::SDO_Server_Write_Index,  Txt::SDO_Server_Write_SubIndex,
+                                        Txt::SDO_Server_Write_NByte,  Txt::SDO_Server_Write_Add_B1,
+                                        Txt::SDO_Server_Write_Add_B2, Txt::SDO_Server_Write_Add_B3,
+                                        Txt::SDO_Server_Write_Add_B4, Txt::SDO_Server_Write_Mnemonic};
+constexpr int Server_Write_Rules[] = {Txt::SDO_Server_Write_Index_Error,  Txt::SDO_Server_Write_SubIndex_Error,
+                                      Txt::SDO_Server_Write_NByte_Error,  Txt::SDO_Server_Write_Add_B1_Error,
+                                      Txt::SDO_Server_Write_Add_B2_Error, Txt::SDO_Server_Write_Add_B3_Error,
+                                      Txt::SDO_Server_Write_Add_B4_Error, No_Rule};
+constexpr int Client_Read_Headers[] = {Txt::SDO_Client_Read_Device_ID, Txt::SDO_Client_Read_Index,
+                                       Txt::SDO_Client_Read_SubIndex,  Txt::SDO_Client_Read_NByte,
+                                       Txt::SDO_Client_Read_Poll_Time, Txt::SDO_Client_Read_Add_B1,
+                                       Txt::SDO_Client_Read_Add_B2,    Txt::SDO_Client_Read_Add_B3,
+                                       Txt::SDO_Client_Read_Add_B4,    Txt::SDO_Client_Read_Mnemonic};
+constexpr int Client_Read_Rules[] = {Txt::SDO_Client_Read_Device_ID_Error, Txt::SDO_Client_Read_Index_Error,
+                                     Txt::SDO_Client_Read_SubIndex_Error,  Txt::SDO_Client_Read_NByte_Error,
+                                     Txt::SDO_Client_Read_Poll_Time_Error, Txt::SDO_Client_Read_Add_B1_Error,
+                                     Txt::SDO_Client_Read_Add_B2_Error,    Txt::SDO_Client_Read_Add_B3_Error,
+                                     Txt::SDO_Client_Read_Add_B4_Error,    No_Rule};
+constexpr int Client_Write_Headers[] = {
+    Txt::SDO_Client_Write_Device_ID, Txt::SDO_Client_Write_Index,     Txt::SDO_Client_Write_SubIndex,
+    Txt::SDO_Client_Write_NByte,     Txt::SDO_Client_Write_Poll_Time, Txt::SDO_Client_Write_On_Change,
+    Txt::SDO_Client_Write_Add_B1,    Txt::SDO_Client_Write_Add_B2,    Txt::SDO_Client_Write_Add_B3,
+    Txt::SDO_Client_Write_Add_B4,    Txt::SDO_Client_Write_Mnemonic};
+constexpr int Client_Write_Rules[] = {Txt::SDO_Client_Write_Device_ID_Error,
+                                      Txt::SDO_Client_Write_Index_Error,
+                                      Txt::SDO_Client_Write_SubIndex_Error,
+                                      Txt::SDO_Client_Write_NByte_Error,
+                                      Txt::SDO_Client_Write_Poll_Time_Error,
+                                      No_Rule,
+                                      Txt::SDO_Client_Write_Add_B1_Error,
+                                      Txt::SDO_Client_Write_Add_B2_Error,
+                                      Txt::SDO_Client_Write_Add_B3_Error,
+                                      Txt::SDO_Client_Write_Add_B4_Error,
+                                      No_Rule};
+constexpr int PDO_Receive_Headers[] = {Txt::PDO_Receive_COB_ID, Txt::PDO_Receive_Dimension, Txt::PDO_Receive_Add_B1,
+                                       Txt::PDO_Receive_Add_B2, Txt::PDO_Receive_Add_B3,    Txt::PDO_Receive_Add_B4,
+                                       Txt::PDO_Receive_Add_B5, Txt::PDO_Receive_Add_B6,    Txt::PDO_Receive_Add_B7,
+                                       Txt::PDO_Receive_Add_B8, Txt::PDO_Receive_TimeOut,   Txt::PDO_Receive_Mnemonic};
+constexpr int PDO_Receive_Rules[] = {
+    Txt::PDO_Receive_COB_ID_Error, Txt::PDO_Receive_Dimension_Error, Txt::PDO_Receive_Add_B1_Error,
+    Txt::PDO_Receive_Add_B2_Error, Txt::PDO_Receive_Add_B3_Error,    Txt::PDO_Receive_Add_B4_Error,
+    Txt::PDO_Receive_Add_B5_Error, Txt::PDO_Receive_Add_B6_Error,    Txt::PDO_Receive_Add_B7_Error,
+    Txt::PDO_Receive_Add_B8_Error, Txt::PDO_Receive_TimeOut_Error,   No_Rule};
+constexpr int PDO_Transmit_Headers[] = {
+    Txt::PDO_Transmit_COB_ID,  Txt::PDO_Transmit_Dimension, Txt::PDO_Transmit_Add_B1,    Txt::PDO_Transmit_Add_B2,
+    Txt::PDO_Transmit_Add_B3,  Txt::PDO_Transmit_Add_B4,    Txt::PDO_Transmit_Add_B5,    Txt::PDO_Transmit_Add_B6,
+    Txt::PDO_Transmit_Add_B7,  Txt::PDO_Transmit_Add_B8,    Txt::PDO_Transmit_Send_Time, Txt::PDO_Transmit_On_Change,
+    Txt::PDO_Transmit_Mnemonic};
+constexpr int PDO_Transmit_Rules[] = {Txt::PDO_Transmit_COB_ID_Error,
+                                      Txt::PDO_Transmit_Dimension_Error,
+                                      Txt::PDO_Transmit_Add_B1_Error,
+                                      Txt::PDO_Transmit_Add_B2_Error,
+                                      Txt::PDO_Transmit_Add_B3_Error,
+                                      Txt::PDO_Transmit_Add_B4_Error,
+                                      Txt::PDO_Transmit_Add_B5_Error,
+                                      Txt::PDO_Transmit_Add_B6_Error,
+                                      Txt::PDO_Transmit_Add_B7_Error,
+                                      Txt::PDO_Transmit_Add_B8_Error,
+                                      Txt::PDO_Transmit_Send_Time_Error,
+                                      No_Rule,
+                                      No_Rule};
+
+// One header and one rule text per column of each grid.
+static_assert(std::size(Server_Read_Headers) == std::size(Formats::SDO_Server_CANopen::Attributes));
+static_assert(std::size(Server_Read_Rules) == std::size(Formats::SDO_Server_CANopen::Attributes));
+static_assert(std::size(Server_Write_Headers) == std::size(Formats::SDO_Server_CANopen::Attributes));
+static_assert(std::size(Server_Write_Rules) == std::size(Formats::SDO_Server_CANopen::Attributes));
+static_assert(std::size(Client_Read_Headers) == std::size(Formats::SDO_Client_CANopen::Read_Attributes));
+static_assert(std::size(Client_Read_Rules) == std::size(Formats::SDO_Client_CANopen::Read_Attributes));
+static_assert(std::size(Client_Write_Headers) == std::size(Formats::SDO_Client_CANopen::Write_Attributes));
+static_assert(std::size(Client_Write_Rules) == std::size(Formats::SDO_Client_CANopen::Write_Attributes));
+static_assert(std::size(PDO_Receive_Headers) == std::size(Formats::PDO_CANopen::Receive_Attributes));
+static_assert(std::size(PDO_Receive_Rules) == std::size(Formats::PDO_CANopen::Receive_Attributes));
+static_assert(std::size(PDO_Transmit_Headers) == std::size(Formats::PDO_CANopen::Transmit_Attributes));
+static_assert(std::size(PDO_Transmit_Rules) == std::size(Formats::PDO_CANopen::Transmit_Attributes));
+
+constexpr Variant_Texts Texts_Of[] = {
+    {.Caption = Txt::SDO_Server_Caption,
+     .Desc = Txt::SDO_Server_Desc,
+     .OK = Txt::SDO_Server_OK,
+     .Cancel = Txt::SDO_Server_Cancel,
+     .Delete_Row = Txt::SDO_Server_Delete_Row,
+     .Insert_Row = Txt::SDO_Server_Insert_Row,
+     .Sheet = {Txt::SDO_Server_Read_Sheet, Txt::SDO_Server_Write_Sheet},
+     .Grid = {{Txt::SDO_Server_Read_Header_N, Server_Read_Headers, Server_Read_Rules},
+              {Txt::SDO_Server_Write_Header_N, Server_Write_Headers, Server_Write_Rules}},
+     .Prefix = Txt::SDO_Server_Error_Row,
+     .Delete_Question = Txt::SDO_Server_Delete_Question,
+     .Width = 749},
+    {.Caption = Txt::SDO_Client_Caption,
+     .Desc = Txt::SDO_Client_Desc,
+     .OK = Txt::SDO_Client_OK,
+     .Cancel = Txt::SDO_Client_Cancel,
+     .Delete_Row = Txt::SDO_Client_Delete_Row,
+     .Insert_Row = Txt::SDO_Client_Insert_Row,
+     .Sheet = {Txt::SDO_Client_Read_Sheet, Txt::SDO_Client_Write_Sheet},
+     .Grid = {{Txt::SDO_Client_Read_Header_N, Client_Read_Headers, Client_Read_Rules},
+              {Txt::SDO_Client_Write_Header_N, Client_Write_Headers, Client_Write_Rules}},
+     .Prefix = Txt::SDO_Client_Error_Row,
+     .Delete_Question = Txt::SDO_Client_Delete_Question,
+     .Width = 798},
+    {.Caption = Txt::PDO_Caption,
+     .Desc = Txt::PDO_Desc,
+     .OK = Txt::PDO_OK,
+     .Cancel = Txt::PDO_Cancel,
+     .Delete_Row = Txt::PDO_Delete_Row,
+     .Insert_Row = Txt::PDO_Insert_Row,
+     .Sheet = {Txt::PDO_Receive_Sheet, Txt::PDO_Transmit_Sheet},
+     .Grid = {{Txt::PDO_Receive_Header_N, PDO_Receive_Headers, PDO_Receive_Rules},
+              {Txt::PDO_Transmit_Header_N, PDO_Transmit_Headers, PDO_Transmit_Rules}},
+     .Prefix = Txt::PDO_Error_Row,
+     .Delete_Question = Txt::PDO_Delete_Question,
+     .Width = 798},
+};
 
 const Formats::Section& Section_Of(CANopen_Table::Variant v, int table)
 {
@@ -62,12 +189,11 @@ int PDO_Width(const Column_Def& c, int table)
 QList<Column_Def> Columns(CANopen_Table::Variant v, int table)
 {
     const Formats::Section& s = Section_Of(v, table);
-    int header = Texts_Of[v].Header_N[table] + 1;
-    int rule = First_Rule[v][table];
+    const Grid_Texts& g = Texts_Of[v].Grid[table];
     QList<Column_Def> cols;
-    for (Formats::Name a : s.Attributes) {
-        Column_Def c = Col(a, header++).Required();
-        const auto ranged = [&](int min, int max) { c.In_Range(min, max, rule++); };
+    for (std::size_t i = 0; i < s.Attributes.size(); ++i) {
+        Column_Def c = Col(s.Attributes[i], g.Headers[i]).Required();
+        const auto ranged = [&](int min, int max) { c.In_Range(min, max, g.Rules[i]); };
         if (Is(c, C::Index))
             v == CANopen_Table::SDO_Server ? ranged(0x2000, 0x5FFF) : ranged(0x1000, 0xFFFF);
         else if (Is(c, C::Device_ID))
@@ -80,8 +206,6 @@ QList<Column_Def> Columns(CANopen_Table::Variant v, int table)
             ranged(1, 100000000);
         else if (Is(c, C::TimeOut))
             ranged(0, 65535);
-        else if (Is(c, C::NByte) || Is(c, C::Dimension) || Is_Address(c))
-            ++rule;  // checked with the row's size
         else if (Is(c, C::On_Change))
             c.As(Column_Kind::Check);
         if (v == CANopen_Table::PDO)
@@ -91,16 +215,10 @@ QList<Column_Def> Columns(CANopen_Table::Variant v, int table)
     return cols;
 }
 
-// The rule text of a column, counted as Columns counts them.
-int Rule_Text(CANopen_Table::Variant v, int table, const Table_Model& t, int col)
+// The rule text of a column (from 1).
+int Rule_Text(CANopen_Table::Variant v, int table, int col)
 {
-    int rule = First_Rule[v][table];
-    for (int c = 1; c < col; ++c) {
-        const Column_Def& d = t.Column(c);
-        if (!Is(d, C::On_Change) && !Is(d, C::Mnemonic))
-            ++rule;
-    }
-    return rule;
+    return Texts_Of[v].Grid[table].Rules[std::size_t(col - 1)];
 }
 
 // Texts of the duplicate-object rule, which the language table has no room for.
@@ -124,7 +242,16 @@ CANopen_Table::CANopen_Table(Variant variant)
 Table_Texts CANopen_Table::Texts() const
 {
     const Variant_Texts& v = Texts_Of[Which];
-    return Two_Sheet_Texts(v.First, v.Header_N[0], v.Header_N[1], v.Delete_Question);
+    return {.Caption = v.Caption,
+            .Desc = v.Desc,
+            .OK = v.OK,
+            .Cancel = v.Cancel,
+            .Delete_Row = v.Delete_Row,
+            .Insert_Row = v.Insert_Row,
+            .Button_Hints = {},
+            .Tab_Captions = {v.Sheet[0], v.Sheet[1]},
+            .Header_N = {v.Grid[0].Header_N, v.Grid[1].Header_N},
+            .Delete_Question = v.Delete_Question};
 }
 
 Table_Features CANopen_Table::Features() const
@@ -181,7 +308,7 @@ std::optional<QString> CANopen_Table::Size_Rule(int table, int row) const
     const int n = Cell_Int(t, row, col, -1);
     const bool ok = Which == PDO ? n >= 1 && n <= 8 : n == 1 || n == 2 || n == 4;
     if (!ok)
-        return Row_Message(t.Rules().Row_Prefix, row, Rule_Text(Which, table, t, col));
+        return Row_Message(t.Rules().Row_Prefix, row, Rule_Text(Which, table, col));
     return std::nullopt;
 }
 
@@ -196,7 +323,7 @@ std::optional<QString> CANopen_Table::Address_Rule(int table, int row, int col) 
     const int limit = Image_Size_Of(table);
     const int pos = Cell_Int(t, row, col, -1);
     if (pos < 0 || pos > limit - 1)
-        return Row_Message(t.Rules().Row_Prefix, row, Rule_Text(Which, table, t, col), limit - 1);
+        return Row_Message(t.Rules().Row_Prefix, row, Rule_Text(Which, table, col), limit - 1);
     return std::nullopt;
 }
 

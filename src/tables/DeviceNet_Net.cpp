@@ -2,6 +2,7 @@
 
 #include "formats/DeviceNet.h"
 #include "shell/Lang_Texts.h"
+#include "shell/Text_Ids.h"
 #include "shell/Xml_Read.h"
 #include "shell/Xml_Write.h"
 
@@ -21,15 +22,14 @@ static_assert(Formats::Column_Of(N::Rows, N::Mnemonic) == DeviceNet_Net::Mnemoni
 // The bytes of the whole network in each direction: each byte passed takes a
 // byte of the BACnet area, which holds this many.
 constexpr int Network_Bytes = O::Offsets;
-constexpr int Too_Many_Bytes = 2445;  // "Error!! Too many bytes of data, the max number is "
 
 QList<Column_Def> Net_Columns()
 {
     return {
-        Col(N::ID, 822).Required().In_Range(0, N::Max_ID, 827),
-        Col(N::NB_IN, 823).Required().In_Range(0, N::Max_Bytes, 828),
-        Col(N::NB_OUT, 824).Required().In_Range(0, N::Max_Bytes, 829),
-        Col(N::Mnemonic, 825).Required(),
+        Col(N::ID, Txt::DeviceNet_Net_ID).Required().In_Range(0, N::Max_ID, Txt::DeviceNet_Net_ID_Error),
+        Col(N::NB_IN, Txt::DeviceNet_Net_NB_IN).Required().In_Range(0, N::Max_Bytes, Txt::DeviceNet_Net_NB_IN_Error),
+        Col(N::NB_OUT, Txt::DeviceNet_Net_NB_OUT).Required().In_Range(0, N::Max_Bytes, Txt::DeviceNet_Net_NB_OUT_Error),
+        Col(N::Mnemonic, Txt::DeviceNet_Net_Mnemonic).Required(),
     };
 }
 
@@ -54,16 +54,22 @@ void Write_Bytes(Xml_Writer& w, const QString& element, const QDomElement& store
 
 DeviceNet_Net::DeviceNet_Net() : One_Table_Editor(QString::fromLatin1(N::Root), Table_Model(N::Rows, Net_Columns(), ID))
 {
-    Rows.Rules().Row_Prefix = 826;
+    Rows.Rules().Row_Prefix = Txt::DeviceNet_Net_Error_Row;
     Rows.Set_Blank_Key_In_Use();
 }
 
 Table_Texts DeviceNet_Net::Texts() const
 {
-    Table_Texts t = Texts_In_A_Row(815);
-    t.Header_N = {821};
-    t.Delete_Question = 830;
-    return t;
+    return {.Caption = Txt::DeviceNet_Net_Caption,
+            .Desc = Txt::DeviceNet_Net_Desc,
+            .OK = Txt::DeviceNet_Net_OK,
+            .Cancel = Txt::DeviceNet_Net_Cancel,
+            .Delete_Row = Txt::DeviceNet_Net_Delete_Row,
+            .Insert_Row = Txt::DeviceNet_Net_Insert_Row,
+            .Button_Hints = {},
+            .Tab_Captions = {},
+            .Header_N = {Txt::DeviceNet_Net_Header_N},
+            .Delete_Question = Txt::DeviceNet_Net_Delete_Question};
 }
 
 Table_Features DeviceNet_Net::Features() const
@@ -88,7 +94,8 @@ std::optional<QString> DeviceNet_Net::Cross_Column_Rules(int, int r, int col) co
         if (other >= r)
             break;
         if (Cell_Int(Rows, other, ID, -2) == id)
-            return Row_Message(826, r, QStringLiteral("!! ID %1 is already used by row %2").arg(id).arg(other));
+            return Row_Message(Txt::DeviceNet_Net_Error_Row, r,
+                               QStringLiteral("!! ID %1 is already used by row %2").arg(id).arg(other));
     }
     return std::nullopt;
 }
@@ -100,8 +107,9 @@ std::optional<QString> DeviceNet_Net::Budget_Rules() const
         in += Cell_Int(Rows, r, NB_IN, 0);
         out += Cell_Int(Rows, r, NB_OUT, 0);
     }
+    // The message is the J1939 receive table's, which says the same.
     if (in > Network_Bytes || out > Network_Bytes)
-        return Lang_Text(Too_Many_Bytes) + QString::number(Network_Bytes);
+        return Lang_Text(Txt::J1939_Rec_Too_Many_Bytes) + QString::number(Network_Bytes);
     return std::nullopt;
 }
 

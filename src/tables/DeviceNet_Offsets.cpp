@@ -5,6 +5,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
 #include "shell/Program_State.h"
+#include "shell/Text_Ids.h"
 #include "shell/Xml_Read.h"
 #include "shell/Xml_Write.h"
 #include "tables/DeviceNet_Net.h"
@@ -25,7 +26,20 @@ static_assert(Formats::Column_Of(O::Out_Rows, O::Mnemonic) == DeviceNet_Offsets:
 
 const QString None_Text = QString::fromLatin1(O::None);
 
-QList<Column_Def> Byte_Columns(int first_header)
+// The headers of a byte grid's columns.
+struct Byte_Headers {
+    int Offset;
+    int Mnemonic;
+};
+constexpr Byte_Headers In_Headers{Txt::DeviceNet_Offsets_In_Offset, Txt::DeviceNet_Offsets_In_Mnemonic};
+constexpr Byte_Headers Out_Headers{Txt::DeviceNet_Offsets_Out_Offset, Txt::DeviceNet_Offsets_Out_Mnemonic};
+
+// The headers of the slave grid, one per attribute of the network's rows.
+constexpr int Slave_Headers[] = {Txt::DeviceNet_Offsets_Slave_ID, Txt::DeviceNet_Offsets_Slave_NB_IN,
+                                 Txt::DeviceNet_Offsets_Slave_NB_OUT, Txt::DeviceNet_Offsets_Slave_Mnemonic};
+static_assert(std::size(Slave_Headers) == std::size(N::Attributes));
+
+QList<Column_Def> Byte_Columns(const Byte_Headers& headers)
 {
     static const Shared_List offsets = [] {
         QStringList l{None_Text};
@@ -34,26 +48,25 @@ QList<Column_Def> Byte_Columns(int first_header)
         return Text_List(l);
     }();
     return {
-        Col(O::Offset, first_header).As(Column_Kind::Fixed_List).Items(offsets).Reset_To(None_Text).Required(),
-        Col(O::Mnemonic, first_header + 1).Required(),
+        Col(O::Offset, headers.Offset).As(Column_Kind::Fixed_List).Items(offsets).Reset_To(None_Text).Required(),
+        Col(O::Mnemonic, headers.Mnemonic).Required(),
     };
 }
 
 QList<Column_Def> Slave_Columns()
 {
     QList<Column_Def> c;
-    int header = 800;
-    for (Formats::Name a : N::Attributes) {
-        Column_Def d = Col(a, header++);
+    for (std::size_t i = 0; i < std::size(N::Attributes); ++i) {
+        Column_Def d = Col(N::Attributes[i], Slave_Headers[i]);
         d.Read_Only = true;
         c << d;
     }
     return c;
 }
 
-Table_Model Byte_Table(const Formats::Section& s, int first_header, int bytes)
+Table_Model Byte_Table(const Formats::Section& s, const Byte_Headers& headers, int bytes)
 {
-    Table_Model t(s, Byte_Columns(first_header), DeviceNet_Offsets::Offset);
+    Table_Model t(s, Byte_Columns(headers), DeviceNet_Offsets::Offset);
     t.Set_First_Number(0);  // the DeviceNet byte numbers count from 0
     t.Set_Capacity(bytes);
     return t;
@@ -94,7 +107,7 @@ bool Read_Bytes(const QString& path, const QDomElement& element, Table_Model& t,
 
 DeviceNet_Offsets::DeviceNet_Offsets()
     : Table_Editor(QString::fromLatin1(O::Root)), Slave_Rows(N::Rows, Slave_Columns(), 1),
-      No_Bytes(Byte_Table(O::In_Rows, 805, 0))
+      No_Bytes(Byte_Table(O::In_Rows, In_Headers, 0))
 { }
 
 QList<Table_Model*> DeviceNet_Offsets::Tables()
@@ -107,14 +120,13 @@ QList<Table_Model*> DeviceNet_Offsets::Tables()
 
 Table_Texts DeviceNet_Offsets::Texts() const
 {
-    Table_Texts t;
-    t.Caption = 791;
-    t.Desc = 792;
-    t.OK = 793;
-    t.Cancel = 794;
-    t.Tab_Captions = {795, 796};
-    t.Header_N = {-1, 804, 807};
-    return t;
+    return {.Caption = Txt::DeviceNet_Offsets_Caption,
+            .Desc = Txt::DeviceNet_Offsets_Desc,
+            .OK = Txt::DeviceNet_Offsets_OK,
+            .Cancel = Txt::DeviceNet_Offsets_Cancel,
+            .Button_Hints = {},
+            .Tab_Captions = {Txt::DeviceNet_Offsets_In_Sheet, Txt::DeviceNet_Offsets_Out_Sheet},
+            .Header_N = {-1, Txt::DeviceNet_Offsets_In_Header_N, Txt::DeviceNet_Offsets_Out_Header_N}};
 }
 
 Table_Features DeviceNet_Offsets::Features() const
@@ -160,8 +172,8 @@ void DeviceNet_Offsets::Prepare()
         // more bytes than a slave may have.
         const auto bytes = [&](int col) { return qBound(0, Cell_Int(net.Rows, r, col, 0), N::Max_Bytes); };
         Slaves.push_back({Cell_Int(net.Rows, r, DeviceNet_Net::ID, -1),
-                          Byte_Table(O::In_Rows, 805, bytes(DeviceNet_Net::NB_IN)),
-                          Byte_Table(O::Out_Rows, 808, bytes(DeviceNet_Net::NB_OUT))});
+                          Byte_Table(O::In_Rows, In_Headers, bytes(DeviceNet_Net::NB_IN)),
+                          Byte_Table(O::Out_Rows, Out_Headers, bytes(DeviceNet_Net::NB_OUT))});
     }
     Select(Slaves.empty() ? -1 : 0);
 }
@@ -248,9 +260,12 @@ std::optional<QString> DeviceNet_Offsets::Budget_Rules() const
                 continue;
             }
             // The bytes as the grid numbers them, from 1, and the BACnet byte they share.
-            return Lang_Text(810) + "\n\r( " + Lang_Text(811) + QString::number(u.ID) + Lang_Text(812) +
-                   QString::number(u.Byte + 1) + Lang_Text(813) + QString::number(s.ID) + Lang_Text(814) +
-                   QString::number(j + 1) + ", BACnet Byte = " + QString::number(pos) + ")";
+            return Lang_Text(Txt::DeviceNet_Offsets_Twice_Error) + "\n\r( " +
+                   Lang_Text(Txt::DeviceNet_Offsets_Twice_First_ID) + QString::number(u.ID) +
+                   Lang_Text(Txt::DeviceNet_Offsets_Twice_First_Byte) + QString::number(u.Byte + 1) +
+                   Lang_Text(Txt::DeviceNet_Offsets_Twice_Second_ID) + QString::number(s.ID) +
+                   Lang_Text(Txt::DeviceNet_Offsets_Twice_Second_Byte) + QString::number(j + 1) +
+                   ", BACnet Byte = " + QString::number(pos) + ")";
         }
     return std::nullopt;
 }

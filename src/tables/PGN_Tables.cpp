@@ -4,33 +4,180 @@
 #include "formats/Row_Reader.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Parse_Int.h"
+#include "shell/Text_Ids.h"
+
+#include <span>
 
 namespace {
 
 namespace P = Formats::PGN_Tables;
 
-// Where each variant's texts stand.
+// A variant's texts: the dialog's, the columns' (one header per column, and
+// one hint per column in the J1939 tables) and the rules'; -1 where the
+// variant has no such text.
 struct Variant_Texts {
-    int First;  // caption
-    int Header;  // of column 1; the others follow
-    int Prefix;  // "Error in row "; the rule texts follow in their order
-    int Delete_Question;
-    int Width;
+    int Caption = -1;
+    int Desc = -1;
+    int OK = -1;
+    int Cancel = -1;
+    int Delete_Row = -1;
+    int Insert_Row = -1;
+    int Copy_Row = -1;
+    int Paste_Row = -1;
+    std::span<const int> Button_Hints = {};  // OK, Cancel, Delete, Insert, Copy, Paste
+    int Header_N = -1;
+    std::span<const int> Headers = {};
+    std::span<const int> Hints = {};
+    int Prefix = -1;  // "Error in row "
+    int Priority = -1;
+    int Data_Page = -1;
+    int PGN = -1;
+    int Source_Address = -1;
+    // Received: the transport protocol's Start Byte, and Start Byte plus
+    // Number Bytes; the same for the fast packet.
+    int TP_Start = -1;
+    int TP_End = -1;
+    int FP_Start = -1;
+    int FP_End = -1;
+    // Sent: the bytes of a row, with the transport protocol (NMEA 2000) or
+    // in any case (J1939); the bytes of a fast packet.
+    int Num_Bytes = -1;
+    int FP_Bytes = -1;
+    int Too_Many_Bytes = -1;  // the table's byte budget
+    int Request_Time = -1;
+    int Transmission_Type = -1;
+    int Send_Timer = -1;
+    int Delete_Question = -1;
+    int Width = -1;
 };
+
+constexpr int J1939_Rec_Button_Hints[] = {Txt::J1939_Rec_OK_Hint,     Txt::J1939_Rec_Cancel_Hint,
+                                          Txt::J1939_Rec_Delete_Hint, Txt::J1939_Rec_Insert_Hint,
+                                          Txt::J1939_Rec_Copy_Hint,   Txt::J1939_Rec_Paste_Hint};
+constexpr int J1939_Rec_Headers[] = {
+    Txt::J1939_Rec_Data_Page,  Txt::J1939_Rec_PGN,     Txt::J1939_Rec_Source_Address, Txt::J1939_Rec_Transport_Protocol,
+    Txt::J1939_Rec_Start_Byte, Txt::J1939_Rec_N_Byte,  Txt::J1939_Rec_Cancel_Data,    Txt::J1939_Rec_On_Request,
+    Txt::J1939_Rec_Time,       Txt::J1939_Rec_Mnemonic};
+constexpr int J1939_Rec_Hints[] = {Txt::J1939_Rec_Data_Page_Hint,      Txt::J1939_Rec_PGN_Hint,
+                                   Txt::J1939_Rec_Source_Address_Hint, Txt::J1939_Rec_Transport_Protocol_Hint,
+                                   Txt::J1939_Rec_Start_Byte_Hint,     Txt::J1939_Rec_N_Byte_Hint,
+                                   Txt::J1939_Rec_Cancel_Data_Hint,    Txt::J1939_Rec_On_Request_Hint,
+                                   Txt::J1939_Rec_Time_Hint,           Txt::J1939_Rec_Mnemonic_Hint};
+constexpr int J1939_Send_Button_Hints[] = {Txt::J1939_Send_OK_Hint,     Txt::J1939_Send_Cancel_Hint,
+                                           Txt::J1939_Send_Delete_Hint, Txt::J1939_Send_Insert_Hint,
+                                           Txt::J1939_Send_Copy_Hint,   Txt::J1939_Send_Paste_Hint};
+constexpr int J1939_Send_Headers[] = {
+    Txt::J1939_Send_Priority,       Txt::J1939_Send_Data_Page, Txt::J1939_Send_PGN,
+    Txt::J1939_Send_Source_Address, Txt::J1939_Send_N_Bytes,   Txt::J1939_Send_On_Request,
+    Txt::J1939_Send_On_Data_Change, Txt::J1939_Send_On_Timer,  Txt::J1939_Send_Send_Timer,
+    Txt::J1939_Send_Mnemonic};
+constexpr int J1939_Send_Hints[] = {
+    Txt::J1939_Send_Priority_Hint,       Txt::J1939_Send_Data_Page_Hint, Txt::J1939_Send_PGN_Hint,
+    Txt::J1939_Send_Source_Address_Hint, Txt::J1939_Send_N_Bytes_Hint,   Txt::J1939_Send_On_Request_Hint,
+    Txt::J1939_Send_On_Data_Change_Hint, Txt::J1939_Send_On_Timer_Hint,  Txt::J1939_Send_Send_Timer_Hint,
+    Txt::J1939_Send_Mnemonic_Hint};
+constexpr int NMEA_Rec_Headers[] = {
+    Txt::NMEA_Rec_PGN,        Txt::NMEA_Rec_Source_Address, Txt::NMEA_Rec_Transport_Protocol, Txt::NMEA_Rec_Fast_Packet,
+    Txt::NMEA_Rec_Start_Byte, Txt::NMEA_Rec_N_Byte,         Txt::NMEA_Rec_Cancel_Data,        Txt::NMEA_Rec_Mnemonic};
+constexpr int NMEA_Send_Headers[] = {
+    Txt::NMEA_Send_Priority,           Txt::NMEA_Send_PGN,         Txt::NMEA_Send_Source_Address,
+    Txt::NMEA_Send_Transport_Protocol, Txt::NMEA_Send_Fast_Packet, Txt::NMEA_Send_Num_Byte,
+    Txt::NMEA_Send_Transmission_Type,  Txt::NMEA_Send_Send_Timer,  Txt::NMEA_Send_Mnemonic};
+
+// One header, and in J1939 one hint, per column.
+static_assert(std::size(J1939_Rec_Headers) == std::size(Formats::J1939_Rec_Frames::Attributes));
+static_assert(std::size(J1939_Rec_Hints) == std::size(Formats::J1939_Rec_Frames::Attributes));
+static_assert(std::size(J1939_Send_Headers) == std::size(Formats::J1939_Send_Frames::Attributes));
+static_assert(std::size(J1939_Send_Hints) == std::size(Formats::J1939_Send_Frames::Attributes));
+static_assert(std::size(NMEA_Rec_Headers) == std::size(Formats::NMEA_Rec_Frames::Attributes));
+static_assert(std::size(NMEA_Send_Headers) == std::size(Formats::NMEA_Send_Frames::Attributes));
+
 constexpr Variant_Texts Texts_Of[] = {
-    {2400, 2415, 2435, 2447, 876},
-    {2500, 2515, 2535, 2543, 800},
-    {880, 887, 895, 903, 810},
-    {904, 911, 920, 929, 810},
+    {.Caption = Txt::J1939_Rec_Caption,
+     .Desc = Txt::J1939_Rec_Desc,
+     .OK = Txt::J1939_Rec_OK,
+     .Cancel = Txt::J1939_Rec_Cancel,
+     .Delete_Row = Txt::J1939_Rec_Delete_Row,
+     .Insert_Row = Txt::J1939_Rec_Insert_Row,
+     .Copy_Row = Txt::J1939_Rec_Copy_Row,
+     .Paste_Row = Txt::J1939_Rec_Paste_Row,
+     .Button_Hints = J1939_Rec_Button_Hints,
+     .Header_N = Txt::J1939_Rec_Header_N,
+     .Headers = J1939_Rec_Headers,
+     .Hints = J1939_Rec_Hints,
+     .Prefix = Txt::J1939_Rec_Error_Row,
+     .Data_Page = Txt::J1939_Rec_Data_Page_Error,
+     .PGN = Txt::J1939_Rec_PGN_Error,
+     .Source_Address = Txt::J1939_Rec_Source_Address_Error,
+     .TP_Start = Txt::J1939_Rec_TP_Start_Error,
+     .TP_End = Txt::J1939_Rec_TP_End_Error,
+     .Too_Many_Bytes = Txt::J1939_Rec_Too_Many_Bytes,
+     .Request_Time = Txt::J1939_Rec_Time_Error,
+     .Delete_Question = Txt::J1939_Rec_Delete_Question,
+     .Width = 876},
+    {.Caption = Txt::J1939_Send_Caption,
+     .Desc = Txt::J1939_Send_Desc,
+     .OK = Txt::J1939_Send_OK,
+     .Cancel = Txt::J1939_Send_Cancel,
+     .Delete_Row = Txt::J1939_Send_Delete_Row,
+     .Insert_Row = Txt::J1939_Send_Insert_Row,
+     .Copy_Row = Txt::J1939_Send_Copy_Row,
+     .Paste_Row = Txt::J1939_Send_Paste_Row,
+     .Button_Hints = J1939_Send_Button_Hints,
+     .Header_N = Txt::J1939_Send_Header_N,
+     .Headers = J1939_Send_Headers,
+     .Hints = J1939_Send_Hints,
+     .Prefix = Txt::J1939_Send_Error_Row,
+     .Priority = Txt::J1939_Send_Priority_Error,
+     .Data_Page = Txt::J1939_Send_Data_Page_Error,
+     .PGN = Txt::J1939_Send_PGN_Error,
+     .Source_Address = Txt::J1939_Send_Source_Address_Error,
+     .Num_Bytes = Txt::J1939_Send_N_Bytes_Error,
+     .Too_Many_Bytes = Txt::J1939_Send_Too_Many_Bytes,
+     .Send_Timer = Txt::J1939_Send_Send_Timer_Error,
+     .Delete_Question = Txt::J1939_Send_Delete_Question,
+     .Width = 800},
+    {.Caption = Txt::NMEA_Rec_Caption,
+     .Desc = Txt::NMEA_Rec_Desc,
+     .OK = Txt::NMEA_Rec_OK,
+     .Cancel = Txt::NMEA_Rec_Cancel,
+     .Delete_Row = Txt::NMEA_Rec_Delete_Row,
+     .Insert_Row = Txt::NMEA_Rec_Insert_Row,
+     .Header_N = Txt::NMEA_Rec_Header_N,
+     .Headers = NMEA_Rec_Headers,
+     .Prefix = Txt::NMEA_Rec_Error_Row,
+     .PGN = Txt::NMEA_Rec_PGN_Error,
+     .Source_Address = Txt::NMEA_Rec_Source_Address_Error,
+     .TP_Start = Txt::NMEA_Rec_TP_Start_Error,
+     .TP_End = Txt::NMEA_Rec_TP_End_Error,
+     .FP_Start = Txt::NMEA_Rec_FP_Start_Error,
+     .FP_End = Txt::NMEA_Rec_FP_End_Error,
+     .Too_Many_Bytes = Txt::NMEA_Rec_Too_Many_Bytes,
+     .Delete_Question = Txt::NMEA_Rec_Delete_Question,
+     .Width = 810},
+    {.Caption = Txt::NMEA_Send_Caption,
+     .Desc = Txt::NMEA_Send_Desc,
+     .OK = Txt::NMEA_Send_OK,
+     .Cancel = Txt::NMEA_Send_Cancel,
+     .Delete_Row = Txt::NMEA_Send_Delete_Row,
+     .Insert_Row = Txt::NMEA_Send_Insert_Row,
+     .Header_N = Txt::NMEA_Send_Header_N,
+     .Headers = NMEA_Send_Headers,
+     .Prefix = Txt::NMEA_Send_Error_Row,
+     .Priority = Txt::NMEA_Send_Priority_Error,
+     .PGN = Txt::NMEA_Send_PGN_Error,
+     .Source_Address = Txt::NMEA_Send_Source_Address_Error,
+     .Num_Bytes = Txt::NMEA_Send_TP_Bytes_Error,
+     .FP_Bytes = Txt::NMEA_Send_FP_Bytes_Error,
+     .Too_Many_Bytes = Txt::NMEA_Send_Too_Many_Bytes,
+     .Transmission_Type = Txt::NMEA_Send_Transmission_Type_Error,
+     .Send_Timer = Txt::NMEA_Send_Send_Timer_Error,
+     .Delete_Question = Txt::NMEA_Send_Delete_Question,
+     .Width = 810},
 };
 
 // The single-frame rules of a receive row, shared by both models: the J1939
 // table's texts, whose Start Byte text says the range the rule applies.
-constexpr int Both_Given = 2441;
-constexpr int Start_In_Frame = 2442;
-constexpr int Count_In_Frame = 2443;
-constexpr int End_In_Frame = 2444;
-
 // The rule the language table has no text for.
 const char* const Reserved_Bit_Text = "!! PGN must be between 0x00000 and 0x0FFFF when the Data Page is 1";
 
@@ -54,28 +201,23 @@ QList<Column_Def> Columns(PGN_Table::Variant v)
     const Variant_Texts& t = Texts_Of[v];
     const bool j1939 = v == PGN_Table::J1939_Receive || v == PGN_Table::J1939_Transmit;
     const bool receive = v == PGN_Table::J1939_Receive || v == PGN_Table::NMEA_Receive;
-    const int r = t.Prefix;  // the rule texts follow it
     QList<Column_Def> cols;
-    int header = t.Header;
-    for (Formats::Name a : s.Attributes) {
-        Column_Def c = Col(a, header);
+    for (std::size_t i = 0; i < s.Attributes.size(); ++i) {
+        Column_Def c = Col(s.Attributes[i], t.Headers[i]);
         c.Pixels(Widths_Of[v].value(int(cols.size())));
         if (j1939)
-            c.Hint(header + 10);
-        ++header;
+            c.Hint(t.Hints[i]);
         if (Is(c, P::Priority))
-            c.In_Range(0, 7, r + 1);
+            c.In_Range(0, 7, t.Priority);
         else if (Is(c, P::DP))
         {
             // A page typed into the list is judged by the same rule.
-            const int text = v == PGN_Table::J1939_Receive ? r + 1 : r + 2;
-            c.As(Column_Kind::Fixed_List).Items(pages).Not_Empty(text).In_Range(0, 1, text);
+            c.As(Column_Kind::Fixed_List).Items(pages).Not_Empty(t.Data_Page).In_Range(0, 1, t.Data_Page);
         }
         else if (Is(c, P::PGN))
-            c.In_Range(0, receive && j1939 ? 0xFFFF : 0x1FFFF,
-                       j1939 ? (receive ? r + 2 : r + 3) : (receive ? r + 1 : r + 2));
+            c.In_Range(0, receive && j1939 ? 0xFFFF : 0x1FFFF, t.PGN);
         else if (Is(c, P::SA))
-            c.In_Range(0, j1939 && !receive ? 255 : 239, j1939 ? (receive ? r + 3 : r + 4) : (receive ? r + 2 : r + 3));
+            c.In_Range(0, j1939 && !receive ? 255 : 239, t.Source_Address);
         else if (Is(c, P::TP) || Is(c, P::FP) || Is(c, P::Delete) || Is(c, P::OnRequest) || Is(c, P::On_Request) ||
                  Is(c, P::On_Data_Change) || Is(c, P::On_Timer))
             c.As(Column_Kind::Check).Default("N");
@@ -116,16 +258,18 @@ PGN_Table::PGN_Table(Variant variant)
 Table_Texts PGN_Table::Texts() const
 {
     const Variant_Texts& v = Texts_Of[Kind];
-    Table_Texts t = Texts_In_A_Row(v.First);
-    if (Is_J1939()) {
-        t.Copy_Row = v.First + 6;
-        t.Paste_Row = v.First + 7;
-        for (int i = 8; i <= 13; ++i)
-            t.Button_Hints << v.First + i;
-    }
-    t.Header_N = {v.Header - 1};
-    t.Delete_Question = v.Delete_Question;
-    return t;
+    return {.Caption = v.Caption,
+            .Desc = v.Desc,
+            .OK = v.OK,
+            .Cancel = v.Cancel,
+            .Delete_Row = v.Delete_Row,
+            .Insert_Row = v.Insert_Row,
+            .Copy_Row = v.Copy_Row,
+            .Paste_Row = v.Paste_Row,
+            .Button_Hints = QList<int>(v.Button_Hints.begin(), v.Button_Hints.end()),
+            .Tab_Captions = {},
+            .Header_N = {v.Header_N},
+            .Delete_Question = v.Delete_Question};
 }
 
 Table_Features PGN_Table::Features() const
@@ -229,7 +373,8 @@ int PGN_Table::J1939_Send_Bytes(int row) const
 std::optional<QString> PGN_Table::Cross_Column_Rules(int, int row, int col) const
 {
     const Column_Def& d = Rows.Column(col);
-    const int prefix = Rows.Rules().Row_Prefix;
+    const Variant_Texts& t = Texts_Of[Kind];
+    const int prefix = t.Prefix;
     if (Kind == J1939_Transmit && Is(d, P::PGN) && Rows.Cell(row, Col_Of(P::DP)).trimmed() == QLatin1String("1") &&
         Cell_Int(Rows, row, col, -1) >= 0x10000)
         // The data page is the identifier's bit above the PGN's 16 bits: with
@@ -240,89 +385,87 @@ std::optional<QString> PGN_Table::Cross_Column_Rules(int, int row, int col) cons
     if (Kind == J1939_Receive && Is(d, P::OnReq_Time) && Ticked(row, P::OnRequest)) {
         const int ms = Cell_Int(Rows, row, col, -1);
         if (ms < 2 || ms > 10000000)
-            return Row_Message(prefix, row, prefix + 11);
+            return Row_Message(prefix, row, t.Request_Time);
     }
     if (Kind == J1939_Transmit && Is(d, P::SendTimer) && Ticked(row, P::On_Timer)) {
         const int ms = Cell_Int(Rows, row, col, -1);
         if (ms < 1 || ms > 65535)
-            return Row_Message(prefix, row, prefix + 7);
+            return Row_Message(prefix, row, t.Send_Timer);
     }
     if (Kind == NMEA_Transmit && Is(d, P::T_Type)) {
         const QString type = Rows.Cell(row, col).trimmed().toUpper();
         if (type != QLatin1String("ON DATA CHANGE") && type != QLatin1String("ON TIMER"))
-            return Row_Message(prefix, row, prefix + 7);
+            return Row_Message(prefix, row, t.Transmission_Type);
     }
     if (Kind == NMEA_Transmit && Is(d, P::SendTimer) &&
         Rows.Cell(row, Col_Of(P::T_Type)).trimmed().toUpper() == QLatin1String("ON TIMER")) {
         const int ms = Cell_Int(Rows, row, col, -1);
         if (ms < 1 || ms > 65535)
-            return Row_Message(prefix, row, prefix + 8);
+            return Row_Message(prefix, row, t.Send_Timer);
     }
     return std::nullopt;
 }
 
 std::optional<QString> PGN_Table::Receive_Size_Rules(int row) const
 {
-    const int prefix = Rows.Rules().Row_Prefix;
+    const Variant_Texts& t = Texts_Of[Kind];
+    const int prefix = t.Prefix;
     const QString start_text = Rows.Cell(row, Col_Of(P::TP_Start));
     const QString count_text = Rows.Cell(row, Col_Of(P::TP_NByte));
     const int start = Parse_Int_Or(start_text, -1);
     const int count = Parse_Int_Or(count_text, -1);
-    // The texts of the transport-protocol rules, then of the fast packet's.
-    const int tp = Is_J1939() ? prefix + 4 : prefix + 3;
-    const auto run_in = [&](int max, int text) -> std::optional<QString> {
+    const auto run_in = [&](int max, int start_text, int end_text) -> std::optional<QString> {
         if (start < 0 || start > max)
-            return Row_Message(prefix, row, text);
+            return Row_Message(prefix, row, start_text);
         if (count < 0 || start + count > max)
-            return Row_Message(prefix, row, text + 1);
+            return Row_Message(prefix, row, end_text);
         return std::nullopt;
     };
     if (Ticked(row, P::TP))
-        return run_in(P::Transport_Bytes, tp);
+        return run_in(P::Transport_Bytes, t.TP_Start, t.TP_End);
     if (!Is_J1939() && Ticked(row, P::FP))
-        return run_in(P::Fast_Packet_Bytes, prefix + 5);
+        return run_in(P::Fast_Packet_Bytes, t.FP_Start, t.FP_End);
+    // A single frame's rules, shared by both models: the J1939 table's texts,
+    // whose Start Byte text says the range the rule applies.
     // A single frame: both empty take the whole frame.
     const bool no_start = Trim_Blanks(start_text).isEmpty();
     const bool no_count = Trim_Blanks(count_text).isEmpty();
     if (no_start && no_count)
         return std::nullopt;
     if (no_start || no_count)
-        return Row_Message(prefix, row, Both_Given);
+        return Row_Message(prefix, row, Txt::J1939_Rec_Start_And_Count_Error);
     if (start < 0 || start > P::Frame_Bytes - 1)
-        return Row_Message(prefix, row, Start_In_Frame);
+        return Row_Message(prefix, row, Txt::J1939_Rec_Frame_Start_Error);
     if (count < 1 || count > P::Frame_Bytes)
-        return Row_Message(prefix, row, Count_In_Frame);
+        return Row_Message(prefix, row, Txt::J1939_Rec_Frame_Count_Error);
     if (start + count > P::Frame_Bytes)
-        return Row_Message(prefix, row, End_In_Frame);
+        return Row_Message(prefix, row, Txt::J1939_Rec_Frame_End_Error);
     return std::nullopt;
 }
 
 std::optional<QString> PGN_Table::Transmit_Size_Rules(int row) const
 {
-    const int prefix = Rows.Rules().Row_Prefix;
+    const Variant_Texts& t = Texts_Of[Kind];
+    const int prefix = t.Prefix;
     const int count = Cell_Int(Rows, row, Col_Of(P::TP_NByte), -1);
     if (Is_J1939()) {
         if (const int bytes = J1939_Send_Bytes(row); bytes < 1 || bytes > Byte_Budget)
-            return Row_Message(prefix, row, prefix + 5, Byte_Budget);
+            return Row_Message(prefix, row, t.Num_Bytes, Byte_Budget);
         return std::nullopt;
     }
     if (Ticked(row, P::TP)) {
         if (count < 0 || count > Byte_Budget)
-            return Row_Message(prefix, row, prefix + 4, Byte_Budget);
+            return Row_Message(prefix, row, t.Num_Bytes, Byte_Budget);
     } else if (Ticked(row, P::FP)) {
         if (count < 0 || count > P::Fast_Packet_Bytes)
-            return Row_Message(prefix, row, prefix + 5);
+            return Row_Message(prefix, row, t.FP_Bytes);
     }
     return std::nullopt;
 }
 
 std::optional<QString> PGN_Table::Budget_Rules() const
 {
-    // The budget text follows the size rules' texts.
-    const int text = Rows.Rules().Row_Prefix + (Kind == J1939_Receive    ? 10
-                                                : Kind == J1939_Transmit ? 6
-                                                : Kind == NMEA_Receive   ? 7
-                                                                         : 6);
+    const int text = Texts_Of[Kind].Too_Many_Bytes;
     qint64 total = 0;
     for (int r : Rows.Table_Rows()) {
         total += Row_Bytes(r);

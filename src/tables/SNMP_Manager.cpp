@@ -3,7 +3,10 @@
 #include "formats/SNMP_Manager.h"
 #include "formats/Y_Flag.h"
 #include "shell/Lang_Texts.h"
+#include "shell/Text_Ids.h"
 #include "shell/Value_Parsers.h"
+
+#include <array>
 
 namespace {
 
@@ -33,7 +36,10 @@ static_assert(Formats::Column_Of(S::Rows, S::Auth_Mode) == SNMP_Manager::Auth_Mo
 static_assert(Formats::Column_Of(S::Rows, S::Priv_Mode) == SNMP_Manager::Priv_Mode);
 static_assert(Formats::Column_Of(S::Rows, S::Mnemonic) == SNMP_Manager::Mnemonic);
 
-constexpr int Prefix = 1132;
+// The message of each rule an OID breaks, as Check_OID numbers them from 1.
+constexpr std::array<int, 6> OID_Errors = {Txt::SNMP_Manager_OID_Too_Long,    Txt::SNMP_Manager_OID_Characters,
+                                           Txt::SNMP_Manager_OID_Leading_Dot, Txt::SNMP_Manager_OID_Trailing_Dot,
+                                           Txt::SNMP_Manager_OID_Two_Dots,    Txt::SNMP_Manager_OID_Part_Too_Big};
 
 QList<Column_Def> Columns()
 {
@@ -50,28 +56,63 @@ QList<Column_Def> Columns()
     const auto check = Column_Kind::Check;
     const auto fixed = Column_Kind::Fixed_List;
     return {
-        Col(S::Enable, 1104).As(check).Reset_To("Y").Default("Y").Hint(1118).Rules_Only_When_Ticked(true),
-        Col(S::IP_Address, 1105).Wide(15).Hint(1119).Valid_IP(1133),
-        Col(S::Version, 1106).As(fixed).Items(versions).Hint(1120),
-        Col(S::Community_String, 1107).As(Column_Kind::Edit_List).Items(communities).Hint(1121).Device_Text(),
-        Col(S::OID, 1108).Wide(20).Hint(1122).Device_Text(),
-        Col(S::Type, 1109).As(fixed).Items(types).Hint(1123),
-        Col(S::Mode, 1110).As(fixed).Items(modes).Hint(1124),
-        Col(S::On_Change, 1111).As(check).Default("N").Hint(1125),
-        Col(S::On_Command, 1112).As(check).Default("N").Hint(1126),
-        Col(S::On_Timer, 1113).As(check).Default("N").Hint(1127),
-        Col(S::Time, 1114).Hint(1128),
-        Col(S::Position, 1115).As(fixed).Items(positions).Hint(1129),
-        Col(S::Number_Bytes, 1116).Hint(1130),
-        Col(S::ConvertFrom, 1149).As(fixed).Items(conversions).Default("None").Hint(1150).Not_Empty(1151),
-        Col(S::Cancel, 2342).As(check).Default("N").Hint(2343),
-        Col(S::User, 1944).Hint(1950).Device_Text(),
-        Col(S::Auth_Pass, 1945).Hint(1951).Shown_Masked().Device_Text(),
-        Col(S::Priv_Pass, 1946).Hint(1952).Shown_Masked().Device_Text(),
-        Col(S::Security_Level, 1947).As(fixed).Items(levels).Hint(1953),
-        Col(S::Auth_Mode, 1948).As(fixed).Items(auth_modes).Hint(1954),
-        Col(S::Priv_Mode, 1949).As(fixed).Items(priv_modes).Hint(1955),
-        Col(S::Mnemonic, 1117).Hint(1131),
+        Col(S::Enable, Txt::SNMP_Manager_Enable)
+            .As(check)
+            .Reset_To("Y")
+            .Default("Y")
+            .Hint(Txt::SNMP_Manager_Enable_Hint)
+            .Rules_Only_When_Ticked(true),
+        Col(S::IP_Address, Txt::SNMP_Manager_IP_Address)
+            .Wide(15)
+            .Hint(Txt::SNMP_Manager_IP_Address_Hint)
+            .Valid_IP(Txt::SNMP_Manager_IP_Address_Error),
+        Col(S::Version, Txt::SNMP_Manager_Version).As(fixed).Items(versions).Hint(Txt::SNMP_Manager_Version_Hint),
+        Col(S::Community_String, Txt::SNMP_Manager_Community_String)
+            .As(Column_Kind::Edit_List)
+            .Items(communities)
+            .Hint(Txt::SNMP_Manager_Community_String_Hint)
+            .Device_Text(),
+        Col(S::OID, Txt::SNMP_Manager_OID).Wide(20).Hint(Txt::SNMP_Manager_OID_Hint).Device_Text(),
+        Col(S::Type, Txt::SNMP_Manager_Type).As(fixed).Items(types).Hint(Txt::SNMP_Manager_Type_Hint),
+        Col(S::Mode, Txt::SNMP_Manager_Mode).As(fixed).Items(modes).Hint(Txt::SNMP_Manager_Mode_Hint),
+        Col(S::On_Change, Txt::SNMP_Manager_On_Change).As(check).Default("N").Hint(Txt::SNMP_Manager_On_Change_Hint),
+        Col(S::On_Command, Txt::SNMP_Manager_On_Command).As(check).Default("N").Hint(Txt::SNMP_Manager_On_Command_Hint),
+        Col(S::On_Timer, Txt::SNMP_Manager_On_Timer).As(check).Default("N").Hint(Txt::SNMP_Manager_On_Timer_Hint),
+        Col(S::Time, Txt::SNMP_Manager_Time).Hint(Txt::SNMP_Manager_Time_Hint),
+        Col(S::Position, Txt::SNMP_Manager_Position).As(fixed).Items(positions).Hint(Txt::SNMP_Manager_Position_Hint),
+        Col(S::Number_Bytes, Txt::SNMP_Manager_Number_Bytes).Hint(Txt::SNMP_Manager_Number_Bytes_Hint),
+        Col(S::ConvertFrom, Txt::SNMP_Manager_ConvertFrom)
+            .As(fixed)
+            .Items(conversions)
+            .Default("None")
+            .Hint(Txt::SNMP_Manager_ConvertFrom_Hint)
+            .Not_Empty(Txt::SNMP_Manager_ConvertFrom_Error),
+        Col(S::Cancel, Txt::SNMP_Manager_Cancel_Column)
+            .As(check)
+            .Default("N")
+            .Hint(Txt::SNMP_Manager_Cancel_Column_Hint),
+        Col(S::User, Txt::SNMP_Manager_User).Hint(Txt::SNMP_Manager_User_Hint).Device_Text(),
+        Col(S::Auth_Pass, Txt::SNMP_Manager_Auth_Pass)
+            .Hint(Txt::SNMP_Manager_Auth_Pass_Hint)
+            .Shown_Masked()
+            .Device_Text(),
+        Col(S::Priv_Pass, Txt::SNMP_Manager_Priv_Pass)
+            .Hint(Txt::SNMP_Manager_Priv_Pass_Hint)
+            .Shown_Masked()
+            .Device_Text(),
+        Col(S::Security_Level, Txt::SNMP_Manager_Security_Level)
+            .As(fixed)
+            .Items(levels)
+            .Hint(Txt::SNMP_Manager_Security_Level_Hint),
+        Col(S::Auth_Mode, Txt::SNMP_Manager_Auth_Mode)
+            .As(fixed)
+            .Items(auth_modes)
+            .Hint(Txt::SNMP_Manager_Auth_Mode_Hint),
+        Col(S::Priv_Mode, Txt::SNMP_Manager_Priv_Mode)
+            .As(fixed)
+            .Items(priv_modes)
+            .Hint(Txt::SNMP_Manager_Priv_Mode_Hint),
+        Col(S::Mnemonic, Txt::SNMP_Manager_Mnemonic).Hint(Txt::SNMP_Manager_Mnemonic_Hint),
     };
 }
 
@@ -102,7 +143,7 @@ Security Security_Of(const Table_Model& t, int r)
 SNMP_Manager::SNMP_Manager() : Table_Editor(QString::fromLatin1(S::Root)), Requests(S::Rows, Columns(), IP_Address)
 {
     Table_Rules& rules = Requests.Rules();
-    rules.Row_Prefix = Prefix;
+    rules.Row_Prefix = Txt::SNMP_Manager_Error_Row;
     rules.Image = {Position,
                    -1,
                    -1,
@@ -114,13 +155,19 @@ SNMP_Manager::SNMP_Manager() : Table_Editor(QString::fromLatin1(S::Root)), Reque
 
 Table_Texts SNMP_Manager::Texts() const
 {
-    Table_Texts t = Texts_In_A_Row(1095);
-    t.Copy_Row = 1101;
-    t.Paste_Row = 1102;
-    t.Button_Hints = {1143, 1144, 1145, 1146, 1147, 1148};
-    t.Header_N = {1103};
-    t.Delete_Question = 1142;
-    return t;
+    return {.Caption = Txt::SNMP_Manager_Caption,
+            .Desc = Txt::SNMP_Manager_Desc,
+            .OK = Txt::SNMP_Manager_OK,
+            .Cancel = Txt::SNMP_Manager_Cancel,
+            .Delete_Row = Txt::SNMP_Manager_Delete_Row,
+            .Insert_Row = Txt::SNMP_Manager_Insert_Row,
+            .Copy_Row = Txt::SNMP_Manager_Copy_Row,
+            .Paste_Row = Txt::SNMP_Manager_Paste_Row,
+            .Button_Hints = {Txt::SNMP_Manager_OK_Hint, Txt::SNMP_Manager_Cancel_Hint, Txt::SNMP_Manager_Delete_Hint,
+                             Txt::SNMP_Manager_Insert_Hint, Txt::SNMP_Manager_Copy_Hint, Txt::SNMP_Manager_Paste_Hint},
+            .Tab_Captions = {},
+            .Header_N = {Txt::SNMP_Manager_Header_N},
+            .Delete_Question = Txt::SNMP_Manager_Delete_Question};
 }
 
 Table_Features SNMP_Manager::Features() const
@@ -147,45 +194,46 @@ std::optional<QString> SNMP_Manager::Cross_Column_Rules(int, int r, int col) con
     case SNMP_Version:
         // A version typed past the list's three; an empty one is read as 1.
         if (!t.Cell(r, col).trimmed().isEmpty() && Out_Of(Cell_Int(t, r, col, -1), 1, 3))
-            return Row_Message(Prefix, r, QStringLiteral("!! Version must be 1, 2 or 3"));
+            return Row_Message(Txt::SNMP_Manager_Error_Row, r, QStringLiteral("!! Version must be 1, 2 or 3"));
         break;
     case OID:
         if (const int code = Check_OID(t.Cell(r, col)); code != 0)
-            return Row_Message(Prefix, r, 1133 + code);
+            return Row_Message(Txt::SNMP_Manager_Error_Row, r, OID_Errors.at(std::size_t(code - 1)));
         break;
     case Time:
         if (Formats::Is_Y(t.Cell(r, On_Timer), Formats::Y_Match::Trimmed_Any_Case) &&
             Out_Of(Cell_Int(t, r, col, -1), 0, 100000000))
-            return Row_Message(Prefix, r, 1140);
+            return Row_Message(Txt::SNMP_Manager_Error_Row, r, Txt::SNMP_Manager_Time_Error);
         break;
     case Number_Bytes:
         // The device keeps the count in one byte; the text names the limit
         // of older devices, given here as it is.
         if (Out_Of(Cell_Int(t, r, col, -1), 0, S::Max_Number_Bytes))
-            return Row_Message(Prefix, r,
-                               Lang_Text(1141).replace(QLatin1String("1024"), QString::number(S::Max_Number_Bytes)));
+            return Row_Message(Txt::SNMP_Manager_Error_Row, r,
+                               Lang_Text(Txt::SNMP_Manager_Number_Bytes_Error)
+                                   .replace(QLatin1String("1024"), QString::number(S::Max_Number_Bytes)));
         break;
     case Security_Level: {
         const Security s = Security_Of(t, r);
         if (!s.V3)
             break;
         if (t.Cell(r, col).isEmpty() || SNMPv3_Level_Flags(t.Cell(r, col)) < 0)
-            return Row_Message(Prefix, r, 1965);
+            return Row_Message(Txt::SNMP_Manager_Error_Row, r, Txt::SNMP_Manager_Security_Level_Error);
         if (t.Cell(r, User).trimmed().isEmpty())
-            return Row_Message(Prefix, r, 1957);
+            return Row_Message(Txt::SNMP_Manager_Error_Row, r, Txt::SNMP_Manager_User_Empty);
         if (s.Auth && t.Cell(r, Auth_Pass).size() < S::Min_Pass_Phrase)
-            return Row_Message(Prefix, r, 1960);
+            return Row_Message(Txt::SNMP_Manager_Error_Row, r, Txt::SNMP_Manager_Auth_Pass_Too_Short);
         if (s.Priv && t.Cell(r, Priv_Pass).size() < S::Min_Pass_Phrase)
-            return Row_Message(Prefix, r, 1963);
+            return Row_Message(Txt::SNMP_Manager_Error_Row, r, Txt::SNMP_Manager_Priv_Pass_Too_Short);
         break;
     }
     case Auth_Mode:
         if (Security_Of(t, r).Auth && t.Cell(r, col).trimmed().isEmpty())
-            return Row_Message(Prefix, r, 1966);
+            return Row_Message(Txt::SNMP_Manager_Error_Row, r, Txt::SNMP_Manager_Auth_Mode_Error);
         break;
     case Priv_Mode:
         if (Security_Of(t, r).Priv && t.Cell(r, col).trimmed().isEmpty())
-            return Row_Message(Prefix, r, 1967);
+            return Row_Message(Txt::SNMP_Manager_Error_Row, r, Txt::SNMP_Manager_Priv_Mode_Error);
         break;
     default:
         break;
@@ -220,6 +268,6 @@ qint64 SNMP_Manager::Character_Budget() const
 std::optional<QString> SNMP_Manager::Budget_Rules() const
 {
     if (Character_Budget() > S::Character_Room)
-        return Lang_Text(2332);
+        return Lang_Text(Txt::SNMP_Manager_Too_Many_Characters);
     return std::nullopt;
 }

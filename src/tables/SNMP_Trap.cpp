@@ -3,6 +3,7 @@
 #include "formats/SNMP_Trap.h"
 #include "formats/Y_Flag.h"
 #include "shell/Lang_Texts.h"
+#include "shell/Text_Ids.h"
 
 #include <QSet>
 
@@ -35,8 +36,6 @@ static_assert(Formats::Column_Of(S::Write, S::Description) == SNMP_Trap::Write_D
 static_assert(Formats::Column_Of(S::Write, S::Conversion) == SNMP_Trap::Write_Conversion);
 static_assert(Formats::Column_Of(S::Write, S::Mnemonic) == SNMP_Trap::Write_Mnemonic);
 
-constexpr int Prefix = 2060;
-
 // The messages of one list, in the order of its rules; the rules the language
 // table has no text for carry their own.
 struct List_Texts {
@@ -48,29 +47,29 @@ struct List_Texts {
     const char* Too_Far;
 };
 
-constexpr List_Texts Read_Texts{2076,
-                                2061,
-                                2063,
-                                2064,
-                                2065,
-                                2066,
-                                2067,
-                                2077,
-                                2085,
+constexpr List_Texts Read_Texts{Txt::SNMP_Trap_Read_Community_Name_Error,
+                                Txt::SNMP_Trap_Read_Type_Error,
+                                Txt::SNMP_Trap_Read_Position_Error,
+                                Txt::SNMP_Trap_Read_Bit_Error,
+                                Txt::SNMP_Trap_Read_String_Bit_Error,
+                                Txt::SNMP_Trap_Read_Int_Bits_Error,
+                                Txt::SNMP_Trap_Read_String_Bytes_Error,
+                                Txt::SNMP_Trap_Read_Description_Error,
+                                Txt::SNMP_Trap_Read_Conversion_Error,
                                 "!! [SNMP Read] Community Name must have at most 15 characters",
                                 "!! [SNMP Read] Description must have at most 15 characters",
                                 "!! [SNMP Read] Description is a name the MIB file gives itself",
                                 "!! [SNMP Read] Position must be between 0 and ",
                                 "!! [SNMP Read] Position plus Num Bits/Bytes must be minor or equal to "};
-constexpr List_Texts Write_Texts{2078,
-                                 2069,
-                                 2070,
-                                 2071,
-                                 2072,
-                                 2073,
-                                 2074,
-                                 2079,
-                                 2086,
+constexpr List_Texts Write_Texts{Txt::SNMP_Trap_Write_Community_Name_Error,
+                                 Txt::SNMP_Trap_Write_Type_Error,
+                                 Txt::SNMP_Trap_Write_Position_Error,
+                                 Txt::SNMP_Trap_Write_Bit_Error,
+                                 Txt::SNMP_Trap_Write_String_Bit_Error,
+                                 Txt::SNMP_Trap_Write_Int_Bits_Error,
+                                 Txt::SNMP_Trap_Write_String_Bytes_Error,
+                                 Txt::SNMP_Trap_Write_Description_Error,
+                                 Txt::SNMP_Trap_Write_Conversion_Error,
                                  "!! [SNMP Write] Community Name must have at most 15 characters",
                                  "!! [SNMP Write] Description must have at most 15 characters",
                                  "!! [SNMP Write] Description is a name the MIB file gives itself",
@@ -103,25 +102,53 @@ QList<Column_Def> Read_Columns()
     const auto check = Column_Kind::Check;
     const auto fixed = Column_Kind::Fixed_List;
     return {
-        Enable_Column(2017, 2039),
-        Col(S::Community_Name, 2018)
+        Enable_Column(Txt::SNMP_Trap_Read_Enable, Txt::SNMP_Trap_Read_Enable_Hint),
+        Col(S::Community_Name, Txt::SNMP_Trap_Read_Community_Name)
             .As(Column_Kind::Edit_List)
             .Items(communities)
             .Max(S::Max_Name_Length)
-            .Hint(2040)
+            .Hint(Txt::SNMP_Trap_Read_Community_Name_Hint)
             .Device_Text(),
-        Col(S::Type, 2019).As(fixed).Items(types).Hint(2041).Not_Empty(2061),
-        Col(S::On_Change, 2020).As(check).Default("N").Hint(2042),
-        Col(S::On_Command, 2021).As(check).Default("N").Hint(2043),
-        Col(S::On_Timer, 2022).As(check).Default("N").Hint(2044),
-        Col(S::Time, 2023).Hint(2045),
-        Col(S::Position, 2024).As(fixed).Hint(2046).Not_Empty(2063),
-        Col(S::Bit, 2025).As(fixed).Items(bits).Hint(2047).Not_Empty(2064).In_Range(0, 7, 2064),
-        Col(S::NumBits, 2026).Hint(2048),
-        Col(S::Description, 2027).Max(S::Max_Name_Length).Hint(2049).Device_Text(),
-        Col(S::IP_Address, 2028).Hint(2050).Valid_IP(2068),
-        Col(S::Conversion, 2081).As(fixed).Items(conversions).Default("None").Hint(2083).Not_Empty(2085),
-        Col(S::Mnemonic, 2029).Hint(2051),
+        Col(S::Type, Txt::SNMP_Trap_Read_Type)
+            .As(fixed)
+            .Items(types)
+            .Hint(Txt::SNMP_Trap_Read_Type_Hint)
+            .Not_Empty(Txt::SNMP_Trap_Read_Type_Error),
+        Col(S::On_Change, Txt::SNMP_Trap_Read_On_Change)
+            .As(check)
+            .Default("N")
+            .Hint(Txt::SNMP_Trap_Read_On_Change_Hint),
+        Col(S::On_Command, Txt::SNMP_Trap_Read_On_Command)
+            .As(check)
+            .Default("N")
+            .Hint(Txt::SNMP_Trap_Read_On_Command_Hint),
+        Col(S::On_Timer, Txt::SNMP_Trap_Read_On_Timer).As(check).Default("N").Hint(Txt::SNMP_Trap_Read_On_Timer_Hint),
+        Col(S::Time, Txt::SNMP_Trap_Read_Time).Hint(Txt::SNMP_Trap_Read_Time_Hint),
+        Col(S::Position, Txt::SNMP_Trap_Read_Position)
+            .As(fixed)
+            .Hint(Txt::SNMP_Trap_Read_Position_Hint)
+            .Not_Empty(Txt::SNMP_Trap_Read_Position_Error),
+        Col(S::Bit, Txt::SNMP_Trap_Read_Bit)
+            .As(fixed)
+            .Items(bits)
+            .Hint(Txt::SNMP_Trap_Read_Bit_Hint)
+            .Not_Empty(Txt::SNMP_Trap_Read_Bit_Error)
+            .In_Range(0, 7, Txt::SNMP_Trap_Read_Bit_Error),
+        Col(S::NumBits, Txt::SNMP_Trap_Read_NumBits).Hint(Txt::SNMP_Trap_Read_NumBits_Hint),
+        Col(S::Description, Txt::SNMP_Trap_Read_Description)
+            .Max(S::Max_Name_Length)
+            .Hint(Txt::SNMP_Trap_Read_Description_Hint)
+            .Device_Text(),
+        Col(S::IP_Address, Txt::SNMP_Trap_Read_IP_Address)
+            .Hint(Txt::SNMP_Trap_Read_IP_Address_Hint)
+            .Valid_IP(Txt::SNMP_Trap_Read_IP_Address_Error),
+        Col(S::Conversion, Txt::SNMP_Trap_Read_Conversion)
+            .As(fixed)
+            .Items(conversions)
+            .Default("None")
+            .Hint(Txt::SNMP_Trap_Read_Conversion_Hint)
+            .Not_Empty(Txt::SNMP_Trap_Read_Conversion_Error),
+        Col(S::Mnemonic, Txt::SNMP_Trap_Read_Mnemonic).Hint(Txt::SNMP_Trap_Read_Mnemonic_Hint),
     };
 }
 
@@ -130,20 +157,40 @@ QList<Column_Def> Write_Columns()
     const auto& [communities, types, bits, conversions] = Shared_Lists();
     const auto fixed = Column_Kind::Fixed_List;
     return {
-        Enable_Column(2031, 2052),
-        Col(S::Community_Name, 2032)
+        Enable_Column(Txt::SNMP_Trap_Write_Enable, Txt::SNMP_Trap_Write_Enable_Hint),
+        Col(S::Community_Name, Txt::SNMP_Trap_Write_Community_Name)
             .As(Column_Kind::Edit_List)
             .Items(communities)
             .Max(S::Max_Name_Length)
-            .Hint(2053)
+            .Hint(Txt::SNMP_Trap_Write_Community_Name_Hint)
             .Device_Text(),
-        Col(S::Type, 2033).As(fixed).Items(types).Hint(2054).Not_Empty(2069),
-        Col(S::Position, 2034).As(fixed).Hint(2055).Not_Empty(2070),
-        Col(S::Bit, 2035).As(fixed).Items(bits).Hint(2056).Not_Empty(2071).In_Range(0, 7, 2071),
-        Col(S::NumBits, 2036).Hint(2057),
-        Col(S::Description, 2037).Max(S::Max_Name_Length).Hint(2058).Device_Text(),
-        Col(S::Conversion, 2082).As(fixed).Items(conversions).Default("None").Hint(2084).Not_Empty(2086),
-        Col(S::Mnemonic, 2038).Hint(2059),
+        Col(S::Type, Txt::SNMP_Trap_Write_Type)
+            .As(fixed)
+            .Items(types)
+            .Hint(Txt::SNMP_Trap_Write_Type_Hint)
+            .Not_Empty(Txt::SNMP_Trap_Write_Type_Error),
+        Col(S::Position, Txt::SNMP_Trap_Write_Position)
+            .As(fixed)
+            .Hint(Txt::SNMP_Trap_Write_Position_Hint)
+            .Not_Empty(Txt::SNMP_Trap_Write_Position_Error),
+        Col(S::Bit, Txt::SNMP_Trap_Write_Bit)
+            .As(fixed)
+            .Items(bits)
+            .Hint(Txt::SNMP_Trap_Write_Bit_Hint)
+            .Not_Empty(Txt::SNMP_Trap_Write_Bit_Error)
+            .In_Range(0, 7, Txt::SNMP_Trap_Write_Bit_Error),
+        Col(S::NumBits, Txt::SNMP_Trap_Write_NumBits).Hint(Txt::SNMP_Trap_Write_NumBits_Hint),
+        Col(S::Description, Txt::SNMP_Trap_Write_Description)
+            .Max(S::Max_Name_Length)
+            .Hint(Txt::SNMP_Trap_Write_Description_Hint)
+            .Device_Text(),
+        Col(S::Conversion, Txt::SNMP_Trap_Write_Conversion)
+            .As(fixed)
+            .Items(conversions)
+            .Default("None")
+            .Hint(Txt::SNMP_Trap_Write_Conversion_Hint)
+            .Not_Empty(Txt::SNMP_Trap_Write_Conversion_Error),
+        Col(S::Mnemonic, Txt::SNMP_Trap_Write_Mnemonic).Hint(Txt::SNMP_Trap_Write_Mnemonic_Hint),
     };
 }
 
@@ -172,7 +219,7 @@ void Declare_Rules(Table_Model& t, bool write)
 {
     const List_Texts& tx = write ? Write_Texts : Read_Texts;
     const Columns_Of c = Columns_For(write);
-    t.Rules().Row_Prefix = Prefix;
+    t.Rules().Row_Prefix = Txt::SNMP_Trap_Error_Row;
     t.Rules().Image = {c.Position, -1, -1, c.NumBits, true, tx.Position_Range, tx.Too_Far};
 }
 
@@ -188,14 +235,19 @@ SNMP_Trap::SNMP_Trap()
 
 Table_Texts SNMP_Trap::Texts() const
 {
-    Table_Texts t = Texts_In_A_Row(2000);
-    t.Copy_Row = 2006;
-    t.Paste_Row = 2007;
-    t.Tab_Captions = {2008, 2009};
-    t.Button_Hints = {2010, 2011, 2012, 2013, 2014, 2015};
-    t.Header_N = {2016, 2030};
-    t.Delete_Question = 2075;
-    return t;
+    return {.Caption = Txt::SNMP_Trap_Caption,
+            .Desc = Txt::SNMP_Trap_Desc,
+            .OK = Txt::SNMP_Trap_OK,
+            .Cancel = Txt::SNMP_Trap_Cancel,
+            .Delete_Row = Txt::SNMP_Trap_Delete_Row,
+            .Insert_Row = Txt::SNMP_Trap_Insert_Row,
+            .Copy_Row = Txt::SNMP_Trap_Copy_Row,
+            .Paste_Row = Txt::SNMP_Trap_Paste_Row,
+            .Button_Hints = {Txt::SNMP_Trap_OK_Hint, Txt::SNMP_Trap_Cancel_Hint, Txt::SNMP_Trap_Delete_Hint,
+                             Txt::SNMP_Trap_Insert_Hint, Txt::SNMP_Trap_Copy_Hint, Txt::SNMP_Trap_Paste_Hint},
+            .Tab_Captions = {Txt::SNMP_Trap_Read_Sheet, Txt::SNMP_Trap_Write_Sheet},
+            .Header_N = {Txt::SNMP_Trap_Read_Header_N, Txt::SNMP_Trap_Write_Header_N},
+            .Delete_Question = Txt::SNMP_Trap_Delete_Question};
 }
 
 Table_Features SNMP_Trap::Features() const
@@ -261,27 +313,27 @@ std::optional<QString> SNMP_Trap::Cross_Column_Rules(int table, int r, int col) 
     const QString cell = t.Cell(r, col);
     if (col == Community_Name) {
         if (Check_Error_CommName_Desc(cell, 0))
-            return Row_Message(Prefix, r, tx.Community);
+            return Row_Message(Txt::SNMP_Trap_Error_Row, r, tx.Community);
         if (cell.size() > S::Max_Name_Length)
-            return Row_Message(Prefix, r, QString::fromUtf8(tx.Community_Long));
+            return Row_Message(Txt::SNMP_Trap_Error_Row, r, QString::fromUtf8(tx.Community_Long));
     } else if (!write && col == Time) {
         if (Formats::Is_Y(t.Cell(r, On_Timer), Formats::Y_Match::Any_Case) &&
             Out_Of(Cell_Int(t, r, col, -1), 1, 1000000000))
-            return Row_Message(Prefix, r, 2062);
+            return Row_Message(Txt::SNMP_Trap_Error_Row, r, Txt::SNMP_Trap_Read_Time_Error);
     } else if (col == c.Bit) {
         if (!Int_Row(t, r) && cell.trimmed() != QLatin1String("0"))
-            return Row_Message(Prefix, r, tx.String_Bit);
+            return Row_Message(Txt::SNMP_Trap_Error_Row, r, tx.String_Bit);
     } else if (col == c.NumBits) {
         const bool int_row = Int_Row(t, r);
         if (Out_Of(Cell_Int(t, r, col, -1), 1, int_row ? 32 : 16))
-            return Row_Message(Prefix, r, int_row ? tx.Int_Bits : tx.String_Bytes);
+            return Row_Message(Txt::SNMP_Trap_Error_Row, r, int_row ? tx.Int_Bits : tx.String_Bytes);
     } else if (col == c.Description) {
         if (Check_Error_CommName_Desc(cell, 1))
-            return Row_Message(Prefix, r, tx.Description);
+            return Row_Message(Txt::SNMP_Trap_Error_Row, r, tx.Description);
         if (cell.size() > S::Max_Name_Length)
-            return Row_Message(Prefix, r, QString::fromUtf8(tx.Description_Long));
+            return Row_Message(Txt::SNMP_Trap_Error_Row, r, QString::fromUtf8(tx.Description_Long));
         if (S::Is_MIB_Name(cell))
-            return Row_Message(Prefix, r, QString::fromUtf8(tx.Description_MIB));
+            return Row_Message(Txt::SNMP_Trap_Error_Row, r, QString::fromUtf8(tx.Description_MIB));
     }
     return std::nullopt;
 }
@@ -307,7 +359,7 @@ std::optional<QString> SNMP_Trap::Budget_Rules() const
                 continue;
             const QString d = t->Cell(r, col);
             if (seen.contains(d))
-                return Lang_Text(2080);
+                return Lang_Text(Txt::SNMP_Trap_Descriptions_Differ);
             seen.insert(d);
         }
     }

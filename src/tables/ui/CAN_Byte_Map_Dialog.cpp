@@ -84,18 +84,17 @@ CAN_Byte_Map_Dialog::CAN_Byte_Map_Dialog(CAN_Frames::Variant variant, const char
 
 void CAN_Byte_Map_Dialog::Set_Lang()
 {
-    const bool rec = Kind == CAN_Frames::Receive;
-    const int first = rec ? 575 : 605;
-    setWindowTitle(Lang_Text(first));
-    Title.L_SW_Desc->setText(Lang_Text(first + 1));
-    Buttons.Btn_OK->setText(Lang_Text(first + 2));
-    Buttons.Btn_Cancel->setText(Lang_Text(first + 3));
-    StaticText1->setText(Lang_Text(first + 4));
-    StaticText2->setText(Lang_Text(first + 5));
-    for (int n = 1; n <= 8; ++n) {
-        Bytes[n - 1].Before->setText(Lang_Text(first + 5 + n));
-        Bytes[n - 1].After->setText(Lang_Text(first + 14));
-        Bytes[n - 1].Not_In_Use->setText(Lang_Text(first + 15));
+    const CAN_Map_Texts& t = CAN_Map_Texts_Of(Kind);
+    setWindowTitle(Lang_Text(t.Caption));
+    Title.L_SW_Desc->setText(Lang_Text(t.Desc));
+    Buttons.Btn_OK->setText(Lang_Text(t.OK));
+    Buttons.Btn_Cancel->setText(Lang_Text(t.Cancel));
+    StaticText1->setText(Lang_Text(t.Frames));
+    StaticText2->setText(Lang_Text(t.Bytes));
+    for (std::size_t n = 0; n < Bytes.size(); ++n) {
+        Bytes[n].Before->setText(Lang_Text(t.Byte.at(n)));
+        Bytes[n].After->setText(Lang_Text(t.Of_BACnet));
+        Bytes[n].Not_In_Use->setText(Lang_Text(t.Not_In_Use));
     }
 }
 

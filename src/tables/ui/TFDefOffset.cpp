@@ -3,6 +3,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
 #include "shell/Prompts.h"
+#include "shell/Text_Ids.h"
 #include "shell/ui/Dialog_Panels.h"
 #include "shell/ui/Show_Outcome.h"
 #include "tables/ui/Table_Delegate.h"
@@ -90,15 +91,15 @@ TFDefOffset::~TFDefOffset()
 
 void TFDefOffset::Set_Lang()
 {
-    setWindowTitle(Lang_Text(791));
-    Title.L_SW_Desc->setText(Lang_Text(792));
-    Buttons.Btn_OK->setText(Lang_Text(793));
-    Buttons.Btn_Cancel->setText(Lang_Text(794));
-    PageControl1->setTabText(0, Lang_Text(795));
-    PageControl1->setTabText(1, Lang_Text(796));
-    Label1->setText(Lang_Text(797));
-    Label2->setText(Lang_Text(798));
-    Label3->setText(Lang_Text(799));
+    setWindowTitle(Lang_Text(Txt::DeviceNet_Offsets_Caption));
+    Title.L_SW_Desc->setText(Lang_Text(Txt::DeviceNet_Offsets_Desc));
+    Buttons.Btn_OK->setText(Lang_Text(Txt::DeviceNet_Offsets_OK));
+    Buttons.Btn_Cancel->setText(Lang_Text(Txt::DeviceNet_Offsets_Cancel));
+    PageControl1->setTabText(0, Lang_Text(Txt::DeviceNet_Offsets_In_Sheet));
+    PageControl1->setTabText(1, Lang_Text(Txt::DeviceNet_Offsets_Out_Sheet));
+    Label1->setText(Lang_Text(Txt::DeviceNet_Offsets_Select_Slave));
+    Label2->setText(Lang_Text(Txt::DeviceNet_Offsets_Select_Position));
+    Label3->setText(Lang_Text(Txt::DeviceNet_Offsets_Use_None));
     for (Table_Grid_Model* m : {Slave_Model, In_Model, Out_Model})
         m->Headers_Changed();
 }
