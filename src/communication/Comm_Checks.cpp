@@ -403,9 +403,9 @@ void Protocol_Side(Rules& r, int pt)
                 return run.Values.Text(QLatin1String(control)).size() < Formats::SNMP_Manager::Min_Pass_Phrase;
             };
             if (level >= 1 && short_phrase("E_PROFI_SNMP_Auth_Pass"))
-                return QStringLiteral("Error SNMP") + Lang_Text(Txt::Comm_SNMP_Auth_Pass_Error);
+                return QStringLiteral("Error SNMP") + Lang_Text(Txt::SNMP_Auth_Pass_Too_Short);
             if (level >= 2 && short_phrase("E_PROFI_SNMP_Priv_Pass"))
-                return QStringLiteral("Error SNMP") + Lang_Text(Txt::Comm_SNMP_Priv_Pass_Error);
+                return QStringLiteral("Error SNMP") + Lang_Text(Txt::SNMP_Priv_Pass_Too_Short);
             return std::nullopt;
         });
         break;

@@ -250,7 +250,6 @@ Table_Texts Template_Tables::Texts() const
         .Insert_Row = Txt::Template_Insert_Row,
         .Copy_Row = Txt::Template_Copy_Row,
         .Paste_Row = Txt::Template_Paste_Row,
-        .Button_Hints = {},
         .Tab_Captions = {Txt::Template_Objects_Tab, Txt::Template_Requests_Tab},
         .Header_N = {Txt::Template_Object_N, Txt::Template_Request_Step},
         .Delete_Question = Txt::Template_Delete_Row_Question,

@@ -14,6 +14,8 @@ inline constexpr int Project_Not_Valid = 18;  // Error! Project not Valid
 inline constexpr int Overwrite_Question = 21;  // The File already exists! Do you want to overwrite the file?
 inline constexpr int Exit_Without_Saving_Question = 267;  // Do you want to exit without saving changes?
 inline constexpr int ID_Node_Used = 340;  // Error!! ID Node is already used
+inline constexpr int SNMP_Auth_Pass_Too_Short = 1960;  // !! Auth Pass string must have at least 8 characters
+inline constexpr int SNMP_Priv_Pass_Too_Short = 1963;  // !! Priv Pass string must have at least 8 characters
 
 // shell/, program/, devices/
 // The main window: the step labels and the open project
@@ -405,8 +407,6 @@ inline constexpr int Comm_PROFINET_Gateway_1_Error = 1912;  // Error PROFINET!! 
 inline constexpr int Comm_PROFINET_Gateway_2_Error = 1913;  // Error PROFINET!! GATEWAY IP 2 must be between 0 and 255
 inline constexpr int Comm_PROFINET_Gateway_3_Error = 1914;  // Error PROFINET!! GATEWAY IP 3 must be between 0 and 255
 inline constexpr int Comm_PROFINET_Gateway_4_Error = 1915;  // Error PROFINET!! GATEWAY IP 4 must be between 0 and 255
-inline constexpr int Comm_SNMP_Auth_Pass_Error = 1960;  // !! Auth Pass string must have at least 8 characters
-inline constexpr int Comm_SNMP_Priv_Pass_Error = 1963;  // !! Priv Pass string must have at least 8 characters
 inline constexpr int Comm_Modbus_TCP_Slave_Address_1_Error = 1968;  // Error Modbus TCP Slave!! IP Address 1 must be between 0 and 255
 inline constexpr int Comm_Modbus_TCP_Slave_Address_2_Error = 1969;  // Error Modbus TCP Slave!! IP Address 2 must be between 0 and 255
 inline constexpr int Comm_Modbus_TCP_Slave_Address_3_Error = 1970;  // Error Modbus TCP Slave!! IP Address 3 must be between 0 and 255
@@ -1238,8 +1238,6 @@ inline constexpr int SNMP_Manager_Security_Level_Hint = 1953;  // Select the Sec
 inline constexpr int SNMP_Manager_Auth_Mode_Hint = 1954;  // Select the Authority Mode (only if Security Level is set to "Auth No Priv" or "Auth Priv"
 inline constexpr int SNMP_Manager_Priv_Mode_Hint = 1955;  // Select the Privacy Mode (only if Security Level is set to "Auth Priv"
 inline constexpr int SNMP_Manager_User_Empty = 1957;  // !! User string can not be empty
-inline constexpr int SNMP_Manager_Auth_Pass_Too_Short = 1960;  // !! Auth Pass string must have at least 8 characters
-inline constexpr int SNMP_Manager_Priv_Pass_Too_Short = 1963;  // !! Priv Pass string must have at least 8 characters
 inline constexpr int SNMP_Manager_Security_Level_Error = 1965;  // !! Security Level must be selected
 inline constexpr int SNMP_Manager_Auth_Mode_Error = 1966;  // !! Auth Mode must be selected
 inline constexpr int SNMP_Manager_Priv_Mode_Error = 1967;  // !! Priv Mode must be selected

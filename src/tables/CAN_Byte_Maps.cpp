@@ -83,10 +83,7 @@ Table_Texts CAN_Byte_Maps::Texts() const
     return {.Caption = t.Caption,
             .Desc = t.Desc,
             .OK = t.OK,
-            .Cancel = t.Cancel,
-            .Button_Hints = {},
-            .Tab_Captions = {},
-            .Header_N = {}};
+            .Cancel = t.Cancel};
 }
 
 Table_Features CAN_Byte_Maps::Features() const

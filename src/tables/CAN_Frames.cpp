@@ -117,8 +117,6 @@ Table_Texts CAN_Frames::Texts() const
                 .Cancel = Txt::CAN_Rec_Cancel,
                 .Delete_Row = Txt::CAN_Rec_Delete_Row,
                 .Insert_Row = Txt::CAN_Rec_Insert_Row,
-                .Button_Hints = {},
-                .Tab_Captions = {},
                 .Header_N = {Txt::CAN_Rec_Header_N},
                 .Delete_Question = Txt::CAN_Rec_Delete_Question};
     return {.Caption = Txt::CAN_Send_Caption,
@@ -127,8 +125,6 @@ Table_Texts CAN_Frames::Texts() const
             .Cancel = Txt::CAN_Send_Cancel,
             .Delete_Row = Txt::CAN_Send_Delete_Row,
             .Insert_Row = Txt::CAN_Send_Insert_Row,
-            .Button_Hints = {},
-            .Tab_Captions = {},
             .Header_N = {Txt::CAN_Send_Header_N},
             .Delete_Question = Txt::CAN_Send_Delete_Question};
 }

@@ -248,7 +248,6 @@ Table_Texts CANopen_Table::Texts() const
             .Cancel = v.Cancel,
             .Delete_Row = v.Delete_Row,
             .Insert_Row = v.Insert_Row,
-            .Button_Hints = {},
             .Tab_Captions = {v.Sheet[0], v.Sheet[1]},
             .Header_N = {v.Grid[0].Header_N, v.Grid[1].Header_N},
             .Delete_Question = v.Delete_Question};

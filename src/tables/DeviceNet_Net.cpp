@@ -66,8 +66,6 @@ Table_Texts DeviceNet_Net::Texts() const
             .Cancel = Txt::DeviceNet_Net_Cancel,
             .Delete_Row = Txt::DeviceNet_Net_Delete_Row,
             .Insert_Row = Txt::DeviceNet_Net_Insert_Row,
-            .Button_Hints = {},
-            .Tab_Captions = {},
             .Header_N = {Txt::DeviceNet_Net_Header_N},
             .Delete_Question = Txt::DeviceNet_Net_Delete_Question};
 }

@@ -124,7 +124,6 @@ Table_Texts DeviceNet_Offsets::Texts() const
             .Desc = Txt::DeviceNet_Offsets_Desc,
             .OK = Txt::DeviceNet_Offsets_OK,
             .Cancel = Txt::DeviceNet_Offsets_Cancel,
-            .Button_Hints = {},
             .Tab_Captions = {Txt::DeviceNet_Offsets_In_Sheet, Txt::DeviceNet_Offsets_Out_Sheet},
             .Header_N = {-1, Txt::DeviceNet_Offsets_In_Header_N, Txt::DeviceNet_Offsets_Out_Header_N}};
 }

@@ -267,7 +267,6 @@ Table_Texts PGN_Table::Texts() const
             .Copy_Row = v.Copy_Row,
             .Paste_Row = v.Paste_Row,
             .Button_Hints = QList<int>(v.Button_Hints.begin(), v.Button_Hints.end()),
-            .Tab_Captions = {},
             .Header_N = {v.Header_N},
             .Delete_Question = v.Delete_Question};
 }

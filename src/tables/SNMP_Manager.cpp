@@ -165,7 +165,6 @@ Table_Texts SNMP_Manager::Texts() const
             .Paste_Row = Txt::SNMP_Manager_Paste_Row,
             .Button_Hints = {Txt::SNMP_Manager_OK_Hint, Txt::SNMP_Manager_Cancel_Hint, Txt::SNMP_Manager_Delete_Hint,
                              Txt::SNMP_Manager_Insert_Hint, Txt::SNMP_Manager_Copy_Hint, Txt::SNMP_Manager_Paste_Hint},
-            .Tab_Captions = {},
             .Header_N = {Txt::SNMP_Manager_Header_N},
             .Delete_Question = Txt::SNMP_Manager_Delete_Question};
 }
@@ -222,9 +221,9 @@ std::optional<QString> SNMP_Manager::Cross_Column_Rules(int, int r, int col) con
         if (t.Cell(r, User).trimmed().isEmpty())
             return Row_Message(Txt::SNMP_Manager_Error_Row, r, Txt::SNMP_Manager_User_Empty);
         if (s.Auth && t.Cell(r, Auth_Pass).size() < S::Min_Pass_Phrase)
-            return Row_Message(Txt::SNMP_Manager_Error_Row, r, Txt::SNMP_Manager_Auth_Pass_Too_Short);
+            return Row_Message(Txt::SNMP_Manager_Error_Row, r, Txt::SNMP_Auth_Pass_Too_Short);
         if (s.Priv && t.Cell(r, Priv_Pass).size() < S::Min_Pass_Phrase)
-            return Row_Message(Txt::SNMP_Manager_Error_Row, r, Txt::SNMP_Manager_Priv_Pass_Too_Short);
+            return Row_Message(Txt::SNMP_Manager_Error_Row, r, Txt::SNMP_Priv_Pass_Too_Short);
         break;
     }
     case Auth_Mode:

@@ -6,18 +6,6 @@
 
 #include <algorithm>
 
-Table_Texts Texts_In_A_Row(int first)
-{
-    Table_Texts t;
-    t.Caption = first;
-    t.Desc = first + 1;
-    t.OK = first + 2;
-    t.Cancel = first + 3;
-    t.Delete_Row = first + 4;
-    t.Insert_Row = first + 5;
-    return t;
-}
-
 QList<const Table_Model*> Table_Editor::Tables() const
 {
     QList<const Table_Model*> list;
@@ -31,15 +19,6 @@ Table_Load Table_Editor::Load() { return Tables::Load_Table_File(File(), Root, T
 bool Table_Editor::Save(QString* error) const
 {
     return Tables::Save_Table_File(File(), Root, Version(), Tables(), error);
-}
-
-Table_Texts Read_Write_Editor::Two_Sheet_Texts(int first, int header_read, int header_write, int delete_question)
-{
-    Table_Texts t = Texts_In_A_Row(first);
-    t.Tab_Captions = {first + 6, first + 7};
-    t.Header_N = {header_read, header_write};
-    t.Delete_Question = delete_question;
-    return t;
 }
 
 Tables::Row_Hook Table_Editor::Row_Conversion() const { return {}; }

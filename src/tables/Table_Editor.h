@@ -26,10 +26,6 @@ struct Table_Texts {
     int Delete_Question = -1;  // "Are you sure to delete the Row number "
 };
 
-// Caption, description, OK, Cancel, Delete Row and Insert Row from six texts
-// in a row, the first one given (each dialog's texts start so).
-Table_Texts Texts_In_A_Row(int first);
-
 // What a table dialog lets the user do with the grids.
 struct Table_Features {
     bool Copy_Paste = false;
@@ -158,10 +154,6 @@ public:
 
 protected:
     int Image_Size_Of(int table) const override { return table == 0 ? NByte_IN : NByte_OUT; }
-    // The texts from caption to Insert Row as in Texts_In_A_Row, the two tab
-    // sheets' captions right after them, then the "N" headers of the read and
-    // the write grid and the delete question.
-    static Table_Texts Two_Sheet_Texts(int first, int header_read, int header_write, int delete_question);
 };
 
 // The show event: prepare and read the file. The load says whether the whole
