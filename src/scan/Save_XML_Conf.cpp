@@ -129,8 +129,8 @@ Scan_Save Finish(Save_Document& d, bool owner_only)
     if (owner_only || d.Holds_Key)
         d.Writer->Owner_Only();
     Scan_Save s;
-    if (!d.Writer->Commit(&s.Error))
-        s.Result = Scan_Save::Failed;
+    if (Outcome written = d.Writer->Commit(); !written.Ok())
+        s = {Scan_Save::Failed, std::move(written.Text)};
     return s;
 }
 
