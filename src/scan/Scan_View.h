@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Outcome.h"
 #include "scan/Save_XML_Conf.h"
 
 #include <QDateTime>
@@ -79,7 +80,7 @@ std::array<uint8_t, 16> Key_Bytes_Of(const QString& key);
 // The start register of the Modbus numbering: 1 to 65535.
 std::optional<int> Start_Register_Of(const QString& text);
 // The per-meter start registers, one text per row: the message of the first
-// row refused (texts 2208 and 2209 or 2210), empty when every row passes.
-QString Check_Start_Rows(const QStringList& rows);
+// row refused (texts 2208 and 2209 or 2210), done when every row passes.
+Outcome Check_Start_Rows(const QStringList& rows);
 // A row's start register as the save takes it: a number, else 1.
 int32_t Start_Row_Value(const QString& text);

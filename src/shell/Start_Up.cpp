@@ -73,7 +73,7 @@ Start_Up_Result Start_Up(const QString& app_dir)
     r.Settings_Error = Load_Setting().Text;
     r.Timer_Enabled = Update_Timer_Enabled();  // 5
     Set_Edition_Strings();  // 6
-    r.Language_Error = Load_Language();  // 7
+    r.Language_Error = Load_Language().Text;  // 7
     r.Project_Open = Restore_Last_Project();  // 8
     s.Scan_Lists->Clear();  // 9
     Set_Files();  // 11

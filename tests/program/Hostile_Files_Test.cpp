@@ -148,7 +148,7 @@ const Reader Readers[] = {
          return editor.Load().Error;
      }},
     {"language", false, [] { return State().Language_Dir + "/Deutsch.lng"; },
-     [] { return Read_Lang_File(State().Language_Dir + "/Deutsch.lng"); }},
+     [] { return Read_Lang_File(State().Language_Dir + "/Deutsch.lng").Text; }},
 };
 
 struct Writer {
