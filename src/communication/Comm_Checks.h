@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Outcome.h"
+#include "platform/Outcome.h"
 
 #include "communication/Comm_Params.h"
 

@@ -42,8 +42,5 @@ Outcome Save_Comm_Params(const Project& project, const Comm_Params& values, bool
             Partial_Read_Question(QStringLiteral("The file %1 could not be read; the values shown are the defaults.")
                                       .arg(project.File(Project_File::ParGen)),
                                   project.File(Project_File::ParGen)));
-    QString error;
-    if (!Write_ParGen(project.File(Project_File::ParGen), project.Product_Type, checked, &error))
-        return Outcome::Error(error);
-    return Outcome::Done();
+    return Write_ParGen(project.File(Project_File::ParGen), project.Product_Type, checked);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "communication/Comm_Params.h"
-#include "shell/Outcome.h"
+#include "platform/Outcome.h"
 #include "shell/Project.h"
 #include "shell/Xml_Read.h"
 

@@ -45,7 +45,7 @@ QString Shown_Form(const ParGen_Key& k, int product_type, const QString& stored)
 
 }  // namespace
 
-bool Write_ParGen(const QString& path, int product_type, const Comm_Params& values, QString* error)
+Outcome Write_ParGen(const QString& path, int product_type, const Comm_Params& values)
 {
     Xml_Writer w(path, QString::fromLatin1(Formats::ParGen::Root), Firmware_Version(product_type));
     bool secret = false;
@@ -57,7 +57,7 @@ bool Write_ParGen(const QString& path, int product_type, const Comm_Params& valu
     }
     if (secret)
         w.Owner_Only();
-    return w.Commit(error);
+    return w.Commit();
 }
 
 ParGen_Read Read_ParGen(const QString& path, int product_type, Comm_Params& values)

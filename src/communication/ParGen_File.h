@@ -1,6 +1,7 @@
 #pragma once
 
 #include "communication/Comm_Params.h"
+#include "platform/Outcome.h"
 #include "shell/Xml_Read.h"
 
 #include <QString>
@@ -9,7 +10,7 @@
 // keys of the product type in table order, the version comment behind the
 // root. The previous file is replaced whole, and only when the write has
 // succeeded; a file holding SNMPv3 pass phrases is readable by its owner only.
-bool Write_ParGen(const QString& path, int product_type, const Comm_Params& values, QString* error);
+Outcome Write_ParGen(const QString& path, int product_type, const Comm_Params& values);
 
 // Sets the values of the product type's keys from ParGen.xml, in table order;
 // a missing key, or an index that is no number or lies outside its list,

@@ -68,20 +68,22 @@ std::vector<Bank_File> Bank_Files_Of(const Project& project, const Compile_Run& 
     // Every file goes to its temporary file and to the disk first; only when
     // all of them are there do they replace the old ones.
     std::vector<std::unique_ptr<QSaveFile>> pending;
-    QString reason;
     for (const Bank_File& f : files) {
         auto out = std::make_unique<QSaveFile>(QDir(bin).filePath(f.Name));
-        if (!Open_Save_File(*out, &reason, project_dir))
-            return Write_Error(out->fileName(), reason);
+        if (const Outcome opened = Open_Save_File(*out, project_dir); !opened.Ok())
+            return Write_Error(out->fileName(), opened.Text);
         if (f.Owner_Only)
             out->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (!Write_All(*out, f.Bytes, &reason) || !Finish_Save_File(*out, &reason))
-            return Write_Error(out->fileName(), reason);
+        Outcome written = Write_All(*out, f.Bytes);
+        if (written.Ok())
+            written = Finish_Save_File(*out);
+        if (!written.Ok())
+            return Write_Error(out->fileName(), written.Text);
         pending.push_back(std::move(out));
     }
     for (const std::unique_ptr<QSaveFile>& out : pending)
-        if (!Commit_Save_File(*out, &reason))
-            return Write_Error(out->fileName(), reason);
+        if (const Outcome committed = Commit_Save_File(*out); !committed.Ok())
+            return Write_Error(out->fileName(), committed.Text);
     return Compile_Ok;
 }
 

@@ -226,18 +226,15 @@ Byte_Budget Load_Num_Byte_ParGen(const QString& pargen_path)
     return b;
 }
 
-bool Save_Num_Byte_ParGen(const QString& pargen_path, const Byte_Budget& budget, int used_bytes, QString* error)
+Outcome Save_Num_Byte_ParGen(const QString& pargen_path, const Byte_Budget& budget, int used_bytes)
 {
     if (!budget.Auto_Calc_Byte)
-        return true;
+        return Outcome::Done();
     Xml_Load load = Load_Xml_File(pargen_path);
     if (load.Result == Xml_Load::Missing)
-        return true;
-    if (!load.Ok()) {
-        if (error)
-            *error = load.Error;
-        return false;
-    }
+        return Outcome::Done();
+    if (!load.Ok())
+        return Outcome::Error(load.Error);
     const QString key = QString::fromLatin1(Formats::ParGen::PROFINET_NB_OUT);
     QDomElement e = Child(load.Root, key);
     if (e.isNull())
@@ -245,7 +242,7 @@ bool Save_Num_Byte_ParGen(const QString& pargen_path, const Byte_Budget& budget,
     while (!e.firstChild().isNull())
         e.removeChild(e.firstChild());
     e.appendChild(load.Document.createTextNode(QString::number(used_bytes)));
-    return Save_Dom_Document(load.Document, pargen_path, error);
+    return Save_Dom_Document(load.Document, pargen_path);
 }
 
 Outcome Check_Configuration(int product_type, int converter, const QList<TDevice_BR>& devices,
@@ -282,11 +279,11 @@ Device_Entry To_Entry(const TDevice_BR& d)
     return e;
 }
 
-bool Save_Configuration(const QString& path, int converter, const QList<TDevice_BR>& devices, QString* error)
+Outcome Save_Configuration(const QString& path, int converter, const QList<TDevice_BR>& devices)
 {
     Device_List list;
     list.Type_Converter = QString::number(converter);
     for (const TDevice_BR& d : devices)
         list.Devices.append(To_Entry(d));
-    return Write_Device_List(path, list, error);
+    return Write_Device_List(path, list);
 }

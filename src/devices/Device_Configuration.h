@@ -2,7 +2,7 @@
 
 #include "devices/Device_List.h"
 #include "devices/Device_Template.h"
-#include "shell/Outcome.h"
+#include "platform/Outcome.h"
 #include "shell/Project.h"
 
 #include <QList>
@@ -149,7 +149,7 @@ Byte_Budget Load_Num_Byte_ParGen(const QString& pargen_path);
 // at the end of the root when missing) to used_bytes and saves the file back;
 // every other element and the version comment stay as they were. Otherwise
 // nothing is written.
-bool Save_Num_Byte_ParGen(const QString& pargen_path, const Byte_Budget& budget, int used_bytes, QString* error);
+Outcome Save_Num_Byte_ParGen(const QString& pargen_path, const Byte_Budget& budget, int used_bytes);
 
 // OK's check: more heating controllers than the model takes
 // (Txt::Too_Many_Heating_Controllers), else more devices (Txt::Too_Many_Devices),
@@ -160,4 +160,4 @@ Outcome Check_Configuration(int product_type, int converter, const QList<TDevice
 
 // The list file's form of the devices, and its writing.
 Device_Entry To_Entry(const TDevice_BR& d);
-bool Save_Configuration(const QString& path, int converter, const QList<TDevice_BR>& devices, QString* error);
+Outcome Save_Configuration(const QString& path, int converter, const QList<TDevice_BR>& devices);

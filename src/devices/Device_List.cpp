@@ -67,7 +67,7 @@ std::optional<QString> Template_Name_Error(const Device_List& list, const QStrin
     return std::nullopt;
 }
 
-bool Write_Device_List(std::unique_ptr<QSaveFile> file, const Device_List& list, QString* error)
+Outcome Write_Device_List(std::unique_ptr<QSaveFile> file, const Device_List& list)
 {
     Xml_Writer w(std::move(file), Str(L::Root), Str(L::Version));
     w.Start(Str(L::Type_Converter));
@@ -96,10 +96,10 @@ bool Write_Device_List(std::unique_ptr<QSaveFile> file, const Device_List& list,
         w.End();
     }
     w.End();
-    return w.Commit(error);
+    return w.Commit();
 }
 
-bool Write_Device_List(const QString& path, const Device_List& list, QString* error)
+Outcome Write_Device_List(const QString& path, const Device_List& list)
 {
-    return Write_Device_List(std::make_unique<QSaveFile>(path), list, error);
+    return Write_Device_List(std::make_unique<QSaveFile>(path), list);
 }

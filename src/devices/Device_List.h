@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QList>
 #include <QSaveFile>
 #include <QString>
@@ -63,5 +65,5 @@ std::optional<QString> Template_Name_Error(const Device_List& list, const QStrin
 
 // Writes the whole list, the version comment "SW_VERSION = 2.001" after the
 // root. On failure the error names the file and the old file stays as it was.
-bool Write_Device_List(const QString& path, const Device_List& list, QString* error);
-bool Write_Device_List(std::unique_ptr<QSaveFile> file, const Device_List& list, QString* error);
+Outcome Write_Device_List(const QString& path, const Device_List& list);
+Outcome Write_Device_List(std::unique_ptr<QSaveFile> file, const Device_List& list);

@@ -182,7 +182,7 @@ const Device_Template* Template_Cache::Template(const QString& name, QString* wh
     return &found.Read->Template;
 }
 
-bool Write_Device_Template(std::unique_ptr<QSaveFile> file, const Device_Template& t, QString* error)
+Outcome Write_Device_Template(std::unique_ptr<QSaveFile> file, const Device_Template& t)
 {
     Xml_Writer w(std::move(file), Str(T::Root), Xml_Writer::No_Version_Comment);
     w.Start(Str(T::List_Variables));
@@ -222,19 +222,16 @@ bool Write_Device_Template(std::unique_ptr<QSaveFile> file, const Device_Templat
     w.Start(Str(T::Device_Type));
     w.Text_Element(Str(T::Type), t.Type);
     w.End();
-    return w.Commit(error);
+    return w.Commit();
 }
 
-bool Write_Device_Template(const QString& template_dir, const QString& name, const Device_Template& t, QString* error)
+Outcome Write_Device_Template(const QString& template_dir, const QString& name, const Device_Template& t)
 {
-    if (!Is_Template_File_Name(name) || template_dir.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("The template \"%1\" was not written: it is no plain file name in the "
-                                    "template folder %2")
-                         .arg(name, template_dir);
-        return false;
-    }
-    return Write_Device_Template(std::make_unique<QSaveFile>(QDir(template_dir).filePath(name)), t, error);
+    if (!Is_Template_File_Name(name) || template_dir.isEmpty())
+        return Outcome::Error(QStringLiteral("The template \"%1\" was not written: it is no plain file name in the "
+                                             "template folder %2")
+                                  .arg(name, template_dir));
+    return Write_Device_Template(std::make_unique<QSaveFile>(QDir(template_dir).filePath(name)), t);
 }
 
 Name_Split Split_Object_Name(const QString& pattern)

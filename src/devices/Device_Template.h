@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QHash>
 #include <QList>
 #include <QSaveFile>
@@ -136,8 +138,8 @@ private:
 
 // Writes the template as template_dir/name. A name that is no plain file name
 // is refused; a failed save names the file and leaves an old one whole.
-bool Write_Device_Template(const QString& template_dir, const QString& name, const Device_Template& t, QString* error);
-bool Write_Device_Template(std::unique_ptr<QSaveFile> file, const Device_Template& t, QString* error);
+Outcome Write_Device_Template(const QString& template_dir, const QString& name, const Device_Template& t);
+Outcome Write_Device_Template(std::unique_ptr<QSaveFile> file, const Device_Template& t);
 
 // The four pieces of an object-name pattern: the text before the first "xx'",
 // then from that marker's apostrophe to the first "yy'", from its apostrophe

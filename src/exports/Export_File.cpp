@@ -48,9 +48,8 @@ QString Joined_Notices(const QString& first, const QString& second)
 
 Export_Result Save_Export(const QString& file, const QByteArray& bytes)
 {
-    QString error;
-    if (!Save_File(file, bytes, &error))
-        return Export_Error(error);
+    if (const Outcome saved = Save_File(file, bytes); !saved.Ok())
+        return Export_Error(saved.Text);
     return {{}, {}, file};
 }
 

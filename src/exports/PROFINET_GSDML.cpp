@@ -81,20 +81,22 @@ QString GSDML_Fixed_Part(int product_type) { return QString::fromLatin1(Variant_
 
 QString GSDML_Date_Part(const QDate& day) { return day.toString(QStringLiteral("'-'yyyyMMdd'.xml'")); }
 
-QString GSDML_User_Part_Error(const QString& user)
+Outcome Check_GSDML_User_Part(const QString& user)
 {
     // Blanks alone stand for no user part.
     if (user.trimmed().isEmpty())
-        return {};
+        return Outcome::Done();
     const QString banned = QStringLiteral("-/\\:*?\"<>|");
     for (const QChar c : user)
         if (c.isSpace() || c.category() == QChar::Other_Control || banned.contains(c))
-            return QStringLiteral("The user part of the file name may not hold '%1': a GSDML file is named "
-                                  "GSDML-V<version>-<vendor>-<family>-<date>.xml, so the part holds no blank and "
-                                  "no further '-', and no character a file name cannot hold (/ \\ : * ? \" < > |).")
-                .arg(c.isPrint() && !c.isSpace() ? QString(c)
-                                                 : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
-    return {};
+            return Outcome::Error(
+                QStringLiteral("The user part of the file name may not hold '%1': a GSDML file is named "
+                               "GSDML-V<version>-<vendor>-<family>-<date>.xml, so the part holds no blank and "
+                               "no further '-', and no character a file name cannot hold (/ \\ : * ? \" < > |).")
+                    .arg(c.isPrint() && !c.isSpace()
+                             ? QString(c)
+                             : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'))));
+    return Outcome::Done();
 }
 
 QString GSDML_Frame_Warning(const GSDML_Values& v)
@@ -125,19 +127,19 @@ QString GSDML_File_Name(int product_type, const QString& user, const QDate& day)
     return GSDML_Fixed_Part(product_type) + middle + GSDML_Date_Part(day);
 }
 
-QString Station_Name_Error(const QString& name)
+Outcome Check_Station_Name(const QString& name)
 {
     const QString rule = QStringLiteral("a name of station holds lower-case letters, digits, '-' and '.', in labels "
                                         "of 1 to 63 characters between the dots, at most 240 characters in all");
     if (name.size() > 240)
-        return QStringLiteral("it is %1 characters long: %2.").arg(name.size()).arg(rule);
+        return Outcome::Error(QStringLiteral("it is %1 characters long: %2.").arg(name.size()).arg(rule));
     for (const QChar c : name)
         if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.'))
-            return QStringLiteral("it holds '%1': %2.").arg(c).arg(rule);
+            return Outcome::Error(QStringLiteral("it holds '%1': %2.").arg(c).arg(rule));
     for (const QString& label : name.split(QLatin1Char('.')))
         if (label.isEmpty() || label.size() > 63)
-            return QStringLiteral("a label is %1 characters long: %2.").arg(label.size()).arg(rule);
-    return {};
+            return Outcome::Error(QStringLiteral("a label is %1 characters long: %2.").arg(label.size()).arg(rule));
+    return Outcome::Done();
 }
 
 Export_Result Read_GSDML_Values(const Project& project, GSDML_Values& values)
@@ -155,9 +157,10 @@ Export_Result Read_GSDML_Values(const Project& project, GSDML_Values& values)
     }
     if (values.Station_Name.trimmed().isEmpty())
         values.Station_Name = QString::fromLatin1(Variant_Of(project.Product_Type).Default_Station);
-    if (const QString why = Station_Name_Error(values.Station_Name); !why.isEmpty())
-        return Export_Error(QStringLiteral("%1 of %2 is no PROFINET name of station: %3 No GSDML file was written.")
-                                .arg(QLatin1String(P::PROFINET_NAME_STA), project.File(Project_File::ParGen), why));
+    if (const Outcome checked = Check_Station_Name(values.Station_Name); !checked.Ok())
+        return Export_Error(
+            QStringLiteral("%1 of %2 is no PROFINET name of station: %3 No GSDML file was written.")
+                .arg(QLatin1String(P::PROFINET_NAME_STA), project.File(Project_File::ParGen), checked.Text));
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "exports/Export_File.h"
 #include "exports/Export_Settings.h"
+#include "platform/Outcome.h"
 #include "shell/Project.h"
 
 #include <QByteArray>
@@ -17,17 +18,17 @@ QString GSDML_Fixed_Part(int product_type);
 QString GSDML_Date_Part(const QDate& day);
 // Why the user's part of the file name cannot be used: the GSDML name
 // pattern leaves it no blank and no '-', and a file name no '/', '\', ':',
-// '*', '?', '"', '<', '>', '|' or control character. Empty when it can (a
+// '*', '?', '"', '<', '>', '|' or control character. Done when it can (a
 // part of blanks alone stands for none).
-QString GSDML_User_Part_Error(const QString& user);
+Outcome Check_GSDML_User_Part(const QString& user);
 // The whole file name: the user's part joined with '_' unless it begins with
 // one, left out when blank.
 QString GSDML_File_Name(int product_type, const QString& user, const QDate& day);
 
 // Why a station name is no PROFINET name of station (lower-case letters,
-// digits, '-' and '.'; labels of 1 to 63 characters, 240 in all); empty when
+// digits, '-' and '.'; labels of 1 to 63 characters, 240 in all); done when
 // it is one.
-QString Station_Name_Error(const QString& name);
+Outcome Check_Station_Name(const QString& name);
 
 struct GSDML_Values {
     int Input_Len = 1439;

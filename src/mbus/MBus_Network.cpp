@@ -190,7 +190,7 @@ MBus_Read Read_MBus_Network(const QString& path, int product_type, const MBus_Re
     return read;
 }
 
-bool Write_MBus_Network(std::unique_ptr<QSaveFile> file, int product_type, const MBus_Nodes& nodes, QString* error)
+Outcome Write_MBus_Network(std::unique_ptr<QSaveFile> file, int product_type, const MBus_Nodes& nodes)
 {
     const bool wireless = Has_Wireless_MBus(product_type);
     Xml_Writer w(std::move(file), Str(M::Root), Str(wireless ? M::Version_Wireless : M::Version_Wired));
@@ -249,12 +249,12 @@ bool Write_MBus_Network(std::unique_ptr<QSaveFile> file, int product_type, const
     }
     if (holds_key)
         w.Owner_Only();
-    return w.Commit(error);
+    return w.Commit();
 }
 
-bool Write_MBus_Network(const QString& path, int product_type, const MBus_Nodes& nodes, QString* error)
+Outcome Write_MBus_Network(const QString& path, int product_type, const MBus_Nodes& nodes)
 {
-    return Write_MBus_Network(std::make_unique<QSaveFile>(path), product_type, nodes, error);
+    return Write_MBus_Network(std::make_unique<QSaveFile>(path), product_type, nodes);
 }
 
 MBus_Import Import_MBus_Network(std::unique_ptr<QSaveFile> target, const QString& chosen, int product_type)
@@ -283,16 +283,11 @@ MBus_Import Import_MBus_Network(std::unique_ptr<QSaveFile> target, const QString
     for (const TNodo& n : read.Nodes)
         for (const QString& k : n.wMBus_Key)
             holds_key = holds_key || !k.isEmpty();
-    QString reason;
-    if (Open_Save_File(*target, &reason)) {
-        if (holds_key)
-            target->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (Write_All(*target, bytes.Bytes, &reason) && Commit_Save_File(*target, &reason)) {
-            import.Result = MBus_Import::Replaced;
-            return import;
-        }
+    if (Outcome saved = Save_File(*target, bytes.Bytes, holds_key); !saved.Ok()) {
+        import.Error = std::move(saved.Text);
+        return import;
     }
-    import.Error = QStringLiteral("The file %1 could not be written: %2").arg(target->fileName(), reason);
+    import.Result = MBus_Import::Replaced;
     return import;
 }
 

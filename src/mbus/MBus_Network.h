@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QList>
 #include <QSaveFile>
 #include <QString>
@@ -114,8 +116,8 @@ MBus_Read Read_MBus_Network(const QString& path, int product_type, const MBus_Re
 // Writes the whole network, every node and variable in order. A file holding
 // a key is readable by its owner only. On failure the error names the
 // file and the old file stays as it was.
-bool Write_MBus_Network(const QString& path, int product_type, const MBus_Nodes& nodes, QString* error);
-bool Write_MBus_Network(std::unique_ptr<QSaveFile> file, int product_type, const MBus_Nodes& nodes, QString* error);
+Outcome Write_MBus_Network(const QString& path, int product_type, const MBus_Nodes& nodes);
+Outcome Write_MBus_Network(std::unique_ptr<QSaveFile> file, int product_type, const MBus_Nodes& nodes);
 
 // Import Network: the chosen file takes the place of the project's M_Bus.xml.
 // Choosing the project's own file changes nothing. Otherwise the chosen file is

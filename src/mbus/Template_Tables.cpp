@@ -448,9 +448,9 @@ Device_Template Template_Of(const QList<TStruct_BACnet>& objects, const QList<TS
     return t;
 }
 
-bool Write_Template_Rows(const QString& path, const QList<TStruct_BACnet>& objects, const QList<TStruct_MBus>& requests,
-                         QString* error)
+Outcome Write_Template_Rows(const QString& path, const QList<TStruct_BACnet>& objects,
+                            const QList<TStruct_MBus>& requests)
 {
     const QFileInfo file(path);
-    return Write_Device_Template(file.path(), file.fileName(), Template_Of(objects, requests), error);
+    return Write_Device_Template(file.path(), file.fileName(), Template_Of(objects, requests));
 }

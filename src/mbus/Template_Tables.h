@@ -128,5 +128,5 @@ Device_Template Template_Of(const QList<TStruct_BACnet>& objects, const QList<TS
 
 // Writes the accepted rows as the template file at path, a file directly
 // inside the template folder; a failure names the file.
-bool Write_Template_Rows(const QString& path, const QList<TStruct_BACnet>& objects, const QList<TStruct_MBus>& requests,
-                         QString* error);
+Outcome Write_Template_Rows(const QString& path, const QList<TStruct_BACnet>& objects,
+                            const QList<TStruct_MBus>& requests);

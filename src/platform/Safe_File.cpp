@@ -123,16 +123,14 @@ bool Read_Fd(int fd, qint64 max_bytes, QByteArray& bytes, int& error_number)
     }
 }
 
-bool Fail(QSaveFile& file, QString* reason, const QString& why)
+Outcome Fail(QSaveFile& file, const QString& why)
 {
-    if (reason)
-        *reason = why;
     // A cancelled commit removes the temporary file at once.
     if (file.isOpen()) {
         file.cancelWriting();
         file.commit();
     }
-    return false;
+    return Outcome::Error(why);
 }
 
 }  // namespace
@@ -199,25 +197,20 @@ File_Bytes Read_File_In(const QString& path, qint64 max_bytes, const QString& fo
     return r;
 }
 
-bool Open_Save_File(QSaveFile& file, QString* reason, const QString& folder)
+Outcome Open_Save_File(QSaveFile& file, const QString& folder)
 {
     const Place p = Find_Place(file.fileName(), folder);
-    if (p.Result == File_Place::Refused) {
-        if (reason)
-            *reason = p.Reason;
-        return false;
-    }
+    if (p.Result == File_Place::Refused)
+        return Outcome::Error(p.Reason);
     // Unbuffered: every write reaches the file at once and is checked there,
     // none is left to a flush whose failure would go unseen.
     errno = 0;
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return true;
-    if (reason)
-        *reason = File_Error_Reason(file.errorString(), errno);
-    return false;
+        return Outcome::Done();
+    return Outcome::Error(File_Error_Reason(file.errorString(), errno));
 }
 
-bool Write_All(QSaveFile& file, QByteArrayView bytes, QString* reason)
+Outcome Write_All(QSaveFile& file, QByteArrayView bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -226,36 +219,34 @@ bool Write_All(QSaveFile& file, QByteArrayView bytes, QString* reason)
         // A short write is tried again for the rest: the next one fails with
         // the reason.
         if (n <= 0)
-            return Fail(file, reason, File_Error_Reason(file.errorString(), errno));
+            return Fail(file, File_Error_Reason(file.errorString(), errno));
         done += qsizetype(n);
     }
-    return true;
+    return Outcome::Done();
 }
 
-bool Finish_Save_File(QSaveFile& file, QString* reason)
+Outcome Finish_Save_File(QSaveFile& file)
 {
     if (!file.isOpen())
-        return Fail(file, reason, File_Error_Reason(file.errorString(), 0));
+        return Fail(file, File_Error_Reason(file.errorString(), 0));
     errno = 0;
     if (!file.flush() || file.error() != QFileDevice::NoError)
-        return Fail(file, reason, File_Error_Reason(file.errorString(), errno));
+        return Fail(file, File_Error_Reason(file.errorString(), errno));
     // Some file systems tell a full disk only when the data goes to it.
     const int fd = file.handle();
     if (fd >= 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
-        return Fail(file, reason, System_Text(errno));
-    return true;
+        return Fail(file, System_Text(errno));
+    return Outcome::Done();
 }
 
-bool Commit_Save_File(QSaveFile& file, QString* reason)
+Outcome Commit_Save_File(QSaveFile& file)
 {
-    if (!Finish_Save_File(file, reason))
-        return false;
+    if (Outcome finished = Finish_Save_File(file); !finished.Ok())
+        return finished;
     errno = 0;
     if (file.commit())
-        return true;
-    if (reason)
-        *reason = File_Error_Reason(file.errorString(), errno);
-    return false;
+        return Outcome::Done();
+    return Outcome::Error(File_Error_Reason(file.errorString(), errno));
 }
 
 void Ignore_File_Size_Signal() { std::signal(SIGXFSZ, SIG_IGN); }
@@ -281,13 +272,24 @@ Move_Result Move_Without_Replacing(const QString& path, const QString& new_path,
     return Move_Result::Failed;
 }
 
-bool Save_File(const QString& path, QByteArrayView bytes, QString* error, const QString& folder)
+Outcome Save_File(QSaveFile& file, QByteArrayView bytes, bool owner_only, const QString& folder)
+{
+    Outcome saved = Open_Save_File(file, folder);
+    if (saved.Ok()) {
+        if (owner_only)
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        saved = Write_All(file, bytes);
+    }
+    if (saved.Ok())
+        saved = Commit_Save_File(file);
+    if (saved.Ok())
+        return saved;
+    return Outcome::Error(QStringLiteral("The file %1 could not be written: %2")
+                              .arg(QDir::toNativeSeparators(file.fileName()), saved.Text));
+}
+
+Outcome Save_File(const QString& path, QByteArrayView bytes, const QString& folder)
 {
     QSaveFile file(path);
-    QString reason;
-    if (Open_Save_File(file, &reason, folder) && Write_All(file, bytes, &reason) && Commit_Save_File(file, &reason))
-        return true;
-    if (error)
-        *error = QStringLiteral("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), reason);
-    return false;
+    return Save_File(file, bytes, false, folder);
 }

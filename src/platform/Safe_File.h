@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -38,16 +40,18 @@ File_Bytes Read_File_In(const QString& path, qint64 max_bytes, const QString& fo
 // Write_All writes bytes and checks that all of them were written;
 // Finish_Save_File flushes the data to the disk and checks that too, and
 // Commit_Save_File then puts the new file in place of the old one. On any
-// failure *reason holds the system's reason, the temporary file is removed
+// failure the error is the system's reason, the temporary file is removed
 // and the old file stays as it was.
-bool Open_Save_File(QSaveFile& file, QString* reason, const QString& folder = {});
-bool Write_All(QSaveFile& file, QByteArrayView bytes, QString* reason);
-bool Finish_Save_File(QSaveFile& file, QString* reason);
-bool Commit_Save_File(QSaveFile& file, QString* reason);
+Outcome Open_Save_File(QSaveFile& file, const QString& folder = {});
+Outcome Write_All(QSaveFile& file, QByteArrayView bytes);
+Outcome Finish_Save_File(QSaveFile& file);
+Outcome Commit_Save_File(QSaveFile& file);
 
-// Open, write, finish and commit in one; *error then reads "The file <path>
-// could not be written: <reason>".
-bool Save_File(const QString& path, QByteArrayView bytes, QString* error, const QString& folder = {});
+// Open, write, finish and commit in one; the error then reads "The file <path>
+// could not be written: <reason>". owner_only: the new file is readable and
+// writable by its owner only (it holds a secret of the user's).
+Outcome Save_File(QSaveFile& file, QByteArrayView bytes, bool owner_only = false, const QString& folder = {});
+Outcome Save_File(const QString& path, QByteArrayView bytes, const QString& folder = {});
 
 // A write past the process's file-size limit (ulimit -f) fails with "File too
 // large", which the checked save reports, instead of ending the program with

@@ -130,8 +130,8 @@ Scan_Save Finish(Save_Document& d, bool owner_only)
     if (owner_only || d.Holds_Key)
         d.Writer->Owner_Only();
     Scan_Save s;
-    if (!d.Writer->Commit(&s.Error))
-        s.Result = Scan_Save::Failed;
+    if (Outcome written = d.Writer->Commit(); !written.Ok())
+        s = {Scan_Save::Failed, std::move(written.Text)};
     return s;
 }
 
@@ -167,8 +167,8 @@ void Collect_Node_Addresses(const QDomElement& e, int code, QList<int64_t>& addr
 // Adding to a file: the first scanned meter whose address (of the kind the
 // save gives the nodes) a wired node of the file already has, refused as the
 // network editor refuses a second node of one address.
-QString Address_In_Use(const QDomElement& root, const QList<std::shared_ptr<TSlave_MBus>>& meters,
-                       const TSaveConfXML& in)
+Outcome Check_Addresses_Free(const QDomElement& root, const QList<std::shared_ptr<TSlave_MBus>>& meters,
+                             const TSaveConfXML& in)
 {
     QList<int64_t> used;
     Collect_Node_Addresses(root, in.XML_Code_Dev, used);
@@ -177,13 +177,13 @@ QString Address_In_Use(const QDomElement& root, const QList<std::shared_ptr<TSla
         const std::optional<int64_t> a =
             secondary ? Parse_Int64(m->Secondary_Addresss) : std::optional<int64_t>(m->Primary_Addresss);
         if (a && used.contains(*a))
-            return QStringLiteral("%1: the scanned meter of %2 address %3 is already a node of %4. Nothing was saved.")
-                .arg(Lang_Text(Txt::ID_Node_Used).trimmed(),
-                     secondary ? QStringLiteral("secondary") : QStringLiteral("primary"))
-                .arg(*a)
-                .arg(in.File_Name);
+            return Outcome::Error(
+                QStringLiteral("%1: the scanned meter of %2 address %3 is already a node of %4. Nothing was saved.")
+                    .arg(Lang_Text(Txt::ID_Node_Used).trimmed(), secondary ? QStringLiteral("secondary") : QStringLiteral("primary"))
+                    .arg(*a)
+                    .arg(in.File_Name));
     }
-    return {};
+    return Outcome::Done();
 }
 }  // namespace
 
@@ -256,8 +256,8 @@ Scan_Save Save_XML_Conf_Wired(TScan_Lists& lists, const TSaveConfXML& in, bool C
         if (!d.Writer)
             return Failed(d.Error);
         if (in.Append == 1)
-            if (QString used = Address_In_Use(d.Root, l.Slave_MBus_List, in); !used.isEmpty())
-                return Failed(std::move(used));
+            if (Outcome checked = Check_Addresses_Free(d.Root, l.Slave_MBus_List, in); !checked.Ok())
+                return Failed(std::move(checked.Text));
         Xml_Writer& w = *d.Writer;
         if (Groups_Nodes(code)) {
             w.Start(Str(M::Group));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -16,8 +18,8 @@ public:
 
     virtual ~Scan_Transport() = default;
 
-    // An empty text when open, else the reason, naming the address or port.
-    virtual QString Open() = 0;
+    // Done when open, else the reason, naming the address or port.
+    virtual Outcome Open() = 0;
     virtual void Close() = 0;
     // Sends one datagram, or writes the bytes to the line; false when nothing went.
     virtual bool Send(const QByteArray& bytes) = 0;

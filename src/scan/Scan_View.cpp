@@ -257,17 +257,17 @@ std::optional<int> Start_Register_Of(const QString& text)
     return v;
 }
 
-QString Check_Start_Rows(const QStringList& rows)
+Outcome Check_Start_Rows(const QStringList& rows)
 {
     for (int i = 0; i < rows.size(); ++i) {
         const QString row = Lang_Text(Txt::Start_Rows_Error_Row) + QString::number(i + 1);
         if (rows[i].isEmpty())
-            return row + Lang_Text(Txt::Start_Rows_Empty_Error);
+            return Outcome::Error(row + Lang_Text(Txt::Start_Rows_Empty_Error));
         const std::optional<int> v = Parse_Int(rows[i]);
         if (!v || *v < 1 || *v > 59999)
-            return row + Lang_Text(Txt::Start_Rows_Range_Error);
+            return Outcome::Error(row + Lang_Text(Txt::Start_Rows_Range_Error));
     }
-    return {};
+    return Outcome::Done();
 }
 
 int32_t Start_Row_Value(const QString& text) { return Parse_Int(text).value_or(1); }

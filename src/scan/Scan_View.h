@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Outcome.h"
 #include "scan/Save_XML_Conf.h"
 
 #include <QDateTime>
@@ -81,7 +82,7 @@ std::array<uint8_t, 16> Key_Bytes_Of(const QString& key);
 std::optional<int> Start_Register_Of(const QString& text);
 // The per-meter start registers, one text per row: the message of the first
 // row refused (Txt::Start_Rows_Error_Row and Txt::Start_Rows_Empty_Error or
-// Txt::Start_Rows_Range_Error), empty when every row passes.
-QString Check_Start_Rows(const QStringList& rows);
+// Txt::Start_Rows_Range_Error), done when every row passes.
+Outcome Check_Start_Rows(const QStringList& rows);
 // A row's start register as the save takes it: a number, else 1.
 int32_t Start_Row_Value(const QString& text);

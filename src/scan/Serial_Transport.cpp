@@ -25,17 +25,17 @@ Serial_Transport::Serial_Transport(QString port_name, int baud, int parity, cons
 
 Serial_Transport::~Serial_Transport() { Close(); }
 
-QString Serial_Transport::Open()
+Outcome Serial_Transport::Open()
 {
     Close();
     if (Port_Name.trimmed().isEmpty())
-        return QStringLiteral("No serial port is chosen.");
+        return Outcome::Error(QStringLiteral("No serial port is chosen."));
     Port = std::make_unique<QSerialPort>();
     Port->setPortName(Port_Name);
     if (!Port->open(QIODevice::ReadWrite)) {
         const QString why = Port->errorString();
         Port.reset();
-        return QStringLiteral("Cannot open the serial port %1: %2").arg(Port_Name, why);
+        return Outcome::Error(QStringLiteral("Cannot open the serial port %1: %2").arg(Port_Name, why));
     }
     const QSerialPort::Parity parity = Parity == 1   ? QSerialPort::EvenParity
                                        : Parity == 2 ? QSerialPort::OddParity
@@ -50,7 +50,8 @@ QString Serial_Transport::Open()
         const QString why = Port->errorString();
         Port->close();
         Port.reset();
-        return QStringLiteral("Cannot set the serial port %1 to %2 baud: %3").arg(Port_Name).arg(Baud).arg(why);
+        return Outcome::Error(
+            QStringLiteral("Cannot set the serial port %1 to %2 baud: %3").arg(Port_Name).arg(Baud).arg(why));
     }
     Port->clear();
     Idle_Timer = std::make_unique<QTimer>();
@@ -58,7 +59,7 @@ QString Serial_Transport::Open()
     Idle_Timer->setInterval(Idle_Gap_Ms);
     QObject::connect(Idle_Timer.get(), &QTimer::timeout, Idle_Timer.get(), [this] { Idle(); });
     QObject::connect(Port.get(), &QSerialPort::readyRead, Port.get(), [this] { Read_Bytes(); });
-    return {};
+    return Outcome::Done();
 }
 
 void Serial_Transport::Close()

@@ -18,7 +18,7 @@ public:
     Serial_Transport(QString port_name, int baud, int parity, const Scan_Timing& timing);
     ~Serial_Transport() override;
 
-    QString Open() override;
+    Outcome Open() override;
     void Close() override;
     bool Send(const QByteArray& bytes) override;
     bool Is_Serial() const override { return true; }

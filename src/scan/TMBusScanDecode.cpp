@@ -208,9 +208,10 @@ void TMBusScanDecode::Begin_Machine(const Wired_Scan_Params& params,
             factory = Factory;
         }
         Transport = factory ? factory(params) : Make_Transport(params, T);
-        const QString error = Transport ? Transport->Open() : QStringLiteral("No transport for the scan.");
-        if (!error.isEmpty()) {
-            Fail_Start(error);
+        const Outcome opened =
+            Transport ? Transport->Open() : Outcome::Error(QStringLiteral("No transport for the scan."));
+        if (!opened.Ok()) {
+            Fail_Start(opened.Text);
             return;
         }
         Link = std::make_unique<Scan_Link>(*Transport, *Clock);

@@ -21,25 +21,26 @@ Udp_Transport::Udp_Transport(QString converter_address, uint16_t converter_port,
 
 Udp_Transport::~Udp_Transport() { Close(); }
 
-QString Udp_Transport::Open()
+Outcome Udp_Transport::Open()
 {
     Close();
     Dropped_Count = 0;
     if (!Converter.setAddress(Converter_Text.trimmed()) || Converter.protocol() != QAbstractSocket::IPv4Protocol)
-        return QStringLiteral("The converter address \"%1\" is no IPv4 address.").arg(Converter_Text);
+        return Outcome::Error(QStringLiteral("The converter address \"%1\" is no IPv4 address.").arg(Converter_Text));
     QHostAddress local(QHostAddress::AnyIPv4);
     if (!Local_Text.isEmpty() && !local.setAddress(Local_Text.trimmed()))
-        return QStringLiteral("The local address \"%1\" is no IP address.").arg(Local_Text);
+        return Outcome::Error(QStringLiteral("The local address \"%1\" is no IP address.").arg(Local_Text));
     Socket = std::make_unique<QUdpSocket>();
     Socket->setProxy(QNetworkProxy::NoProxy);  // the converter is on the local network
     if (!Socket->bind(local, Local_Port)) {
         const QString why = Socket->errorString();
         Socket.reset();
-        return QStringLiteral("Cannot open UDP port %1 on %2: %3").arg(Local_Port).arg(local.toString(), why);
+        return Outcome::Error(
+            QStringLiteral("Cannot open UDP port %1 on %2: %3").arg(Local_Port).arg(local.toString(), why));
     }
     Socket->setReadBufferSize(Receive_Bytes);
     QObject::connect(Socket.get(), &QUdpSocket::readyRead, Socket.get(), [this] { Read_Datagrams(); });
-    return {};
+    return Outcome::Done();
 }
 
 void Udp_Transport::Close()

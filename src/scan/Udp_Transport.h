@@ -17,7 +17,7 @@ public:
                   uint16_t local_port = 0);
     ~Udp_Transport() override;
 
-    QString Open() override;
+    Outcome Open() override;
     void Close() override;
     bool Send(const QByteArray& bytes) override;
     bool Is_Serial() const override { return false; }

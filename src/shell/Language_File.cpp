@@ -114,11 +114,13 @@ void Apply_Lang_Line(const QString& raw)
     Lang_Texts()[*index] = value;
 }
 
-QString Read_Lang_File(const QString& file_name)
+Outcome Read_Lang_File(const QString& file_name)
 {
     const File_Bytes file = Read_File_In(file_name, Max_Lang_File_Bytes);
+    if (file.Result == File_Bytes::Refused)
+        return Outcome::Error(file.Error);
     if (file.Result != File_Bytes::Read)
-        return file.Error;
+        return Outcome::Done();
     const QString text = Decode_Lang_File(file.Bytes);
     qsizetype start = 0;
     const qsizetype n = text.size();
@@ -130,7 +132,7 @@ QString Read_Lang_File(const QString& file_name)
             ++i;
         start = i + 1;
     }
-    return {};
+    return Outcome::Done();
 }
 
 QStringList Language_File_Names(const QString& folder)
@@ -168,7 +170,7 @@ QString Language_File_Of(const QString& name)
     return {};
 }
 
-QString Load_Language()
+Outcome Load_Language()
 {
     Load_Default_Texts();
     Program_State& s = State();

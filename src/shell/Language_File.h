@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -24,8 +26,8 @@ void Apply_Lang_Line(const QString& line);
 // Reads one language file and replaces the entries it names. A missing file
 // changes nothing; so does one that is refused (see platform/Safe_File: not
 // a regular file inside its folder, or larger than Max_Lang_File_Bytes), and
-// the result then names it and why. Empty when all is well.
-QString Read_Lang_File(const QString& file_name);
+// the error then names it and why.
+Outcome Read_Lang_File(const QString& file_name);
 
 // A language file holds some 2000 texts, under 300 KB in UTF-16; 8 MiB
 // leaves room for long texts many times over.
@@ -45,5 +47,5 @@ QString Language_File_Of(const QString& name);
 // Builds the whole table for Language_Name: the built-in texts, then its
 // language file; when Language_Name is no plain file name (it would lead out
 // of Language_Dir) or its file is missing, Language_Name becomes "English"
-// and English.lng is read when it exists. The result is Read_Lang_File's.
-QString Load_Language();
+// and English.lng is read when it exists. The outcome is Read_Lang_File's.
+Outcome Load_Language();

@@ -72,7 +72,7 @@ std::optional<QString> Keep_Refused(const QString& path, QString* error)
 
 QString Settings_File_Path() { return QDir(State().App_Dir).filePath(QStringLiteral("Arvento.xml")); }
 
-bool Load_Setting(QString* error)
+Outcome Load_Setting()
 {
     Program_State& s = State();
     s.Project_Name.clear();
@@ -88,13 +88,12 @@ bool Load_Setting(QString* error)
     if (file.Result == Xml_Load::Damaged) {
         s.Settings_Refused = file.Error;
         s.Settings_At_Start = Settings_Values();
-        if (error)
-            *error = file.Error + QStringLiteral("\n\nThe file is left as it is. Should a setting change, it is kept "
-                                                 "beside under another name before the settings are saved.");
-        return false;
+        return Outcome::Error(file.Error +
+                              QStringLiteral("\n\nThe file is left as it is. Should a setting change, it is kept "
+                                             "beside under another name before the settings are saved."));
     }
     if (!file.Ok())
-        return true;
+        return Outcome::Done();
 
     const QDomElement& root = file.Root;
     s.Project_Name = Value(root, "lastproj", "projectname").value_or(QString());
@@ -104,25 +103,26 @@ bool Load_Setting(QString* error)
     s.Opt_Enable_Update = Option(root, "enable_update");
     s.Opt_Jump_Field_Tables = Option(root, "enable_jump_field_tables");
     s.Opt_Double_Click_Auto_Size = Option(root, "Double_Click_Auto_Size");
-    return true;
+    return Outcome::Done();
 }
 
-bool Save_Setting(QString* error, QString* notice)
+Outcome Save_Setting()
 {
     Program_State& s = State();
     const QString path = Settings_File_Path();
+    QString notice;
     if (!s.Settings_Refused.isEmpty()) {
         if (Settings_Values() == s.Settings_At_Start)
-            return true;  // nothing of this run to save over the refused file
+            return Outcome::Done();  // nothing of this run to save over the refused file
         // Only when the file is still there to keep: one gone since is just made anew.
         if (Check_File_Place(path).Result != File_Place::Missing) {
-            const std::optional<QString> kept = Keep_Refused(path, error);
+            QString error;
+            const std::optional<QString> kept = Keep_Refused(path, &error);
             if (!kept)
-                return false;
-            if (notice)
-                *notice = QStringLiteral("The settings file %1 could not be read when the program started. It is kept "
-                                         "as %2, and the settings are saved in a new %1.")
-                              .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(*kept));
+                return Outcome::Error(error);
+            notice = QStringLiteral("The settings file %1 could not be read when the program started. It is kept "
+                                    "as %2, and the settings are saved in a new %1.")
+                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(*kept));
         }
         s.Settings_Refused.clear();
         s.Settings_At_Start.clear();
@@ -143,5 +143,8 @@ bool Save_Setting(QString* error, QString* notice)
     xml.Text_Element(QStringLiteral("enable_jump_field_tables"), Flag(s.Opt_Jump_Field_Tables));
     xml.Text_Element(QStringLiteral("Double_Click_Auto_Size"), Flag(s.Opt_Double_Click_Auto_Size));
     xml.End();
-    return xml.Commit(error);
+    Outcome saved = xml.Commit();
+    if (saved.Ok() && !notice.isEmpty())
+        return Outcome::Done_Telling(notice);
+    return saved;
 }

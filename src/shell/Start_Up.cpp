@@ -70,10 +70,10 @@ Start_Up_Result Start_Up(const QString& app_dir)
     Lang_Texts().clear();  // 1
     Create_Program_Folders(app_dir);  // 3
     s.Project_Name.clear();  // 4
-    Load_Setting(&r.Settings_Error);
+    r.Settings_Error = Load_Setting().Text;
     r.Timer_Enabled = Update_Timer_Enabled();  // 5
     Set_Edition_Strings();  // 6
-    r.Language_Error = Load_Language();  // 7
+    r.Language_Error = Load_Language().Text;  // 7
     r.Project_Open = Restore_Last_Project();  // 8
     s.Scan_Lists->Clear();  // 9
     Set_Files();  // 11

@@ -41,20 +41,13 @@ void Write_Text(QXmlStreamWriter& xml, const QString& text)
 
 // Writes the text through the checked save path: the old file is replaced only
 // when all of it is on the disk.
-bool Finish(QSaveFile& file, const QByteArray& text, const QString& bad_value, bool owner_only, QString* error)
+Outcome Finish(QSaveFile& file, const QByteArray& text, const QString& bad_value, bool owner_only)
 {
-    QString reason;
-    if (!bad_value.isEmpty()) {
-        reason = QStringLiteral("%1 holds characters that an XML file cannot hold").arg(bad_value);
-    } else if (Open_Save_File(file, &reason)) {
-        if (owner_only)
-            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (Write_All(file, text, &reason) && Commit_Save_File(file, &reason))
-            return true;
-    }
-    if (error)
-        *error = QStringLiteral("The file %1 could not be written: %2").arg(file.fileName(), reason);
-    return false;
+    if (!bad_value.isEmpty())
+        return Outcome::Error(QStringLiteral("The file %1 could not be written: %2 holds characters that an XML "
+                                             "file cannot hold")
+                                  .arg(file.fileName(), bad_value));
+    return Save_File(file, text, owner_only);
 }
 
 // A node with everything in it. Without blanks, the texts of blanks only
@@ -189,29 +182,24 @@ void Xml_Writer::Text_Element(const QString& name, const QString& text)
     Xml.writeEndElement();
 }
 
-bool Xml_Writer::Commit(QString* error)
+Outcome Xml_Writer::Commit()
 {
-    if (!Existing_Error.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("The file %1 was not written: %2").arg(File_Path, Existing_Error);
-        return false;
-    }
+    if (!Existing_Error.isEmpty())
+        return Outcome::Error(QStringLiteral("The file %1 was not written: %2").arg(File_Path, Existing_Error));
     Xml.writeEndElement();
     for (const QString& c : Trailing_Comments)
         Xml.writeComment(c);
     if (With_Version)
         Xml.writeComment(QStringLiteral("SW_VERSION = ") + Version);
     Xml.writeCharacters(QStringLiteral("\n"));
-    return Finish(*File, Text, Bad_Value, Owner_Only_File, error);
+    return Finish(*File, Text, Bad_Value, Owner_Only_File);
 }
 
-bool Save_Dom_Document(const QDomDocument& doc, QSaveFile& file, QString* error)
+Outcome Save_Dom_Document(const QDomDocument& doc, QSaveFile& file)
 {
-    if (doc.documentElement().isNull()) {
-        if (error)
-            *error = QStringLiteral("The file %1 was not written: the document is empty").arg(file.fileName());
-        return false;
-    }
+    if (doc.documentElement().isNull())
+        return Outcome::Error(
+            QStringLiteral("The file %1 was not written: the document is empty").arg(file.fileName()));
     QByteArray text;
     QXmlStreamWriter xml(&text);
     QString bad_value;
@@ -225,11 +213,11 @@ bool Save_Dom_Document(const QDomDocument& doc, QSaveFile& file, QString* error)
         first = false;
     }
     xml.writeCharacters(QStringLiteral("\n"));
-    return Finish(file, text, bad_value, false, error);
+    return Finish(file, text, bad_value, false);
 }
 
-bool Save_Dom_Document(const QDomDocument& doc, const QString& path, QString* error)
+Outcome Save_Dom_Document(const QDomDocument& doc, const QString& path)
 {
     QSaveFile file(path);
-    return Save_Dom_Document(doc, file, error);
+    return Save_Dom_Document(doc, file);
 }

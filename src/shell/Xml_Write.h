@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QDomDocument>
 #include <QSaveFile>
 #include <QString>
@@ -49,7 +51,7 @@ public:
     // Closes the root, writes the comment and replaces the file. On failure
     // (the device fails, or a value holds a character XML cannot carry) the
     // error names the file and the reason, and the old file is untouched.
-    bool Commit(QString* error);
+    Outcome Commit();
 
     const QString& Path() const { return File_Path; }
 
@@ -70,5 +72,5 @@ private:
 // all-or-nothing route: nodes in document order, the comments where they
 // were, no declaration. Attributes come in the document's own order, which is
 // not stable; files whose attribute order matters are written with Xml_Writer.
-bool Save_Dom_Document(const QDomDocument& doc, const QString& path, QString* error);
-bool Save_Dom_Document(const QDomDocument& doc, QSaveFile& file, QString* error);
+Outcome Save_Dom_Document(const QDomDocument& doc, const QString& path);
+Outcome Save_Dom_Document(const QDomDocument& doc, QSaveFile& file);

@@ -137,10 +137,7 @@ Table_Load CAN_Byte_Maps::Load()
     return load;
 }
 
-bool CAN_Byte_Maps::Save(QString* error) const
-{
-    return Tables::Save_Table_File(File(), Map_Root(), Version(), Tables(), error, Kept);
-}
+Outcome CAN_Byte_Maps::Save() const { return Tables::Save_Table_File(File(), Map_Root(), Version(), Tables(), Kept); }
 
 QString CAN_Byte_Maps::Version() const { return CAN_Version(Editor_Project().Product_Type); }
 

@@ -45,7 +45,7 @@ public:
     // they stand.
     Table_Load Load() override;
     // Writes the maps of the frames, then those kept.
-    bool Save(QString* error) const override;
+    Outcome Save() const override;
     QString Version() const override;
 
     // What the edit of frame byte n (1 to 8) of the frame shows: "none" or the

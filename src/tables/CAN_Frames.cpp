@@ -162,7 +162,7 @@ std::optional<QString> CAN_Frames::Cross_Column_Rules(int, int row, int col) con
     return std::nullopt;
 }
 
-bool CAN_Frames::Save(QString* error) const
+Outcome CAN_Frames::Save() const
 {
     const QString& map_path =
         Editor_Project().File(Kind == Receive ? Project_File::CAN_Rec_Info : Project_File::CAN_Send_Info);
@@ -174,15 +174,11 @@ bool CAN_Frames::Save(QString* error) const
         if (!load.Complete) {
             // A map file that cannot be read whole is left for its own dialog,
             // which asks before replacing it.
-            if (error)
-                *error = load.Error;
-            return false;
+            return Outcome::Error(load.Error);
         }
     }
-    if (!Table_Editor::Save(error))
-        return false;
-    if (!move_maps)
-        return true;
+    if (Outcome saved = Table_Editor::Save(); !saved.Ok() || !move_maps)
+        return saved;
     Table_Model maps = Map_Table();
     const int stored = old_maps.Rows_In_Use();
     const QList<int> frames = Rows.Table_Rows();
@@ -191,5 +187,5 @@ bool CAN_Frames::Save(QString* error) const
         for (int b = 1; b <= maps.Column_Count(); ++b)
             maps.Set_Cell(i + 1, b, from >= 1 && from <= stored ? old_maps.Cell(from, b) : QString::number(I::None));
     }
-    return Tables::Save_Table_File(map_path, map_root, CAN_Version(Editor_Project().Product_Type), {&maps}, error);
+    return Tables::Save_Table_File(map_path, map_root, CAN_Version(Editor_Project().Product_Type), {&maps});
 }

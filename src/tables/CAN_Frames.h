@@ -20,7 +20,7 @@ public:
     QString Version() const override;
     // Saves the frames and, in the same save, the map file with its rows
     // moved as the frames moved since the list was read.
-    bool Save(QString* error) const override;
+    Outcome Save() const override;
 
 private:
     Variant Kind;

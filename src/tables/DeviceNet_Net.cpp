@@ -111,7 +111,7 @@ std::optional<QString> DeviceNet_Net::Budget_Rules() const
     return std::nullopt;
 }
 
-bool DeviceNet_Net::Save(QString* error) const
+Outcome DeviceNet_Net::Save() const
 {
     const QString& offsets = Editor_Project().File(Project_File::DNETM_DefOff);
     Xml_Load old;
@@ -119,15 +119,11 @@ bool DeviceNet_Net::Save(QString* error) const
         old = Load_Xml_File(offsets);
         if (!old.Ok()) {
             // Left for the offsets dialog, which asks before replacing it.
-            if (error)
-                *error = old.Error.isEmpty() ? offsets : old.Error;
-            return false;
+            return Outcome::Error(old.Error.isEmpty() ? offsets : old.Error);
         }
     }
-    if (!Table_Editor::Save(error))
-        return false;
-    if (!old.Ok())
-        return true;
+    if (Outcome saved = Table_Editor::Save(); !saved.Ok() || !old.Ok())
+        return saved;
     const QList<QDomElement> nodes = Child_Elements(old.Root);
     Xml_Writer w(offsets, QString::fromLatin1(O::Root), Version());
     for (int r : Rows.Table_Rows()) {
@@ -140,5 +136,5 @@ bool DeviceNet_Net::Save(QString* error) const
         }
         w.End();
     }
-    return w.Commit(error);
+    return w.Commit();
 }

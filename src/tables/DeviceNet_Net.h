@@ -17,7 +17,7 @@ public:
     Table_Features Features() const override;
     void Prepare() override;
     QString Version() const override;
-    bool Save(QString* error) const override;
+    Outcome Save() const override;
 
 private:
     const QString& File() const override;

@@ -269,7 +269,7 @@ std::optional<QString> DeviceNet_Offsets::Budget_Rules() const
     return std::nullopt;
 }
 
-bool DeviceNet_Offsets::Save(QString* error) const
+Outcome DeviceNet_Offsets::Save() const
 {
     Xml_Writer w(File(), QString::fromLatin1(O::Root), Version());
     for (const Slave& s : Slaves) {
@@ -289,5 +289,5 @@ bool DeviceNet_Offsets::Save(QString* error) const
     const QStringList order = {QString::fromLatin1(O::Offset), QString::fromLatin1(O::Mnemonic)};
     for (const QDomElement& node : Kept)
         w.Copy_Element(node, order);
-    return w.Commit(error);
+    return w.Commit();
 }

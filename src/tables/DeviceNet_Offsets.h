@@ -36,7 +36,7 @@ public:
     // it did not give are kept to be written back as they stand.
     Table_Load Load() override;
     QString Version() const override;
-    bool Save(QString* error) const override;
+    Outcome Save() const override;
     bool Table_Shown(int) const override { return false; }  // checked as a whole
 
     int Slave_Count() const { return int(Slaves.size()); }

@@ -16,10 +16,7 @@ QList<const Table_Model*> Table_Editor::Tables() const
 
 Table_Load Table_Editor::Load() { return Tables::Load_Table_File(File(), Root, Tables(), Row_Conversion()); }
 
-bool Table_Editor::Save(QString* error) const
-{
-    return Tables::Save_Table_File(File(), Root, Version(), Tables(), error);
-}
+Outcome Table_Editor::Save() const { return Tables::Save_Table_File(File(), Root, Version(), Tables()); }
 
 Tables::Row_Hook Table_Editor::Row_Conversion() const { return {}; }
 
@@ -51,9 +48,8 @@ Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agree
     if (!loaded_whole && !agreed)
         return Outcome::Question(
             Partial_Read_Question(editor.Opened.Error, editor.File_Path(), editor.Opened.Keeps_Unread));
-    QString error;
-    if (!editor.Save(&error))
-        return Outcome::Error(error);
+    if (Outcome saved = editor.Save(); !saved.Ok())
+        return saved;
     return Outcome::Done_Telling(editor.Notice());
 }
 

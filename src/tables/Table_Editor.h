@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Outcome.h"
+#include "platform/Outcome.h"
 #include "shell/Project.h"
 #include "tables/Table_File.h"
 #include "tables/Table_Model.h"
@@ -82,7 +82,7 @@ public:
     // With a place, it is told where the failing rule stands.
     std::optional<QString> Check(Cell_Place* place = nullptr) const;
     // Writes the file with the version comment; on failure the error names the file.
-    virtual bool Save(QString* error) const;
+    virtual Outcome Save() const;
     // The file's version comment for the running product type; a null text
     // for a file without one.
     virtual QString Version() const = 0;

@@ -89,8 +89,8 @@ Table_Load Load_Table_File(const QString& path, const QString& root, const QList
     return load;
 }
 
-bool Save_Table_File(const QString& path, const QString& root, const QString& version,
-                     const QList<const Table_Model*>& tables, QString* error, const QList<QDomElement>& kept)
+Outcome Save_Table_File(const QString& path, const QString& root, const QString& version,
+                        const QList<const Table_Model*>& tables, const QList<QDomElement>& kept)
 {
     const std::unique_ptr<Xml_Writer> made =
         version.isNull() ? std::make_unique<Xml_Writer>(path, root, Xml_Writer::No_Version_Comment)
@@ -117,7 +117,7 @@ bool Save_Table_File(const QString& path, const QString& root, const QString& ve
         if (section)
             w.End();
     }
-    return w.Commit(error);
+    return w.Commit();
 }
 
 }  // namespace Tables

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/Row_Reader.h"
+#include "platform/Outcome.h"
 #include "shell/Xml_Read.h"
 #include "tables/Table_Model.h"
 
@@ -51,7 +52,7 @@ std::optional<Xml_Load> Open_Table_File(const QString& path, const QString& root
 // no comment. Kept rows (of a file read in part) follow the last table's rows
 // as they stood in the file, their attributes in column order. The old file is replaced only when the whole
 // file was written.
-bool Save_Table_File(const QString& path, const QString& root, const QString& version,
-                     const QList<const Table_Model*>& tables, QString* error, const QList<QDomElement>& kept = {});
+Outcome Save_Table_File(const QString& path, const QString& root, const QString& version,
+                        const QList<const Table_Model*>& tables, const QList<QDomElement>& kept = {});
 
 }  // namespace Tables

@@ -180,23 +180,23 @@ std::optional<QString> BACnet_IP_Address(const Ethernet_Update_Input& in, QStrin
     return octets.join(QLatin1Char('.'));
 }
 
-bool Template_Steps(const Ethernet_Update_Input& in, const Updater_Product& p, Ethernet_Update_Params& out,
-                    QString* error)
+Outcome Template_Steps(const Ethernet_Update_Input& in, const Updater_Product& p, Ethernet_Update_Params& out)
 {
+    QString error;
     const bool with_bank4 = p.Product_Type == PT_BACnetIP_Slave_MBus_Master;
     if (p.Protection == Protection_Rule::One_Empty) {
         out.Protections = {QString()};
     } else {
-        const std::optional<int> index = Converter_Index(in.File_Device_List, error);
+        const std::optional<int> index = Converter_Index(in.File_Device_List, &error);
         if (!index)
-            return false;
+            return Outcome::Error(error);
         out.Protections = {Code(p, *index)};
     }
     std::optional<QString> bank4_address;
     if (with_bank4 && in.Steps.Configuration) {
-        bank4_address = BACnet_IP_Address(in, error);
+        bank4_address = BACnet_IP_Address(in, &error);
         if (!bank4_address)
-            return false;
+            return Outcome::Error(error);
     }
     if (in.Steps.Firmware) {
         Update_Operation op = Firmware_Step(in, QString::fromLatin1(p.Main_Firmware), QStringLiteral("0x8000"));
@@ -217,7 +217,7 @@ bool Template_Steps(const Ethernet_Update_Input& in, const Updater_Product& p, E
             out.Operations.append(op);
         }
     }
-    return true;
+    return Outcome::Done();
 }
 
 // 1: the base board (code A) and the new board (codes B1 and B2).
@@ -309,8 +309,11 @@ std::optional<Ethernet_Update_Params> Compile_XML_Parameter(const Ethernet_Updat
         Single_Steps(in, *p, out);
         break;
     case Step_Layout::Template:
-        if (!Template_Steps(in, *p, out, error))
+        if (const Outcome steps = Template_Steps(in, *p, out); !steps.Ok()) {
+            if (error)
+                *error = steps.Text;
             return std::nullopt;
+        }
         break;
     case Step_Layout::Board_105:
         Board_105_Steps(in, *p, out);
@@ -319,7 +322,7 @@ std::optional<Ethernet_Update_Params> Compile_XML_Parameter(const Ethernet_Updat
     return out;
 }
 
-bool Save_Ethernet_Update(const Ethernet_Update_Params& p, const QString& path, QString* error)
+Outcome Save_Ethernet_Update(const Ethernet_Update_Params& p, const QString& path)
 {
     Xml_Writer w(path, QStringLiteral("Ethernet_Update"), Xml_Writer::No_Version_Comment);
     w.Text_Element(QStringLiteral("Version"), QStringLiteral("1000"));
@@ -343,5 +346,5 @@ bool Save_Ethernet_Update(const Ethernet_Update_Params& p, const QString& path, 
         Write_Operations(w, p.ESP32_Operations);
         w.End();
     }
-    return w.Commit(error);
+    return w.Commit();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Outcome.h"
 #include "update/Updater_Steps.h"
 
 #include <QList>
@@ -65,6 +66,6 @@ std::optional<Ethernet_Update_Params> Compile_XML_Parameter(const Ethernet_Updat
 
 // Writes the parameters as Ethernet_Update.xml at path, replacing the old file
 // only when the new one is complete.
-bool Save_Ethernet_Update(const Ethernet_Update_Params& p, const QString& path, QString* error);
+Outcome Save_Ethernet_Update(const Ethernet_Update_Params& p, const QString& path);
 
 inline constexpr const char* Ethernet_Update_File_Name = "Ethernet_Update.xml";

@@ -70,9 +70,10 @@ Updater_Run Run_Ethernet_Update(const Ethernet_Update_Input& in, const QString& 
             return Failed(error + Not_Started);
         if (const std::optional<QString> missing = Missing_Firmware(Images_Of(*params)))
             return Failed(*missing);
-        if (!Save_Ethernet_Update(*params, Updater_Path(app_dir, QString::fromLatin1(Ethernet_Update_File_Name)),
-                                  &error))
-            return Failed(error + Not_Started);
+        if (const Outcome saved =
+                Save_Ethernet_Update(*params, Updater_Path(app_dir, QString::fromLatin1(Ethernet_Update_File_Name)));
+            !saved.Ok())
+            return Failed(saved.Text + Not_Started);
     } else if (in.Steps.Firmware) {
         const Updater_Product* p = Find_Updater_Product(in.Product_Type);
         if (const std::optional<QString> missing =

@@ -3,6 +3,7 @@
 #include "shell/Editions.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Program_State.h"
+#include "support/Done.h"
 #include "support/Temp_Folder.h"
 #include "support/Xml_Lint.h"
 
@@ -63,7 +64,7 @@ Parsed Write_With(int pt, std::initializer_list<std::pair<const char*, const cha
     for (const auto& [c, t] : changes)
         v.Set_Text(c, t);
     QString error;
-    EXPECT_TRUE(Write_ParGen(tmp.Path("ParGen.xml"), pt, v, &error)) << error.toStdString();
+    EXPECT_TRUE(Done(Write_ParGen(tmp.Path("ParGen.xml"), pt, v)));
     return Parse(tmp.Path("ParGen.xml"));
 }
 
@@ -88,7 +89,7 @@ TEST(ParGen_File, NewProjectWritesTheGoldenFileOfEveryProductType)
         Reset_State(pt);
         Load_Default_Texts();
         Temp_Folder tmp;
-        ASSERT_TRUE(Write_ParGen(tmp.Path("ParGen.xml"), pt, Default_Params(), nullptr));
+        ASSERT_TRUE(Done(Write_ParGen(tmp.Path("ParGen.xml"), pt, Default_Params())));
         const Parsed written = Parse(tmp.Path("ParGen.xml"));
         EXPECT_EQ(written.Keys, golden.Keys);
         EXPECT_EQ(written.Comment, golden.Comment);
@@ -110,7 +111,7 @@ TEST(ParGen_File, GoldenFilesLoadBackAsTheValuesTheyWereWrittenFrom)
         Load_Default_Texts();
         ASSERT_EQ(Read_ParGen(Golden(pt), pt, odd).Result, Xml_Load::Loaded);
         Temp_Folder tmp;
-        ASSERT_TRUE(Write_ParGen(tmp.Path("ParGen.xml"), pt, odd, nullptr));
+        ASSERT_TRUE(Done(Write_ParGen(tmp.Path("ParGen.xml"), pt, odd)));
         const Parsed golden = Parse(Golden(pt));
         const Parsed again = Parse(tmp.Path("ParGen.xml"));
         EXPECT_EQ(again.Keys, golden.Keys);
@@ -172,7 +173,7 @@ TEST(ParGen_File, SavingDropsKeysOfOtherProductTypes)
     Comm_Params v = Default_Params();
     Read_ParGen(path, 14, v);
     EXPECT_EQ(v.Text("E_Port_Ethernet"), "20000");
-    ASSERT_TRUE(Write_ParGen(path, 14, v, nullptr));
+    ASSERT_TRUE(Done(Write_ParGen(path, 14, v)));
     const Parsed p = Parse(path);
     EXPECT_EQ(Value_Of(p, "ModbusM_TIMEOUT"), "<missing>");
     EXPECT_EQ(Value_Of(p, "Ethernet_PORT"), "20000");
@@ -264,7 +265,7 @@ TEST(ParGen_File, PassPhrasesAreReadableByTheOwnerOnly)
     Temp_Folder tmp;
     Comm_Params v = Default_Params();
     v.Set_Text("E_PROFI_SNMP_Auth_Pass", "s3cret&<");
-    ASSERT_TRUE(Write_ParGen(tmp.Path("ParGen.xml"), 17, v, nullptr));
+    ASSERT_TRUE(Done(Write_ParGen(tmp.Path("ParGen.xml"), 17, v)));
     const QFile::Permissions perm = QFile::permissions(tmp.Path("ParGen.xml"));
     EXPECT_TRUE(perm & QFile::ReadOwner);
     EXPECT_FALSE(perm & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
@@ -279,9 +280,9 @@ TEST(ParGen_File, FailedSaveNamesTheFileAndKeepsTheOldOne)
 {
     Reset_State(0);
     Temp_Folder tmp;
-    QString error;
-    EXPECT_FALSE(Write_ParGen(tmp.Path("gone/ParGen.xml"), 0, Default_Params(), &error));
-    EXPECT_TRUE(error.contains(tmp.Path("gone/ParGen.xml")));
+    const Outcome written = Write_ParGen(tmp.Path("gone/ParGen.xml"), 0, Default_Params());
+    EXPECT_FALSE(written.Ok());
+    EXPECT_TRUE(written.Text.contains(tmp.Path("gone/ParGen.xml")));
 }
 
 TEST(ParGen_File, TheKeyTableWritesExactlyTheKeysOfTheFilesDescription)

@@ -1,5 +1,6 @@
 #include "devices/Device_Configuration.h"
 
+#include "support/Done.h"
 #include "support/Temp_Folder.h"
 
 #include "shell/Lang_Texts.h"
@@ -80,7 +81,7 @@ TEST(Check_Configuration, TheByteCountOf1002MustStayBelowItsBudget)
               "Error!! Too many Bytes used. The Number bytes must be between 0 and 1436");
 
     QString error;
-    ASSERT_TRUE(Save_Num_Byte_ParGen(pargen, budget, Used_Bytes(fits), &error)) << error.toStdString();
+    ASSERT_TRUE(Done(Save_Num_Byte_ParGen(pargen, budget, Used_Bytes(fits))));
     QByteArray expected = ParGen_1002;
     expected.replace("<PROFINET_NB_OUT>900<", "<PROFINET_NB_OUT>1436<");
     EXPECT_EQ(tmp.Read("ParGen.xml"), expected);
@@ -122,18 +123,18 @@ TEST(Num_Byte_ParGen, TheCountIsAddedWhenMissingAndNothingIsWrittenWithoutAutoCa
     const QString pargen = tmp.Write(
         "ParGen.xml", "<Par_Gen>\n  <PROFINET_AUTO_CALC_BYTE_USED>1</PROFINET_AUTO_CALC_BYTE_USED>\n</Par_Gen>\n");
     QString error;
-    ASSERT_TRUE(Save_Num_Byte_ParGen(pargen, Load_Num_Byte_ParGen(pargen), 12, &error));
+    ASSERT_TRUE(Done(Save_Num_Byte_ParGen(pargen, Load_Num_Byte_ParGen(pargen), 12)));
     EXPECT_EQ(tmp.Read("ParGen.xml"), "<Par_Gen>\n  <PROFINET_AUTO_CALC_BYTE_USED>1</PROFINET_AUTO_CALC_BYTE_USED>\n"
                                       "<PROFINET_NB_OUT>12</PROFINET_NB_OUT></Par_Gen>\n");
 
     const QByteArray off = "<Par_Gen><PROFINET_NB_OUT>900</PROFINET_NB_OUT></Par_Gen>";
     tmp.Write("ParGen.xml", off);
-    ASSERT_TRUE(Save_Num_Byte_ParGen(pargen, Load_Num_Byte_ParGen(pargen), 12, &error));
+    ASSERT_TRUE(Done(Save_Num_Byte_ParGen(pargen, Load_Num_Byte_ParGen(pargen), 12)));
     EXPECT_EQ(tmp.Read("ParGen.xml"), off);
 
     Byte_Budget on;
     on.Auto_Calc_Byte = true;
-    ASSERT_TRUE(Save_Num_Byte_ParGen(tmp.Path("None.xml"), on, 12, &error));
+    ASSERT_TRUE(Done(Save_Num_Byte_ParGen(tmp.Path("None.xml"), on, 12)));
     EXPECT_FALSE(QFileInfo::exists(tmp.Path("None.xml")));
 }
 

@@ -1,6 +1,7 @@
 #include "devices/Device_Configuration.h"
 #include "devices/Device_List.h"
 
+#include "support/Done.h"
 #include "support/Failing_Save_File.h"
 #include "support/Fixture_File.h"
 #include "support/Temp_Folder.h"
@@ -45,7 +46,7 @@ TEST(Device_List, OneDeviceIsWrittenAsTheHandWrittenFile)
     const TDevice_BR d = Add_Device(Meter_A_Panel(), Fixture_Templates);
     ASSERT_EQ(d.Vars_List.size(), 2);
     QString error;
-    ASSERT_TRUE(Save_Configuration(tmp.Path("M_Bus_Custom_BR.xml"), 1, {d}, &error)) << error.toStdString();
+    ASSERT_TRUE(Done(Save_Configuration(tmp.Path("M_Bus_Custom_BR.xml"), 1, {d})));
     EXPECT_EQ(tmp.Read("M_Bus_Custom_BR.xml"), Fixture_File("One_Device.xml"));
     EXPECT_TRUE(Xmllint_Accepts(tmp.Path("M_Bus_Custom_BR.xml")));
 
@@ -62,7 +63,7 @@ TEST(Device_List, AnEmptyListKeepsTheModelAndAMissingFileIsNoDevice)
     Device_List list;
     list.Type_Converter = "4";
     QString error;
-    ASSERT_TRUE(Write_Device_List(tmp.Path("L.xml"), list, &error));
+    ASSERT_TRUE(Done(Write_Device_List(tmp.Path("L.xml"), list)));
     EXPECT_TRUE(tmp.Read("L.xml").startsWith("<Configuration_MBus_BACnet>\n  <Type_Converter>\n    <Index>4</Index>\n"
                                              "  </Type_Converter>\n  <List_Devices/>\n</Configuration_MBus_BACnet>"));
     EXPECT_EQ(Read_Device_List(tmp.Path("L.xml")).List, list);
@@ -129,7 +130,7 @@ TEST(Device_List, ADeviceWithoutItsTemplateIsKeptWarnedAboutAndWrittenBackUnchan
     EXPECT_EQ(Used_Bytes(c.Devices), 8);
 
     QString error;
-    ASSERT_TRUE(Save_Configuration(path, c.Converter, c.Devices, &error));
+    ASSERT_TRUE(Done(Save_Configuration(path, c.Converter, c.Devices)));
     const QByteArray saved = tmp.Read("M_Bus_Custom_BR.xml");
     EXPECT_TRUE(saved.contains(gone)) << saved.toStdString();
     const Device_List_Read again = Read_Device_List(path);
@@ -144,8 +145,8 @@ TEST(Device_List, AFailedSaveLeavesTheOldList)
     const QString path = tmp.Write("M_Bus_Custom_BR.xml", "old");
     Device_List list;
     list.Devices.append(Device_Entry());
-    QString error;
-    EXPECT_FALSE(Write_Device_List(std::make_unique<Failing_Save_File>(path, 20), list, &error));
-    EXPECT_TRUE(error.contains("M_Bus_Custom_BR.xml"));
+    const Outcome written = Write_Device_List(std::make_unique<Failing_Save_File>(path, 20), list);
+    EXPECT_FALSE(written.Ok());
+    EXPECT_TRUE(written.Text.contains("M_Bus_Custom_BR.xml"));
     EXPECT_EQ(tmp.Read("M_Bus_Custom_BR.xml"), "old");
 }

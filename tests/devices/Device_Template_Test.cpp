@@ -1,5 +1,6 @@
 #include "devices/Device_Template.h"
 
+#include "support/Done.h"
 #include "support/Failing_Save_File.h"
 #include "support/Fixture_File.h"
 #include "support/Temp_Folder.h"
@@ -66,7 +67,7 @@ TEST(Device_Template, WrittenAsTheHandWrittenFileAndReadBackAsIt)
 {
     Temp_Folder tmp;
     QString error;
-    ASSERT_TRUE(Write_Device_Template(tmp.Path(), "Meter_A.xml", Meter_A(), &error)) << error.toStdString();
+    ASSERT_TRUE(Done(Write_Device_Template(tmp.Path(), "Meter_A.xml", Meter_A())));
     EXPECT_EQ(tmp.Read("Meter_A.xml"), Fixture_File("TEMPLATE/Meter_A.xml"));
     EXPECT_TRUE(Xmllint_Accepts(tmp.Path("Meter_A.xml")));
 
@@ -122,9 +123,9 @@ TEST(Device_Template, NamesThatAreNoPlainFileNamesAreRefused)
         const Template_Lookup t = Find_Template(dir, name);
         EXPECT_FALSE(t.Found());
         EXPECT_FALSE(t.Error.isEmpty());
-        QString error;
-        EXPECT_FALSE(Write_Device_Template(dir, name, Device_Template(), &error));
-        EXPECT_FALSE(error.isEmpty());
+        const Outcome written = Write_Device_Template(dir, name, Device_Template());
+        EXPECT_FALSE(written.Ok());
+        EXPECT_FALSE(written.Text.isEmpty());
     }
     EXPECT_EQ(tmp.Read("x.xml"), "<Template/>");
 }
@@ -160,9 +161,9 @@ TEST(Device_Template, AFailedSaveLeavesTheOldTemplate)
 {
     Temp_Folder tmp;
     const QString path = tmp.Write("Meter_A.xml", "old");
-    QString error;
-    EXPECT_FALSE(Write_Device_Template(std::make_unique<Failing_Save_File>(path, 10), Meter_A(), &error));
-    EXPECT_TRUE(error.contains("Meter_A.xml"));
+    const Outcome written = Write_Device_Template(std::make_unique<Failing_Save_File>(path, 10), Meter_A());
+    EXPECT_FALSE(written.Ok());
+    EXPECT_TRUE(written.Text.contains("Meter_A.xml"));
     EXPECT_EQ(tmp.Read("Meter_A.xml"), "old");
 }
 
@@ -205,7 +206,7 @@ TEST(Device_Template, WhatTheCacheHandsOutStaysValidWhileItReadsMore)
 {
     Temp_Folder tmp;
     QString error;
-    ASSERT_TRUE(Write_Device_Template(tmp.Path(), "Meter_A.xml", Meter_A(), &error)) << error.toStdString();
+    ASSERT_TRUE(Done(Write_Device_Template(tmp.Path(), "Meter_A.xml", Meter_A())));
     constexpr int Others = 300;  // enough readings for the cache to grow several times
     for (int k = 0; k < Others; ++k)
         ASSERT_TRUE(QFile::copy(tmp.Path("Meter_A.xml"), tmp.Path(QStringLiteral("Meter_%1.xml").arg(k))));

@@ -30,9 +30,9 @@ TEST(PROFINET_GSDML, File_Names)
     // GSDML-V<x.y>-<vendor>-<family>-<date>.xml: the user's part holds no
     // blank and no further '-', nor what a file name cannot hold.
     for (const char* bad : {"a/b", "a\tb", "a\nb", "a b", " a", "a-b", "a\\b", "a:b", "a\"b", "a<b", "a|b", "a*"})
-        EXPECT_FALSE(GSDML_User_Part_Error(bad).isEmpty()) << bad;
+        EXPECT_FALSE(Check_GSDML_User_Part(bad).Text.isEmpty()) << bad;
     for (const char* good : {"", "  ", "abc", "_plant.2", "Halle_3"})
-        EXPECT_TRUE(GSDML_User_Part_Error(good).isEmpty()) << good;
+        EXPECT_TRUE(Check_GSDML_User_Part(good).Ok()) << good;
 }
 
 TEST(PROFINET_GSDML, Station_Names)
@@ -40,12 +40,12 @@ TEST(PROFINET_GSDML, Station_Names)
     for (const QString& good :
          {QStringLiteral("dnslave"), QStringLiteral("plc-1.hall.x"), QString(63, 'a'),
           QString(60, 'a') + '.' + QString(60, 'b') + '.' + QString(60, 'c') + '.' + QString(57, 'd')})
-        EXPECT_TRUE(Station_Name_Error(good).isEmpty()) << good.toStdString();
+        EXPECT_TRUE(Check_Station_Name(good).Ok()) << good.toStdString();
     for (const QString& bad :
          {QStringLiteral("a\"&<"), QStringLiteral("DNSLAVE"), QStringLiteral("a b"), QStringLiteral("a..b"),
           QStringLiteral(".a"), QString(64, 'a'),
           QString(60, 'a') + '.' + QString(60, 'b') + '.' + QString(60, 'c') + '.' + QString(58, 'd')})
-        EXPECT_FALSE(Station_Name_Error(bad).isEmpty()) << bad.toStdString();
+        EXPECT_FALSE(Check_Station_Name(bad).Text.isEmpty()) << bad.toStdString();
 
     GSDML_Project p(PT_BACnet_PROFINET, "<PROFINET_NAME_STA>a\"&amp;&lt;</PROFINET_NAME_STA>");
     GSDML_Values v;

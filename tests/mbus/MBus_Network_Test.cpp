@@ -1,5 +1,6 @@
 #include "mbus/MBus_Network.h"
 
+#include "support/Done.h"
 #include "support/Failing_Save_File.h"
 #include "support/Temp_Folder.h"
 #include "support/Xml_Lint.h"
@@ -80,7 +81,7 @@ TEST(MBus_Network, Wireless_Model_Round_Trips_Field_For_Field)
     const QString path = dir.Path("M_Bus.xml");
     const MBus_Nodes nodes = Three_Nodes();
     QString error;
-    ASSERT_TRUE(Write_MBus_Network(path, PT_wMBus_BACnet_Slave, nodes, &error)) << error.toStdString();
+    ASSERT_TRUE(Done(Write_MBus_Network(path, PT_wMBus_BACnet_Slave, nodes)));
     EXPECT_TRUE(Xmllint_Accepts(path));
     const MBus_Read read = Read_MBus_Network(path, PT_wMBus_BACnet_Slave);
     ASSERT_TRUE(read.Ok()) << read.Error.toStdString();
@@ -102,14 +103,14 @@ TEST(MBus_Network, Wired_Models_Neither_Write_Nor_Read_Wireless_Attributes)
     Temp_Folder dir;
     const QString path = dir.Path("M_Bus.xml");
     QString error;
-    ASSERT_TRUE(Write_MBus_Network(path, PT_MBus_BACnet, Three_Nodes(), &error));
+    ASSERT_TRUE(Done(Write_MBus_Network(path, PT_MBus_BACnet, Three_Nodes())));
     const QByteArray bytes = dir.Read("M_Bus.xml");
     EXPECT_FALSE(bytes.contains("MBus_Type")) << bytes.constData();
     EXPECT_FALSE(bytes.contains("wMBus_"));
     EXPECT_TRUE(bytes.trimmed().endsWith("<!--SW_VERSION = 1.614-->"));
 
     // A file of the wireless model opened by a wired one: every node wired.
-    ASSERT_TRUE(Write_MBus_Network(path, PT_wMBus_BACnet_Slave, Three_Nodes(), &error));
+    ASSERT_TRUE(Done(Write_MBus_Network(path, PT_wMBus_BACnet_Slave, Three_Nodes())));
     const MBus_Read read = Read_MBus_Network(path, PT_MBus_BACnet_Customer);
     ASSERT_EQ(read.Nodes.size(), 3);
     EXPECT_EQ(read.Nodes[2].MBus_Type, MBus_Type_Wired);
@@ -127,7 +128,7 @@ TEST(MBus_Network, Writes_Attributes_In_The_Documented_Order)
     n.Var_List = {v};
     Temp_Folder dir;
     QString error;
-    ASSERT_TRUE(Write_MBus_Network(dir.Path("M_Bus.xml"), PT_MBus_BACnet, {n}, &error));
+    ASSERT_TRUE(Done(Write_MBus_Network(dir.Path("M_Bus.xml"), PT_MBus_BACnet, {n})));
     EXPECT_EQ(QString::fromUtf8(dir.Read("M_Bus.xml")).simplified(),
               "<M-Bus_Network> <Nodo Enable_Node=\"1\" ID_Primary=\"5\" ID_Secondary=\"1\" Descrizione=\"Meter\" "
               "Send_SND_NKE=\"0\" Reset_App=\"0\" Node_State=\"0\" Ident_Num=\"0\" BCDtoINT_IN=\"0\" Swap_IN=\"0\" "

@@ -1,4 +1,5 @@
 #include "platform/Safe_File.h"
+#include "support/Done.h"
 #include "support/Full_Disk.h"
 #include "support/Temp_Folder.h"
 
@@ -19,7 +20,7 @@ TEST(Safe_File, SaveReplacesTheFileWhole)
     Temp_Folder tmp;
     const QString path = tmp.Write("a.xml", Old_Text);
     QString error;
-    ASSERT_TRUE(Save_File(path, "<new/>", &error)) << error.toStdString();
+    ASSERT_TRUE(Done(Save_File(path, "<new/>")));
     EXPECT_EQ(tmp.Read("a.xml"), "<new/>");
     EXPECT_EQ(Files_In(tmp.Path()), QStringList{"a.xml"});
 }
@@ -36,7 +37,9 @@ TEST(Safe_File, DataThatDoesNotReachTheDiskKeepsTheOldFile)
         QString error;
         {
             const File_Size_Limit limit(64);
-            EXPECT_FALSE(Save_File(path, QByteArray(size, 'x'), &error));
+            const Outcome saved = Save_File(path, QByteArray(size, 'x'));
+            EXPECT_FALSE(saved.Ok());
+            error = saved.Text;
         }
         EXPECT_TRUE(error.contains(path)) << error.toStdString();
         EXPECT_TRUE(error.contains("File too large")) << error.toStdString();
@@ -57,8 +60,9 @@ TEST(Safe_File, FullDiskKeepsTheOldFileAndNamesTheReason)
     disk.Fill();
     for (const qsizetype size : {qsizetype(10), qsizetype(100000)}) {
         SCOPED_TRACE(size);
-        QString error;
-        EXPECT_FALSE(Save_File(disk.Path("a.xml"), QByteArray(size, 'x'), &error));
+        const Outcome saved = Save_File(disk.Path("a.xml"), QByteArray(size, 'x'));
+        const QString& error = saved.Text;
+        EXPECT_FALSE(saved.Ok());
         EXPECT_TRUE(error.contains(disk.Path("a.xml"))) << error.toStdString();
         EXPECT_TRUE(error.contains("No space left on device")) << error.toStdString();
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));

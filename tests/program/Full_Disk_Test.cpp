@@ -107,16 +107,16 @@ TEST_P(No_Room, EveryWriterKeepsTheOldFileAndNamesTheFileAndTheReason)
     const QString update_file = QDir(State().App_Dir).filePath(Ethernet_Update_File_Name);
     const struct {
         QString File;
-        std::function<bool(QString*)> Save;
+        std::function<Outcome()> Save;
     } writers[] = {
-        {Settings_File_Path(), [](QString* e) { return Save_Setting(e); }},
+        {Settings_File_Path(), [] { return Save_Setting(); }},
         {State().File(Project_File::ParGen),
-         [](QString* e) { return Write_ParGen(State().File(Project_File::ParGen), 0, Default_Params(), e); }},
-        {State().File(Project_File::BACnet_SetAccess), [&](QString* e) { return objects.Save(e); }},
-        {State().File(Project_File::ModbusM_SetAccess), [&](QString* e) { return rtu.Save(e); }},
-        {State().File(Project_File::ModbusTCPM_SetAccess), [&](QString* e) { return tcp.Save(e); }},
-        {State().File(Project_File::BACnet_BDT), [&](QString* e) { return bdt.Save(e); }},
-        {update_file, [&](QString* e) { return Save_Ethernet_Update(Ethernet_Update_Params{}, update_file, e); }},
+         [] { return Write_ParGen(State().File(Project_File::ParGen), 0, Default_Params()); }},
+        {State().File(Project_File::BACnet_SetAccess), [&] { return objects.Save(); }},
+        {State().File(Project_File::ModbusM_SetAccess), [&] { return rtu.Save(); }},
+        {State().File(Project_File::ModbusTCPM_SetAccess), [&] { return tcp.Save(); }},
+        {State().File(Project_File::BACnet_BDT), [&] { return bdt.Save(); }},
+        {update_file, [&] { return Save_Ethernet_Update(Ethernet_Update_Params{}, update_file); }},
     };
     for (const auto& w : writers)
         Write(w.File, "<Old>" + w.File.toUtf8() + "</Old>\n");
@@ -126,8 +126,9 @@ TEST_P(No_Room, EveryWriterKeepsTheOldFileAndNamesTheFileAndTheReason)
 
     for (const auto& w : writers) {
         SCOPED_TRACE(w.File.toStdString());
-        QString error;
-        EXPECT_FALSE(w.Save(&error));
+        const Outcome saved = w.Save();
+        const QString& error = saved.Text;
+        EXPECT_FALSE(saved.Ok());
         EXPECT_TRUE(error.contains(w.File)) << error.toStdString();
         EXPECT_TRUE(error.contains(Reason())) << error.toStdString();
         EXPECT_EQ(Read(w.File), "<Old>" + w.File.toUtf8() + "</Old>\n");

@@ -12,6 +12,7 @@
 #include "shell/Project_Files.h"
 #include "shell/Settings_File.h"
 #include "shell/Xml_Read.h"
+#include "support/Done.h"
 #include "support/Temp_Folder.h"
 #include "tables/BACnet_Access.h"
 
@@ -128,12 +129,7 @@ struct Reader {
 };
 
 const Reader Readers[] = {
-    {"settings", true, [] { return Settings_File_Path(); },
-     [] {
-         QString error;
-         Load_Setting(&error);
-         return error;
-     }},
+    {"settings", true, [] { return Settings_File_Path(); }, [] { return Load_Setting().Text; }},
     {"Set Communication", true, [] { return State().File(Project_File::ParGen); },
      [] {
          Comm_Params v = Default_Params();
@@ -152,7 +148,7 @@ const Reader Readers[] = {
          return editor.Load().Error;
      }},
     {"language", false, [] { return State().Language_Dir + "/Deutsch.lng"; },
-     [] { return Read_Lang_File(State().Language_Dir + "/Deutsch.lng"); }},
+     [] { return Read_Lang_File(State().Language_Dir + "/Deutsch.lng").Text; }},
 };
 
 struct Writer {
@@ -162,26 +158,15 @@ struct Writer {
 };
 
 const Writer Writers[] = {
-    {"settings", [] { return Settings_File_Path(); },
-     [] {
-         QString error;
-         Save_Setting(&error);
-         return error;
-     }},
+    {"settings", [] { return Settings_File_Path(); }, [] { return Save_Setting().Text; }},
     {"Set Communication", [] { return State().File(Project_File::ParGen); },
-     [] {
-         QString error;
-         Write_ParGen(State().File(Project_File::ParGen), 0, Default_Params(), &error);
-         return error;
-     }},
+     [] { return Write_ParGen(State().File(Project_File::ParGen), 0, Default_Params()).Text; }},
     {"object table", [] { return State().File(Project_File::BACnet_SetAccess); },
      [] {
          BACnet_Access editor(BACnet_Access::Modbus_Master);
          editor.Use_Project(State());
          editor.Prepare();
-         QString error;
-         editor.Save(&error);
-         return error;
+         return editor.Save().Text;
      }},
     {"bank files", [] { return State().Project_Dir + "/bin/bank1.bin"; },
      [] {
@@ -255,7 +240,7 @@ TEST(Hostile_Files, LinkInsideTheFolderIsFollowed)
     ASSERT_TRUE(load.Ok()) << load.Error.toStdString();
     EXPECT_EQ(Key_Int(load.Root, "BACnet_PORT", 0), 47809);
     QString error;
-    ASSERT_TRUE(Write_ParGen(State().File(Project_File::ParGen), 0, Default_Params(), &error)) << error.toStdString();
+    ASSERT_TRUE(Done(Write_ParGen(State().File(Project_File::ParGen), 0, Default_Params())));
     EXPECT_EQ(Kind_Of(State().File(Project_File::ParGen)), mode_t(S_IFLNK));
     EXPECT_TRUE(p.Tmp.Read("app/PROJECTS/p/ParGen_real.xml").startsWith("<Par_Gen>"));
 }

@@ -10,6 +10,7 @@
 #include "shell/Program_State.h"
 #include "shell/Settings_File.h"
 #include "shell/ui/TFArventoreFirmWare.h"
+#include "support/Done.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 #include "tables/ui/TFBACnet_BDT.h"
@@ -315,23 +316,25 @@ TEST_F(Partial_Read, A_Refused_Settings_File_Is_Kept_Beside_Once_A_Setting_Chang
     Open_Project(0);
     const QByteArray damaged = "<Conf_Settings><lastproj><projectname>plant";
     Dir.Write("Arvento.xml", damaged);
-    QString error, notice;
-    EXPECT_FALSE(Load_Setting(&error));
-    EXPECT_TRUE(Save_Setting(&error, &notice));
+    EXPECT_FALSE(Load_Setting().Ok());
+    const Outcome unchanged = Save_Setting();
+    EXPECT_TRUE(unchanged.Ok());
     EXPECT_EQ(Dir.Read("Arvento.xml"), damaged);
-    EXPECT_TRUE(notice.isEmpty());
+    EXPECT_TRUE(unchanged.Notice.isEmpty());
 
     State().Language_Name = "Deutsch";
-    ASSERT_TRUE(Save_Setting(&error, &notice)) << error.toStdString();
+    const Outcome kept = Save_Setting();
+    ASSERT_TRUE(Done(kept));
     EXPECT_EQ(Dir.Read("Arvento.refused.xml"), damaged);
-    EXPECT_TRUE(notice.contains(Dir.Path("Arvento.refused.xml"))) << notice.toStdString();
+    EXPECT_TRUE(kept.Notice.contains(Dir.Path("Arvento.refused.xml"))) << kept.Notice.toStdString();
     EXPECT_TRUE(Dir.Read("Arvento.xml").contains("<language>Deutsch</language>"));
 
     // A second refusal finds the first kept file in its way.
     Dir.Write("Arvento.xml", damaged);
-    EXPECT_FALSE(Load_Setting(&error));
+    EXPECT_FALSE(Load_Setting().Ok());
     State().Last_IP_Address = "10.0.0.9";
-    ASSERT_TRUE(Save_Setting(&error, &notice)) << error.toStdString();
+    const Outcome kept_again = Save_Setting();
+    ASSERT_TRUE(Done(kept_again));
     EXPECT_EQ(Dir.Read("Arvento.refused-2.xml"), damaged);
-    EXPECT_TRUE(notice.contains("Arvento.refused-2.xml")) << notice.toStdString();
+    EXPECT_TRUE(kept_again.Notice.contains("Arvento.refused-2.xml")) << kept_again.Notice.toStdString();
 }

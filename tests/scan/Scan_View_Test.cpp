@@ -122,9 +122,10 @@ TEST(Scan_View, KeysAndStartRegisters)
     EXPECT_EQ(Start_Register_Of("65535"), 65535);
     EXPECT_EQ(Start_Register_Of("0"), std::nullopt);
     EXPECT_EQ(Start_Register_Of("65536"), std::nullopt);
-    EXPECT_EQ(Check_Start_Rows({"1", "59999"}), "");
-    EXPECT_EQ(Check_Start_Rows({"1", "60000", ""}), "Error row 2!! Modbus Start Address must be between 1 and 59999");
-    EXPECT_EQ(Check_Start_Rows({"1", "", "60000"}), "Error row 2!! Modbus Start Address cannot be empty");
+    EXPECT_TRUE(Check_Start_Rows({"1", "59999"}).Ok());
+    EXPECT_EQ(Check_Start_Rows({"1", "60000", ""}).Text,
+              "Error row 2!! Modbus Start Address must be between 1 and 59999");
+    EXPECT_EQ(Check_Start_Rows({"1", "", "60000"}).Text, "Error row 2!! Modbus Start Address cannot be empty");
     EXPECT_EQ(Start_Row_Value("x"), 1);
     EXPECT_EQ(Start_Row_Value("40"), 40);
 }

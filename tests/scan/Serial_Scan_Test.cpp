@@ -2,6 +2,7 @@
 #include "scan/Serial_Transport.h"
 #include "scan/Slave_MBus.h"
 #include "scan/TMBusScanDecode.h"
+#include "support/Done.h"
 #include "support/scan/Scan_Fakes.h"
 #include "support/scan/Serial_Peer.h"
 
@@ -50,7 +51,7 @@ TEST(Serial_Scan, Bytes_Without_A_Frame_End_After_The_Idle_Gap)
     Scan_Timing timing = Scan_Timing::Compressed();
     timing.Serial_Idle_Min_Ms = 200;  // far longer than the pause between the two pieces
     Serial_Transport t(peer.Slave_Path(), 2400, 1, timing);
-    ASSERT_EQ(t.Open(), QString());
+    ASSERT_TRUE(Done(t.Open()));
     std::vector<QByteArray> answers;
     t.Set_Answer_Handler([&](const QByteArray& a) { answers.push_back(a); });
 
@@ -125,7 +126,7 @@ TEST(Serial_Scan, The_Port_Is_Opened_At_The_Scan_Baud_Rate_8_Data_Bits_1_Stop_Bi
         Serial_Peer peer;
         ASSERT_TRUE(peer.Open());
         Serial_Transport t(peer.Slave_Path(), c.baud, c.parity, Scan_Timing::Compressed());
-        ASSERT_EQ(t.Open(), QString()) << c.baud;
+        ASSERT_TRUE(Done(t.Open())) << c.baud;
         // The port is open exclusively: a second open of it needs
         // CAP_SYS_ADMIN, the master side does not.
         termios tio{};
@@ -135,7 +136,7 @@ TEST(Serial_Scan, The_Port_Is_Opened_At_The_Scan_Baud_Rate_8_Data_Bits_1_Stop_Bi
         EXPECT_EQ(tio.c_cflag & CSTOPB, 0u) << c.baud;
     }
     Serial_Transport missing(QStringLiteral("/dev/no-such-port"), 2400, 1, Scan_Timing::Compressed());
-    EXPECT_TRUE(missing.Open().startsWith(QStringLiteral("Cannot open the serial port /dev/no-such-port")));
+    EXPECT_TRUE(missing.Open().Text.startsWith(QStringLiteral("Cannot open the serial port /dev/no-such-port")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shell/Lang_Texts.h"
 #include "shell/Language_File.h"
 #include "shell/Program_State.h"
+#include "support/Done.h"
 #include "support/Temp_Folder.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ TEST(Language_File, LinesAndLaterEntriesWin)
     const QString file =
         dir.Write("x.lng", "Title line\r\nSTR12 = One\rSTR13 = Two\nSTR12 = Three\r\n\r\nSTR14 = Four");
     Load_Default_Texts();
-    Read_Lang_File(file);
+    EXPECT_TRUE(Done(Read_Lang_File(file)));
     EXPECT_EQ(Lang_Text(12), "Three");
     EXPECT_EQ(Lang_Text(13), "Two");
     EXPECT_EQ(Lang_Text(14), "Four");
@@ -117,7 +118,7 @@ TEST(Language_File, EncodingByByteOrderMark)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         Load_Default_Texts();
-        Read_Lang_File(dir.Write("x.lng", c.Bytes));
+        EXPECT_TRUE(Done(Read_Lang_File(dir.Write("x.lng", c.Bytes))));
         EXPECT_EQ(Lang_Text(12), c.Expected);
     }
     EXPECT_EQ(Windows_1252_Char(0x9F), QChar(0x0178));
@@ -133,10 +134,10 @@ TEST(Language_File, LoadLanguageStartsFromTheBuiltInTexts)
     dir.Write("A.lng", "STR5 = Fuenf\nSTR6 = Sechs");
     dir.Write("B.lng", "STR6 = Six");
     State().Language_Name = "A";
-    Load_Language();
+    EXPECT_TRUE(Done(Load_Language()));
     EXPECT_EQ(Lang_Text(5), "Fuenf");
     State().Language_Name = "B";
-    Load_Language();
+    EXPECT_TRUE(Done(Load_Language()));
     EXPECT_EQ(Lang_Text(5), "Step 5");
     EXPECT_EQ(Lang_Text(6), "Six");
     EXPECT_EQ(State().Language_Name, "B");
@@ -150,20 +151,20 @@ TEST(Language_File, MissingOrUnreadableFiles)
 
     // A missing language falls back to English, without English.lng too.
     State().Language_Name = "Klingon";
-    Load_Language();
+    EXPECT_TRUE(Done(Load_Language()));
     EXPECT_EQ(State().Language_Name, "English");
     EXPECT_EQ(Lang_Text(12), "Information");
 
     dir.Write("English.lng", "STR12 = Info");
     State().Language_Name = "Klingon";
-    Load_Language();
+    EXPECT_TRUE(Done(Load_Language()));
     EXPECT_EQ(State().Language_Name, "English");
     EXPECT_EQ(Lang_Text(12), "Info");
 
     // A language file that exists but cannot be read leaves the built-in texts.
     QDir(dir.Path()).mkdir("Locked.lng");
     State().Language_Name = "Locked";
-    Load_Language();
+    (void)Load_Language();  // what is checked is the texts it leaves
     EXPECT_EQ(State().Language_Name, "Locked");
     EXPECT_EQ(Lang_Text(12), "Information");
     EXPECT_EQ(Lang_Texts().size(), 2600);
@@ -181,12 +182,12 @@ TEST(Language_File, EightMiBAreReadAndOneByteMoreIsRefused)
     ASSERT_EQ(full.size(), qint64(8) * 1024 * 1024);
 
     const QString at_limit = dir.Write("Full.lng", full);
-    EXPECT_EQ(Read_Lang_File(at_limit), "");
+    EXPECT_TRUE(Done(Read_Lang_File(at_limit)));
     EXPECT_EQ(Lang_Text(12), "Info");
 
     Load_Default_Texts();
     const QString past = dir.Write("Past.lng", full + " ");
-    const QString message = Read_Lang_File(past);
+    const QString message = Read_Lang_File(past).Text;
     EXPECT_TRUE(message.contains("Past.lng")) << message.toStdString();
     EXPECT_TRUE(message.contains("more than")) << message.toStdString();
     EXPECT_EQ(Lang_Text(12), "Information");
@@ -204,7 +205,7 @@ TEST(Language_File, ALanguageNameThatIsAPathLeavesTheEnglishTexts)
     for (const QString& name : {QString("../x"), dir.Path("x"), QString("sub/y"), QString("..\\x")}) {
         SCOPED_TRACE(name.toStdString());
         State().Language_Name = name;
-        EXPECT_EQ(Load_Language(), "");
+        EXPECT_TRUE(Done(Load_Language()));
         EXPECT_EQ(State().Language_Name, "English");
         EXPECT_EQ(Lang_Text(12), "Information");
     }
@@ -238,7 +239,7 @@ TEST(Language_File, TheListOfLanguageFiles)
     dir.Write("LANGUAGE/Deutsch.LNG", "STR0 = Beginn");
     EXPECT_EQ(Language_File_Of("Deutsch"), dir.Path("LANGUAGE/Deutsch.LNG"));
     State().Language_Name = "Deutsch";
-    Load_Language();
+    EXPECT_TRUE(Done(Load_Language()));
     EXPECT_EQ(Lang_Text(0), "Beginn");
     EXPECT_EQ(State().Language_Name, "Deutsch");
     for (const char* none : {"deutsch", "", "../Outside"})

@@ -1,6 +1,7 @@
 #include "shell/Program_State.h"
 #include "shell/Settings_File.h"
 #include "shell/Xml_Read.h"
+#include "support/Done.h"
 #include "support/Temp_Folder.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ TEST(Settings_File, RoundTrip)
     State().Opt_Enable_Update = 0;
     State().Opt_Jump_Field_Tables = 1;
     State().Opt_Double_Click_Auto_Size = 7;  // any non-zero byte is on
-    ASSERT_TRUE(Save_Setting());
+    ASSERT_TRUE(Done(Save_Setting()));
 
     const QByteArray bytes = dir.Read("Arvento.xml");
     EXPECT_TRUE(bytes.startsWith("<Conf_Settings>")) << bytes.toStdString();
@@ -55,7 +56,7 @@ TEST(Settings_File, RoundTrip)
 
     Reset_State(0);
     State().App_Dir = dir.Path();
-    ASSERT_TRUE(Load_Setting());
+    ASSERT_TRUE(Done(Load_Setting()));
     EXPECT_EQ(Read_Back(), (Settings{"Plant <1> & co", "10.0.0.7", "Deutsch", 1, 0, 1, 1}));
 }
 
@@ -101,8 +102,9 @@ TEST(Settings_File, MissingAndDamagedContent)
         Reset_State(0);
         State().App_Dir = dir.Path();
         State().Project_Dir = "left over";
-        QString error;
-        EXPECT_EQ(Load_Setting(&error), c.Loads);
+        const Outcome loaded = Load_Setting();
+        const QString& error = loaded.Text;
+        EXPECT_EQ(loaded.Ok(), c.Loads);
         EXPECT_EQ(Read_Back(), c.Expected);
         EXPECT_TRUE(State().Project_Dir.isEmpty());
         if (!c.Loads) {
@@ -116,7 +118,7 @@ TEST(Settings_File, FailedSaveIsReported)
     Temp_Folder dir;
     Reset_State(0);
     State().App_Dir = dir.Path("no such folder");
-    QString error;
-    EXPECT_FALSE(Save_Setting(&error));
-    EXPECT_TRUE(error.contains("Arvento.xml")) << error.toStdString();
+    const Outcome saved = Save_Setting();
+    EXPECT_FALSE(saved.Ok());
+    EXPECT_TRUE(saved.Text.contains("Arvento.xml")) << saved.Text.toStdString();
 }

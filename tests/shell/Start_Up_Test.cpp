@@ -3,6 +3,7 @@
 #include "shell/Scan_Choices.h"
 #include "shell/Settings_File.h"
 #include "shell/Start_Up.h"
+#include "support/Done.h"
 #include "support/Temp_Folder.h"
 
 #include <QElapsedTimer>
@@ -42,7 +43,7 @@ TEST(Start_Up, FirstStartInAnEmptyFolder)
         EXPECT_FALSE(State().SW_Code.isEmpty());
 
         // Closing writes the settings with an empty project name.
-        ASSERT_TRUE(Save_Setting());
+        ASSERT_TRUE(Done(Save_Setting()));
         EXPECT_TRUE(dir.Read("Arvento.xml").contains("<projectname></projectname>"));
     }
 }
@@ -74,7 +75,7 @@ TEST(Start_Up, LastProjectIsRestoredOnlyWhenItsFolderIsThere)
         EXPECT_EQ(State().File(Project_File::ParGen), c.Opens ? dir.Path(c.Folder) + "/ParGen.xml" : QString());
 
         // A stale name goes back to the file at exit.
-        ASSERT_TRUE(Save_Setting());
+        ASSERT_TRUE(Done(Save_Setting()));
         EXPECT_TRUE(
             dir.Read("Arvento.xml").contains(QByteArray("<projectname>") + QByteArray(c.Name).replace("&", "&amp;")));
     }

@@ -2,6 +2,7 @@
 #include "shell/Program_State.h"
 #include "shell/Xml_Read.h"
 #include "shell/Xml_Write.h"
+#include "support/Done.h"
 #include "support/Failing_Save_File.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
@@ -19,7 +20,7 @@ void Write_ParGen_Like(const QString& path, int product_type)
     w.Text_Element("BACnet_NAME_STA", "Plant & <Hall>");
     w.Text_Element("BACnet_PORT", "47808");
     QString error;
-    ASSERT_TRUE(w.Commit(&error)) << error.toStdString();
+    ASSERT_TRUE(Done(w.Commit()));
 }
 }  // namespace
 
@@ -34,7 +35,7 @@ TEST(Xml_File, WriterKeepsOrderAndEndsWithVersionComment)
     w.Attribute("A", "x&y");
     w.End();
     QString error;
-    ASSERT_TRUE(w.Commit(&error)) << error.toStdString();
+    ASSERT_TRUE(Done(w.Commit()));
     const QByteArray text = tmp.Read("ParGen.xml");
     EXPECT_TRUE(text.startsWith("<Root>")) << text.constData();
     EXPECT_TRUE(text.trimmed().endsWith("<!--SW_VERSION = 1.805-->")) << text.constData();
@@ -47,9 +48,9 @@ TEST(Xml_File, FailedWriteIsReportedWithTheFileName)
     tmp.Write("not_a_folder", "x");
     const QString path = tmp.Path("not_a_folder/Arvento.xml");
     Xml_Writer w(path, "New", Xml_Writer::No_Version_Comment);
-    QString error;
-    EXPECT_FALSE(w.Commit(&error));
-    EXPECT_TRUE(error.contains(path));
+    const Outcome written = w.Commit();
+    EXPECT_FALSE(written.Ok());
+    EXPECT_TRUE(written.Text.contains(path));
     EXPECT_EQ(tmp.Read("not_a_folder"), "x");
 }
 
@@ -118,7 +119,7 @@ TEST(Xml_File, BlanksAndLineEndsSurviveASaveAndALoad)
         w.End();
         for (int i = 0; i < int(std::size(values)); ++i)
             w.Text_Element(QStringLiteral("K%1").arg(i), values[i]);
-        ASSERT_TRUE(w.Commit(nullptr));
+        ASSERT_TRUE(Done(w.Commit()));
     }
     const Xml_Load load = Load_Xml_File(tmp.Path("t.xml"));
     ASSERT_TRUE(load.Ok()) << load.Error.toStdString();
@@ -141,8 +142,9 @@ TEST(Xml_File, FailingWriteKeepsTheOldFileAndTellsTheUser)
         Xml_Writer w(std::make_unique<Failing_Save_File>(path, budget), "Par_Gen", Firmware_Version(0));
         for (int i = 0; i < 50; ++i)
             w.Text_Element(QStringLiteral("Key_%1").arg(i), "value");
-        QString error;
-        EXPECT_FALSE(w.Commit(&error));
+        const Outcome written = w.Commit();
+        const QString& error = written.Text;
+        EXPECT_FALSE(written.Ok());
         EXPECT_TRUE(error.contains(path));
         EXPECT_TRUE(error.contains("No space left")) << error.toStdString();
         EXPECT_EQ(tmp.Read("ParGen.xml"), old);
@@ -151,16 +153,17 @@ TEST(Xml_File, FailingWriteKeepsTheOldFileAndTellsTheUser)
 
     Xml_Writer bad(path, "Par_Gen", Firmware_Version(0));
     bad.Text_Element("BACnet_NAME_STA", QString("a") + QChar(1));
-    QString bad_error;
-    EXPECT_FALSE(bad.Commit(&bad_error));
+    const Outcome bad_written = bad.Commit();
+    const QString& bad_error = bad_written.Text;
+    EXPECT_FALSE(bad_written.Ok());
     EXPECT_TRUE(bad_error.contains("BACnet_NAME_STA")) << bad_error.toStdString();
     EXPECT_EQ(tmp.Read("ParGen.xml"), old);
 
     Failing_Save_File f(path, 10);
     const Xml_Load load = Load_Xml_File(path);
-    QString error;
-    EXPECT_FALSE(Save_Dom_Document(load.Document, f, &error));
-    EXPECT_TRUE(error.contains(path));
+    const Outcome saved = Save_Dom_Document(load.Document, f);
+    EXPECT_FALSE(saved.Ok());
+    EXPECT_TRUE(saved.Text.contains(path));
     EXPECT_EQ(tmp.Read("ParGen.xml"), old);
 }
 
@@ -175,7 +178,7 @@ TEST(Xml_File, DocumentEditedInPlaceKeepsItsCommentAndValues)
     nb.appendChild(load.Document.createTextNode("12"));
     load.Root.appendChild(nb);
     QString error;
-    ASSERT_TRUE(Save_Dom_Document(load.Document, path, &error)) << error.toStdString();
+    ASSERT_TRUE(Done(Save_Dom_Document(load.Document, path)));
     const QByteArray text = tmp.Read("ParGen.xml");
     EXPECT_TRUE(text.startsWith("<Par_Gen>")) << text.constData();
     EXPECT_TRUE(text.trimmed().endsWith("<!--SW_VERSION = 1.001-->")) << text.constData();

@@ -1,5 +1,6 @@
 #include "Updater_Test_Input.h"
 #include "shell/Xml_Read.h"
+#include "support/Done.h"
 #include "support/Fixture_File.h"
 #include "support/Temp_Folder.h"
 #include "support/Xml_Lint.h"
@@ -23,7 +24,7 @@ QString Written(const Ethernet_Update_Input& in, const Temp_Folder& dir)
     const std::optional<Ethernet_Update_Params> p = Compile_XML_Parameter(in, &error);
     EXPECT_TRUE(p) << error.toStdString();
     const QString path = dir.Path(QStringLiteral("Ethernet_Update.xml"));
-    EXPECT_TRUE(p && Save_Ethernet_Update(*p, path, &error)) << error.toStdString();
+    EXPECT_TRUE(p && Done(Save_Ethernet_Update(*p, path)));
     return path;
 }
 
@@ -191,7 +192,8 @@ TEST(Ethernet_Update_File, A_File_That_Cannot_Be_Written_Is_Named)
     const std::optional<Ethernet_Update_Params> p = Compile_XML_Parameter(Input(0), &error);
     ASSERT_TRUE(p);
     const QString blocked = dir.Path(QStringLiteral("no/such/folder/Ethernet_Update.xml"));
-    EXPECT_FALSE(Save_Ethernet_Update(*p, blocked, &error));
-    EXPECT_TRUE(error.contains(blocked)) << error.toStdString();
+    const Outcome saved = Save_Ethernet_Update(*p, blocked);
+    EXPECT_FALSE(saved.Ok());
+    EXPECT_TRUE(saved.Text.contains(blocked)) << saved.Text.toStdString();
 }
 }  // namespace

@@ -67,8 +67,8 @@ void TFProfinetFileName::Set_Lang()
 void TFProfinetFileName::Btn_OKClick()
 {
     const QString user = E_XML_User->text();
-    if (const QString why = GSDML_User_Part_Error(user); !why.isEmpty()) {
-        Ask().Error(why);
+    if (const Outcome checked = Check_GSDML_User_Part(user); !checked.Ok()) {
+        Ask().Error(checked.Text);
         return;
     }
     Name_File_XML = L_XML_Fix1->text();

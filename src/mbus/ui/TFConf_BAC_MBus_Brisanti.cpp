@@ -539,15 +539,16 @@ void TFConf_BAC_MBus_Brisanti::Btn_OKClick()
     const QString& path = State().File(Project_File::M_Bus_Custom_BR);
     if (!Load_Error.isEmpty() && !Ask().Ask_Yes_No_Cancel(Partial_Read_Question(Load_Error, path)))
         return;
-    QString error;
-    if (!Save_Configuration(path, CB_Select_Conv->currentIndex(), Devices, &error)) {
-        Ask().Error(error);
+    if (const Outcome saved = Save_Configuration(path, CB_Select_Conv->currentIndex(), Devices); !saved.Ok()) {
+        Ask().Error(saved.Text);
         return;
     }
-    if (pt == PT_PROFINET_MBus_Master &&
-        !Save_Num_Byte_ParGen(State().File(Project_File::ParGen), Budget, Used_Bytes(Devices), &error)) {
-        Ask().Error(error);
-        return;
+    if (pt == PT_PROFINET_MBus_Master) {
+        if (const Outcome saved = Save_Num_Byte_ParGen(State().File(Project_File::ParGen), Budget, Used_Bytes(Devices));
+            !saved.Ok()) {
+            Ask().Error(saved.Text);
+            return;
+        }
     }
     accept();
 }

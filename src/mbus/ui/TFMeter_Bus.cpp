@@ -817,9 +817,9 @@ void TFMeter_Bus::LbButton2Click()
 {
     if (!Loaded_Whole && !Ask().Ask_Yes_No(Partial_Read_Question(Load_Error, State().File(Project_File::M_Bus))))
         return;
-    QString error;
-    if (!Write_MBus_Network(State().File(Project_File::M_Bus), Product_Type(), Nodes, &error)) {
-        Ask().Error(error);
+    if (const Outcome saved = Write_MBus_Network(State().File(Project_File::M_Bus), Product_Type(), Nodes);
+        !saved.Ok()) {
+        Ask().Error(saved.Text);
         return;
     }
     const QSignalBlocker block(TW);

@@ -328,9 +328,8 @@ void TFTemplate_Creation::Btn_Create_TemplateClick()
 
 bool TFTemplate_Creation::Create_Template_XML_File(const QString& file_Template)
 {
-    QString error;
-    if (!Write_Template_Rows(file_Template, List_BACnet, List_MBus, &error)) {
-        Ask().Error(error);
+    if (const Outcome written = Write_Template_Rows(file_Template, List_BACnet, List_MBus); !written.Ok()) {
+        Ask().Error(written.Text);
         return false;
     }
     Ask().Information(QStringLiteral("Template \"%1\" created in %2.\nThe device list offers it in Select Template.")

@@ -73,8 +73,8 @@ bool TFModbusStartAdd_SD::Check_Data()
     QStringList rows;
     for (int r = 0; r < sga->rowCount(); ++r)
         rows << (sga->item(r, 1) ? sga->item(r, 1)->text() : QString());
-    if (const QString refused = Check_Start_Rows(rows); !refused.isEmpty()) {
-        Ask().Error(refused);
+    if (const Outcome checked = Check_Start_Rows(rows); !checked.Ok()) {
+        Ask().Error(checked.Text);
         return false;
     }
     return true;

@@ -233,13 +233,13 @@ void TFArventoreFirmWare::Btn_Click(Step_Button button)
 
 bool TFArventoreFirmWare::Save_Setting()
 {
-    QString error, notice;
-    if (::Save_Setting(&error, &notice)) {
-        if (!notice.isEmpty())
-            Ask().Information(notice);  // the refused file kept beside
+    const Outcome saved = ::Save_Setting();
+    if (saved.Ok()) {
+        if (!saved.Notice.isEmpty())
+            Ask().Information(saved.Notice);  // the refused file kept beside
         return true;
     }
-    Ask().Error(error);
+    Ask().Error(saved.Text);
     return false;
 }
 

@@ -248,7 +248,7 @@ void TFSoftOptions::LangClick(int slot)
     Program_State& s = State();
     const QString saved = s.Language_Name;
     s.Language_Name = name;
-    Load_Language();
+    (void)Load_Language();  // a refused file is told at the next start, which reads it again
     s.Language_Name = saved;
 
     if (Main)

@@ -6,6 +6,7 @@
 #include "shell/Product_Types.h"
 #include "shell/Program_State.h"
 #include "support/Child.h"
+#include "support/Done.h"
 #include "support/Partial_Read.h"
 #include "support/Screenshot.h"
 #include "support/Scripted_Prompts.h"
@@ -34,8 +35,9 @@ struct Fixture {
     {
         Reset_State(pt);
         Load_Default_Texts();
-        if (!language_file.isEmpty())
-            Read_Lang_File(language_file);
+        if (!language_file.isEmpty()) {
+            EXPECT_TRUE(Done(Read_Lang_File(language_file)));
+        }
         State().Project_Dir = Folder.Path();
         State().Set_File(Project_File::ParGen, Folder.Path("ParGen.xml"));
         State().Set_File(Project_File::M_Bus_Custom_BR, Folder.Path("M_Bus_Custom_BR.xml"));

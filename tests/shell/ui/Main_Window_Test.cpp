@@ -7,6 +7,7 @@
 #include "shell/Web_Addresses.h"
 #include "shell/ui/TFArventoreFirmWare.h"
 #include "support/Child.h"
+#include "support/Done.h"
 #include "support/Scripted_Prompts.h"
 #include "support/Temp_Folder.h"
 
@@ -433,7 +434,7 @@ TEST(Main_Window, LanguageChangeAppliesAtOnce)
     TFArventoreFirmWare& w = p.Main();
     p.Folder.Write("LANGUAGE/Deutsch.lng", "STR17 = Ger\xe4t aktualisieren\nSTR9 = Keine Konfiguration\n");
     State().Language_Name = "Deutsch";
-    Load_Language();
+    EXPECT_TRUE(Done(Load_Language()));
     w.Change_Language();
     EXPECT_EQ(w.Button(Step_Button::Btn_CreateBin)->text(), QString::fromLatin1("Ger\xe4t aktualisieren"));
     // The project lines follow the language only when a project is next opened.

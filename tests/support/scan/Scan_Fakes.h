@@ -19,7 +19,7 @@ struct Fake_Transport final : Scan_Transport {
     bool Serial = false;
     bool Closed = false;
 
-    QString Open() override { return Open_Error; }
+    Outcome Open() override { return Open_Error.isEmpty() ? Outcome::Done() : Outcome::Error(Open_Error); }
     void Close() override { Closed = true; }
     bool Send(const QByteArray& bytes) override
     {

@@ -2,6 +2,7 @@
 #include "shell/Program_State.h"
 #include "shell/ui/Screen_Fit.h"
 #include "support/Child.h"
+#include "support/Done.h"
 #include "support/Partial_Read.h"
 #include "support/Screenshot.h"
 #include "support/Scripted_Prompts.h"
@@ -413,7 +414,7 @@ TEST_F(Table_Dialog_Test, A_Full_2000_Row_Table_Passes_And_Is_Saved_Whole)
     EXPECT_EQ(e.Read.Rows_In_Use(), 2000);
     EXPECT_FALSE(e.Check());
     QString error;
-    ASSERT_TRUE(e.Save(&error)) << qPrintable(error);
+    ASSERT_TRUE(Done(e.Save()));
     EXPECT_EQ(Dir.Read("BACnet.xml").count("<row "), 2000);
 }
 

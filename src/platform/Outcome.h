@@ -3,9 +3,10 @@
 #include <QString>
 #include <utility>
 
-// What a step of an engine comes to, for the ui/ layer to show: done, refused
-// with an error, or stopped before a question that needs a Yes first. Engines
-// return it and never show anything themselves.
+// What a step comes to, for the ui/ layer to show: done, refused with an
+// error, or stopped before a question that needs a Yes first. Engines, the
+// file writers and the checked save return it and never show anything
+// themselves.
 struct [[nodiscard]] Outcome {
     enum class Kind { Done, Error, Question };
     Kind Result = Kind::Done;
