@@ -269,9 +269,9 @@ struct MBus_Project {
             }
             nodes.append(node);
         }
-        QString error;
-        if (!Write_MBus_Network(Value.File(Project_File::M_Bus), Value.Product_Type, nodes, &error))
-            qFatal("%s", qPrintable(error));
+        const Outcome written = Write_MBus_Network(Value.File(Project_File::M_Bus), Value.Product_Type, nodes);
+        if (!written.Ok())
+            qFatal("%s", qPrintable(written.Text));
     }
 };
 

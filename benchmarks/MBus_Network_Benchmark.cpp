@@ -41,8 +41,9 @@ struct Full_Network {
             }
             List.append(node);
         }
-        QString error;
-        Write_MBus_Network(Path, PT_wMBus_BACnet_Slave, List, &error);
+        const Outcome written = Write_MBus_Network(Path, PT_wMBus_BACnet_Slave, List);
+        if (!written.Ok())
+            qFatal("%s", qPrintable(written.Text));
         Reset_State(PT_wMBus_BACnet_Slave);
         Load_Default_Texts();
         State().Set_File(Project_File::M_Bus, Path);
@@ -101,8 +102,7 @@ void Write_Network(benchmark::State& state)
 {
     Network();
     for (auto _ : state) {
-        QString error;
-        if (!Write_MBus_Network(Network().Path, PT_wMBus_BACnet_Slave, Network().List, &error)) {
+        if (!Write_MBus_Network(Network().Path, PT_wMBus_BACnet_Slave, Network().List).Ok()) {
             state.SkipWithError("the network was not written");
             break;
         }

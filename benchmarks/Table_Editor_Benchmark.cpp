@@ -83,8 +83,7 @@ void Check_And_Save(benchmark::State& state)
     if (!Open_Table_Editor(e).Complete)
         state.SkipWithError("the table file was not read whole");
     for (auto _ : state) {
-        QString error;
-        if (e.Check() || !e.Save(&error)) {
+        if (e.Check() || !e.Save().Ok()) {
             state.SkipWithError("the table did not pass or was not saved");
             break;
         }
