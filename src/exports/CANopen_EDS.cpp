@@ -80,8 +80,9 @@ Export_Result Read_PDOs(const QString& file, const QDomElement& element, const F
     return {};
 }
 
+// read_before: the rows of the table read so far, this section's added.
 Export_Result Read_SDOs(const QString& file, const QDomElement& element, const Formats::Section& desc, bool readonly,
-                        EDS_Dictionary& d)
+                        std::vector<SDO::Object_Row>& read_before, EDS_Dictionary& d)
 {
     Formats::Row_Reader req(file, desc, element);
     while (req.Next()) {
@@ -103,15 +104,10 @@ Export_Result Read_SDOs(const QString& file, const QDomElement& element, const F
         if (std::any_of(object->Subs.begin(), object->Subs.end(), [&](const EDS_Sub& s) { return s.Sub == *sub; }))
             return Row_Error(file, desc.Label(), req.Number(),
                              QStringLiteral("object 0x%1 sub-index %2 is given twice.").arg(X4(*index)).arg(*sub));
-        // Sub-index 0 of an object with sub-indexes holds its highest
-        // sub-index (UNSIGNED8, CiA 301): it cannot carry a value beside them.
-        if (std::any_of(object->Subs.begin(), object->Subs.end(),
-                        [&](const EDS_Sub& s) { return (s.Sub == 0) != (*sub == 0); }))
-            return Row_Error(file, desc.Label(), req.Number(),
-                             QStringLiteral("object 0x%1 has a value at sub-index 0 beside values at other "
-                                            "sub-indexes; sub-index 0 of such an object holds its highest "
-                                            "sub-index.")
-                                 .arg(X4(*index)));
+        const SDO::Object_Row here{!readonly, req.Number(), *index, *sub};
+        if (const std::optional<QString> clash = SDO::Sub_Index_0_Clash(here, read_before))
+            return Row_Error(file, desc.Label(), req.Number(), *clash + '.');
+        read_before.push_back(here);
         object->Subs.push_back({*sub, *bytes, readonly});
     }
     if (const std::optional<Formats::Cell_Error>& e = req.Error())
@@ -186,9 +182,10 @@ Export_Result Read_EDS_Dictionary(const Project& project, EDS_Dictionary& d)
     if (const Compile_Status s = Compiler::Load_Table_File(sdo_file, SDO::Read, SDO::Write, sdo))
         return Export_Error(s->Message);
     if (sdo.Load.Ok()) {
-        if (Export_Result r = Read_SDOs(sdo_file, sdo.Read, SDO::Read, true, d); !r.Ok())
+        std::vector<SDO::Object_Row> rows;
+        if (Export_Result r = Read_SDOs(sdo_file, sdo.Read, SDO::Read, true, rows, d); !r.Ok())
             return r;
-        if (Export_Result r = Read_SDOs(sdo_file, sdo.Write, SDO::Write, false, d); !r.Ok())
+        if (Export_Result r = Read_SDOs(sdo_file, sdo.Write, SDO::Write, false, rows, d); !r.Ok())
             return r;
     }
     for (EDS_Object& o : d.Objects) {

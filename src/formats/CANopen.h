@@ -2,6 +2,9 @@
 
 #include "formats/Description.h"
 
+#include <optional>
+#include <span>
+
 // The tables of the CANopen model: the objects of its own dictionary served by
 // SDO (SDO_Server_CANopen.xml), the SDO requests it makes to other devices
 // (SDO_Client_CANopen.xml) and its PDOs (PDO_CANopen.xml). All three carry the
@@ -46,6 +49,24 @@ inline constexpr Name Attributes[] = {Index, SubIndex, NByte, Address_B1, Addres
 inline constexpr int Rows_Per_Section = 500;
 inline constexpr Section Read{SDO_Read, Attributes, Rows_Per_Section};
 inline constexpr Section Write{SDO_Write, Attributes, Rows_Per_Section};
+
+// A row of the table as the rules between its rows see it.
+struct Object_Row {
+    bool In_Write = false;  // a row of SDO_Write, else of SDO_Read
+    int Row = 0;  // from 1
+    int Index = 0;
+    int Sub = 0;
+};
+
+// Sub-index 0 of an object with sub-indexes holds its highest sub-index
+// (UNSIGNED8, CiA 301), never a value of its own: a row at sub-index 0 and a
+// row at another sub-index of the same index cannot both stand. For a row and
+// one before it (the rows of SDO_Read come first), what is wrong, naming the
+// index and the earlier row; nothing when the two do not clash so. The editor,
+// the compile and the EDS export refuse the later row with this text.
+std::optional<QString> Sub_Index_0_Clash(const Object_Row& row, const Object_Row& earlier);
+// The first clash of the row with the rows before it, in their order.
+std::optional<QString> Sub_Index_0_Clash(const Object_Row& row, std::span<const Object_Row> earlier);
 }  // namespace Formats::SDO_Server_CANopen
 
 namespace Formats::SDO_Client_CANopen {

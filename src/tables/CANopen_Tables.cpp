@@ -348,18 +348,10 @@ std::optional<QString> CANopen_Table::Duplicate_Object(int table, int row) const
             if (other_sub == sub)
                 return Lang_Text(t.Rules().Row_Prefix) + QString::number(row) +
                        QString::fromLatin1(Duplicate_Text[table][other]) + QString::number(r);
-            // Sub-index 0 of an object with sub-indexes is its highest
-            // sub-index (UNSIGNED8), never a value of its own.
-            if ((sub == 0) != (other_sub == 0))
+            if (const std::optional<QString> clash = Formats::SDO_Server_CANopen::Sub_Index_0_Clash(
+                    {table == 1, row, index, sub}, {other == 1, r, index, other_sub}))
                 return Lang_Text(t.Rules().Row_Prefix) + QString::number(row) +
-                       QStringLiteral("!! [SDO in %1] Index %2 is used with SubIndex 0 and with other SubIndexes "
-                                      "([SDO in %3] row %4): SubIndex 0 of an object with SubIndexes holds the "
-                                      "highest SubIndex; give each value a SubIndex from 1, or the object one "
-                                      "value at SubIndex 0 alone")
-                           .arg(table == 0 ? QLatin1String("Read") : QLatin1String("Write"),
-                                "0x" + QString::number(index, 16).toUpper().rightJustified(4, QLatin1Char('0')),
-                                other == 0 ? QLatin1String("Read") : QLatin1String("Write"))
-                           .arg(r);
+                       (table == 0 ? QLatin1String("!! [SDO in Read] ") : QLatin1String("!! [SDO in Write] ")) + *clash;
         }
     }
     return std::nullopt;

@@ -103,8 +103,13 @@ TEST(CANopen_EDS, Objects_The_File_Cannot_Describe_Are_Refused)
         {SDO("0x2000", "x", "1"), {}, "SubIndex"},
         {SDO("0x2000", "256", "1"), {}, "sub-index 256"},
         // Sub-index 0 of an object with sub-indexes is its highest sub-index.
-        {SDO("0x3000", "0", "4"), SDO("0x3000", "1", "1"), "0x3000 has a value at sub-index 0"},
-        {SDO("0x3000", "1", "4") + SDO("0x3000", "0", "1"), {}, "0x3000 has a value at sub-index 0"},
+        {SDO("0x3000", "0", "4"), SDO("0x3000", "1", "1"),
+         "section SDO_Write, row 1: Index 0x3000 is used with SubIndex 0 and with other SubIndexes ([SDO in Read] "
+         "row 1)"},
+        {SDO("0x3000", "1", "4") + SDO("0x3000", "0", "1"),
+         {},
+         "section SDO_Read, row 2: Index 0x3000 is used with SubIndex 0 and with other SubIndexes ([SDO in Read] "
+         "row 1)"},
     };
     for (const auto& c : cases) {
         EDS_Project p;

@@ -9,9 +9,11 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 namespace P = Formats::ParGen;
 namespace C = Formats::CANopen;
+namespace Server = Formats::SDO_Server_CANopen;
 
 namespace {
 
@@ -128,7 +130,36 @@ bool Put_Addresses(Formats::Row_Reader& row, Image_Writer& e, qsizetype offset, 
 bool SDO_Byte_Present(int n, int size) { return n == 1 || (n == 2 && size >= 2) || (n >= 3 && size >= 4); }
 bool PDO_Byte_Present(int n, int size) { return size >= n; }
 
-[[nodiscard]] Compile_Status Fill_Entry(const CANopen_Table& t, Formats::Row_Reader& row, Image_Writer& e)
+// The rows of the SDO server table read so far, and its file.
+struct Served_Objects {
+    QString File;
+    std::vector<Server::Object_Row> Rows;
+};
+
+// A value at sub-index 0 beside other sub-indexes of its index is no object
+// the converter's dictionary can serve: refused as the editor refuses it.
+[[nodiscard]] Compile_Status Check_Served_Object(const CANopen_Table& t, int row, int index, int sub,
+                                                 Served_Objects& served)
+{
+    const Server::Object_Row here{t.Write, row, index, sub};
+    if (const std::optional<QString> clash = Server::Sub_Index_0_Clash(here, served.Rows)) {
+        Compile_Error e;
+        e.File = served.File;
+        e.Section = t.Rows.Label();
+        e.Row = row;
+        e.Attribute = Formats::Str(C::SubIndex);
+        e.Message = QStringLiteral("The project cannot be compiled.\n%1: section %2, row %3: %4.")
+                        .arg(e.File, e.Section)
+                        .arg(row)
+                        .arg(*clash);
+        return e;
+    }
+    served.Rows.push_back(here);
+    return Compile_Ok;
+}
+
+[[nodiscard]] Compile_Status Fill_Entry(const CANopen_Table& t, Formats::Row_Reader& row, Image_Writer& e,
+                                        Served_Objects& served)
 {
     const bool on_change = t.Write && t.Kind != Entry_Kind::SDO_Server &&
                            Formats::Is_Y(row.Text_Or(C::On_Change, {}), Formats::Y_Match::Exact);
@@ -142,6 +173,9 @@ bool PDO_Byte_Present(int n, int size) { return size >= n; }
         const std::optional<int> size = row.Int_In(C::NByte, 0, UINT8_MAX);
         if (row.Failed())
             return Cell_Compile_Error(*row.Error());
+        if (!client)
+            if (Compile_Status s = Check_Served_Object(t, row.Number(), *index, *sub, served))
+                return s;
         e.Put_U32(SDO_Entry::Spare, 0);
         e.Put_U16(SDO_Entry::Index, uint32_t(*index));
         e.Put_U8(SDO_Entry::Sub_Index, uint32_t(*sub));
@@ -181,9 +215,12 @@ bool PDO_Byte_Present(int n, int size) { return size >= n; }
     if (Compile_Status s = Start_Classic_Bank1(project, run, reader, false, bank))
         return s;
     std::vector<Record_Table> tables;
+    Served_Objects served{project.File(Project_File::SDO_Server_CANopen), {}};
     for (const CANopen_Table& t : CANopen_Tables) {
         tables.emplace_back(QString::fromLatin1(t.Name), t.Capacity, Free_Entry());
-        const Record_Filler fill = [&](Formats::Row_Reader& row, Image_Writer& e) { return Fill_Entry(t, row, e); };
+        const Record_Filler fill = [&](Formats::Row_Reader& row, Image_Writer& e) {
+            return Fill_Entry(t, row, e, served);
+        };
         if (Compile_Status s = Read_Records(project.File(t.File), t.Rows, tables.back(), fill))
             return s;
         bank.Block.Put_U32(t.Count_Field, uint32_t(tables.back().Count()));

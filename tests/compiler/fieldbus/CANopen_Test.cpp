@@ -166,3 +166,60 @@ TEST(CANopen, RowsPastATableOrCellsThatAreNoNumberAreRefusedAndChangeNoBankFile)
         EXPECT_EQ(p.Bank("bank1.bin"), "old");
     }
 }
+
+TEST(CANopen, AServedValueAtSubIndex0BesideOtherSubIndexesIsRefusedAsTheEditorRefusesIt)
+{
+    // A hand-edited SDO server file; the requests to other devices may read
+    // sub-index 0 of a record beside its values.
+    const auto served = [](const char* index, const char* sub) {
+        return QByteArray(R"(<row Index=")") + index + R"(" SubIndex=")" + sub + R"(" NByte="1" Address_B1="0"/>)";
+    };
+    struct Case {
+        QByteArray Read, Write;
+        const char* Section;
+        int Row;
+        const char* Earlier;  // the row the text names
+    };
+    const Case cases[] = {
+        {served("0x3000", "0") + served("0x3000", "1"), {}, "SDO_Read", 2, "[SDO in Read] row 1"},
+        {served("0x3000", "1"), served("0x3000", "$0"), "SDO_Write", 1, "[SDO in Read] row 1"},
+        {{},
+         served("0x2000", "2") + served("12288", "0") + served("0x3000", "1"),
+         "SDO_Write",
+         3,
+         "[SDO in Write] row 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Earlier);
+        Test_Project p(PT_BACnet_CANopen);
+        p.Write("bin/bank1.bin", "old");
+        p.Write("SDO_Server_CANopen.xml", Sections("SDO_Read", c.Read, "SDO_Write", c.Write));
+        p.Write("SDO_Client_CANopen.xml",
+                Sections("SDO_Read",
+                         R"(<row Device_ID="5" Index="0x1018" SubIndex="0" NByte="1" Poll_Time="500" )"
+                         R"(Address_B1="20"/><row Device_ID="5" Index="0x1018" SubIndex="1" NByte="4" )"
+                         R"(Poll_Time="500" Address_B1="21" Address_B2="22" Address_B3="23" Address_B4="24"/>)",
+                         "SDO_Write", ""));
+        const Compile_Result r = Compile_Banks(p.Value);
+        ASSERT_TRUE(r.Error);
+        const QString file = p.Value.File(Project_File::SDO_Server_CANopen);
+        EXPECT_EQ(r.Error->File, file);
+        EXPECT_EQ(r.Error->Section, c.Section);
+        EXPECT_EQ(r.Error->Row, c.Row);
+        EXPECT_EQ(r.Error->Attribute, "SubIndex");
+        EXPECT_EQ(r.Error->Message,
+                  QStringLiteral("The project cannot be compiled.\n%1: section %2, row %3: Index 0x3000 is used with "
+                                 "SubIndex 0 and with other SubIndexes (%4): SubIndex 0 of an object with SubIndexes "
+                                 "holds the highest SubIndex; give each value a SubIndex from 1, or the object one "
+                                 "value at SubIndex 0 alone.")
+                      .arg(file, c.Section)
+                      .arg(c.Row)
+                      .arg(c.Earlier));
+        EXPECT_NE(Compile_And_Save(p.Value), "");
+        EXPECT_EQ(p.Bank("bank1.bin"), "old");
+
+        // Without the server rows the same client requests compile.
+        p.Write("SDO_Server_CANopen.xml", Sections("SDO_Read", "", "SDO_Write", ""));
+        EXPECT_EQ(Compile_And_Save(p.Value), "");
+    }
+}
