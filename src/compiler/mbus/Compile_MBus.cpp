@@ -124,3 +124,18 @@ void Write_Main_Image(New_Format& image, Bank_Image& bank)
 
     return Compile_MBus_Old(project, sources.ParGen, sources.Nodes, run);
 }
+
+QString Shared_MBus_Names_Notice(const Project& project, const MBus_Nodes& nodes)
+{
+    MBus_Sources sources;
+    (void)Open_ParGen(project, sources.ParGen);  // a damaged file reads as a missing one here
+    sources.Nodes = nodes;
+    New_Format image;
+    (void)Read_Block(project, sources, false, image);  // a key the compile refuses is its to tell
+    std::vector<MBus_Object_Name> names;
+    if (Compile_MBus_Nodes(project, sources.ParGen, sources.Nodes, MBus_Format::New, image.Network) ||
+        Build_MBus_Object_Table(project, image.Network, Main_Image_Base, image.Settings, image.Table, image.Block,
+                                &names))
+        return {};
+    return Shared_MBus_Names_Notice(names, image.Settings.Long_Object_Names);
+}

@@ -1,6 +1,7 @@
 #include "compiler/mbus/MBus_Objects.h"
 
 #include "compiler/Image_Text.h"
+#include "formats/Device_Text.h"
 #include "formats/M_Bus.h"
 
 namespace M = Formats::M_Bus;
@@ -145,17 +146,37 @@ struct Builder {
     return Compile_Ok;
 }
 
-void Warn_Shared_MBus_Names(const Project& project, const std::vector<MBus_Object_Name>& names, bool long_names,
-                            std::vector<Compile_Warning>& warnings)
+namespace {
+
+// The names of the objects, and how the warning and the notice name the
+// place of each: its node, and its value where it is one.
+QStringList Texts_Of(const std::vector<MBus_Object_Name>& names)
 {
     QStringList texts;
     texts.reserve(qsizetype(names.size()));
     for (const MBus_Object_Name& n : names)
         texts.append(n.Name);
-    const auto place_of = [&](qsizetype i) {
+    return texts;
+}
+
+std::function<QString(qsizetype)> Places_Of(const std::vector<MBus_Object_Name>& names)
+{
+    return [&names](qsizetype i) {
         const MBus_Object_Name& n = names[size_t(i)];
         return n.Var_Row > 0 ? QStringLiteral("node %1 value %2").arg(n.Node_Row).arg(n.Var_Row)
                              : QStringLiteral("node %1").arg(n.Node_Row);
     };
-    Warn_Shared_Names(project.File(Project_File::M_Bus), texts, long_names, place_of, warnings);
+}
+
+}  // namespace
+
+void Warn_Shared_MBus_Names(const Project& project, const std::vector<MBus_Object_Name>& names, bool long_names,
+                            std::vector<Compile_Warning>& warnings)
+{
+    Warn_Shared_Names(project.File(Project_File::M_Bus), Texts_Of(names), long_names, Places_Of(names), warnings);
+}
+
+QString Shared_MBus_Names_Notice(const std::vector<MBus_Object_Name>& names, bool long_names)
+{
+    return Formats::Shared_Names_Notice(Texts_Of(names), Formats::Object_Name_Chars(long_names), Places_Of(names));
 }

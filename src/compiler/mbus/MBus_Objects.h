@@ -47,3 +47,5 @@ struct MBus_Table_Layout {
 // name on the device; none when all differ.
 void Warn_Shared_MBus_Names(const Project& project, const std::vector<MBus_Object_Name>& names, bool long_names,
                             std::vector<Compile_Warning>& warnings);
+// The text of that warning without the file's name in front; empty when all differ.
+QString Shared_MBus_Names_Notice(const std::vector<MBus_Object_Name>& names, bool long_names);

@@ -1,5 +1,6 @@
 #include "mbus/ui/TFMeter_Bus.h"
 
+#include "compiler/mbus/Compile_MBus.h"
 #include "mbus/MBus_Lists.h"
 #include "mbus/ui/Named_Widgets.h"
 #include "mbus/ui/TFNewIDNode.h"
@@ -822,6 +823,9 @@ void TFMeter_Bus::LbButton2Click()
         Ask().Error(saved.Text);
         return;
     }
+    // Names the device would hold as one stop no saving; the user is told.
+    if (const QString notice = Shared_MBus_Names_Notice(State(), Nodes); !notice.isEmpty())
+        Ask().Information(notice);
     const QSignalBlocker block(TW);
     TW->clear();
     Nodes.clear();

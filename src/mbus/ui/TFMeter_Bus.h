@@ -27,8 +27,10 @@ class TFNewIDNode;
 
 // "M-Bus Network": the meters of the open project as a tree, a page for the
 // selected node and one for the selected variable, copy and paste, Import
-// Network, and OK writing M_Bus.xml. A view over the node list: what a node or
-// variable may hold is decided by the rules of mbus/MBus_Rules.
+// Network, and OK writing M_Bus.xml, then telling which values the device
+// would hold under one name, as Update Device warns of them. A view over the
+// node list: what a node or variable may hold is decided by the rules of
+// mbus/MBus_Rules.
 class TFMeter_Bus final : public QDialog, public Language_Aware {
     Q_OBJECT
 public:

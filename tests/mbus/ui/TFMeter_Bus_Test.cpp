@@ -211,6 +211,59 @@ TEST_F(TFMeter_Bus_Test, A_Damaged_File_Is_Told_And_OK_Asks_Before_Replacing_It)
     EXPECT_EQ(Dir.Read("M_Bus.xml"), damaged);
 }
 
+// OK tells which values would share a name on the device, as Update Device
+// warns of them, and writes the network all the same.
+TEST_F(TFMeter_Bus_Test, OK_Tells_Names_The_Device_Would_Hold_As_One_And_Saves)
+{
+    const auto value = [](const char* desc, const char* enable = "1") {
+        return QByteArray("<Variabile Enable=\"") + enable + "\" Desc=\"" + desc +
+               "\" Type=\"0\" Fun_Field=\"0\" Dim=\"2\"/>";
+    };
+    const QString shared_16 = "BACnet object names must differ within a device, which keeps the first 16 characters "
+                              "of each. These rows would share a name on the device:\n";
+    const struct {
+        const char* Case;
+        QByteArray Nodes;
+        bool Long_Names;
+        QString Notice;  // empty: none
+    } cases[] = {
+        {"values alike past 16 characters",
+         "<Nodo Descrizione=\"A\">" + value("Volume_Flow_Hourly_1") + value("Energy") + value("Volume_Flow_Hourly_2") +
+             "</Nodo>",
+         false, shared_16 + "node 1 value 1, node 1 value 3: \"Volume_Flow_Hour\""},
+        {"distinct names", "<Nodo Descrizione=\"A\">" + value("Volume_Flow_1") + value("Volume_Flow_2") + "</Nodo>",
+         false, ""},
+        {"long names keep 32 characters",
+         "<Nodo Descrizione=\"A\">" + value("Volume_Flow_Hourly_1") + value("Volume_Flow_Hourly_2") + "</Nodo>", true,
+         ""},
+        {"a disabled value gives no object",
+         "<Nodo Descrizione=\"A\">" + value("Volume_Flow_Hourly_1") + value("Volume_Flow_Hourly_2", "0") + "</Nodo>",
+         false, ""},
+        {"the node states of two nodes",
+         "<Nodo Descrizione=\"Heat_Meter_Hall_A\" Node_State=\"1\">" + value("A") +
+             "</Nodo><Nodo Descrizione=\"Heat_Meter_Hall_B\" ID_Primary=\"2\" Node_State=\"1\">" + value("B") +
+             "</Nodo>",
+         false, shared_16 + "node 1, node 2: \"NS_Heat_Meter_Ha\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        Prompts.Informations.clear();
+        const QByteArray file = "<M-Bus_Network>" + c.Nodes + "</M-Bus_Network>";
+        Dir.Write("ParGen.xml",
+                  c.Long_Names ? "<ParGen><BACnet_Desc_Chars_Limit>1</BACnet_Desc_Chars_Limit></ParGen>" : "<ParGen/>");
+        Open(PT_MBus_BACnet, file);
+        State().Set_File(Project_File::ParGen, Dir.Path("ParGen.xml"));
+        Click("LbButton2");
+        EXPECT_EQ(Prompts.Informations, c.Notice.isEmpty() ? QStringList() : QStringList{c.Notice});
+        EXPECT_TRUE(Prompts.Errors.isEmpty());
+        EXPECT_EQ(D->result(), QDialog::Accepted);
+        const MBus_Read written = Read_MBus_Network(Dir.Path("M_Bus.xml"), PT_MBus_BACnet);
+        ASSERT_TRUE(written.Ok());
+        const MBus_Read typed = Read_MBus_Network(Dir.Write("typed.xml", file), PT_MBus_BACnet);
+        EXPECT_EQ(written.Nodes, typed.Nodes);
+    }
+}
+
 TEST_F(TFMeter_Bus_Test, Delete_And_Import)
 {
     Open(PT_MBus_BACnet, Two_Nodes);
