@@ -28,9 +28,11 @@ public:
     // Datagrams thrown away: from another address or port than the
     // converter's, or longer than an answer can be.
     virtual uint64_t Dropped() const { return 0; }
-    // Hands what has already been received to the handler now, before the
-    // event loop would: what arrived before a request is told apart from
-    // what answers it.
+    // Called just before a request is sent: hands what has already been
+    // received to the handler now, before the event loop would, so that what
+    // arrived before the request is told apart from what answers it. Over a
+    // serial line no byte received so far becomes part of an answer, not
+    // even the start of a frame still arriving.
     virtual void Read_Waiting() { }
 
     void Set_Answer_Handler(Answer_Handler handler) { Handler = std::move(handler); }

@@ -70,7 +70,7 @@ void Serial_Transport::Close()
         Port->close();
         Port.reset();
     }
-    Framer.Flush();
+    Framer.Clear();
 }
 
 bool Serial_Transport::Send(const QByteArray& bytes)
@@ -84,20 +84,40 @@ void Serial_Transport::Read_Bytes()
 {
     if (!Port)
         return;
-    Framer.Add(Port->readAll());
+    const QByteArray bytes = Port->readAll();
+    if (bytes.isEmpty())
+        return;
+    Framer.Add(bytes);
+    Deliver_Framed();
+    // The idle gap counts from the last byte, while one waits for the end of an answer.
+    if (Idle_Timer && !Framer.Empty())
+        Idle_Timer->start();
+}
+
+void Serial_Transport::Read_Waiting()
+{
+    if (!Port)
+        return;
+    // Bytes the port's driver holds are read now, not on the event loop's
+    // next pass; a poll that finds none leaves a time-out error behind.
+    Read_Bytes();
+    while (Port->waitForReadyRead(0))
+        Read_Bytes();
+    Port->clearError();
+    Framer.Mark_Before_Request();
+    Deliver_Framed();
+}
+
+void Serial_Transport::Deliver_Framed()
+{
     while (auto answer = Framer.Next())
         Deliver(*answer);
-    if (!Idle_Timer)
-        return;
-    if (Framer.Empty())
+    if (Idle_Timer && Framer.Empty())
         Idle_Timer->stop();
-    else
-        Idle_Timer->start();
 }
 
 void Serial_Transport::Idle()
 {
-    const QByteArray rest = Framer.Flush();
-    if (!rest.isEmpty())
-        Deliver(rest);
+    Framer.Line_Idle();
+    Deliver_Framed();
 }

@@ -12,7 +12,8 @@ class QTimer;
 // The wired line straight on a serial port: opened at the scan's baud rate,
 // 8 data bits, its parity (0 none, 1 even, 2 odd) and 1 stop bit. Answers are
 // framed by their structure; what has no structure ends after an idle gap of
-// Scan_Timing::Serial_Idle_Gap.
+// Scan_Timing::Serial_Idle_Gap. Before a request goes out, what the line
+// brought so far is read and no byte of it becomes part of an answer.
 class Serial_Transport final : public Scan_Transport {
 public:
     Serial_Transport(QString port_name, int baud, int parity, const Scan_Timing& timing);
@@ -23,9 +24,12 @@ public:
     bool Send(const QByteArray& bytes) override;
     bool Is_Serial() const override { return true; }
     uint64_t Dropped() const override { return static_cast<uint64_t>(Framer.Dropped()); }
+    void Read_Waiting() override;
 
 private:
     void Read_Bytes();
+    // Hands the complete answers over; no idle gap runs once no byte waits.
+    void Deliver_Framed();
     void Idle();
 
     QString Port_Name;

@@ -59,7 +59,11 @@ void Serial_Peer::Read()
         const QByteArray request = Pending.first(need);
         Pending.remove(0, need);
         Requests.push_back(request);
-        const QByteArray answer = Bus.Request(request).Bytes;
+        QByteArray answer = Bus.Request(request).Bytes;
+        if (Before_Answer)
+            answer.prepend(Before_Answer(request));
+        if (After_Answer)
+            answer.append(After_Answer(request));
         const qsizetype chunk = Chunk_Bytes > 0 ? Chunk_Bytes : answer.size();
         for (qsizetype at = 0; at < answer.size(); at += chunk) {
             if (at > 0)

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <termios.h>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     std::vector<QByteArray> Requests;
     // Answers go out in pieces this many bytes long, a pause between them.
     int Chunk_Bytes = 0;
+    // What the line carries besides the meters, given each request: before
+    // their answer and after it, written with it at once.
+    std::function<QByteArray(const QByteArray& request)> Before_Answer;
+    std::function<QByteArray(const QByteArray& request)> After_Answer;
 
 private:
     void Read();
