@@ -99,7 +99,9 @@ void CAN_Byte_Maps::Prepare()
     CAN_Frames frames(Kind);
     frames.Use_Project(Editor_Project());
     frames.Prepare();
-    Frames_Read = frames.Load();  // a frame list read in part gives the frames it read
+    // A frame list read in part gives the frames it read; the list alone,
+    // since this dialog tells itself what becomes of the maps.
+    Frames_Read = frames.One_Table_Editor::Load();
     for (int r : frames.Rows.Table_Rows())
         Frame_List.append({frames.Rows.Cell(r, CAN_Frames::Cob_Id),
                            qBound(0, Cell_Int(frames.Rows, r, CAN_Frames::Dimension, 0), 8)});

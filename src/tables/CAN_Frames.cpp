@@ -4,7 +4,9 @@
 #include "shell/Parse_Int.h"
 #include "shell/Product_Types.h"
 #include "shell/Text_Ids.h"
+#include "shell/Xml_Read.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -136,13 +138,30 @@ Table_Features CAN_Frames::Features() const
     return f;
 }
 
-void CAN_Frames::Prepare() { Rows.Reset(); }
+void CAN_Frames::Prepare()
+{
+    Rows.Reset();
+    Last_Frame_Read = -1;
+}
+
+Table_Load CAN_Frames::Load()
+{
+    Table_Load load = One_Table_Editor::Load();
+    Last_Frame_Read = Tell_Dependent_Rows_Kept(load, Rows, Map_File(), QStringLiteral("byte maps"),
+                                               QStringLiteral("frames"), QStringLiteral("frame"));
+    return load;
+}
 
 QString CAN_Frames::Version() const { return CAN_Version(Editor_Project().Product_Type); }
 
 const QString& CAN_Frames::File() const
 {
     return Editor_Project().File(Kind == Receive ? Project_File::CAN_Rec_Frames : Project_File::CAN_Send_Frames);
+}
+
+const QString& CAN_Frames::Map_File() const
+{
+    return Editor_Project().File(Kind == Receive ? Project_File::CAN_Rec_Info : Project_File::CAN_Send_Info);
 }
 
 std::optional<QString> CAN_Frames::Cross_Column_Rules(int, int row, int col) const
@@ -164,11 +183,12 @@ std::optional<QString> CAN_Frames::Cross_Column_Rules(int, int row, int col) con
 
 Outcome CAN_Frames::Save() const
 {
-    const QString& map_path =
-        Editor_Project().File(Kind == Receive ? Project_File::CAN_Rec_Info : Project_File::CAN_Send_Info);
+    const QString& map_path = Map_File();
     const QString map_root = QString::fromLatin1(Kind == Receive ? I::Rec_Root : I::Send_Root);
     Table_Model old_maps = Map_Table();
     const bool move_maps = !map_path.isEmpty() && QFileInfo::exists(map_path);
+    std::optional<Xml_Load> map_file;  // holds the kept rows' document
+    QList<QDomElement> kept;  // the maps of the frames the list did not give
     if (move_maps) {
         const Table_Load load = Tables::Load_Table_File(map_path, map_root, {&old_maps});
         if (!load.Complete) {
@@ -176,6 +196,24 @@ Outcome CAN_Frames::Save() const
             // which asks before replacing it.
             return Outcome::Error(load.Error);
         }
+        if (Last_Frame_Read >= 0) {
+            Table_Load again;
+            map_file = Tables::Open_Table_File(map_path, map_root, again);
+            if (!again.Complete)
+                return Outcome::Error(again.Error);
+            if (map_file)
+                kept = Child_Elements(map_file->Root).mid(Last_Frame_Read);
+        }
+        const qsizetype rows = Rows.Table_Row_Count() + kept.size();
+        if (rows > I::Rows.Capacity)
+            return Outcome::Error(
+                QStringLiteral("%1 keeps the byte maps of %2 frames that were not read; with the %3 frames "
+                               "here it would hold %4 rows, more than the %5 it may hold. Nothing was saved.")
+                    .arg(QDir::toNativeSeparators(map_path))
+                    .arg(kept.size())
+                    .arg(Rows.Table_Row_Count())
+                    .arg(rows)
+                    .arg(I::Rows.Capacity));
     }
     if (Outcome saved = Table_Editor::Save(); !saved.Ok() || !move_maps)
         return saved;
@@ -187,5 +225,5 @@ Outcome CAN_Frames::Save() const
         for (int b = 1; b <= maps.Column_Count(); ++b)
             maps.Set_Cell(i + 1, b, from >= 1 && from <= stored ? old_maps.Cell(from, b) : QString::number(I::None));
     }
-    return Tables::Save_Table_File(map_path, map_root, CAN_Version(Editor_Project().Product_Type), {&maps});
+    return Tables::Save_Table_File(map_path, map_root, CAN_Version(Editor_Project().Product_Type), {&maps}, kept);
 }

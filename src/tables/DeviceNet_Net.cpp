@@ -77,11 +77,25 @@ Table_Features DeviceNet_Net::Features() const
     return f;
 }
 
-void DeviceNet_Net::Prepare() { Rows.Reset(); }
+void DeviceNet_Net::Prepare()
+{
+    Rows.Reset();
+    Last_Slave_Read = -1;
+}
+
+Table_Load DeviceNet_Net::Load()
+{
+    Table_Load load = One_Table_Editor::Load();
+    Last_Slave_Read = Tell_Dependent_Rows_Kept(load, Rows, Offsets_File(), QStringLiteral("offsets"),
+                                               QStringLiteral("slaves"), QStringLiteral("slave"));
+    return load;
+}
 
 QString DeviceNet_Net::Version() const { return QStringLiteral("1.000"); }
 
 const QString& DeviceNet_Net::File() const { return Editor_Project().File(Project_File::DNETM_Net); }
+
+const QString& DeviceNet_Net::Offsets_File() const { return Editor_Project().File(Project_File::DNETM_DefOff); }
 
 std::optional<QString> DeviceNet_Net::Cross_Column_Rules(int, int r, int col) const
 {
@@ -113,7 +127,7 @@ std::optional<QString> DeviceNet_Net::Budget_Rules() const
 
 Outcome DeviceNet_Net::Save() const
 {
-    const QString& offsets = Editor_Project().File(Project_File::DNETM_DefOff);
+    const QString& offsets = Offsets_File();
     Xml_Load old;
     if (!offsets.isEmpty() && QFileInfo::exists(offsets)) {
         old = Load_Xml_File(offsets);
@@ -135,6 +149,12 @@ Outcome DeviceNet_Net::Save() const
             Write_Bytes(w, name, node.isNull() ? QDomElement() : Child(node, name), Cell_Int(Rows, r, col, 0));
         }
         w.End();
+    }
+    if (Last_Slave_Read >= 0) {
+        // The slaves the network did not give keep their offsets, after those of the slaves here.
+        const QStringList order = {QString::fromLatin1(O::Offset), QString::fromLatin1(O::Mnemonic)};
+        for (const QDomElement& node : nodes.mid(Last_Slave_Read))
+            w.Copy_Element(node, order);
     }
     return w.Commit();
 }

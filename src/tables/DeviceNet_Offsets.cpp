@@ -148,7 +148,9 @@ void DeviceNet_Offsets::Prepare()
     DeviceNet_Net net;
     net.Use_Project(Editor_Project());
     net.Prepare();
-    Net_Read = net.Load();  // a network read in part gives the slaves it read
+    // A network read in part gives the slaves it read; the network alone,
+    // since this dialog tells itself what becomes of the offsets.
+    Net_Read = net.One_Table_Editor::Load();
     for (int r : net.Rows.Table_Rows()) {
         // A count that is no number gives the slave no bytes: it and the
         // slaves after it are not read, so that their offsets are not lost.

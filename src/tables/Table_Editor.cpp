@@ -4,6 +4,8 @@
 #include "shell/Parse_Int.h"
 #include "shell/Value_Parsers.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 QList<const Table_Model*> Table_Editor::Tables() const
@@ -54,6 +56,21 @@ Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agree
 }
 
 QString Table_Editor::Notice() const { return {}; }
+
+int Tell_Dependent_Rows_Kept(Table_Load& load, const Table_Model& list, const QString& dependent, const QString& rows,
+                             const QString& items, const QString& item)
+{
+    if (load.Complete)
+        return -1;
+    const QList<int> read = list.Table_Rows();
+    const int last = read.isEmpty() ? 0 : read.back();
+    if (dependent.isEmpty() || !QFileInfo::exists(dependent))
+        return last;
+    const QString which = last == 0 ? QStringLiteral("The %1 of the %2 that were not read").arg(rows, items)
+                                    : QStringLiteral("The %1 of the %2 after %3 %4").arg(rows, items, item).arg(last);
+    load.Error += QStringLiteral("\n\n%1 stay in %2 as they are.").arg(which, QDir::toNativeSeparators(dependent));
+    return last;
+}
 
 QString Row_Message(int prefix_text, int row, int rule_text, std::optional<int> limit)
 {

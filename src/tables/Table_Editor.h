@@ -168,6 +168,15 @@ Table_Load Open_Table_Editor(Table_Editor& editor);
 // the editor's Notice. A failed rule puts its cell in failed.
 Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agreed, Cell_Place* failed = nullptr);
 
+// The rows of a list pair by position with the rows of a dependent file
+// (frames and their byte maps, slaves and their offsets). After the list's
+// reading: the last row of the list read (0 for none) when it was not read
+// whole, -1 when it was. When it was not and the dependent file stands, the
+// load's error tells that the dependent rows of what was not read ("byte
+// maps", of the "frames" after "frame" n) stay in it as they are.
+int Tell_Dependent_Rows_Kept(Table_Load& load, const Table_Model& list, const QString& dependent, const QString& rows,
+                             const QString& items, const QString& item);
+
 // A rule message: the row prefix text, the row number, the rule's text and an
 // optional limit, joined without separators.
 QString Row_Message(int prefix_text, int row, int rule_text, std::optional<int> limit = std::nullopt);

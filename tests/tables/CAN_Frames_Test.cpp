@@ -26,6 +26,19 @@ protected:
     }
 };
 
+// The files of one direction and the root of its map file.
+struct Files {
+    const char* Frames;
+    const char* Maps;
+    QByteArray Root;
+};
+Files Files_Of(CAN_Frames::Variant v)
+{
+    if (v == CAN_Frames::Receive)
+        return {"CAN_Rec_Frames.xml", "CAN_Rec_Info.xml", "Receive_Frames_Info"};
+    return {"CAN_Send_Frames.xml", "CAN_Send_Info.xml", "Send_Frames_Info"};
+}
+
 const char* const A = "2.0A (11 bits)";
 const char* const B = "2.0B (29 bits)";
 
@@ -113,10 +126,7 @@ TEST_F(CAN_Frames_Test, A_Cob_Id_Of_0_Is_Saved_With_The_Frames_After_It_And_Keep
 TEST_F(CAN_Frames_Test, The_Maps_Follow_Their_Frames_When_Frames_Are_Deleted_Or_Inserted)
 {
     for (const CAN_Frames::Variant v : {CAN_Frames::Receive, CAN_Frames::Send}) {
-        const bool rec = v == CAN_Frames::Receive;
-        const char* frames = rec ? "CAN_Rec_Frames.xml" : "CAN_Send_Frames.xml";
-        const char* maps = rec ? "CAN_Rec_Info.xml" : "CAN_Send_Info.xml";
-        const QByteArray root = rec ? "Receive_Frames_Info" : "Send_Frames_Info";
+        const auto [frames, maps, root] = Files_Of(v);
         Dir.Write(maps, "<" + root + R"(>
   <row B1="1" B2="65535" B3="65535" B4="65535" B5="65535" B6="65535" B7="65535" B8="65535"/>
   <row B1="2" B2="65535" B3="65535" B4="65535" B5="65535" B6="65535" B7="65535" B8="65535"/>
@@ -150,6 +160,85 @@ TEST_F(CAN_Frames_Test, The_Maps_Follow_Their_Frames_When_Frames_Are_Deleted_Or_
         EXPECT_EQ(m[2][0], "3");
         EXPECT_TRUE(Dir.Read(maps).contains("<!--SW_VERSION = 1.201-->"));
         EXPECT_TRUE(Dir.Read(frames).contains("<!--SW_VERSION = 1.201-->"));
+    }
+}
+
+// A list read in part: a Yes replaces it with the frames it gave, and the map
+// file keeps the maps of the frames that were not read as they stand, after
+// those of the frames saved.
+TEST_F(CAN_Frames_Test, A_Yes_Over_A_List_Read_In_Part_Keeps_The_Maps_Of_The_Frames_Not_Read)
+{
+    for (const CAN_Frames::Variant v : {CAN_Frames::Receive, CAN_Frames::Send}) {
+        const bool rec = v == CAN_Frames::Receive;
+        const auto [frames, maps, root] = Files_Of(v);
+        const QByteArray list_root = rec ? "PROFINET_to_Receive_CAN" : "PROFINET_to_Send_CAN";
+        const QByteArray section = rec ? "Receive_Frames" : "Send_Frames";
+        const QByteArray tail =
+            rec ? R"(TimeOut="0" Mnemonic="m")" : R"(Send_Type="On Timer" Timer_Send="0" Mnemonic="m")";
+        const QByteArray row = "    <row Cob_Id=\"%1\" Type=\"2.0A (11 bits)\" Dimension=\"2\" " + tail + "/>\n";
+        const QByteArray list = "<" + list_root + ">\n  <" + section + ">\n" + QByteArray(row).replace("%1", "1") +
+                                QByteArray(row).replace("%1", "2") + QByteArray(row).replace("%1", "3") + "  </" +
+                                section + ">\n</" + list_root + ">\n";
+        const QByteArray map_file = "<" + root + R"(>
+  <row B1="1" B2="11" B3="65535" B4="65535" B5="65535" B6="65535" B7="65535" B8="65535"/>
+  <row B1="2" B2="22" B3="65535" B4="65535" B5="65535" B6="65535" B7="65535" B8="65535"/>
+  <row B1="3" B2="33" B3="65535" B4="65535" B5="65535" B6="65535" B7="65535" B8="65535"/>
+</)" + root + ">\n<!--SW_VERSION = 1.201-->\n";
+        const QByteArray cut = list.left(list.indexOf(R"(Cob_Id="2")") + 8);  // in the middle of frame 2
+        const QByteArray no_cob_id = QByteArray(list).replace(R"(Cob_Id="2" )", "");  // frame 2 without its Cob_Id
+        const struct {
+            const char* Name;
+            QByteArray List;
+            int Read;  // the frames the list gives
+            QString Told;
+        } cases[] = {
+            {"cut", cut, 0, "The byte maps of the frames that were not read stay in %1 as they are."},
+            {"no Cob_Id", no_cob_id, 1, "The byte maps of the frames after frame 1 stay in %1 as they are."},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(rec ? "receive, " : "send, ") + c.Name);
+            Dir.Write(frames, c.List);
+            Dir.Write(maps, map_file);
+            CAN_Frames f(v);
+            f.Use_Project(State());
+            const Table_Load opened = Open_Table_Editor(f);
+            ASSERT_FALSE(opened.Complete);
+            ASSERT_EQ(f.Rows.Table_Row_Count(), c.Read);
+            EXPECT_TRUE(opened.Error.contains(frames)) << qPrintable(opened.Error);
+            EXPECT_TRUE(opened.Error.endsWith(c.Told.arg(Dir.Path(maps)))) << qPrintable(opened.Error);
+            if (c.Read > 0)
+                f.Rows.Set_Cell(1, f.Rows.Column_Count(), "changed");
+            const Outcome asked = Confirm_Table_Editor(f, false, false);
+            ASSERT_EQ(asked.Result, Outcome::Kind::Question);
+            EXPECT_TRUE(asked.Text.contains(c.Told.arg(Dir.Path(maps)))) << qPrintable(asked.Text);
+            ASSERT_TRUE(Confirm_Table_Editor(f, false, true).Ok());
+            EXPECT_EQ(Dir.Read(frames).contains("changed"), c.Read > 0);
+            EXPECT_FALSE(Dir.Read(frames).contains(R"(Cob_Id="3")"));
+            EXPECT_EQ(Dir.Read(maps), map_file);
+        }
+
+        // The maps kept count against the rows the map file may hold.
+        QByteArray full = "<" + root + ">\n";
+        for (int r = 1; r <= 500; ++r)
+            full += "  <row B1=\"" + QByteArray::number(r) +
+                    R"(" B2="65535" B3="65535" B4="65535" B5="65535" B6="65535" B7="65535" B8="65535"/>)"
+                    "\n";
+        full += "</" + root + ">\n<!--SW_VERSION = 1.201-->\n";
+        Dir.Write(frames, no_cob_id);
+        Dir.Write(maps, full);
+        CAN_Frames f(v);
+        f.Use_Project(State());
+        ASSERT_FALSE(Open_Table_Editor(f).Complete);
+        (void)Grid_Insert_Row(1, f.Rows);
+        Fill(f.Rows, 1, rec ? QStringList{"9", A, "2", "0", ""} : QStringList{"9", A, "2", "On Timer", "0", ""});
+        const Outcome over = Confirm_Table_Editor(f, false, true);
+        EXPECT_EQ(over.Result, Outcome::Kind::Error);
+        EXPECT_TRUE(over.Text.contains(maps) && over.Text.contains("501")) << qPrintable(over.Text);
+        EXPECT_EQ(Dir.Read(frames), no_cob_id);
+        EXPECT_EQ(Dir.Read(maps), full);
+        Grid_Delete_Row(1, f.Rows);
+        ASSERT_TRUE(Confirm_Table_Editor(f, false, true).Ok());  // 500 rows: room for all
+        EXPECT_EQ(Dir.Read(maps), full);
     }
 }
 

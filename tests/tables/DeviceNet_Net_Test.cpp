@@ -85,3 +85,54 @@ TEST_F(DeviceNet_Net_Test, The_Offsets_Follow_Their_Slaves_When_Slaves_Are_Delet
     EXPECT_LT(saved.indexOf(R"(Offset="None")"), saved.indexOf(R"(Offset="1")"));
     EXPECT_LT(saved.indexOf(R"(Offset="1")"), saved.indexOf(R"(Offset="3")"));
 }
+
+// A network read in part: a Yes replaces it with the slaves it gave, and the
+// offsets file keeps the offsets of the slaves that were not read as they
+// stand, after those of the slaves saved.
+TEST_F(DeviceNet_Net_Test, A_Yes_Over_A_Network_Read_In_Part_Keeps_The_Offsets_Of_The_Slaves_Not_Read)
+{
+    const QByteArray network = R"(<DNET_Net>
+  <row ID="1" NB_IN="1" NB_OUT="1" Mnemonic="a"/>
+  <row ID="2" NB_IN="1" NB_OUT="1" Mnemonic="b"/>
+  <row ID="3" NB_IN="1" NB_OUT="1" Mnemonic="c"/>
+</DNET_Net>
+)";
+    QByteArray offsets = "<Define_Offset>\n";
+    for (int k = 1; k <= 3; ++k)
+        offsets += "  <Nodo_DNET>\n    <ByteIN>\n      <row Offset=\"" + QByteArray::number(k) +
+                   "\" Mnemonic=\"in\"/>\n    </ByteIN>\n    <ByteOUT>\n      <row Offset=\"" +
+                   QByteArray::number(10 * k) + "\" Mnemonic=\"out\"/>\n    </ByteOUT>\n  </Nodo_DNET>\n";
+    offsets += "</Define_Offset>\n<!--SW_VERSION = 1.000-->\n";
+    const struct {
+        const char* Name;
+        QByteArray Network;
+        int Read;  // the slaves the network gives
+        QString Told;
+    } cases[] = {
+        {"cut", network.left(network.indexOf(R"(ID="2")") + 4), 0,
+         "The offsets of the slaves that were not read stay in %1 as they are."},
+        {"no ID", QByteArray(network).replace(R"(ID="2" )", ""), 1,
+         "The offsets of the slaves after slave 1 stay in %1 as they are."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Dir.Write("DNETM_Net.xml", c.Network);
+        Dir.Write("DNETM_DefOff.xml", offsets);
+        DeviceNet_Net n;
+        n.Use_Project(State());
+        const Table_Load opened = Open_Table_Editor(n);
+        ASSERT_FALSE(opened.Complete);
+        ASSERT_EQ(n.Rows.Table_Row_Count(), c.Read);
+        EXPECT_TRUE(opened.Error.contains("DNETM_Net.xml")) << qPrintable(opened.Error);
+        EXPECT_TRUE(opened.Error.endsWith(c.Told.arg(Dir.Path("DNETM_DefOff.xml")))) << qPrintable(opened.Error);
+        if (c.Read > 0)
+            n.Rows.Set_Cell(1, DeviceNet_Net::Mnemonic, "changed");
+        const Outcome asked = Confirm_Table_Editor(n, false, false);
+        ASSERT_EQ(asked.Result, Outcome::Kind::Question);
+        EXPECT_TRUE(asked.Text.contains(c.Told.arg(Dir.Path("DNETM_DefOff.xml")))) << qPrintable(asked.Text);
+        ASSERT_TRUE(Confirm_Table_Editor(n, false, true).Ok());
+        EXPECT_EQ(Dir.Read("DNETM_Net.xml").contains("changed"), c.Read > 0);
+        EXPECT_FALSE(Dir.Read("DNETM_Net.xml").contains(R"(ID="3")"));
+        EXPECT_EQ(QString::fromUtf8(Dir.Read("DNETM_DefOff.xml")), QString::fromUtf8(offsets));
+    }
+}
