@@ -184,7 +184,7 @@ bool PDO_Byte_Present(int n, int size) { return size >= n; }
     for (const CANopen_Table& t : CANopen_Tables) {
         tables.emplace_back(QString::fromLatin1(t.Name), t.Capacity, Free_Entry());
         const Record_Filler fill = [&](Formats::Row_Reader& row, Image_Writer& e) { return Fill_Entry(t, row, e); };
-        if (Compile_Status s = Read_Records(project.File(t.File), t.Rows, tables.back(), fill))
+        if (Compile_Status s = Read_Records(project.File(t.File), C::Root, t.Rows, tables.back(), fill))
             return s;
         bank.Block.Put_U32(t.Count_Field, uint32_t(tables.back().Count()));
     }
