@@ -15,19 +15,22 @@ Compile_Error Cell_Compile_Error(const Formats::Cell_Error& cell)
     return e;
 }
 
-[[nodiscard]] Compile_Status Load_Project_File(const QString& path, Xml_Load& load)
+[[nodiscard]] Compile_Status Load_Project_File(const QString& path, Formats::Name root, Xml_Load& load)
 {
     load = Load_Xml_File(path);
+    if (root != Any_Root)
+        Expect_Root(load, path, Formats::Str(root));
     if (load.Result == Xml_Load::Damaged)
         return Damaged_File_Error(path, load.Error);
     return Compile_Ok;
 }
 
-[[nodiscard]] Compile_Status Compiler::Load_Table_File(const QString& path, const Formats::Section& read,
-                                         const Formats::Section& write, Table_File& table)
+[[nodiscard]] Compile_Status Compiler::Load_Table_File(const QString& path, Formats::Name root,
+                                                       const Formats::Section& read, const Formats::Section& write,
+                                                       Table_File& table)
 {
     table = Table_File{};
-    if (Compile_Status s = Load_Project_File(path, table.Load))
+    if (Compile_Status s = Load_Project_File(path, root, table.Load))
         return s;
     if (table.Load.Ok()) {
         table.Read = Child(table.Load.Root, read.Element_Name());

@@ -23,8 +23,12 @@ using Compile_Status = std::optional<Compile_Error>;
 inline constexpr std::nullopt_t Compile_Ok = std::nullopt;
 
 // Loads a project file the compile reads. A missing file is no error (the
-// load then is not Ok and the reader keeps its defaults); a damaged one is.
-[[nodiscard]] Compile_Status Load_Project_File(const QString& path, Xml_Load& load);
+// load then is not Ok and the reader keeps its defaults); a damaged one is,
+// and so is one whose root element is not root, the one its description
+// gives: another kind of file in its place never compiles into empty banks.
+// ParGen.xml is read under any root (Any_Root).
+inline constexpr Formats::Name Any_Root = nullptr;
+[[nodiscard]] Compile_Status Load_Project_File(const QString& path, Formats::Name root, Xml_Load& load);
 
 namespace Compiler {
 
@@ -36,8 +40,8 @@ struct Table_File {
     QDomElement Read;
     QDomElement Write;
 };
-[[nodiscard]] Compile_Status Load_Table_File(const QString& path, const Formats::Section& read, const Formats::Section& write,
-                               Table_File& table);
+[[nodiscard]] Compile_Status Load_Table_File(const QString& path, Formats::Name root, const Formats::Section& read,
+                                             const Formats::Section& write, Table_File& table);
 
 }  // namespace Compiler
 

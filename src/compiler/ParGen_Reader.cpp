@@ -151,7 +151,7 @@ const QHash<QString, QString>& ParGen_Compile_Defaults()
 {
     const QString& path = project.File(Project_File::ParGen);
     file.Path = path;
-    const Compile_Status s = Load_Project_File(path, file.Load);
+    const Compile_Status s = Load_Project_File(path, Any_Root, file.Load);
     file.Keys = Formats::Key_Reader(path, &P::Holds, file.Load.Root);
     return s;
 }

@@ -169,7 +169,7 @@ Export_Result Read_EDS_Dictionary(const Project& project, EDS_Dictionary& d)
     d = {};
     const QString& pdo_file = project.File(Project_File::PDO_CANopen);
     Compiler::Table_File pdo;
-    if (const Compile_Status s = Compiler::Load_Table_File(pdo_file, PDO::Receive, PDO::Transmit, pdo))
+    if (const Compile_Status s = Compiler::Load_Table_File(pdo_file, C::Root, PDO::Receive, PDO::Transmit, pdo))
         return Export_Error(s->Message);
     if (pdo.Load.Ok()) {
         if (Export_Result r = Read_PDOs(pdo_file, pdo.Read, PDO::Receive, d.Receive); !r.Ok())
@@ -179,7 +179,7 @@ Export_Result Read_EDS_Dictionary(const Project& project, EDS_Dictionary& d)
     }
     const QString& sdo_file = project.File(Project_File::SDO_Server_CANopen);
     Compiler::Table_File sdo;
-    if (const Compile_Status s = Compiler::Load_Table_File(sdo_file, SDO::Read, SDO::Write, sdo))
+    if (const Compile_Status s = Compiler::Load_Table_File(sdo_file, C::Root, SDO::Read, SDO::Write, sdo))
         return Export_Error(s->Message);
     if (sdo.Load.Ok()) {
         std::vector<SDO::Object_Row> rows;

@@ -48,7 +48,7 @@ Export_Result Collect_MIB_Rows(const Project& project, MIB_Rows& rows)
     rows = {};
     const QString& file = project.File(Project_File::SNMP_Trap);
     Compiler::Table_File t;
-    if (const Compile_Status s = Compiler::Load_Table_File(file, T::Read, T::Write, t))
+    if (const Compile_Status s = Compiler::Load_Table_File(file, T::Root, T::Read, T::Write, t))
         return Export_Error(s->Message);
     if (!t.Load.Ok())
         return {};

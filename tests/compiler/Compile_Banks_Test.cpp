@@ -177,9 +177,9 @@ TEST(Compile_Banks, AFailedCompileChangesNoFile)
     Test_Project p(PT_BACnet_Modbus_Master);
     p.Add({"requests/ModbusM_SetAccess.xml"});
     p.Write("bin/bank1.bin", "old");
-    p.Write(
-        "ModbusM_BACnet_SetAccess.xml",
-        R"(<R><BACnet_in_Read><row Data_Type="Analog Input" Eng_Unit="" Position="0" Length="4"/></BACnet_in_Read></R>)");
+    p.Write("ModbusM_BACnet_SetAccess.xml",
+            R"(<BACnet_to_Modbus><BACnet_in_Read><row Data_Type="Analog Input" Eng_Unit="" Position="0" Length="4"/>)"
+            R"(</BACnet_in_Read></BACnet_to_Modbus>)");
     Scripted_Prompts prompts;
     const Update_Outcome u = Update_Device(p.Value);
     EXPECT_FALSE(u);
@@ -205,6 +205,55 @@ TEST(Compile_Banks, ADamagedTableFileStopsTheCompile)
         EXPECT_TRUE(u.Error.contains(p.Folder.Path(file))) << u.Error.toStdString();
         EXPECT_EQ(p.Bank("bank1.bin"), "old");
         EXPECT_FALSE(p.Has_Bank("bank1_K64.bin"));
+    }
+}
+
+// Another table file copied in place of one the compile reads: its sections
+// are not found under the wrong root, so without the check the compile went
+// through with empty tables.
+TEST(Compile_Banks, ATableFileUnderAnotherFilesRootStopsTheCompile)
+{
+    const struct {
+        int Type;
+        const char* File;
+        const char* Found;
+        const char* Expected;
+        const char* Other_File = nullptr;  // a file the reading of File needs
+        const char* Other_Text = nullptr;
+    } cases[] = {
+        {PT_BACnet_Modbus_Master, "ModbusM_BACnet_SetAccess.xml", "BACnet_to_KNX", "BACnet_to_Modbus"},
+        {PT_BACnet_Modbus_Master, "ModbusM_SetAccess.xml", "M-Bus_Network", "BACnet_to_Modbus"},
+        {PT_BACnet_Modbus_Master, "BACnet_BDT.xml", "SNMP_Trap", "BACnet_BDT"},
+        {PT_BACnet_KNX, "KNX_SetAccess.xml", "BACnet_to_Modbus", "BACnet_to_KNX"},
+        {PT_BACnet_CAN, "CAN_Rec_Frames.xml", "PROFINET_to_Send_CAN", "PROFINET_to_Receive_CAN"},
+        {PT_BACnet_CAN, "CAN_Send_Info.xml", "Receive_Frames_Info", "Send_Frames_Info", "CAN_Send_Frames.xml",
+         R"x(<PROFINET_to_Send_CAN><Send_Frames><row Cob_Id="1" Type="2.0A (11 bits)" Dimension="1" )x"
+         R"x(Send_Type="On Timer" Timer_Send="0"/></Send_Frames></PROFINET_to_Send_CAN>)x"},
+        {PT_BACnet_CANopen, "PDO_CANopen.xml", "DNET_Net", "EtherNetIP_to_SDO_CANopen"},
+        {PT_BACnet_J1939, "J1939_Send_Frames.xml", "Receive_J1939", "Transmit_J1939"},
+        {PT_BACnet_DMX, "DMX_Default_Values.xml", "BACnet_to_Modbus", "DMX_Default_Values"},
+        {PT_BACnet_SNMP, "SNMP_Trap.xml", "SNMP_Agent_Access", "SNMP_Trap"},
+        {PT_BACnet_SNMP_Manager, "SNMP_Manager.xml", "SNMP_Trap", "SNMP_Agent_Access"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        Test_Project p(c.Type);
+        p.Write("ParGen.xml", "<Par_Gen><BACnet_EN_BBMD>1</BACnet_EN_BBMD></Par_Gen>");  // the BDT is read
+        p.Write("bin/bank1.bin", "old");
+        if (c.Other_File)
+            p.Write(c.Other_File, c.Other_Text);
+        p.Write(c.File, QByteArray("<") + c.Found + "/>");
+        const Compile_Result r = Compile_Banks(p.Value);
+        EXPECT_TRUE(r.Error);
+        if (!r.Error)
+            continue;
+        EXPECT_EQ(r.Error->File, p.Folder.Path(c.File));
+        const QString& m = r.Error->Message;
+        EXPECT_TRUE(m.contains(p.Folder.Path(c.File))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QStringLiteral("the root element is %1,").arg(c.Found))) << m.toStdString();
+        EXPECT_TRUE(m.contains(c.Expected)) << m.toStdString();
+        EXPECT_NE(Compile_And_Save(p.Value), "");
+        EXPECT_EQ(p.Bank("bank1.bin"), "old");
     }
 }
 
@@ -318,7 +367,8 @@ TEST(Bank_Files, AllFilesOfARunAreReplacedOrNone)
 TEST(Compile_Banks, TextsTheDeviceCannotHoldStopTheCompile)
 {
     const QString objects =
-        R"(<R><BACnet_in_Read><row Data_Type="Analog Input" Eng_Unit="62" Position="0" Length="4" Mnemonic="%1"/></BACnet_in_Read></R>)";
+        R"(<BACnet_to_Modbus><BACnet_in_Read><row Data_Type="Analog Input" Eng_Unit="62" Position="0" Length="4" )"
+        R"(Mnemonic="%1"/></BACnet_in_Read></BACnet_to_Modbus>)";
     const QString pargen = "<Par_Gen><BACnet_NAME_STA>%1</BACnet_NAME_STA></Par_Gen>";
     const struct {
         const char* Where;

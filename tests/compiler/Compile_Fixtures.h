@@ -109,8 +109,8 @@ inline QString Compile_And_Save(const Project& project, std::vector<Compile_Warn
 inline void Add_One_Object(const Test_Project& p)
 {
     p.Write(Project_File_Name(Project_File::BACnet_SetAccess, p.Value.Product_Type),
-            R"(<BACnet_to_X><BACnet_in_Read><row Data_Type="ANALOG INPUT" Eng_Unit="62" Position="0" Bit="" )"
-            R"(Length="4" Mnemonic="T"/></BACnet_in_Read><BACnet_in_Write/></BACnet_to_X>)");
+            R"(<BACnet_to_Modbus><BACnet_in_Read><row Data_Type="ANALOG INPUT" Eng_Unit="62" Position="0" Bit="" )"
+            R"(Length="4" Mnemonic="T"/></BACnet_in_Read><BACnet_in_Write/></BACnet_to_Modbus>)");
 }
 
 // A 2048-byte parameter block at `at` of an image, with its byte sum

@@ -10,8 +10,9 @@
 // compiles.
 TEST(Field_Limits, NumbersPastTheirDeviceFieldStopTheCompile)
 {
-    const QString objects = R"(<R><BACnet_in_Read><row Data_Type="Analog Input" Eng_Unit="%1" Position="0" )"
-                            R"(Length="%2" Bit="%3" Mnemonic="T"/></BACnet_in_Read></R>)";
+    const QString objects =
+        R"(<BACnet_to_Modbus><BACnet_in_Read><row Data_Type="Analog Input" Eng_Unit="%1" Position="0" )"
+        R"(Length="%2" Bit="%3" Mnemonic="T"/></BACnet_in_Read></BACnet_to_Modbus>)";
     const QString canopen = R"(<EtherNetIP_to_SDO_CANopen><SDO_Read><row Index="%1" SubIndex="0" NByte="1" )"
                             R"(Address_B1="%2"/></SDO_Read><SDO_Write/></EtherNetIP_to_SDO_CANopen>)";
     const QString can = R"x(<PROFINET_to_Receive_CAN><Receive_Frames><row Cob_Id="1" Type="2.0A (11 bits)" )x"
@@ -22,8 +23,9 @@ TEST(Field_Limits, NumbersPastTheirDeviceFieldStopTheCompile)
                         R"(Position="%1" Bit_Mode="%2" Length="1"/></KNX_in_Write></BACnet_to_KNX>)";
     const QString j1939 = R"(<Receive_J1939><row DP="0" PGN="%1" SA="%2"/></Receive_J1939>)";
     const QString dmx = R"(<DMX_Default_Values><Row Default_Value="%1"/></DMX_Default_Values>)";
-    const QString requests = R"(<R><Modbus_Read><row Slave_ID="1" Type="Holding Register" Address="%1" )"
-                             R"(NPoint="%2" PollTime="1000" MaxError="3" Position="0" Bit=""/></Modbus_Read></R>)";
+    const QString requests =
+        R"(<BACnet_to_Modbus><Modbus_Read><row Slave_ID="1" Type="Holding Register" Address="%1" )"
+        R"(NPoint="%2" PollTime="1000" MaxError="3" Position="0" Bit=""/></Modbus_Read></BACnet_to_Modbus>)";
     const QString manager = R"(<SNMP_Agent_Access><row Enable="Y" IP_Address="127.0.0.1" Version="1" OID="1.3" )"
                             R"(Position="%1" Number_Bytes="1"/></SNMP_Agent_Access>)";
 

@@ -1,8 +1,10 @@
 #include "Export_Project.h"
 #include "exports/BACnet_EDE.h"
+#include "exports/CANopen_EDS.h"
 #include "exports/Export_File.h"
 #include "exports/Objects_Map.h"
 #include "exports/PROFIBUS_GSD.h"
+#include "exports/SNMP_MIB.h"
 #include "shell/Lang_Texts.h"
 #include "shell/Product_Types.h"
 #include "shell/Project_Files.h"
@@ -10,14 +12,15 @@
 
 #include <QFile>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
 QByteArray Access_Table(const QByteArray& read_rows, const QByteArray& write_rows = {})
 {
-    return "<BACnet_Access>\n<BACnet_in_Read>\n" + read_rows + "</BACnet_in_Read>\n<BACnet_in_Write>\n" + write_rows +
-           "</BACnet_in_Write>\n</BACnet_Access>\n";
+    return "<BACnet_to_Modbus>\n<BACnet_in_Read>\n" + read_rows + "</BACnet_in_Read>\n<BACnet_in_Write>\n" +
+           write_rows + "</BACnet_in_Write>\n</BACnet_to_Modbus>\n";
 }
 
 QByteArray Row(const char* type, const char* unit, const char* mnemonic)
@@ -191,6 +194,39 @@ TEST(BACnet_EDE, A_Row_The_Compile_Refuses_Writes_Nothing)
     EXPECT_FALSE(r.Ok());
     EXPECT_TRUE(r.Error.contains(QLatin1String("Eng_Unit"))) << r.Error.toStdString();
     EXPECT_FALSE(QFile::exists(p.Out()));
+}
+
+// The exports read the table files through the compile's loading, and so
+// refuse another file copied in place of one as the compile does.
+TEST(Exports, A_Table_File_Under_Another_Files_Root_Writes_Nothing)
+{
+    using Writer = std::function<Export_Result(const Project&, const QString&)>;
+    const Writer ede = [](const Project& p, const QString& f) { return Write_EDE_File(p, f, Fixed_Clock()); };
+    const Writer eds = [](const Project& p, const QString& f) { return Write_EDS_File(p, f); };
+    const Writer mib = [](const Project& p, const QString& f) { return Write_MIB_File(p, f, Export_Settings{}); };
+    const struct {
+        int Type;
+        Project_File File;
+        const char* Found;
+        const char* Expected;
+        Writer Write;
+    } cases[] = {
+        {PT_BACnet_CAN, Project_File::BACnet_SetAccess, "BACnet_to_KNX", "BACnet_to_Modbus", ede},
+        {PT_BACnet_CANopen, Project_File::PDO_CANopen, "DNET_Net", "EtherNetIP_to_SDO_CANopen", eds},
+        {PT_BACnet_CANopen, Project_File::SDO_Server_CANopen, "BACnet_to_Modbus", "EtherNetIP_to_SDO_CANopen", eds},
+        {PT_BACnet_SNMP, Project_File::SNMP_Trap, "SNMP_Agent_Access", "SNMP_Trap", mib},
+    };
+    for (const auto& c : cases) {
+        Export_Project p(c.Type);
+        SCOPED_TRACE(p.Value.File(c.File).toStdString());
+        p.Put(c.File, QByteArray("<") + c.Found + "/>");
+        const Export_Result r = c.Write(p.Value, p.Out());
+        EXPECT_FALSE(r.Ok());
+        EXPECT_TRUE(r.Error.contains(p.Value.File(c.File))) << r.Error.toStdString();
+        EXPECT_TRUE(r.Error.contains(QStringLiteral("the root element is %1,").arg(c.Found))) << r.Error.toStdString();
+        EXPECT_TRUE(r.Error.contains(QLatin1String(c.Expected))) << r.Error.toStdString();
+        EXPECT_FALSE(QFile::exists(p.Out()));
+    }
 }
 
 TEST(Objects_Map, Access_Layouts)

@@ -76,9 +76,10 @@ void Access_Files(const QByteArray& pargen)
 {
     Put(Project_File::ParGen, ParGen(pargen));
     Put(Project_File::BACnet_SetAccess,
-        "<T><BACnet_in_Read>" + Access_Row("BINARY INPUT", Quoted_Name) + Access_Row("ANALOG INPUT", Specials) +
-            Access_Row("ANALOG INPUT", Broken) + Access_Row("ANALOG VALUE", Long_Name) +
-            "</BACnet_in_Read><BACnet_in_Write>" + Access_Row("BINARY OUT", Quoted_Name) + "</BACnet_in_Write></T>");
+        "<BACnet_to_Modbus><BACnet_in_Read>" + Access_Row("BINARY INPUT", Quoted_Name) +
+            Access_Row("ANALOG INPUT", Specials) + Access_Row("ANALOG INPUT", Broken) +
+            Access_Row("ANALOG VALUE", Long_Name) + "</BACnet_in_Read><BACnet_in_Write>" +
+            Access_Row("BINARY OUT", Quoted_Name) + "</BACnet_in_Write></BACnet_to_Modbus>");
 }
 
 void MBus_Files()
@@ -116,14 +117,16 @@ void Template_Files(const QByteArray& pargen)
 
 void CANopen_Files()
 {
-    Put(Project_File::PDO_CANopen, "<T><Receive_PDO><row COB-ID=\"0x201\" Dimension=\"2\"/></Receive_PDO>"
-                                   "<Transmit_PDO/></T>");
+    Put(Project_File::PDO_CANopen,
+        "<EtherNetIP_to_SDO_CANopen><Receive_PDO><row COB-ID=\"0x201\" Dimension=\"2\"/></Receive_PDO>"
+        "<Transmit_PDO/></EtherNetIP_to_SDO_CANopen>");
     auto sdo = [](const char* index, const char* sub, const char* bytes) {
         return QByteArray("<row Index=\"") + index + "\" SubIndex=\"" + sub + "\" NByte=\"" + bytes +
                "\" Address_B1=\"0\" Address_B2=\"\" Address_B3=\"\" Address_B4=\"\" Mnemonic=\"\"/>";
     };
-    Put(Project_File::SDO_Server_CANopen, "<T><SDO_Read>" + sdo("0x2100", "0", "2") + sdo("0x2000", "1", "1") +
-                                              "</SDO_Read><SDO_Write>" + sdo("0x2000", "2", "4") + "</SDO_Write></T>");
+    Put(Project_File::SDO_Server_CANopen, "<EtherNetIP_to_SDO_CANopen><SDO_Read>" + sdo("0x2100", "0", "2") +
+                                              sdo("0x2000", "1", "1") + "</SDO_Read><SDO_Write>" +
+                                              sdo("0x2000", "2", "4") + "</SDO_Write></EtherNetIP_to_SDO_CANopen>");
 }
 
 void SNMP_Files()

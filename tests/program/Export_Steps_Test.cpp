@@ -32,8 +32,9 @@ QByteArray Read(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-const QByteArray Table = "<T><BACnet_in_Read><row Data_Type=\"ANALOG INPUT\" Eng_Unit=\"62\" Position=\"1\" Bit=\"\" "
-                         "Length=\"4\" Mnemonic=\"Temp\"/></BACnet_in_Read><BACnet_in_Write/></T>";
+const QByteArray Table =
+    "<BACnet_to_Modbus><BACnet_in_Read><row Data_Type=\"ANALOG INPUT\" Eng_Unit=\"62\" Position=\"1\" Bit=\"\" "
+    "Length=\"4\" Mnemonic=\"Temp\"/></BACnet_in_Read><BACnet_in_Write/></BACnet_to_Modbus>";
 }  // namespace
 
 TEST(Export_Steps, EDE_And_Objects_Map_From_The_Main_Window_Write_Their_Files)

@@ -26,7 +26,7 @@ void Read_Address(Formats::Row_Reader& row, Formats::Name name, uint32_t& field)
     table = BDT_Table{};
     const QString& file = project.File(Project_File::BACnet_BDT);
     Xml_Load load;
-    if (Compile_Status s = Load_Project_File(file, load))
+    if (Compile_Status s = Load_Project_File(file, B::Root, load))
         return s;
     if (!load.Ok())
         return Compile_Ok;

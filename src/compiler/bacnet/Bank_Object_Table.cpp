@@ -139,7 +139,7 @@ bool Reads_Swap(int product_type, Object_Table_Kind kind)
     const QString& file = project.File(Project_File::BACnet_SetAccess);
     const A::Variant variant = A::Variant_For(project.Product_Type);
     Compiler::Table_File t;
-    if (Compile_Status s = Compiler::Load_Table_File(file, A::Read(variant), A::Write(variant), t))
+    if (Compile_Status s = Compiler::Load_Table_File(file, A::Root, A::Read(variant), A::Write(variant), t))
         return s;
     if (!t.Load.Ok())
         return Compile_Ok;

@@ -52,7 +52,7 @@ Count_Layout DMX_Count_Layout()
     defaults = QByteArray(D::Channels, '\0');
     const QString& file = project.File(Project_File::DMX_Default_Values);
     Xml_Load load;
-    if (Compile_Status s = Load_Project_File(file, load))
+    if (Compile_Status s = Load_Project_File(file, D::Root, load))
         return s;
     if (!load.Ok())
         return Compile_Ok;

@@ -58,20 +58,25 @@ constexpr std::array<uint32_t, 11> CAN_Rates = {10000,  20000,  50000,  62500,  
 struct Frame_List {
     Project_File Frames;
     Project_File Info;
+    Formats::Name Frames_Root;
+    Formats::Name Info_Root;
     const Formats::Section& Rows;
     bool Send;
 };
 const Frame_List Receive_List = {Project_File::CAN_Rec_Frames, Project_File::CAN_Rec_Info,
+                                 Formats::CAN_Rec_Frames::Root, Formats::CAN_Info::Rec_Root,
                                  Formats::CAN_Rec_Frames::Rows, false};
 const Frame_List Send_List = {Project_File::CAN_Send_Frames, Project_File::CAN_Send_Info,
+                              Formats::CAN_Send_Frames::Root, Formats::CAN_Info::Send_Root,
                               Formats::CAN_Send_Frames::Rows, true};
 
 // The byte maps of the frames from first on: row i gives the positions of frame
 // first + i up to its dimension; rows past the frames are not read.
-[[nodiscard]] Compile_Status Read_Byte_Maps(const QString& file, Record_Table& table, const std::vector<int>& dimensions, int first)
+[[nodiscard]] Compile_Status Read_Byte_Maps(const QString& file, Formats::Name root, Record_Table& table,
+                                            const std::vector<int>& dimensions, int first)
 {
     Xml_Load load;
-    if (Compile_Status s = Load_Project_File(file, load))
+    if (Compile_Status s = Load_Project_File(file, root, load))
         return s;
     if (!load.Ok())
         return Compile_Ok;
@@ -116,11 +121,11 @@ const Frame_List Send_List = {Project_File::CAN_Send_Frames, Project_File::CAN_S
         return Compile_Ok;
     };
     const QString& file = project.File(list.Frames);
-    if (Compile_Status s = Read_Records(file, list.Rows, table, fill))
+    if (Compile_Status s = Read_Records(file, list.Frames_Root, list.Rows, table, fill))
         return s;
     if (!QFileInfo::exists(file))
         return Compile_Ok;  // the maps belong to the frames of an existing list
-    return Read_Byte_Maps(project.File(list.Info), table, dimensions, first);
+    return Read_Byte_Maps(project.File(list.Info), list.Info_Root, table, dimensions, first);
 }
 
 }  // namespace

@@ -221,7 +221,7 @@ struct Served_Objects {
         const Record_Filler fill = [&](Formats::Row_Reader& row, Image_Writer& e) {
             return Fill_Entry(t, row, e, served);
         };
-        if (Compile_Status s = Read_Records(project.File(t.File), t.Rows, tables.back(), fill))
+        if (Compile_Status s = Read_Records(project.File(t.File), C::Root, t.Rows, tables.back(), fill))
             return s;
         bank.Block.Put_U32(t.Count_Field, uint32_t(tables.back().Count()));
     }

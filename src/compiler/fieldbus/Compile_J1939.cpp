@@ -139,7 +139,7 @@ Compile_Status Read_J1939_Frames(const Project& project, uint32_t timeout_ms, Re
         e.Put_U8(E::Flags, Is_Y_Any_Case(row, G::OnRequest) ? 0x80 : 0);
         return in.Take(row, row.Int_Or(G::TP_NByte, 8), e);
     };
-    if (Compile_Status s = Read_Records(in.File, in.Rows, rx, receive))
+    if (Compile_Status s = Read_Records(in.File, Formats::J1939_Rec_Frames::Root, in.Rows, rx, receive))
         return s;
 
     Data_Area out{project.File(Project_File::J1939_Send_Frames), Formats::J1939_Send_Frames::Rows};
@@ -158,7 +158,7 @@ Compile_Status Read_J1939_Frames(const Project& project, uint32_t timeout_ms, Re
         e.Put_U16(E::TP_Start, 0);
         return out.Take(row, size, e);
     };
-    if (Compile_Status s = Read_Records(out.File, out.Rows, tx, send))
+    if (Compile_Status s = Read_Records(out.File, Formats::J1939_Send_Frames::Root, out.Rows, tx, send))
         return s;
 
     block.Put_U32(Classic::Fieldbus_In_Bytes, uint32_t(in.Position));

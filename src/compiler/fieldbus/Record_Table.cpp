@@ -28,11 +28,11 @@ void Record_Table::Write(Bank_Image& image) const
     image.Check(w);
 }
 
-[[nodiscard]] Compile_Status Read_Records(const QString& file, const Formats::Section& section, Record_Table& table,
-                            const Record_Filler& fill)
+[[nodiscard]] Compile_Status Read_Records(const QString& file, Formats::Name root, const Formats::Section& section,
+                                          Record_Table& table, const Record_Filler& fill)
 {
     Xml_Load load;
-    if (Compile_Status s = Load_Project_File(file, load))
+    if (Compile_Status s = Load_Project_File(file, root, load))
         return s;
     if (!load.Ok())
         return Compile_Ok;

@@ -40,11 +40,12 @@ private:
 using Record_Filler = std::function<Compile_Status(Formats::Row_Reader& row, Image_Writer& record)>;
 
 // The rows of one section of a table file, each into the next record of the
-// table. A missing file gives no rows; more rows than the table has left are
+// table. A missing file gives no rows; a file under another root than root is
+// refused (see Load_Project_File); more rows than the table has left are
 // refused, naming the file, the table, the first row that does not fit and the
 // limit, before anything is filled.
-[[nodiscard]] Compile_Status Read_Records(const QString& file, const Formats::Section& section, Record_Table& table,
-                            const Record_Filler& fill);
+[[nodiscard]] Compile_Status Read_Records(const QString& file, Formats::Name root, const Formats::Section& section,
+                                          Record_Table& table, const Record_Filler& fill);
 
 // A value of a row wider than its device field allows (a 16-bit position
 // above 65535 ...): names the file, section, row, attribute and the limit.

@@ -116,7 +116,7 @@ uint16_t Parse_KNX_Address(QStringView text, bool group)
     entries.clear();
     const QString& file = project.File(Project_File::KNX_SetAccess);
     Compiler::Table_File t;
-    if (Compile_Status s = Compiler::Load_Table_File(file, K::Read, K::Write, t))
+    if (Compile_Status s = Compiler::Load_Table_File(file, K::Root, K::Read, K::Write, t))
         return s;
     if (!t.Load.Ok())
         return Compile_Ok;

@@ -193,7 +193,7 @@ namespace {
     requests.clear();
     const QString& file = project.File(kind.File);
     Compiler::Table_File t;
-    if (Compile_Status s = Compiler::Load_Table_File(file, kind.Read, kind.Write, t))
+    if (Compile_Status s = Compiler::Load_Table_File(file, M::Root, kind.Read, kind.Write, t))
         return s;
     if (!t.Load.Ok())
         return Compile_Ok;

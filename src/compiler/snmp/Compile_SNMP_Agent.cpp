@@ -207,7 +207,7 @@ void Write_Trap_Table(const std::vector<SNMP_Trap_Entry>& entries, Bank_Image& i
     traps = SNMP_Trap_Tables{};
     const QString& file = project.File(Project_File::SNMP_Trap);
     Compiler::Table_File t;
-    if (Compile_Status s = Compiler::Load_Table_File(file, T::Read, T::Write, t))
+    if (Compile_Status s = Compiler::Load_Table_File(file, T::Root, T::Read, T::Write, t))
         return s;
     if (!t.Load.Ok())
         return Compile_Ok;

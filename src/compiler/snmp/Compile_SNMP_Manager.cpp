@@ -206,7 +206,7 @@ int SNMP_Text_Pool::Index(const QString& text)
     table = SNMP_Manager_Table{};
     const QString& file = project.File(Project_File::SNMP_Manager);
     Xml_Load load;
-    if (Compile_Status s = Load_Project_File(file, load))
+    if (Compile_Status s = Load_Project_File(file, M::Root, load))
         return s;
     if (!load.Ok())
         return Compile_Ok;

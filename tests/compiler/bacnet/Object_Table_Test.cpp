@@ -230,10 +230,10 @@ TEST(Object_Table, OneSectionOnly)
 TEST(Object_Table, NamesThatBecomeOneOnTheDeviceAreWarnedAbout)
 {
     const QString objects =
-        R"(<R><BACnet_in_Read><row Data_Type="Analog Input" Eng_Unit="62" Position="0" Length="4" Mnemonic="%1"/>)"
+        R"(<BACnet_to_Modbus><BACnet_in_Read><row Data_Type="Analog Input" Eng_Unit="62" Position="0" Length="4" Mnemonic="%1"/>)"
         R"(<row Data_Type="Analog Input" Eng_Unit="62" Position="4" Length="4" Mnemonic="%2"/></BACnet_in_Read>)"
         R"(<BACnet_in_Write><row Data_Type="Analog Out" Eng_Unit="62" Position="0" Length="4" Mnemonic="%3"/>)"
-        R"(</BACnet_in_Write></R>)";
+        R"(</BACnet_in_Write></BACnet_to_Modbus>)";
     const struct {
         int Product;
         bool Long_Names;

@@ -121,8 +121,8 @@ TEST(CAN, RefusedFramesNameTheirFileRowAndLimitAndChangeNoBankFile)
         for (int i = 0; i < c.Send; ++i)
             send += QByteArray(R"x(<row Cob_Id="1" Type="2.0A (11 bits)" Timer_Send="0")x") +
                     (*c.Extra_Send ? c.Extra_Send : R"x( Dimension="1")x") + "/>";
-        p.Write("CAN_Rec_Frames.xml", Frames("R", "Receive_Frames", receive));
-        p.Write("CAN_Send_Frames.xml", Frames("S", "Send_Frames", send));
+        p.Write("CAN_Rec_Frames.xml", Frames("PROFINET_to_Receive_CAN", "Receive_Frames", receive));
+        p.Write("CAN_Send_Frames.xml", Frames("PROFINET_to_Send_CAN", "Send_Frames", send));
         const Compile_Result r = Compile_Banks(p.Value);
         ASSERT_TRUE(r.Error);
         EXPECT_TRUE(r.Error->File.endsWith(c.File)) << r.Error->File.toStdString();

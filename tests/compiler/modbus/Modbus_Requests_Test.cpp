@@ -33,11 +33,11 @@ QByteArray Section(const std::vector<Modbus_Request>& requests, Request_Layout l
 
 std::vector<Modbus_Request> Read(const Test_Project& p, const QString& read, const QString& write = {})
 {
-    p.Write(
-        "ModbusM_SetAccess.xml",
-        QStringLiteral("<Modbus_Request><Modbus_Read>%1</Modbus_Read><Modbus_Write>%2</Modbus_Write></Modbus_Request>")
-            .arg(read, write)
-            .toUtf8());
+    p.Write("ModbusM_SetAccess.xml",
+            QStringLiteral(
+                "<BACnet_to_Modbus><Modbus_Read>%1</Modbus_Read><Modbus_Write>%2</Modbus_Write></BACnet_to_Modbus>")
+                .arg(read, write)
+                .toUtf8());
     std::vector<Modbus_Request> requests;
     EXPECT_FALSE(Read_Modbus_Requests(p.Value, requests));
     return requests;
@@ -176,7 +176,8 @@ TEST(Modbus_Requests, RequiredAttributesAndEmptyBitOfRegisters)
     };
     for (const Case& c : cases) {
         p.Write("ModbusM_SetAccess.xml",
-                QStringLiteral("<R><Modbus_Read>%1</Modbus_Read><Modbus_Write>%2</Modbus_Write></R>")
+                QStringLiteral(
+                    "<BACnet_to_Modbus><Modbus_Read>%1</Modbus_Read><Modbus_Write>%2</Modbus_Write></BACnet_to_Modbus>")
                     .arg(c.Read, c.Write)
                     .toUtf8());
         std::vector<Modbus_Request> requests;
@@ -197,7 +198,8 @@ TEST(Modbus_Requests, MoreRequestsThanTheTableHoldsAreRefused)
         for (int i = 0; i < rows; ++i)
             (i < 600 ? read : write) += Row("Holding Register", 1);
         p.Write("ModbusM_SetAccess.xml",
-                QStringLiteral("<R><Modbus_Read>%1</Modbus_Read><Modbus_Write>%2</Modbus_Write></R>")
+                QStringLiteral(
+                    "<BACnet_to_Modbus><Modbus_Read>%1</Modbus_Read><Modbus_Write>%2</Modbus_Write></BACnet_to_Modbus>")
                     .arg(read, write)
                     .toUtf8());
         std::vector<Modbus_Request> requests;
