@@ -156,6 +156,16 @@ const QHash<QString, QString>& ParGen_Compile_Defaults()
     return s;
 }
 
+[[nodiscard]] Compile_Status Read_ParGen_Keys(const Project& project, const ParGen_Key_Reader& read)
+{
+    ParGen_File f;
+    if (Compile_Status s = Open_ParGen(project, f))
+        return s;
+    if (!f.Exists())
+        return Compile_Ok;  // no file: the presets stand
+    return read(f);
+}
+
 QString ParGen_File::Default_Of(const QString& key) const
 {
     const auto d = ParGen_Compile_Defaults().constFind(key);

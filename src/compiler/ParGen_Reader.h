@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <array>
+#include <functional>
 
 // ParGen.xml as the compile reads it: one element per key under the root,
 // found by name. A missing file or key is no error (each value falls back to
@@ -61,6 +62,12 @@ private:
 // Loads the project's ParGen.xml. A missing file is no error: the file then
 // does not Exist and a reader keeps its presets.
 [[nodiscard]] Compile_Status Open_ParGen(const Project& project, ParGen_File& file);
+
+// Opens the project's ParGen.xml and hands it to read when it exists, with
+// read's answer as the answer. Without the file the presets stand (Compile_Ok);
+// a file that cannot be loaded stops the compile before read.
+using ParGen_Key_Reader = std::function<Compile_Status(const ParGen_File& file)>;
+[[nodiscard]] Compile_Status Read_ParGen_Keys(const Project& project, const ParGen_Key_Reader& read);
 
 // What the compile takes for a key the file lacks, by key. Many differ from
 // what the Set Communication dialog shows for a missing key.

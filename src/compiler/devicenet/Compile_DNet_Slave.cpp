@@ -21,18 +21,15 @@ constexpr qsizetype Empty_Area_Size = 0x8000;
     long_names = false;
     b.Put_U8(Gen2::Hardware_Mode, DNet_Hardware_Mode);
 
-    ParGen_File f;
-    if (Compile_Status s = Open_ParGen(project, f))
-        return s;
-    if (!f.Exists())
-        return Compile_Ok;
-    Read_ParGen_Gen2_BACnet_Side(f, Gen2_Reader::DNet_Slave, b, long_names);
-    b.Put_U32(Gen2::DNet_MAC_ID, uint32_t(f.Int_Or(P::DNETS_ID_DEV, 10)));
-    const int code = f.Int_Or(P::DNETS_BAUDRATE, 2);  // the index of "125K", "250K", "500K"
-    b.Put_U32(Gen2::DNet_Baud_Rate, code == 0 ? 125000u : code == 1 ? 250000u : 500000u);
-    b.Put_U32(Gen2::DNet_Input_Bytes, uint32_t(f.Int_Or(P::DNETS_NB_IN, 455)));
-    b.Put_U32(Gen2::DNet_Output_Bytes, uint32_t(f.Int_Or(P::DNETS_NB_OUT, 455)));
-    return f.Status();
+    return Read_ParGen_Keys(project, [&](const ParGen_File& f) {
+        Read_ParGen_Gen2_BACnet_Side(f, Gen2_Reader::DNet_Slave, b, long_names);
+        b.Put_U32(Gen2::DNet_MAC_ID, uint32_t(f.Int_Or(P::DNETS_ID_DEV, 10)));
+        const int code = f.Int_Or(P::DNETS_BAUDRATE, 2);  // the index of "125K", "250K", "500K"
+        b.Put_U32(Gen2::DNet_Baud_Rate, code == 0 ? 125000u : code == 1 ? 250000u : 500000u);
+        b.Put_U32(Gen2::DNet_Input_Bytes, uint32_t(f.Int_Or(P::DNETS_NB_IN, 455)));
+        b.Put_U32(Gen2::DNet_Output_Bytes, uint32_t(f.Int_Or(P::DNETS_NB_OUT, 455)));
+        return f.Status();
+    });
 }
 
 [[nodiscard]] Compile_Status Compile_DNet_Slave(const Project& project, Compile_Run& run)

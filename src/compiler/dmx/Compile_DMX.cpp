@@ -33,18 +33,15 @@ Count_Layout DMX_Count_Layout()
     b.Put_U32(Gen2::DMX_Table_Address, DMX_Table_Address);
     b.Put_U32(Gen2::Object_Table_Base, Object_Table_Base(project.Product_Type));
 
-    ParGen_File f;
-    if (Compile_Status s = Open_ParGen(project, f))
-        return s;
-    if (!f.Exists())
-        return Compile_Ok;
-    Read_ParGen_Gen2_BACnet_Side(f, Gen2_Reader::DMX, b, long_names);
-    dmx_mode = f.Int_Or(P::DMX_DMX, 1);
-    // The count the default-values editor shows rows for.
-    const uint32_t channels = uint32_t(D::Channel_Count(f.Int_Or(P::DMX_Num_Channels, D::Channels)));
-    b.Put_U16(Gen2::DMX_In_Channels, dmx_mode == 0 ? channels : 0);
-    b.Put_U16(Gen2::DMX_Out_Channels, dmx_mode == 0 ? 0 : channels);
-    return f.Status();
+    return Read_ParGen_Keys(project, [&](const ParGen_File& f) {
+        Read_ParGen_Gen2_BACnet_Side(f, Gen2_Reader::DMX, b, long_names);
+        dmx_mode = f.Int_Or(P::DMX_DMX, 1);
+        // The count the default-values editor shows rows for.
+        const uint32_t channels = uint32_t(D::Channel_Count(f.Int_Or(P::DMX_Num_Channels, D::Channels)));
+        b.Put_U16(Gen2::DMX_In_Channels, dmx_mode == 0 ? channels : 0);
+        b.Put_U16(Gen2::DMX_Out_Channels, dmx_mode == 0 ? 0 : channels);
+        return f.Status();
+    });
 }
 
 [[nodiscard]] Compile_Status Read_DMX_Default_Values(const Project& project, QByteArray& defaults)

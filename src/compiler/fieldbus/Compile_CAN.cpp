@@ -42,16 +42,13 @@ constexpr std::array<uint32_t, 11> CAN_Rates = {10000,  20000,  50000,  62500,  
     block.Put_U16(Classic::Other_Option_Word, 0);
     block.Put_U32(Classic::CAN_Table_Address, CAN_Table_Address);
 
-    ParGen_File f;
-    if (Compile_Status s = Open_ParGen(project, f))
-        return s;
-    if (!f.Exists())
-        return Compile_Ok;  // no file: the presets stand
-    Read_ParGen_BACnet_Side(f, block, nullptr, BBMD_Keys::Read, long_names);
-    const int index = f.Int(P::CAN_BAUDRATE);
-    block.Put_U32(Classic::Fieldbus_Baud,
-                  index >= 0 && index < int(CAN_Rates.size()) ? CAN_Rates[size_t(index)] : 1000000);
-    return f.Status();
+    return Read_ParGen_Keys(project, [&](const ParGen_File& f) {
+        Read_ParGen_BACnet_Side(f, block, nullptr, BBMD_Keys::Read, long_names);
+        const int index = f.Int(P::CAN_BAUDRATE);
+        block.Put_U32(Classic::Fieldbus_Baud,
+                      index >= 0 && index < int(CAN_Rates.size()) ? CAN_Rates[size_t(index)] : 1000000);
+        return f.Status();
+    });
 }
 
 // Receive and send frames differ in their timer field and direction.

@@ -91,21 +91,18 @@ QByteArray Free_Entry() { return QByteArray(12, '\0') + QByteArray(16, '\xFF') +
     for (const CANopen_Table& t : CANopen_Tables)
         block.Put_U32(t.Address_Field, t.Address);
 
-    ParGen_File f;
-    if (Compile_Status s = Open_ParGen(project, f))
-        return s;
-    if (!f.Exists())
-        return Compile_Ok;  // no file: the presets stand
-    Read_ParGen_BACnet_Side(f, block, nullptr, BBMD_Keys::Read, long_names);
-    block.Put_U32(Classic::CANopen_Node_ID, uint32_t(f.Int(P::CANopen_IDDev)));
-    const int index = f.Int(P::CANopen_BAUDRATE);
-    block.Put_U32(Classic::Fieldbus_Baud,
-                  index >= 0 && index < int(CANopen_Rates.size()) ? CANopen_Rates[size_t(index)] : 1000000);
-    block.Put_U32(Classic::CANopen_Flags,
-                  (f.Is_One(P::CANopen_Set_Operational) ? 1 : 0) | (f.Is_One(P::CANopen_Network_Start) ? 2 : 0));
-    block.Put_U32(Classic::CANopen_Delay, uint32_t(f.Int(P::CANopen_Delay)) * 1000);
-    block.Put_U32(Classic::CANopen_SDO_Timeout, uint32_t(f.Int(P::CANopen_SDO_TimeOut)));
-    return f.Status();
+    return Read_ParGen_Keys(project, [&](const ParGen_File& f) {
+        Read_ParGen_BACnet_Side(f, block, nullptr, BBMD_Keys::Read, long_names);
+        block.Put_U32(Classic::CANopen_Node_ID, uint32_t(f.Int(P::CANopen_IDDev)));
+        const int index = f.Int(P::CANopen_BAUDRATE);
+        block.Put_U32(Classic::Fieldbus_Baud,
+                      index >= 0 && index < int(CANopen_Rates.size()) ? CANopen_Rates[size_t(index)] : 1000000);
+        block.Put_U32(Classic::CANopen_Flags,
+                      (f.Is_One(P::CANopen_Set_Operational) ? 1 : 0) | (f.Is_One(P::CANopen_Network_Start) ? 2 : 0));
+        block.Put_U32(Classic::CANopen_Delay, uint32_t(f.Int(P::CANopen_Delay)) * 1000);
+        block.Put_U32(Classic::CANopen_SDO_Timeout, uint32_t(f.Int(P::CANopen_SDO_TimeOut)));
+        return f.Status();
+    });
 }
 
 // The byte addresses of an entry: Address_Bn for the bytes its size says are

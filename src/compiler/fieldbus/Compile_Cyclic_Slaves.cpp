@@ -101,40 +101,36 @@ void Read_Second_Serial_Line(const ParGen_File& f, Image_Block& block)
     if (v.Presets_Counts)
         Put_Counts(v, ParGen_File{}, block);  // the defaults
 
-    ParGen_File f;
-    if (Compile_Status s = Open_ParGen(project, f))
-        return s;
-    if (!f.Exists())
-        return Compile_Ok;  // no file: the presets stand
+    return Read_ParGen_Keys(project, [&](const ParGen_File& f) {
+        const BBMD_Keys bbmd = v.BACnet == BACnet_Reading::With_BBMD ? BBMD_Keys::Read : BBMD_Keys::Not_Read;
+        const int type = Read_ParGen_BACnet_Side(f, block, nullptr, bbmd, long_names);
+        qsizetype own_address = Classic::Other_Address;
+        switch (v.BACnet) {
+        case BACnet_Reading::No_BBMD_Missing_Gateway_Octet_255:
+            if (f.Is_One(P::BACnet.Gateway_Flag))
+                for (int i = 0; i < 4; ++i)
+                    if (!f.Has(P::Octet_Key(P::BACnet, P::Address_Kind::GAT, i + 1)))
+                        block.Put_U8(Classic::BACnet_Gateway + i, 255);
+            break;
+        case BACnet_Reading::With_BBMD:
+            break;
+        case BACnet_Reading::Own_Address_Takes_Unused_IP:
+            if (type == 2)
+                Read_Second_Serial_Line(f, block);
+            if (type != 0)
+                own_address = Classic::BACnet_IP;
+            break;
+        }
 
-    const BBMD_Keys bbmd = v.BACnet == BACnet_Reading::With_BBMD ? BBMD_Keys::Read : BBMD_Keys::Not_Read;
-    const int type = Read_ParGen_BACnet_Side(f, block, nullptr, bbmd, long_names);
-    qsizetype own_address = Classic::Other_Address;
-    switch (v.BACnet) {
-    case BACnet_Reading::No_BBMD_Missing_Gateway_Octet_255:
-        if (f.Is_One(P::BACnet.Gateway_Flag))
-            for (int i = 0; i < 4; ++i)
-                if (!f.Has(P::Octet_Key(P::BACnet, P::Address_Kind::GAT, i + 1)))
-                    block.Put_U8(Classic::BACnet_Gateway + i, 255);
-        break;
-    case BACnet_Reading::With_BBMD:
-        break;
-    case BACnet_Reading::Own_Address_Takes_Unused_IP:
-        if (type == 2)
-            Read_Second_Serial_Line(f, block);
-        if (type != 0)
-            own_address = Classic::BACnet_IP;
-        break;
-    }
-
-    Put_Counts(v, f, block);
-    if (v.Own_Address)
-        Read_Address_Group(f, *v.Own_Address, block, own_address);
-    if (v.Station_Name)
-        block.Put_Text(Classic::Station_Name, Classic::Station_Name_Width, f.Device_Text(P::PROFINET_NAME_STA));
-    if (v.Station_Address)
-        block.Put_U8(Classic::PROFIBUS_Station_Address, uint32_t(f.Int(P::PROFIBUS_SLAVE_ID_DEV)));
-    return f.Status();
+        Put_Counts(v, f, block);
+        if (v.Own_Address)
+            Read_Address_Group(f, *v.Own_Address, block, own_address);
+        if (v.Station_Name)
+            block.Put_Text(Classic::Station_Name, Classic::Station_Name_Width, f.Device_Text(P::PROFINET_NAME_STA));
+        if (v.Station_Address)
+            block.Put_U8(Classic::PROFIBUS_Station_Address, uint32_t(f.Int(P::PROFIBUS_SLAVE_ID_DEV)));
+        return f.Status();
+    });
 }
 
 [[nodiscard]] Compile_Status Compile_Cyclic_Slave(const Cyclic_Slave& v, const Project& project, Compile_Run& run)

@@ -55,20 +55,17 @@ Compile_Status Read_ParGen_J1939(const Project& project, Image_Block& block, boo
     block.Put_U16(Classic::Other_Port_2, 34963);
     block.Put_U16(Classic::Other_Option_Word, 0);
 
-    ParGen_File f;
-    if (Compile_Status s = Open_ParGen(project, f))
-        return s;
-    if (!f.Exists())
-        return Compile_Ok;  // no file: the presets stand
-    Read_ParGen_BACnet_Side(f, block, nullptr, BBMD_Keys::Read, long_names);
-    const int index = f.Int(P::J1939_BAUDRATE);
-    block.Put_U32(Classic::Fieldbus_Baud,
-                  index >= 0 && index < int(J1939_Rates.size()) ? J1939_Rates[size_t(index)] : 250000);
-    timeout_ms = uint32_t(f.Int(P::J1939_TIMEOUT)) * 1000;
-    block.Put_U32(Classic::J1939_Flags, f.Is_One(P::J1939_PEER_TO_PEER) ? 1 : 0);
-    // The device address has no key that anything writes: it stays 0.
-    block.Put_U32(Classic::J1939_Device_Address, 0);
-    return f.Status();
+    return Read_ParGen_Keys(project, [&](const ParGen_File& f) {
+        Read_ParGen_BACnet_Side(f, block, nullptr, BBMD_Keys::Read, long_names);
+        const int index = f.Int(P::J1939_BAUDRATE);
+        block.Put_U32(Classic::Fieldbus_Baud,
+                      index >= 0 && index < int(J1939_Rates.size()) ? J1939_Rates[size_t(index)] : 250000);
+        timeout_ms = uint32_t(f.Int(P::J1939_TIMEOUT)) * 1000;
+        block.Put_U32(Classic::J1939_Flags, f.Is_One(P::J1939_PEER_TO_PEER) ? 1 : 0);
+        // The device address has no key that anything writes: it stays 0.
+        block.Put_U32(Classic::J1939_Device_Address, 0);
+        return f.Status();
+    });
 }
 
 // The fields are ORed, the PGN kept to its 17 bits (data page included).

@@ -22,17 +22,14 @@ constexpr uint32_t BDT_Address = 0x6B800;
     b.Put_U32(Gen2::KNX_Table_Address, KNX_Table_Address);
     b.Put_U32(Gen2::KNX_Table_Address_2, KNX_Table_Address);
 
-    ParGen_File f;
-    if (Compile_Status s = Open_ParGen(project, f))
-        return s;
-    if (!f.Exists())
-        return Compile_Ok;
-    Read_ParGen_Gen2_BACnet_Side(f, Gen2_Reader::KNX, b, long_names);
-    // KNX_TYPE (TP or KNXnet/IP) changes nothing in the image.
-    const std::optional<QString> own = f.Find(P::KNX_ID_DEV);
-    b.Put_U16(Gen2::KNX_Individual_Address, own ? uint32_t(Parse_KNX_Device_Address(*own)) : 4552u);  // 1.1.200
-    b.Put_U32(Gen2::KNX_Packet_Delay, uint32_t(f.Int_Or(P::KNX_DELAY_BETWEEN_PACKETS, 100)));
-    return f.Status();
+    return Read_ParGen_Keys(project, [&](const ParGen_File& f) {
+        Read_ParGen_Gen2_BACnet_Side(f, Gen2_Reader::KNX, b, long_names);
+        // KNX_TYPE (TP or KNXnet/IP) changes nothing in the image.
+        const std::optional<QString> own = f.Find(P::KNX_ID_DEV);
+        b.Put_U16(Gen2::KNX_Individual_Address, own ? uint32_t(Parse_KNX_Device_Address(*own)) : 4552u);  // 1.1.200
+        b.Put_U32(Gen2::KNX_Packet_Delay, uint32_t(f.Int_Or(P::KNX_DELAY_BETWEEN_PACKETS, 100)));
+        return f.Status();
+    });
 }
 
 [[nodiscard]] Compile_Status Compile_KNX(const Project& project, Compile_Run& run)

@@ -62,35 +62,31 @@ void Read_Request_Timing(const ParGen_File& f, Formats::Name timeout_key, Format
     k64.Put_U8(K64::Hardware_Mode, 0x24);
     k64.Put_U8(K64::Mode_Byte, 0x10);
 
-    ParGen_File f;
-    if (Compile_Status s = Open_ParGen(project, f))
-        return s;
-    if (!f.Exists())
-        return Compile_Ok;  // no file: the presets stand
+    return Read_ParGen_Keys(project, [&](const ParGen_File& f) {
+        const int bacnet_type = Read_ParGen_BACnet_Side(f, classic, &k64, BBMD_Keys::Read, long_names);
+        const bool bacnet_ip = bacnet_type == 0;  // the serial line is then the Modbus line
 
-    const int bacnet_type = Read_ParGen_BACnet_Side(f, classic, &k64, BBMD_Keys::Read, long_names);
-    const bool bacnet_ip = bacnet_type == 0;  // the serial line is then the Modbus line
+        if (f.Is(P::ModbusM_SERIAL, QStringLiteral("0"))) {  // RS232
+            classic.Put_U8(Classic::Serial_Mode, 0x11);
+            k64.Put_U32(K64::Modbus_RS232, 1);
+        }
 
-    if (f.Is(P::ModbusM_SERIAL, QStringLiteral("0"))) {  // RS232
-        classic.Put_U8(Classic::Serial_Mode, 0x11);
-        k64.Put_U32(K64::Modbus_RS232, 1);
-    }
+        const int index = f.Int(P::ModbusM_BAUDRATE);
+        const uint32_t rate = index >= 0 && index < int(Modbus_Rates.size()) ? Modbus_Rates[size_t(index)] : 9600;
+        Put_Line_Setting(Baud_Setting, rate, bacnet_ip, classic, k64);
 
-    const int index = f.Int(P::ModbusM_BAUDRATE);
-    const uint32_t rate = index >= 0 && index < int(Modbus_Rates.size()) ? Modbus_Rates[size_t(index)] : 9600;
-    Put_Line_Setting(Baud_Setting, rate, bacnet_ip, classic, k64);
+        const uint32_t parity = uint32_t(f.Int(P::ModbusM_PARITY));
+        Put_Line_Setting(Parity_Setting, parity, bacnet_ip, classic, k64);
 
-    const uint32_t parity = uint32_t(f.Int(P::ModbusM_PARITY));
-    Put_Line_Setting(Parity_Setting, parity, bacnet_ip, classic, k64);
+        const int stop_index = f.Int(P::ModbusM_STOPBITS);
+        const uint32_t stop = stop_index == 1 ? 2 : uint32_t(stop_index);  // the device's code for two stop bits
+        Put_Line_Setting(Stop_Bits_Setting, stop, bacnet_ip, classic, k64);
 
-    const int stop_index = f.Int(P::ModbusM_STOPBITS);
-    const uint32_t stop = stop_index == 1 ? 2 : uint32_t(stop_index);  // the device's code for two stop bits
-    Put_Line_Setting(Stop_Bits_Setting, stop, bacnet_ip, classic, k64);
+        Read_Request_Timing(f, P::ModbusM_TIMEOUT, P::ModbusM_CYCLIC, classic, k64);
 
-    Read_Request_Timing(f, P::ModbusM_TIMEOUT, P::ModbusM_CYCLIC, classic, k64);
-
-    const int present = f.Is_One(P::ModbusM_Slaves_Present) ? f.Int(P::ModbusM_Slaves_Present_Array_Position) : -1;
-    classic.Put_U32(Classic::Slaves_Present_Position, uint32_t(present));
-    k64.Put_U32(K64::Slaves_Present_Position, uint32_t(present));
-    return f.Status();
+        const int present = f.Is_One(P::ModbusM_Slaves_Present) ? f.Int(P::ModbusM_Slaves_Present_Array_Position) : -1;
+        classic.Put_U32(Classic::Slaves_Present_Position, uint32_t(present));
+        k64.Put_U32(K64::Slaves_Present_Position, uint32_t(present));
+        return f.Status();
+    });
 }

@@ -173,33 +173,30 @@ void Write_Trap_Table(const std::vector<SNMP_Trap_Entry>& entries, Bank_Image& i
     b.Put_U16(Option_Word, 0);
     b.Put_U32(SNMP_Block::Object_Table_Base, ::Object_Table_Base(project.Product_Type));
 
-    ParGen_File f;
-    if (Compile_Status s = Open_ParGen(project, f))
-        return s;
-    if (!f.Exists())
-        return Compile_Ok;
-    Read_ParGen_SNMP_BACnet_Side(f, SNMP_Variant::Agent, b, long_names);
-    b.Put_U32(Data_Area_1, 1024);
-    b.Put_U32(Data_Area_2, 1024);
-    // The station name keeps its end mark; contact and location fill their fields.
-    const QString station = f.Device_Text(P::SNMP_Name_of_Station, QStringLiteral("SNMPdevice1"));
-    b.Put_Text(SNMP_Station_Name, Text_Width, station.left(Text_Width - 1));
-    b.Put_Text(SNMP_Contact, Text_Width, f.Device_Text(P::SNMP_Contact, {}));
-    b.Put_Text(SNMP_Location, Text_Width, f.Device_Text(P::SNMP_Location, {}));
-    const QString& file = project.File(Project_File::ParGen);
+    return Read_ParGen_Keys(project, [&](const ParGen_File& f) {
+        Read_ParGen_SNMP_BACnet_Side(f, SNMP_Variant::Agent, b, long_names);
+        b.Put_U32(Data_Area_1, 1024);
+        b.Put_U32(Data_Area_2, 1024);
+        // The station name keeps its end mark; contact and location fill their fields.
+        const QString station = f.Device_Text(P::SNMP_Name_of_Station, QStringLiteral("SNMPdevice1"));
+        b.Put_Text(SNMP_Station_Name, Text_Width, station.left(Text_Width - 1));
+        b.Put_Text(SNMP_Contact, Text_Width, f.Device_Text(P::SNMP_Contact, {}));
+        b.Put_Text(SNMP_Location, Text_Width, f.Device_Text(P::SNMP_Location, {}));
+        const QString& file = project.File(Project_File::ParGen);
 
-    uint32_t flags = 0;
-    if (f.Is_One(P::SNMP_VERSION1))
-        flags |= V1;
-    if (f.Is_One(P::SNMP_VERSION2))
-        flags |= V2c;
-    if (f.Is_One(P::SNMP_VERSION3)) {
-        flags |= V3;
-        if (Compile_Status s = Read_V3(f, file, b, flags, secrets))
-            return s;
-    }
-    b.Put_U32(SNMP_Agent_Flags, flags);
-    return f.Status();
+        uint32_t flags = 0;
+        if (f.Is_One(P::SNMP_VERSION1))
+            flags |= V1;
+        if (f.Is_One(P::SNMP_VERSION2))
+            flags |= V2c;
+        if (f.Is_One(P::SNMP_VERSION3)) {
+            flags |= V3;
+            if (Compile_Status s = Read_V3(f, file, b, flags, secrets))
+                return s;
+        }
+        b.Put_U32(SNMP_Agent_Flags, flags);
+        return f.Status();
+    });
 }
 
 [[nodiscard]] Compile_Status Read_SNMP_Traps(const Project& project, SNMP_Trap_Tables& traps)

@@ -189,16 +189,13 @@ int SNMP_Text_Pool::Index(const QString& text)
     b.Put_U8(Hardware_Mode, 0x26);
     b.Put_U16(Option_Word, 0);
 
-    ParGen_File f;
-    if (Compile_Status s = Open_ParGen(project, f))
-        return s;
-    if (!f.Exists())
-        return Compile_Ok;
-    Read_ParGen_SNMP_BACnet_Side(f, SNMP_Variant::Manager, b, long_names);
-    b.Put_U32(Data_Area_1, uint32_t(M::Image_Size));
-    b.Put_U32(Data_Area_2, uint32_t(M::Image_Size));
-    Read_Address_Group(f, P::SNMP_Agent, Agent_Defaults, b, Host_IP_Address);
-    return f.Status();
+    return Read_ParGen_Keys(project, [&](const ParGen_File& f) {
+        Read_ParGen_SNMP_BACnet_Side(f, SNMP_Variant::Manager, b, long_names);
+        b.Put_U32(Data_Area_1, uint32_t(M::Image_Size));
+        b.Put_U32(Data_Area_2, uint32_t(M::Image_Size));
+        Read_Address_Group(f, P::SNMP_Agent, Agent_Defaults, b, Host_IP_Address);
+        return f.Status();
+    });
 }
 
 [[nodiscard]] Compile_Status Read_SNMP_Manager_Table(const Project& project, SNMP_Manager_Table& table)
