@@ -316,10 +316,16 @@ QByteArray GSDML_Bytes(int product_type, const GSDML_Values& v, const Export_Set
     return "\xEF\xBB\xBF" + (l.join(QLatin1String("\r\n")) + QLatin1String("\r\n")).toUtf8();
 }
 
+Export_Result Write_GSDML_File(const QString& file, int product_type, const GSDML_Values& values,
+                               const Export_Settings& settings)
+{
+    return Save_Export(file, GSDML_Bytes(product_type, values, settings));
+}
+
 Export_Result Write_GSDML_File(const Project& project, const QString& file, const Export_Context& context)
 {
     GSDML_Values values;
     if (Export_Result r = Read_GSDML_Values(project, values); !r.Ok())
         return r;
-    return Save_Export(file, GSDML_Bytes(project.Product_Type, values, context.Settings));
+    return Write_GSDML_File(file, project.Product_Type, values, context.Settings);
 }

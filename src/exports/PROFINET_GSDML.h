@@ -53,5 +53,8 @@ Export_Result Read_GSDML_Values(const Project& project, GSDML_Values& values);
 
 QByteArray GSDML_Bytes(int product_type, const GSDML_Values& values, const Export_Settings& settings);
 
-// Reads the values and writes the file (a full path, used as given).
+// Writes the file (a full path, used as given) from values already read.
+Export_Result Write_GSDML_File(const QString& file, int product_type, const GSDML_Values& values,
+                               const Export_Settings& settings);
+// Reads the values and writes the file.
 Export_Result Write_GSDML_File(const Project& project, const QString& file, const Export_Context& context = {});

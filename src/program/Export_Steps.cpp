@@ -100,10 +100,10 @@ void PROFINET_XML(Arvento_Program& program)
         return;
     TFProfinetFileName* dialog = program.Forms().Find<TFProfinetFileName>();
     if (dialog && dialog->exec() == QDialog::Accepted)
-        Export_PROFINET_XML(dialog->Name_File_XML);
+        Export_PROFINET_XML(dialog->Name_File_XML, values);
 }
 
-void Export_PROFINET_XML(const QString& name_file_xml)
+void Export_PROFINET_XML(const QString& name_file_xml, const GSDML_Values& values)
 {
     const QString chosen = Ask().Save_File_Name({}, State().Project_Dir,
                                                 QStringLiteral("PROFINET XML (%1)").arg(name_file_xml), name_file_xml);
@@ -113,7 +113,7 @@ void Export_PROFINET_XML(const QString& name_file_xml)
     const QString file = QDir(QFileInfo(chosen).absolutePath()).filePath(name_file_xml);
     if (QFileInfo::exists(file) && !Ask().Ask_Yes_No(Lang_Text(Txt::GSDML_Overwrite_Question)))
         return;
-    Show(Write_GSDML_File(State(), file));
+    Show(Write_GSDML_File(file, State().Product_Type, values, Build_Export_Settings()));
 }
 
 void Build_EDS_File(Arvento_Program&)

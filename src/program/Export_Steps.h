@@ -3,6 +3,7 @@
 #include <QString>
 
 class Arvento_Program;
+struct GSDML_Values;
 
 // The export steps of the main window: each asks for the file, asks before
 // replacing one, runs its writer and shows what the writer returns.
@@ -17,4 +18,5 @@ void Build_EDS_File(Arvento_Program& program);
 void Export_SNMP_MIB(Arvento_Program& program);
 // The file-name dialog, then the folder, then the GSDML file.
 void PROFINET_XML(Arvento_Program& program);
-void Export_PROFINET_XML(const QString& name_file_xml);
+// The folder and the GSDML file, from the values PROFINET_XML read before its dialog.
+void Export_PROFINET_XML(const QString& name_file_xml, const GSDML_Values& values);

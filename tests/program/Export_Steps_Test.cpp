@@ -112,6 +112,31 @@ TEST(Export_Steps, PROFINET_XML_Names_The_File_In_Its_Dialog_And_Takes_Only_The_
     }
 }
 
+// ParGen.xml is read once, before the frame warning: the file written holds
+// the values that warning was decided on, even when the file changes behind
+// the dialogs.
+TEST(Export_Steps, PROFINET_XML_Writes_What_Was_Read_Before_Its_Dialog)
+{
+    Program_Project p(PT_BACnet_PROFINET);
+    Put(Project_File::ParGen, "<Par_Gen><PROFINET_NB_IN>40</PROFINET_NB_IN><PROFINET_NB_OUT>100</PROFINET_NB_OUT>"
+                              "<PROFINET_NAME_STA>plc-1</PROFINET_NAME_STA></Par_Gen>");
+    p.Prompts.File_Names = {State().Project_Dir + "/x.xml"};
+    When_Shown<TFProfinetFileName>([](TFProfinetFileName* d) {
+        Put(Project_File::ParGen, "<Par_Gen><PROFINET_NB_IN>1439</PROFINET_NB_IN><PROFINET_NB_OUT>1439"
+                                  "</PROFINET_NB_OUT><PROFINET_NAME_STA>plc-2</PROFINET_NAME_STA></Par_Gen>");
+        QTest::mouseClick(Child<QPushButton>(d, "Btn_OK"), Qt::LeftButton);
+    });
+    p.Program->Main_Window().Btn_Click(Step_Button::Btn_PROFINET_XML);
+    EXPECT_TRUE(p.Prompts.Errors.isEmpty()) << p.Prompts.Errors.join('\n').toStdString();
+    EXPECT_TRUE(p.Prompts.Questions.isEmpty());
+    const QStringList written = QDir(State().Project_Dir).entryList({"GSDML-*.xml"});
+    ASSERT_EQ(written.size(), 1);
+    const QByteArray bytes = Read(State().Project_Dir + "/" + written[0]);
+    EXPECT_TRUE(bytes.contains("DNS_CompatibleName=\"plc-1\""));
+    EXPECT_TRUE(bytes.contains("<Input> <DataItem DataType=\"OctetString\" Length=\"100\""));
+    EXPECT_TRUE(bytes.contains("<Output><DataItem DataType=\"OctetString\" Length=\"40\""));
+}
+
 TEST(Export_Steps, EDS_Step_Adds_Its_Extension_Names_The_File_In_It_And_Asks_Before_Replacing)
 {
     Program_Project p(PT_BACnet_CANopen);
