@@ -31,16 +31,19 @@ void Auto_Calc_Changed(const Project& project, const QString& template_dir, Comm
                         QString::number(Used_Bytes_Configuration(project, template_dir)));
 }
 
-Outcome Save_Comm_Params(const Project& project, const Comm_Params& values, bool loaded_whole, bool agreed)
+Outcome Save_Comm_Params(const Project& project, const Comm_Params& values, bool loaded_whole, bool agreed,
+                         const QString& read_error)
 {
     // Saved as checked: what the check read past its blanks is saved without them.
     Comm_Params checked;
     if (Outcome check = Controllo_Dati(project.Product_Type, values, &checked); !check.Ok())
         return check;
-    if (!loaded_whole && !agreed)
-        return Outcome::Question(
-            Partial_Read_Question(QStringLiteral("The file %1 could not be read; the values shown are the defaults.")
-                                      .arg(project.File(Project_File::ParGen)),
-                                  project.File(Project_File::ParGen)));
+    if (!loaded_whole && !agreed) {
+        QString why = QStringLiteral("The file %1 could not be read; the values shown are the defaults.")
+                          .arg(project.File(Project_File::ParGen));
+        if (!read_error.isEmpty())
+            why += u'\n' + read_error;
+        return Outcome::Question(Partial_Read_Question(why, project.File(Project_File::ParGen)));
+    }
     return Write_ParGen(project.File(Project_File::ParGen), project.Product_Type, checked);
 }

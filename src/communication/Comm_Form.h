@@ -25,6 +25,8 @@ void Auto_Calc_Changed(const Project& project, const QString& template_dir, Comm
 
 // OK: the checks, then the file. When the file shown was damaged (not
 // loaded_whole) Txt::Overwrite_Question is asked before it is replaced,
-// unless the user agreed already. A failed check or a file that cannot be
-// written is the error; nothing is written then.
-Outcome Save_Comm_Params(const Project& project, const Comm_Params& values, bool loaded_whole, bool agreed);
+// unless the user agreed already; the question gives read_error, the
+// reader's error of that file (Comm_Show::Error). A failed check or a file
+// that cannot be written is the error; nothing is written then.
+Outcome Save_Comm_Params(const Project& project, const Comm_Params& values, bool loaded_whole, bool agreed,
+                         const QString& read_error = {});

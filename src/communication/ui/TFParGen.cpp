@@ -596,6 +596,7 @@ void TFParGen::Form_Show()
     if (!shown.Error.isEmpty())
         Ask().Error(shown.Error);  // the damaged file; its defaults are shown
     Loaded_Whole = shown.Loaded_Whole;
+    Read_Error = shown.Error;
     Set_Values(shown.Values);
     RePosition_Objects();
     Is_Change = false;
@@ -604,7 +605,8 @@ void TFParGen::Form_Show()
 
 void TFParGen::Btn_OK_Click()
 {
-    if (!Run_Shown([this](bool agreed) { return Save_Comm_Params(State(), Values(), Loaded_Whole, agreed); }))
+    if (!Run_Shown(
+            [this](bool agreed) { return Save_Comm_Params(State(), Values(), Loaded_Whole, agreed, Read_Error); }))
         return;
     if (const QStringList notices = Device_Name_Notices(Product_Type(), Values()); !notices.isEmpty())
         Ask().Information(notices.join(u'\n'));

@@ -90,4 +90,5 @@ private:
     std::optional<QRect> Screen_Area;
     bool Loading = false;
     bool Loaded_Whole = true;  // false: the file shown was damaged, OK asks before replacing it
+    QString Read_Error;        // why the file shown could not be read
 };

@@ -313,6 +313,25 @@ TEST(TFParGen, DamagedFileIsNamedAndReplacedOnlyOnOk)
     EXPECT_TRUE(f.Folder.Read("ParGen.xml").contains("<BACnet_PORT>47808</BACnet_PORT>"));
 }
 
+// The question before a damaged file is replaced gives the reader's error,
+// naming the file and where the reading stopped; No keeps the file.
+TEST(TFParGen, DamagedFileOnOkAsksWithTheReadersError)
+{
+    Fixture f(0);
+    f.Folder.Write("ParGen.xml", "<Par_Gen><BACnet_PORT>47809");
+    f.Show();
+    ASSERT_EQ(f.Prompts.Errors.size(), 1);
+    const QString read_error = f.Prompts.Errors[0];
+    EXPECT_TRUE(read_error.contains(State().File(Project_File::ParGen) + ", line 1"))
+        << read_error.toStdString();
+    f.Prompts.Answers = {false};
+    QTest::mouseClick(Child<QPushButton>(f.Dialog.get(), "Btn_OK"), Qt::LeftButton);
+    ASSERT_EQ(f.Prompts.Questions.size(), 1);
+    EXPECT_TRUE(f.Prompts.Questions[0].contains(read_error)) << f.Prompts.Questions[0].toStdString();
+    EXPECT_EQ(f.Folder.Read("ParGen.xml"), "<Par_Gen><BACnet_PORT>47809");
+    EXPECT_EQ(f.Prompts.Errors.size(), 1);
+}
+
 TEST(TFParGen, AutoCalculationDisablesAndReenablesTheOutputBytes)
 {
     Fixture f(1002);
