@@ -72,6 +72,19 @@ int Tell_Dependent_Rows_Kept(Table_Load& load, const Table_Model& list, const QS
     return last;
 }
 
+void Tell_Rows_Past_List_Kept(Table_Load& load, const Table_Load& list_read, const QString& unread,
+                              const QString& path)
+{
+    if (load.Complete) {
+        load.Keeps_Unread = true;
+        load.Error =
+            QStringLiteral("%1\n\n%2 stay in %3 as they are.").arg(list_read.Error, unread, QDir::toNativeSeparators(path));
+    } else {
+        load.Error = list_read.Error + QStringLiteral("\n\n") + load.Error;
+    }
+    load.Complete = false;
+}
+
 QString Row_Message(int prefix_text, int row, int rule_text, std::optional<int> limit)
 {
     return Row_Message(prefix_text, row, Lang_Text(rule_text), limit);

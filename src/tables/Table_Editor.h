@@ -177,6 +177,14 @@ Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agree
 int Tell_Dependent_Rows_Kept(Table_Load& load, const Table_Model& list, const QString& dependent, const QString& rows,
                              const QString& items, const QString& item);
 
+// The load of such a dependent file after its list was read in part
+// (list_read): when the file was read whole, its rows past the list's stay in
+// it as they are, which unread names ("The frames after frame 3 were not read;
+// their byte maps"); else the load tells both errors. Either way the load is
+// no longer complete.
+void Tell_Rows_Past_List_Kept(Table_Load& load, const Table_Load& list_read, const QString& unread,
+                              const QString& path);
+
 // A rule message: the row prefix text, the row number, the rule's text and an
 // optional limit, joined without separators.
 QString Row_Message(int prefix_text, int row, int rule_text, std::optional<int> limit = std::nullopt);
