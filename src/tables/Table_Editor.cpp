@@ -43,11 +43,11 @@ Table_Load Open_Table_Editor(Table_Editor& editor)
     return editor.Opened;
 }
 
-Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agreed, Cell_Place* failed)
+Outcome Confirm_Table_Editor(Table_Editor& editor, bool agreed, Cell_Place* failed)
 {
     if (const std::optional<QString> failure = editor.Check(failed))
         return Outcome::Error(*failure);
-    if (!loaded_whole && !agreed)
+    if (!editor.Opened.Complete && !agreed)
         return Outcome::Question(
             Partial_Read_Question(editor.Opened.Error, editor.File_Path(), editor.Opened.Keeps_Unread));
     if (Outcome saved = editor.Save(); !saved.Ok())

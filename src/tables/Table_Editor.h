@@ -161,12 +161,12 @@ protected:
 Table_Load Open_Table_Editor(Table_Editor& editor);
 
 // The OK button: checks every rule (the first failure is the error and nothing
-// is saved); when the file was not read whole, asks Overwrite_Question before
+// is saved); when the file was not read whole (the editor's Opened), asks Overwrite_Question before
 // replacing it unless the user agreed already, after telling what stopped the
 // reading and what becomes of the rows that were not read; saves (a failure is
 // the error). Done when the file was written and the dialog may close, telling
 // the editor's Notice. A failed rule puts its cell in failed.
-Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agreed, Cell_Place* failed = nullptr);
+Outcome Confirm_Table_Editor(Table_Editor& editor, bool agreed, Cell_Place* failed = nullptr);
 
 // The rows of a list pair by position with the rows of a dependent file
 // (frames and their byte maps, slaves and their offsets). After the list's
