@@ -115,27 +115,30 @@ Table_Load CAN_Byte_Maps::Load()
 {
     Kept.clear();
     Kept_From = QDomDocument();
-    Table_Load load = One_Table_Editor::Load();
-    if (Frames_Read.Complete)
-        return load;
     const QString& path = File();
-    if (load.Complete) {
-        Table_Load again;
-        if (const std::optional<Xml_Load> xml = Tables::Open_Table_File(path, Map_Root(), again)) {
+    Table_Load load;
+    // One reading: the rows go to the grid and, after a frame list read in
+    // part, the maps of the frames it did not give are kept from the same
+    // document.
+    if (const std::optional<Xml_Load> xml = Tables::Open_Table_File(path, Map_Root(), load)) {
+        if (!Frames_Read.Complete) {
             Kept_From = xml->Document;
             Kept = Child_Elements(xml->Root).mid(Frame_List.size());
         }
-        load.Keeps_Unread = true;
-        const QString unread =
-            Frame_List.isEmpty()
-                ? QStringLiteral("No frame was read; the byte maps")
-                : QStringLiteral("The frames after frame %1 were not read; their byte maps").arg(Frame_List.size());
-        load.Error = QStringLiteral("%1\n\n%2 stay in %3 as they are.")
-                         .arg(Frames_Read.Error, unread, QDir::toNativeSeparators(path));
-    } else {
-        load.Error = Frames_Read.Error + QStringLiteral("\n\n") + load.Error;
+        Tables::Read_Table_File(path, *xml, Tables(), Row_Conversion(), load);
     }
-    load.Complete = false;
+    if (Frames_Read.Complete)
+        return load;
+    if (!load.Complete) {
+        Kept.clear();
+        Kept_From = QDomDocument();
+    }
+    Tell_Rows_Past_List_Kept(
+        load, Frames_Read,
+        Frame_List.isEmpty()
+            ? QStringLiteral("No frame was read; the byte maps")
+            : QStringLiteral("The frames after frame %1 were not read; their byte maps").arg(Frame_List.size()),
+        path);
     return load;
 }
 

@@ -188,19 +188,13 @@ Table_Load DeviceNet_Offsets::Load()
     Table_Load load = Load_Offsets();
     if (Net_Read.Complete)
         return load;
-    if (load.Complete) {
-        load.Keeps_Unread = true;
-        const QString unread =
-            Slave_Count() == 0
-                ? QStringLiteral("No slave was read; the offsets")
-                : QStringLiteral("The slaves after slave %1 were not read; their offsets").arg(Slave_Count());
-        load.Error = QStringLiteral("%1\n\n%2 stay in %3 as they are.")
-                         .arg(Net_Read.Error, unread, QDir::toNativeSeparators(File()));
-    } else {
+    if (!load.Complete)
         Kept.clear();
-        load.Error = Net_Read.Error + QStringLiteral("\n\n") + load.Error;
-    }
-    load.Complete = false;
+    Tell_Rows_Past_List_Kept(load, Net_Read,
+                             Slave_Count() == 0 ? QStringLiteral("No slave was read; the offsets")
+                                                : QStringLiteral("The slaves after slave %1 were not read; their offsets")
+                                                      .arg(Slave_Count()),
+                             File());
     return load;
 }
 

@@ -237,6 +237,7 @@ void Declare_Rules(Table_Model& t, Modbus_Requests::Variant kind, bool write)
     col(M::Address).In_Range(0, 65535, tx.Address);
     col(M::PollTime).In_Range(write ? 0 : 1, 100000000, tx.Poll);
     col(M::MaxError).In_Range(0, 100000000, tx.Max_Error);
+    col(M::Bit).In_Range_Unless_Blank(0, 7, tx.Bit);
     // A request ends after its bits (coils, inputs) or its registers.
     t.Rules().Image = {t.Column_Of(M::Position), tx.Position, tx.Too_Many, t.Column_Of(M::Bit)};
 }
@@ -335,10 +336,9 @@ std::optional<QString> Modbus_Requests::Cross_Column_Rules(int table, int r, int
     } else if (attribute == M::Bit) {
         // The message promises 0 to 7; a bit outside would move the request's
         // last byte and reach the device as it stands.
+        // Any other request may leave it empty (a bit typed past the list is
+        // refused by the column's own rule).
         if (Bit_Request(t, r, write) && Out_Of(Cell_Int(t, r, col, -1), 0, 7))
-            return Row_Message(tx.Prefix, r, tx.Bit);
-        // Any other request may leave it empty; a bit typed past the list is refused.
-        if (!t.Cell(r, col).trimmed().isEmpty() && Out_Of(Cell_Int(t, r, col, -1), 0, 7))
             return Row_Message(tx.Prefix, r, tx.Bit);
     } else if (attribute == M::Float_Conv && Formats::Is_Y(t.Cell(r, col), Formats::Y_Match::Trimmed_Any_Case)) {
         if (t.Cell(r, t.Column_Of(M::Endian)).trimmed().isEmpty())

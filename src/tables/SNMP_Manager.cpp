@@ -66,7 +66,12 @@ QList<Column_Def> Columns()
             .Wide(15)
             .Hint(Txt::SNMP_Manager_IP_Address_Hint)
             .Valid_IP(Txt::SNMP_Manager_IP_Address_Error),
-        Col(S::Version, Txt::SNMP_Manager_Version).As(fixed).Items(versions).Hint(Txt::SNMP_Manager_Version_Hint),
+        // A version typed past the list's three is refused; an empty one is read as 1.
+        Col(S::Version, Txt::SNMP_Manager_Version)
+            .As(fixed)
+            .Items(versions)
+            .Hint(Txt::SNMP_Manager_Version_Hint)
+            .In_Range_Unless_Blank(1, 3, -1, "!! Version must be 1, 2 or 3"),
         Col(S::Community_String, Txt::SNMP_Manager_Community_String)
             .As(Column_Kind::Edit_List)
             .Items(communities)
@@ -190,11 +195,6 @@ std::optional<QString> SNMP_Manager::Cross_Column_Rules(int, int r, int col) con
 {
     const Table_Model& t = Requests;
     switch (col) {
-    case SNMP_Version:
-        // A version typed past the list's three; an empty one is read as 1.
-        if (!t.Cell(r, col).trimmed().isEmpty() && Out_Of(Cell_Int(t, r, col, -1), 1, 3))
-            return Row_Message(Txt::SNMP_Manager_Error_Row, r, QStringLiteral("!! Version must be 1, 2 or 3"));
-        break;
     case OID:
         if (const int code = Check_OID(t.Cell(r, col)); code != 0)
             return Row_Message(Txt::SNMP_Manager_Error_Row, r, OID_Errors.at(std::size_t(code - 1)));

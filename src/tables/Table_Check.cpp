@@ -7,6 +7,11 @@
 
 namespace {
 
+QString Rule_Text(int text, const char* fixed)
+{
+    return text >= 0 || !fixed ? Lang_Text(text) : QString::fromUtf8(fixed);
+}
+
 // The rules a column holds for its own cell.
 std::optional<QString> Check_Cell(const Column_Def& def, const QString& cell, int prefix, int row)
 {
@@ -19,17 +24,13 @@ std::optional<QString> Check_Cell(const Column_Def& def, const QString& cell, in
                 QStringLiteral(": %1 %2").arg(def.Attribute, Formats::Unholdable_Char_Text(cell, at, !def.Masked)));
     if (def.IP_Text >= 0 && Check_IP_Address(cell))
         return Row_Message(prefix, row, def.IP_Text);
-    if (const std::optional<Int_Range>& r = def.Range) {
+    if (const std::optional<Int_Range>& r = def.Range; r && !(r->Blank_Allowed && cell.trimmed().isEmpty())) {
         const int v = Parse_Int_Or(cell, r->Fallback);
         if (v < r->Min || v > r->Max)
-            return Row_Message(prefix, row, r->Text, r->Show_Max ? std::optional<int>(r->Max) : std::nullopt);
+            return Row_Message(prefix, row, Rule_Text(r->Text, r->Fixed_Text),
+                               r->Show_Max ? std::optional<int>(r->Max) : std::nullopt);
     }
     return std::nullopt;
-}
-
-QString Rule_Text(int text, const char* fixed)
-{
-    return text >= 0 || !fixed ? Lang_Text(text) : QString::fromUtf8(fixed);
 }
 
 // The columns whose cleared check box exempts a row from every rule.

@@ -43,11 +43,11 @@ Table_Load Open_Table_Editor(Table_Editor& editor)
     return editor.Opened;
 }
 
-Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agreed, Cell_Place* failed)
+Outcome Confirm_Table_Editor(Table_Editor& editor, bool agreed, Cell_Place* failed)
 {
     if (const std::optional<QString> failure = editor.Check(failed))
         return Outcome::Error(*failure);
-    if (!loaded_whole && !agreed)
+    if (!editor.Opened.Complete && !agreed)
         return Outcome::Question(
             Partial_Read_Question(editor.Opened.Error, editor.File_Path(), editor.Opened.Keeps_Unread));
     if (Outcome saved = editor.Save(); !saved.Ok())
@@ -70,6 +70,19 @@ int Tell_Dependent_Rows_Kept(Table_Load& load, const Table_Model& list, const QS
                                     : QStringLiteral("The %1 of the %2 after %3 %4").arg(rows, items, item).arg(last);
     load.Error += QStringLiteral("\n\n%1 stay in %2 as they are.").arg(which, QDir::toNativeSeparators(dependent));
     return last;
+}
+
+void Tell_Rows_Past_List_Kept(Table_Load& load, const Table_Load& list_read, const QString& unread,
+                              const QString& path)
+{
+    if (load.Complete) {
+        load.Keeps_Unread = true;
+        load.Error =
+            QStringLiteral("%1\n\n%2 stay in %3 as they are.").arg(list_read.Error, unread, QDir::toNativeSeparators(path));
+    } else {
+        load.Error = list_read.Error + QStringLiteral("\n\n") + load.Error;
+    }
+    load.Complete = false;
 }
 
 QString Row_Message(int prefix_text, int row, int rule_text, std::optional<int> limit)

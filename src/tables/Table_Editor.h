@@ -161,12 +161,12 @@ protected:
 Table_Load Open_Table_Editor(Table_Editor& editor);
 
 // The OK button: checks every rule (the first failure is the error and nothing
-// is saved); when the file was not read whole, asks Overwrite_Question before
+// is saved); when the file was not read whole (the editor's Opened), asks Overwrite_Question before
 // replacing it unless the user agreed already, after telling what stopped the
 // reading and what becomes of the rows that were not read; saves (a failure is
 // the error). Done when the file was written and the dialog may close, telling
 // the editor's Notice. A failed rule puts its cell in failed.
-Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agreed, Cell_Place* failed = nullptr);
+Outcome Confirm_Table_Editor(Table_Editor& editor, bool agreed, Cell_Place* failed = nullptr);
 
 // The rows of a list pair by position with the rows of a dependent file
 // (frames and their byte maps, slaves and their offsets). After the list's
@@ -176,6 +176,14 @@ Outcome Confirm_Table_Editor(Table_Editor& editor, bool loaded_whole, bool agree
 // maps", of the "frames" after "frame" n) stay in it as they are.
 int Tell_Dependent_Rows_Kept(Table_Load& load, const Table_Model& list, const QString& dependent, const QString& rows,
                              const QString& items, const QString& item);
+
+// The load of such a dependent file after its list was read in part
+// (list_read): when the file was read whole, its rows past the list's stay in
+// it as they are, which unread names ("The frames after frame 3 were not read;
+// their byte maps"); else the load tells both errors. Either way the load is
+// no longer complete.
+void Tell_Rows_Past_List_Kept(Table_Load& load, const Table_Load& list_read, const QString& unread,
+                              const QString& path);
 
 // A rule message: the row prefix text, the row number, the rule's text and an
 // optional limit, joined without separators.

@@ -71,10 +71,14 @@ Table_Load Load_Table_File(const QString& path, const QString& root, const QList
                            const Row_Hook& hook)
 {
     Table_Load load;
-    const std::optional<Xml_Load> opened = Open_Table_File(path, root, load);
-    if (!opened)
-        return load;
-    const Xml_Load& xml = *opened;
+    if (const std::optional<Xml_Load> opened = Open_Table_File(path, root, load))
+        Read_Table_File(path, *opened, tables, hook, load);
+    return load;
+}
+
+void Read_Table_File(const QString& path, const Xml_Load& xml, const QList<Table_Model*>& tables,
+                     const Row_Hook& hook, Table_Load& load)
+{
     for (Table_Model* t : tables) {
         if (t->Is_Placeholder())
             continue;
@@ -83,10 +87,9 @@ Table_Load Load_Table_File(const QString& path, const QString& root, const QList
             continue;
         if (!Read_Rows(path, section, *t, hook, load)) {
             load.Complete = false;
-            return load;
+            return;
         }
     }
-    return load;
 }
 
 Outcome Save_Table_File(const QString& path, const QString& root, const QString& version,

@@ -39,6 +39,11 @@ using Row_Hook = std::function<void(Table_Model& table, Formats::Row_Reader& row
 Table_Load Load_Table_File(const QString& path, const QString& root, const QList<Table_Model*>& tables,
                            const Row_Hook& hook = {});
 
+// The same over a document Open_Table_File opened: the rows of its tables,
+// the errors in load.
+void Read_Table_File(const QString& path, const Xml_Load& xml, const QList<Table_Model*>& tables,
+                     const Row_Hook& hook, Table_Load& load);
+
 // The first step of every table file's reading: the document when the file
 // exists, reads as XML and has that root; load tells a missing file (nothing)
 // and a damaged one (Complete false, with the error). A file refused for what

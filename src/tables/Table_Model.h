@@ -130,6 +130,13 @@ struct Column_Def {
         Range = Int_Range{min, max, text, true, fallback};
         return *this;
     }
+    // A list of numbers whose cell may stay blank: a number typed past the
+    // list is refused with that message (a fixed one where text is -1).
+    Column_Def& In_Range_Unless_Blank(int min, int max, int text, const char* fixed_text = nullptr)
+    {
+        Range = Int_Range{min, max, text, false, -1, true, fixed_text};
+        return *this;
+    }
     // trimmed: the switch is read as the compiler reads an Enable flag.
     Column_Def& Rules_Only_When_Ticked(bool trimmed = false)
     {

@@ -11,6 +11,8 @@ struct Int_Range {
     int Text = -1;  // the message when the cell lies outside
     bool Show_Max = false;  // the message ends with Max
     int Fallback = -1;  // the value of a text that is no integer
+    bool Blank_Allowed = false;  // a blank cell is left to the other rules
+    const char* Fixed_Text = nullptr;  // the message where Text is -1
 };
 
 // The rule of every table over the process image: the row's first byte, in

@@ -23,7 +23,7 @@ TEST_F(BACnet_Access_Test, Empty_Type_0_Table_Saves_Root_Both_Sections_And_Versi
     BACnet_Access e(BACnet_Access::Variant_For(0));
     e.Use_Project(State());
     ASSERT_TRUE(Open_Table_Editor(e).Complete);
-    ASSERT_TRUE(Confirm_Table_Editor(e, true, false).Ok());
+    ASSERT_TRUE(Confirm_Table_Editor(e, false).Ok());
     EXPECT_EQ(QString::fromUtf8(Dir.Read("BACnet_SetAccess.xml")).simplified().toStdString(),
               "<BACnet_to_Modbus> <BACnet_in_Read/> <BACnet_in_Write/> </BACnet_to_Modbus> <!--SW_VERSION = 1.805-->");
     EXPECT_TRUE(Xmllint_Accepts(State().File(Project_File::BACnet_SetAccess)));
@@ -38,7 +38,7 @@ TEST_F(BACnet_Access_Test, Rows_Are_Written_In_Column_Order_As_Typed_Leaving_Out
     Fill(e.Read, 1, {"Analog Input", "62", "0", "", "4", "Y", " Temp & <1> "});
     Fill(e.Read, 3, {"Analog Input", "62", "4", "", "4", "N", "after the gap"});
     Fill(e.Write, 1, {"Binary Out", "95", "0", "3", "1", "", "Fan"});
-    ASSERT_TRUE(Confirm_Table_Editor(e, true, false).Ok());
+    ASSERT_TRUE(Confirm_Table_Editor(e, false).Ok());
     const QString text = QString::fromUtf8(Dir.Read("BACnet_SetAccess.xml"));
     EXPECT_TRUE(text.contains(
         R"(<row Data_Type="Analog Input" Eng_Unit="62" Position="0" Bit="" Length="4" Swap="Y" Mnemonic=" Temp &amp; &lt;1&gt; "/>)"))
@@ -323,11 +323,11 @@ TEST_F(BACnet_Access_Test, Missing_Swap_Reads_As_N_And_A_Longer_File_Asks_Before
     EXPECT_EQ(e.Read.Cell(1000, BACnet_Access::Swap), "N");
 
     // The rows that did not fit are not lost without a question.
-    const Outcome asked = Confirm_Table_Editor(e, false, false);
+    const Outcome asked = Confirm_Table_Editor(e, false);
     EXPECT_EQ(asked.Result, Outcome::Kind::Question);
     EXPECT_TRUE(Asks_Over_Partial_Read(asked.Text, load.Error));
     EXPECT_EQ(Dir.Read("BACnet_SetAccess.xml").count("<row"), 1001);
-    EXPECT_TRUE(Confirm_Table_Editor(e, false, true).Ok());
+    EXPECT_TRUE(Confirm_Table_Editor(e, true).Ok());
     EXPECT_EQ(Dir.Read("BACnet_SetAccess.xml").count("<row"), 1000);
 }
 
@@ -393,7 +393,7 @@ TEST_F(BACnet_Access_Test, OK_Tells_Which_Rows_Would_Share_A_Name_On_The_Device_
             Fill(e.Write, r + 1, {"Analog Out", "95", QString::number(4 * r), "", "4"});
             e.Write.Set_Cell(r + 1, e.Mnemonic_Column(), c.Write[r]);
         }
-        const Outcome o = Confirm_Table_Editor(e, true, false);
+        const Outcome o = Confirm_Table_Editor(e, false);
         ASSERT_TRUE(o.Ok()) << o.Text.toStdString();
         EXPECT_TRUE(QString::fromUtf8(Dir.Read("BACnet_SetAccess.xml")).contains(c.Read.last()));
         if (c.Notice.isEmpty()) {

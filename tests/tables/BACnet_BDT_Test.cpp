@@ -45,7 +45,7 @@ TEST_F(BACnet_BDT_Test, Every_Row_With_An_Address_Is_Checked_And_Saved)
     Fill(b.Rows, 5, {"Y", "10.0.0.5", "255.0.0.0", "x", "five"});
     EXPECT_EQ(b.Check().value_or(""), "Error row 5!! Port must be between 0 and 65535");
     b.Rows.Set_Cell(5, BACnet_BDT::Port, "47808");
-    ASSERT_TRUE(Confirm_Table_Editor(b, true, false).Ok());
+    ASSERT_TRUE(Confirm_Table_Editor(b, false).Ok());
     const QString text = QString::fromUtf8(Dir.Read("BACnet_BDT.xml"));
     EXPECT_TRUE(text.startsWith(R"(<BACnet_BDT>)"));
     EXPECT_TRUE(text.contains(R"(<row Enable="N" IP_Address="300.1.1.1" SubNet_Mask="" Port="" Mnemonic="three"/>)"));
@@ -70,7 +70,7 @@ TEST_F(BACnet_BDT_Test, A_Missing_File_Gives_Ten_Enabled_Rows_And_A_Row_Without_
     EXPECT_EQ(b.Rows.Row_Count(), 10);
     for (int r = 1; r <= 10; ++r)
         EXPECT_EQ(Row_Of(b.Rows, r), (QStringList{"Y", "", "", "", ""}));
-    ASSERT_TRUE(Confirm_Table_Editor(b, true, false).Ok());
+    ASSERT_TRUE(Confirm_Table_Editor(b, false).Ok());
     EXPECT_EQ(QString::fromUtf8(Dir.Read("BACnet_BDT.xml")).simplified(), "<BACnet_BDT/> <!--SW_VERSION = 1.102-->");
 
     Dir.Write("BACnet_BDT.xml", R"(<BACnet_BDT><row IP_Address="1.2.3.4"/><x Enable="N"/></BACnet_BDT>)");

@@ -41,7 +41,7 @@ TEST_F(CAN_Byte_Maps_Test, Bytes_Past_The_Dimension_Are_None_And_Saved_As_65535)
     // Frame 1's bytes 1 to 3 all on 7 would be a duplicate: make them distinct.
     ASSERT_EQ(m.Take(0, 2, " NoNe "), std::nullopt);
     ASSERT_EQ(m.Take(0, 3, ""), std::nullopt);
-    ASSERT_TRUE(Confirm_Table_Editor(m, true, false).Ok());
+    ASSERT_TRUE(Confirm_Table_Editor(m, false).Ok());
     EXPECT_EQ(QString::fromUtf8(Dir.Read("CAN_Rec_Info.xml")),
               QStringLiteral("<Receive_Frames_Info>\n"
                              "  <row B1=\"7\" B2=\"65535\" B3=\"65535\" B4=\"65535\" B5=\"65535\" B6=\"65535\" "
@@ -112,7 +112,7 @@ TEST_F(CAN_Byte_Maps_Test, Without_Frames_OK_Writes_A_Map_File_Without_Rows)
     m.Use_Project(State());
     ASSERT_TRUE(Open_Table_Editor(m).Complete);
     EXPECT_TRUE(m.Frames().isEmpty());
-    ASSERT_TRUE(Confirm_Table_Editor(m, true, false).Ok());
+    ASSERT_TRUE(Confirm_Table_Editor(m, false).Ok());
     EXPECT_EQ(QString::fromUtf8(Dir.Read("CAN_Rec_Info.xml")),
               QStringLiteral("<Receive_Frames_Info/>\n<!--SW_VERSION = 1.201-->\n"));
 }

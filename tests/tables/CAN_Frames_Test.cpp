@@ -112,7 +112,7 @@ TEST_F(CAN_Frames_Test, A_Cob_Id_Of_0_Is_Saved_With_The_Frames_After_It_And_Keep
     Fill(f.Rows, 1, {"0x100", A, "8", "0", "a"});
     Fill(f.Rows, 2, {"0", A, "8", "0", "b"});
     Fill(f.Rows, 3, {"256", A, "8", "0", "c"});
-    ASSERT_TRUE(Confirm_Table_Editor(f, true, false).Ok());
+    ASSERT_TRUE(Confirm_Table_Editor(f, false).Ok());
     CAN_Frames again(CAN_Frames::Receive);
     again.Use_Project(State());
     ASSERT_TRUE(Open_Table_Editor(again).Complete);
@@ -137,12 +137,12 @@ TEST_F(CAN_Frames_Test, The_Maps_Follow_Their_Frames_When_Frames_Are_Deleted_Or_
         f.Prepare();
         for (int r = 1; r <= 3; ++r)
             Fill(f.Rows, r, {QString::number(r), A, "2", "0", "0", "0"});
-        ASSERT_TRUE(Confirm_Table_Editor(f, true, false).Ok());  // a first save of three frames keeps the maps
+        ASSERT_TRUE(Confirm_Table_Editor(f, false).Ok());  // a first save of three frames keeps the maps
         ASSERT_EQ(Map_Rows(maps).size(), 3);
 
         ASSERT_TRUE(Open_Table_Editor(f).Complete);
         Grid_Delete_Row(2, f.Rows);
-        ASSERT_TRUE(Confirm_Table_Editor(f, true, false).Ok());
+        ASSERT_TRUE(Confirm_Table_Editor(f, false).Ok());
         QList<QStringList> m = Map_Rows(maps);
         ASSERT_EQ(m.size(), 2);
         EXPECT_EQ(m[0][0], "1");
@@ -152,7 +152,7 @@ TEST_F(CAN_Frames_Test, The_Maps_Follow_Their_Frames_When_Frames_Are_Deleted_Or_
         ASSERT_TRUE(Open_Table_Editor(f).Complete);
         (void)Grid_Insert_Row(1, f.Rows);  // the rows filled next show the insert
         Fill(f.Rows, 1, {"9", A, "2", "0", "0", "0"});
-        ASSERT_TRUE(Confirm_Table_Editor(f, true, false).Ok());
+        ASSERT_TRUE(Confirm_Table_Editor(f, false).Ok());
         m = Map_Rows(maps);
         ASSERT_EQ(m.size(), 3);
         EXPECT_EQ(m[0], QStringList(8, "65535"));  // the new frame maps nothing
@@ -208,10 +208,10 @@ TEST_F(CAN_Frames_Test, A_Yes_Over_A_List_Read_In_Part_Keeps_The_Maps_Of_The_Fra
             EXPECT_TRUE(opened.Error.endsWith(c.Told.arg(Dir.Path(maps)))) << qPrintable(opened.Error);
             if (c.Read > 0)
                 f.Rows.Set_Cell(1, f.Rows.Column_Count(), "changed");
-            const Outcome asked = Confirm_Table_Editor(f, false, false);
+            const Outcome asked = Confirm_Table_Editor(f, false);
             ASSERT_EQ(asked.Result, Outcome::Kind::Question);
             EXPECT_TRUE(asked.Text.contains(c.Told.arg(Dir.Path(maps)))) << qPrintable(asked.Text);
-            ASSERT_TRUE(Confirm_Table_Editor(f, false, true).Ok());
+            ASSERT_TRUE(Confirm_Table_Editor(f, true).Ok());
             EXPECT_EQ(Dir.Read(frames).contains("changed"), c.Read > 0);
             EXPECT_FALSE(Dir.Read(frames).contains(R"(Cob_Id="3")"));
             EXPECT_EQ(Dir.Read(maps), map_file);
@@ -231,13 +231,13 @@ TEST_F(CAN_Frames_Test, A_Yes_Over_A_List_Read_In_Part_Keeps_The_Maps_Of_The_Fra
         ASSERT_FALSE(Open_Table_Editor(f).Complete);
         (void)Grid_Insert_Row(1, f.Rows);
         Fill(f.Rows, 1, rec ? QStringList{"9", A, "2", "0", ""} : QStringList{"9", A, "2", "On Timer", "0", ""});
-        const Outcome over = Confirm_Table_Editor(f, false, true);
+        const Outcome over = Confirm_Table_Editor(f, true);
         EXPECT_EQ(over.Result, Outcome::Kind::Error);
         EXPECT_TRUE(over.Text.contains(maps) && over.Text.contains("501")) << qPrintable(over.Text);
         EXPECT_EQ(Dir.Read(frames), no_cob_id);
         EXPECT_EQ(Dir.Read(maps), full);
         Grid_Delete_Row(1, f.Rows);
-        ASSERT_TRUE(Confirm_Table_Editor(f, false, true).Ok());  // 500 rows: room for all
+        ASSERT_TRUE(Confirm_Table_Editor(f, true).Ok());  // 500 rows: room for all
         EXPECT_EQ(Dir.Read(maps), full);
     }
 }
@@ -249,7 +249,7 @@ TEST_F(CAN_Frames_Test, A_Map_File_That_Cannot_Be_Read_Stops_The_Save_With_Its_N
     f.Use_Project(State());
     f.Prepare();
     Fill(f.Rows, 1, {"1", A, "2", "0", ""});
-    const Outcome saved = Confirm_Table_Editor(f, true, false);
+    const Outcome saved = Confirm_Table_Editor(f, false);
     EXPECT_EQ(saved.Result, Outcome::Kind::Error);
     EXPECT_TRUE(saved.Text.contains("CAN_Rec_Info.xml")) << qPrintable(saved.Text);
     EXPECT_FALSE(QFile::exists(Dir.Path("CAN_Rec_Frames.xml")));
@@ -261,6 +261,6 @@ TEST_F(CAN_Frames_Test, Other_Models_Write_No_Version_Comment)
     CAN_Frames f(CAN_Frames::Receive);
     f.Use_Project(State());
     f.Prepare();
-    ASSERT_TRUE(Confirm_Table_Editor(f, true, false).Ok());
+    ASSERT_TRUE(Confirm_Table_Editor(f, false).Ok());
     EXPECT_FALSE(Dir.Read("CAN_Rec_Frames.xml").contains("SW_VERSION"));
 }

@@ -164,7 +164,7 @@ TEST_F(CANopen_Tables_Test, An_Empty_Dialog_Saves_The_Root_And_Both_Sections_Wit
         CANopen_Table e(c.V);
         e.Use_Project(State());
         ASSERT_TRUE(Open_Table_Editor(e).Complete);
-        ASSERT_TRUE(Confirm_Table_Editor(e, true, false).Ok());
+        ASSERT_TRUE(Confirm_Table_Editor(e, false).Ok());
         EXPECT_EQ(QString::fromUtf8(Dir.Read(c.File)), QString::fromLatin1(c.Expected));
     }
 }

@@ -67,7 +67,7 @@ TEST_F(DMX_Default_Values_Test, A_Longer_File_Shows_And_Saves_The_Projects_Chann
     ASSERT_TRUE(load.Complete) << qPrintable(load.Error);
     EXPECT_EQ(d.Channels.Row_Count(), 24);
     EXPECT_EQ(Row_Of(d.Channels, 24), (QStringList{"24", "ch 24"}));
-    ASSERT_TRUE(Confirm_Table_Editor(d, true, false).Ok());
+    ASSERT_TRUE(Confirm_Table_Editor(d, false).Ok());
     EXPECT_EQ(Rows_Written(), 24);
 
     // A shorter file leaves the channels after it at 0.
@@ -75,7 +75,7 @@ TEST_F(DMX_Default_Values_Test, A_Longer_File_Shows_And_Saves_The_Projects_Chann
     ASSERT_TRUE(Open_Table_Editor(d).Complete);
     EXPECT_EQ(Row_Of(d.Channels, 24), (QStringList{"24", "ch 24"}));
     EXPECT_EQ(Row_Of(d.Channels, 25), (QStringList{"0", ""}));
-    ASSERT_TRUE(Confirm_Table_Editor(d, true, false).Ok());
+    ASSERT_TRUE(Confirm_Table_Editor(d, false).Ok());
     EXPECT_EQ(Rows_Written(), 512);
 }
 
@@ -88,7 +88,7 @@ TEST_F(DMX_Default_Values_Test, More_Rows_Than_A_Universe_Holds_Are_Refused)
     const Table_Load load = Open_Table_Editor(d);
     EXPECT_FALSE(load.Complete);
     EXPECT_TRUE(load.Error.contains("DMX_Default_Values.xml")) << qPrintable(load.Error);
-    const Outcome ok = Confirm_Table_Editor(d, false, false);
+    const Outcome ok = Confirm_Table_Editor(d, false);
     EXPECT_EQ(ok.Result, Outcome::Kind::Question);
     EXPECT_TRUE(Asks_Over_Partial_Read(ok.Text, load.Error));
 }

@@ -56,7 +56,7 @@ TEST_F(DeviceNet_Net_Test, The_Offsets_Follow_Their_Slaves_When_Slaves_Are_Delet
     Fill(n.Rows, 2, {"2", "1", "0", ""});
     Fill(n.Rows, 3, {"3", "1", "2", ""});  // one more output byte than stored
     Grid_Delete_Row(2, n.Rows);
-    ASSERT_TRUE(Confirm_Table_Editor(n, true, false).Ok());
+    ASSERT_TRUE(Confirm_Table_Editor(n, false).Ok());
     EXPECT_EQ(QString::fromUtf8(Dir.Read("DNETM_DefOff.xml")), QStringLiteral(R"(<Define_Offset>
   <Nodo_DNET>
     <ByteIN>
@@ -80,7 +80,7 @@ TEST_F(DeviceNet_Net_Test, The_Offsets_Follow_Their_Slaves_When_Slaves_Are_Delet
     ASSERT_TRUE(Open_Table_Editor(n).Complete);
     (void)Grid_Insert_Row(1, n.Rows);  // the rows filled next show the insert
     Fill(n.Rows, 1, {"9", "1", "0", ""});
-    ASSERT_TRUE(Confirm_Table_Editor(n, true, false).Ok());
+    ASSERT_TRUE(Confirm_Table_Editor(n, false).Ok());
     const QByteArray saved = Dir.Read("DNETM_DefOff.xml");
     EXPECT_LT(saved.indexOf(R"(Offset="None")"), saved.indexOf(R"(Offset="1")"));
     EXPECT_LT(saved.indexOf(R"(Offset="1")"), saved.indexOf(R"(Offset="3")"));
@@ -127,10 +127,10 @@ TEST_F(DeviceNet_Net_Test, A_Yes_Over_A_Network_Read_In_Part_Keeps_The_Offsets_O
         EXPECT_TRUE(opened.Error.endsWith(c.Told.arg(Dir.Path("DNETM_DefOff.xml")))) << qPrintable(opened.Error);
         if (c.Read > 0)
             n.Rows.Set_Cell(1, DeviceNet_Net::Mnemonic, "changed");
-        const Outcome asked = Confirm_Table_Editor(n, false, false);
+        const Outcome asked = Confirm_Table_Editor(n, false);
         ASSERT_EQ(asked.Result, Outcome::Kind::Question);
         EXPECT_TRUE(asked.Text.contains(c.Told.arg(Dir.Path("DNETM_DefOff.xml")))) << qPrintable(asked.Text);
-        ASSERT_TRUE(Confirm_Table_Editor(n, false, true).Ok());
+        ASSERT_TRUE(Confirm_Table_Editor(n, true).Ok());
         EXPECT_EQ(Dir.Read("DNETM_Net.xml").contains("changed"), c.Read > 0);
         EXPECT_FALSE(Dir.Read("DNETM_Net.xml").contains(R"(ID="3")"));
         EXPECT_EQ(QString::fromUtf8(Dir.Read("DNETM_DefOff.xml")), QString::fromUtf8(offsets));

@@ -73,7 +73,7 @@ TEST_F(DeviceNet_Offsets_Test, An_Offset_Outside_The_Area_In_A_File_Stops_The_Re
                   ": slave 2 (ID 9), section ByteOUT, row 2: offset \"7000\" is neither None nor 0 to 5999");
     EXPECT_EQ(o.Slave_At(1).Out.Cell(1, 1), "1");
     EXPECT_EQ(o.Slave_At(1).Out.Cell(2, 1), "None");
-    EXPECT_EQ(Confirm_Table_Editor(o, false, false).Result, Outcome::Kind::Question);
+    EXPECT_EQ(Confirm_Table_Editor(o, false).Result, Outcome::Kind::Question);
 }
 
 TEST_F(DeviceNet_Offsets_Test, Stored_Offsets_Fit_The_Byte_Counts_And_Read_Back_The_Same)
@@ -89,7 +89,7 @@ TEST_F(DeviceNet_Offsets_Test, Stored_Offsets_Fit_The_Byte_Counts_And_Read_Back_
     ASSERT_TRUE(Open_Table_Editor(o).Complete);
     EXPECT_EQ(Row_Of(o.Slave_At(0).Out, 1), (QStringList{"16", "c"}));
     EXPECT_EQ(Row_Of(o.Slave_At(0).Out, 2), (QStringList{"None", ""}));  // a byte the file did not hold
-    ASSERT_TRUE(Confirm_Table_Editor(o, true, false).Ok());
+    ASSERT_TRUE(Confirm_Table_Editor(o, false).Ok());
     const QString path = Dir.Path("DNETM_DefOff.xml");
     EXPECT_TRUE(Xmllint_Accepts(path));
     EXPECT_EQ(QString::fromUtf8(Dir.Read("DNETM_DefOff.xml")), QStringLiteral(R"(<Define_Offset>
@@ -133,6 +133,6 @@ TEST_F(DeviceNet_Offsets_Test, Without_A_Network_OK_Writes_The_Root_And_Comment_
     ASSERT_TRUE(Open_Table_Editor(o).Complete);
     EXPECT_EQ(o.Slave_Count(), 0);
     EXPECT_EQ(std::as_const(o).Tables().at(DeviceNet_Offsets::Byte_In)->Row_Count(), 0);
-    ASSERT_TRUE(Confirm_Table_Editor(o, true, false).Ok());
+    ASSERT_TRUE(Confirm_Table_Editor(o, false).Ok());
     EXPECT_EQ(Dir.Read("DNETM_DefOff.xml"), "<Define_Offset/>\n<!--SW_VERSION = 1.000-->\n");
 }

@@ -100,7 +100,7 @@ TEST_F(KNX_Access_Test, Older_Rows_Take_Their_Defaults_And_The_Read_Section_Is_W
     EXPECT_EQ(Row_Of(k.Write, 1), (QStringList{"Y", "1.1.5", "1/2/3", "Read", "Normal", "None", "", "N", "N", "N", "N",
                                                "N", "", "3", "No", "2", "0", "old"}));
     EXPECT_EQ(k.Read.Row_Count(), 0);
-    ASSERT_TRUE(Confirm_Table_Editor(k, true, false).Ok());
+    ASSERT_TRUE(Confirm_Table_Editor(k, false).Ok());
 
     QDomDocument doc;
     ASSERT_TRUE(bool(doc.setContent(Dir.Read("KNX_SetAccess.xml"))));

@@ -161,7 +161,7 @@ TEST_F(Modbus_Requests_Test, Old_Rows_Take_Their_Defaults_And_The_Tcp_Scale_Beco
     EXPECT_EQ(tcp.Read.Cell(2, factor), "256");
     EXPECT_EQ(tcp.Read.Cell(3, factor), "1");
     EXPECT_EQ(tcp.Read.Cell(3, tcp.Read.Column_Of("Port")), "502");
-    ASSERT_TRUE(Confirm_Table_Editor(tcp, true, false).Ok());
+    ASSERT_TRUE(Confirm_Table_Editor(tcp, false).Ok());
     const QString text = QString::fromUtf8(Dir.Read("ModbusTCPM_SetAccess.xml"));
     EXPECT_FALSE(text.contains("Operation"));
     EXPECT_TRUE(text.contains(R"(Endian="Little" MultiplicationFactor="0,01" Signed="N")"));

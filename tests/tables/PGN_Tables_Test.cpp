@@ -122,7 +122,7 @@ TEST_F(PGN_Tables_Test, An_Older_Transmit_Row_Reads_Its_Type_As_The_Flags_And_Sa
     ASSERT_TRUE(Open_Table_Editor(t).Complete);
     EXPECT_EQ(Row_Of(t.Rows, 1), (QStringList{"6", "0", "1", "0", "8", "N", "N", "Y", "100", ""}));
     EXPECT_EQ(Row_Of(t.Rows, 2), (QStringList{"6", "0", "2", "0", "8", "N", "Y", "N", "", ""}));
-    ASSERT_TRUE(Confirm_Table_Editor(t, true, false).Ok());
+    ASSERT_TRUE(Confirm_Table_Editor(t, false).Ok());
     const QByteArray saved = Dir.Read("J1939_Send_Frames.xml");
     EXPECT_FALSE(saved.contains("T_Type"));
     EXPECT_TRUE(saved.contains(R"(TP_NByte="8" On_Request="N" On_Data_Change="N" On_Timer="Y")"));
@@ -179,7 +179,7 @@ TEST_F(PGN_Tables_Test, Both_NMEA_Files_Carry_The_Receive_Root_And_Each_Dialog_R
     PGN_Table send(PGN_Table::NMEA_Transmit);
     send.Use_Project(State());
     Fill(send.Rows, 1, {"3", "1", "0", "N", "N", "", "On Data Change", "", "out"});
-    ASSERT_TRUE(Confirm_Table_Editor(send, true, false).Ok());
+    ASSERT_TRUE(Confirm_Table_Editor(send, false).Ok());
     EXPECT_TRUE(Dir.Read("NMEA_Send_Frames.xml").startsWith("<Receive_NMEA_2000>"));
     PGN_Table rec(PGN_Table::NMEA_Receive);
     rec.Use_Project(State());

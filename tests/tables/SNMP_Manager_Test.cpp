@@ -169,7 +169,7 @@ TEST_F(SNMP_Manager_Test, Old_Rows_Take_Their_Defaults_And_Pass_Phrases_Stay_In_
     m.Requests.Set_Cell(1, C::Number_Bytes, "1");
     m.Requests.Set_Cell(1, C::Position, "0");
     m.Requests.Set_Cell(3, C::Enable, "N");  // a disabled row is saved as it stands
-    const Outcome ok = Confirm_Table_Editor(m, true, false);
+    const Outcome ok = Confirm_Table_Editor(m, false);
     ASSERT_TRUE(ok.Ok()) << qPrintable(ok.Text);
     const QString saved = QString::fromUtf8(Dir.Read("SNMP_Manager.xml"));
     EXPECT_TRUE(saved.contains(R"(Auth_Pass="secret phrase" Priv_Pass="other phrase")")) << qPrintable(saved);

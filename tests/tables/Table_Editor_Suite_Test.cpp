@@ -327,7 +327,7 @@ TYPED_TEST(Table_Editor_Suite, A_Sample_Is_Saved_As_Read_And_Reads_Back_The_Same
     const QList<Cells> read = this->Contents(*e);
     for (const Cells& rows : read)
         ASSERT_GE(rows.size(), 2) << "the sample holds two rows in every table";
-    const Outcome saved = Confirm_Table_Editor(*e, true, false);
+    const Outcome saved = Confirm_Table_Editor(*e, false);
     ASSERT_TRUE(saved.Ok()) << qPrintable(saved.Text);
     EXPECT_TRUE(Xmllint_Accepts(this->Path()));
     EXPECT_EQ(QString::fromUtf8(this->Dir.Read(TypeParam::File)), QString::fromUtf8(sample));
@@ -364,11 +364,11 @@ TYPED_TEST(Table_Editor_Suite, A_Damaged_File_Stops_The_Load_And_OK_Asks_Before_
     EXPECT_FALSE(load.Complete);
     EXPECT_TRUE(load.Error.contains(TypeParam::File)) << qPrintable(load.Error);
 
-    const Outcome asked = Confirm_Table_Editor(*e, false, false);
+    const Outcome asked = Confirm_Table_Editor(*e, false);
     EXPECT_EQ(asked.Result, Outcome::Kind::Question);
     EXPECT_TRUE(Asks_Over_Partial_Read(asked.Text, load.Error));
     EXPECT_EQ(this->Dir.Read(TypeParam::File), damaged);
-    EXPECT_TRUE(Confirm_Table_Editor(*e, false, true).Ok());
+    EXPECT_TRUE(Confirm_Table_Editor(*e, true).Ok());
     EXPECT_NE(this->Dir.Read(TypeParam::File), damaged);
 }
 
@@ -402,7 +402,7 @@ TYPED_TEST(Table_Editor_Suite, Rows_Past_A_Tables_Capacity_Are_Refused_And_Nothi
     const QByteArray longer = this->Dir.Read(TypeParam::File);
     // A table that refuses a row repeated (an object of a dictionary) refuses
     // the filled table before it asks.
-    EXPECT_EQ(Confirm_Table_Editor(*e, false, false).Result,
+    EXPECT_EQ(Confirm_Table_Editor(*e, false).Result,
               Refuses_Repeated_Rows<TypeParam>() ? Outcome::Kind::Error : Outcome::Kind::Question);
     EXPECT_EQ(this->Dir.Read(TypeParam::File), longer);
 }
@@ -459,7 +459,7 @@ TYPED_TEST(Table_Editor_Suite, The_Version_Comment_Follows_The_Root_With_The_Mod
         this->Use(v.Product_Type);
         auto e = TypeParam::Make();
         ASSERT_TRUE(Open_Table_Editor(*e).Complete);
-        ASSERT_TRUE(Confirm_Table_Editor(*e, true, false).Ok());
+        ASSERT_TRUE(Confirm_Table_Editor(*e, false).Ok());
         QDomDocument doc;
         ASSERT_TRUE(bool(doc.setContent(this->Dir.Read(TypeParam::File))));
         const QDomNode comment = doc.documentElement().nextSibling();
@@ -483,7 +483,7 @@ TYPED_TEST(Table_Editor_Suite, A_Row_Inserted_And_Left_Empty_Drops_No_Row_After_
             ASSERT_TRUE(Grid_Insert_Row(2, *t).Ok());  // between the sample's first two rows
         }
     }
-    const Outcome saved = Confirm_Table_Editor(*e, true, false);
+    const Outcome saved = Confirm_Table_Editor(*e, false);
     ASSERT_TRUE(saved.Ok()) << qPrintable(saved.Text);
     EXPECT_EQ(QString::fromUtf8(this->Dir.Read(TypeParam::File)), QString::fromUtf8(sample));
 }

@@ -109,7 +109,7 @@ void CAN_Byte_Map_Dialog::FormShow()
 {
     Title.L_SW_Code->setText(State().SW_Code);
     Maps->Use_Project(State());  // the project open now
-    Loaded_Whole = Open_Table_Editor_Shown(*Maps);
+    Open_Table_Editor_Shown(*Maps);
     Opened_Revision = Maps->Rows.Revision();
     const QSignalBlocker block(ListBox1);
     ListBox1->clear();
@@ -174,6 +174,6 @@ void CAN_Byte_Map_Dialog::bitbtn1Click()
     for (int n = 1; n <= 8; ++n)
         if (Bytes[n - 1].Edit->hasFocus() && Kind == CAN_Frames::Receive)
             Take_Edit(n);
-    if (Run_Shown([this](bool agreed) { return Confirm_Table_Editor(*Maps, Loaded_Whole, agreed); }))
+    if (Run_Shown([this](bool agreed) { return Confirm_Table_Editor(*Maps, agreed); }))
         accept();
 }

@@ -33,7 +33,6 @@ public:
     void bitbtn1Click();
 
     CAN_Byte_Maps& Editor() const { return *Maps; }
-    bool Loaded_Whole = true;
 
     // True when a map or a byte's edit changed since the dialog was opened.
     bool Is_Changed() const;

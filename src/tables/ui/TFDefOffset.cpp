@@ -116,7 +116,7 @@ void TFDefOffset::FormShow()
     Title.L_SW_Code->setText(State().SW_Code);
     Lists->Clear();
     Offsets->Use_Project(State());  // the project open now
-    Loaded_Whole = Open_Table_Editor_Shown(*Offsets);
+    Open_Table_Editor_Shown(*Offsets);
     const QSignalBlocker block(ACG_DN_Slaves->selectionModel());
     for (Table_Grid_Model* m : {Slave_Model, In_Model, Out_Model})
         m->Refresh();
@@ -136,6 +136,6 @@ void TFDefOffset::ACG_DN_SlavesClick(int slave)
 
 void TFDefOffset::bitbtn1Click()
 {
-    if (Run_Shown([this](bool agreed) { return Confirm_Table_Editor(*Offsets, Loaded_Whole, agreed); }))
+    if (Run_Shown([this](bool agreed) { return Confirm_Table_Editor(*Offsets, agreed); }))
         accept();
 }

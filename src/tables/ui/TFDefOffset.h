@@ -34,7 +34,6 @@ public:
     void bitbtn1Click();
 
     DeviceNet_Offsets& Editor() const { return *Offsets; }
-    bool Loaded_Whole = true;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -385,7 +385,7 @@ void Table_Dialog::FormShow()
 {
     Lists->Clear();
     Editor().Use_Project(State());  // the project open now
-    Loaded_Whole = Open_Table_Editor_Shown(Editor());
+    Open_Table_Editor_Shown(Editor());
     Refresh_Grids();
     if (!PageControl1)
         for (int i = 0; i < Grids.size(); ++i)  // a table that is not offered has no place
@@ -442,7 +442,7 @@ int Table_Dialog::Current_Row() const
 void Table_Dialog::Btn_OK_Click()
 {
     Cell_Place failed;
-    if (Run_Shown([&](bool agreed) { return Confirm_Table_Editor(Editor(), Loaded_Whole, agreed, &failed); })) {
+    if (Run_Shown([&](bool agreed) { return Confirm_Table_Editor(Editor(), agreed, &failed); })) {
         accept();
         return;
     }

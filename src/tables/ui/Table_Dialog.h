@@ -85,7 +85,6 @@ public:
     std::function<bool(QString& code_text)> Pick_Unit;
 
     bool Do_Copy = false;
-    bool Loaded_Whole = true;
 
     // True when a table changed since the dialog was opened.
     bool Is_Changed() const;
