@@ -21,7 +21,7 @@ struct Grid_Texts {
 
 // A variant's texts.
 struct Variant_Texts {
-    int Caption, Desc, OK, Cancel, Delete_Row, Insert_Row;
+    Dialog_Captions Dialog;
     int Sheet[2];
     Grid_Texts Grid[2];
     int Prefix;  // "Error row "
@@ -116,36 +116,36 @@ static_assert(std::size(PDO_Transmit_Headers) == std::size(Formats::PDO_CANopen:
 static_assert(std::size(PDO_Transmit_Rules) == std::size(Formats::PDO_CANopen::Transmit_Attributes));
 
 constexpr Variant_Texts Texts_Of[] = {
-    {.Caption = Txt::SDO_Server_Caption,
-     .Desc = Txt::SDO_Server_Desc,
-     .OK = Txt::SDO_Server_OK,
-     .Cancel = Txt::SDO_Server_Cancel,
-     .Delete_Row = Txt::SDO_Server_Delete_Row,
-     .Insert_Row = Txt::SDO_Server_Insert_Row,
+    {.Dialog = {.Caption = Txt::SDO_Server_Caption,
+                .Desc = Txt::SDO_Server_Desc,
+                .OK = Txt::SDO_Server_OK,
+                .Cancel = Txt::SDO_Server_Cancel,
+                .Delete_Row = Txt::SDO_Server_Delete_Row,
+                .Insert_Row = Txt::SDO_Server_Insert_Row},
      .Sheet = {Txt::SDO_Server_Read_Sheet, Txt::SDO_Server_Write_Sheet},
      .Grid = {{Txt::SDO_Server_Read_Header_N, Server_Read_Headers, Server_Read_Rules},
               {Txt::SDO_Server_Write_Header_N, Server_Write_Headers, Server_Write_Rules}},
      .Prefix = Txt::SDO_Server_Error_Row,
      .Delete_Question = Txt::SDO_Server_Delete_Question,
      .Width = 749},
-    {.Caption = Txt::SDO_Client_Caption,
-     .Desc = Txt::SDO_Client_Desc,
-     .OK = Txt::SDO_Client_OK,
-     .Cancel = Txt::SDO_Client_Cancel,
-     .Delete_Row = Txt::SDO_Client_Delete_Row,
-     .Insert_Row = Txt::SDO_Client_Insert_Row,
+    {.Dialog = {.Caption = Txt::SDO_Client_Caption,
+                .Desc = Txt::SDO_Client_Desc,
+                .OK = Txt::SDO_Client_OK,
+                .Cancel = Txt::SDO_Client_Cancel,
+                .Delete_Row = Txt::SDO_Client_Delete_Row,
+                .Insert_Row = Txt::SDO_Client_Insert_Row},
      .Sheet = {Txt::SDO_Client_Read_Sheet, Txt::SDO_Client_Write_Sheet},
      .Grid = {{Txt::SDO_Client_Read_Header_N, Client_Read_Headers, Client_Read_Rules},
               {Txt::SDO_Client_Write_Header_N, Client_Write_Headers, Client_Write_Rules}},
      .Prefix = Txt::SDO_Client_Error_Row,
      .Delete_Question = Txt::SDO_Client_Delete_Question,
      .Width = 798},
-    {.Caption = Txt::PDO_Caption,
-     .Desc = Txt::PDO_Desc,
-     .OK = Txt::PDO_OK,
-     .Cancel = Txt::PDO_Cancel,
-     .Delete_Row = Txt::PDO_Delete_Row,
-     .Insert_Row = Txt::PDO_Insert_Row,
+    {.Dialog = {.Caption = Txt::PDO_Caption,
+                .Desc = Txt::PDO_Desc,
+                .OK = Txt::PDO_OK,
+                .Cancel = Txt::PDO_Cancel,
+                .Delete_Row = Txt::PDO_Delete_Row,
+                .Insert_Row = Txt::PDO_Insert_Row},
      .Sheet = {Txt::PDO_Receive_Sheet, Txt::PDO_Transmit_Sheet},
      .Grid = {{Txt::PDO_Receive_Header_N, PDO_Receive_Headers, PDO_Receive_Rules},
               {Txt::PDO_Transmit_Header_N, PDO_Transmit_Headers, PDO_Transmit_Rules}},
@@ -242,15 +242,11 @@ CANopen_Table::CANopen_Table(Variant variant)
 Table_Texts CANopen_Table::Texts() const
 {
     const Variant_Texts& v = Texts_Of[Which];
-    return {.Caption = v.Caption,
-            .Desc = v.Desc,
-            .OK = v.OK,
-            .Cancel = v.Cancel,
-            .Delete_Row = v.Delete_Row,
-            .Insert_Row = v.Insert_Row,
-            .Tab_Captions = {v.Sheet[0], v.Sheet[1]},
-            .Header_N = {v.Grid[0].Header_N, v.Grid[1].Header_N},
-            .Delete_Question = v.Delete_Question};
+    Table_Texts t = Texts_With(v.Dialog);
+    t.Tab_Captions = {v.Sheet[0], v.Sheet[1]};
+    t.Header_N = {v.Grid[0].Header_N, v.Grid[1].Header_N};
+    t.Delete_Question = v.Delete_Question;
+    return t;
 }
 
 Table_Features CANopen_Table::Features() const

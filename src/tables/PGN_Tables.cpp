@@ -16,14 +16,7 @@ namespace P = Formats::PGN_Tables;
 // one hint per column in the J1939 tables) and the rules'; -1 where the
 // variant has no such text.
 struct Variant_Texts {
-    int Caption = -1;
-    int Desc = -1;
-    int OK = -1;
-    int Cancel = -1;
-    int Delete_Row = -1;
-    int Insert_Row = -1;
-    int Copy_Row = -1;
-    int Paste_Row = -1;
+    Dialog_Captions Dialog;
     std::span<const int> Button_Hints = {};  // OK, Cancel, Delete, Insert, Copy, Paste
     int Header_N = -1;
     std::span<const int> Headers = {};
@@ -93,14 +86,14 @@ static_assert(std::size(NMEA_Rec_Headers) == std::size(Formats::NMEA_Rec_Frames:
 static_assert(std::size(NMEA_Send_Headers) == std::size(Formats::NMEA_Send_Frames::Attributes));
 
 constexpr Variant_Texts Texts_Of[] = {
-    {.Caption = Txt::J1939_Rec_Caption,
-     .Desc = Txt::J1939_Rec_Desc,
-     .OK = Txt::J1939_Rec_OK,
-     .Cancel = Txt::J1939_Rec_Cancel,
-     .Delete_Row = Txt::J1939_Rec_Delete_Row,
-     .Insert_Row = Txt::J1939_Rec_Insert_Row,
-     .Copy_Row = Txt::J1939_Rec_Copy_Row,
-     .Paste_Row = Txt::J1939_Rec_Paste_Row,
+    {.Dialog = {.Caption = Txt::J1939_Rec_Caption,
+                .Desc = Txt::J1939_Rec_Desc,
+                .OK = Txt::J1939_Rec_OK,
+                .Cancel = Txt::J1939_Rec_Cancel,
+                .Delete_Row = Txt::J1939_Rec_Delete_Row,
+                .Insert_Row = Txt::J1939_Rec_Insert_Row,
+                .Copy_Row = Txt::J1939_Rec_Copy_Row,
+                .Paste_Row = Txt::J1939_Rec_Paste_Row},
      .Button_Hints = J1939_Rec_Button_Hints,
      .Header_N = Txt::J1939_Rec_Header_N,
      .Headers = J1939_Rec_Headers,
@@ -115,14 +108,14 @@ constexpr Variant_Texts Texts_Of[] = {
      .Request_Time = Txt::J1939_Rec_Time_Error,
      .Delete_Question = Txt::J1939_Rec_Delete_Question,
      .Width = 876},
-    {.Caption = Txt::J1939_Send_Caption,
-     .Desc = Txt::J1939_Send_Desc,
-     .OK = Txt::J1939_Send_OK,
-     .Cancel = Txt::J1939_Send_Cancel,
-     .Delete_Row = Txt::J1939_Send_Delete_Row,
-     .Insert_Row = Txt::J1939_Send_Insert_Row,
-     .Copy_Row = Txt::J1939_Send_Copy_Row,
-     .Paste_Row = Txt::J1939_Send_Paste_Row,
+    {.Dialog = {.Caption = Txt::J1939_Send_Caption,
+                .Desc = Txt::J1939_Send_Desc,
+                .OK = Txt::J1939_Send_OK,
+                .Cancel = Txt::J1939_Send_Cancel,
+                .Delete_Row = Txt::J1939_Send_Delete_Row,
+                .Insert_Row = Txt::J1939_Send_Insert_Row,
+                .Copy_Row = Txt::J1939_Send_Copy_Row,
+                .Paste_Row = Txt::J1939_Send_Paste_Row},
      .Button_Hints = J1939_Send_Button_Hints,
      .Header_N = Txt::J1939_Send_Header_N,
      .Headers = J1939_Send_Headers,
@@ -137,12 +130,12 @@ constexpr Variant_Texts Texts_Of[] = {
      .Send_Timer = Txt::J1939_Send_Send_Timer_Error,
      .Delete_Question = Txt::J1939_Send_Delete_Question,
      .Width = 800},
-    {.Caption = Txt::NMEA_Rec_Caption,
-     .Desc = Txt::NMEA_Rec_Desc,
-     .OK = Txt::NMEA_Rec_OK,
-     .Cancel = Txt::NMEA_Rec_Cancel,
-     .Delete_Row = Txt::NMEA_Rec_Delete_Row,
-     .Insert_Row = Txt::NMEA_Rec_Insert_Row,
+    {.Dialog = {.Caption = Txt::NMEA_Rec_Caption,
+                .Desc = Txt::NMEA_Rec_Desc,
+                .OK = Txt::NMEA_Rec_OK,
+                .Cancel = Txt::NMEA_Rec_Cancel,
+                .Delete_Row = Txt::NMEA_Rec_Delete_Row,
+                .Insert_Row = Txt::NMEA_Rec_Insert_Row},
      .Header_N = Txt::NMEA_Rec_Header_N,
      .Headers = NMEA_Rec_Headers,
      .Prefix = Txt::NMEA_Rec_Error_Row,
@@ -155,12 +148,12 @@ constexpr Variant_Texts Texts_Of[] = {
      .Too_Many_Bytes = Txt::NMEA_Rec_Too_Many_Bytes,
      .Delete_Question = Txt::NMEA_Rec_Delete_Question,
      .Width = 810},
-    {.Caption = Txt::NMEA_Send_Caption,
-     .Desc = Txt::NMEA_Send_Desc,
-     .OK = Txt::NMEA_Send_OK,
-     .Cancel = Txt::NMEA_Send_Cancel,
-     .Delete_Row = Txt::NMEA_Send_Delete_Row,
-     .Insert_Row = Txt::NMEA_Send_Insert_Row,
+    {.Dialog = {.Caption = Txt::NMEA_Send_Caption,
+                .Desc = Txt::NMEA_Send_Desc,
+                .OK = Txt::NMEA_Send_OK,
+                .Cancel = Txt::NMEA_Send_Cancel,
+                .Delete_Row = Txt::NMEA_Send_Delete_Row,
+                .Insert_Row = Txt::NMEA_Send_Insert_Row},
      .Header_N = Txt::NMEA_Send_Header_N,
      .Headers = NMEA_Send_Headers,
      .Prefix = Txt::NMEA_Send_Error_Row,
@@ -209,12 +202,10 @@ QList<Column_Def> Columns(PGN_Table::Variant v)
             c.Hint(t.Hints[i]);
         if (Is(c, P::Priority))
             c.In_Range(0, 7, t.Priority);
-        else if (Is(c, P::DP))
-        {
+        else if (Is(c, P::DP)) {
             // A page typed into the list is judged by the same rule.
             c.As(Column_Kind::Fixed_List).Items(pages).Not_Empty(t.Data_Page).In_Range(0, 1, t.Data_Page);
-        }
-        else if (Is(c, P::PGN))
+        } else if (Is(c, P::PGN))
             c.In_Range(0, receive && j1939 ? 0xFFFF : 0x1FFFF, t.PGN);
         else if (Is(c, P::SA))
             c.In_Range(0, j1939 && !receive ? 255 : 239, t.Source_Address);
@@ -258,17 +249,11 @@ PGN_Table::PGN_Table(Variant variant)
 Table_Texts PGN_Table::Texts() const
 {
     const Variant_Texts& v = Texts_Of[Kind];
-    return {.Caption = v.Caption,
-            .Desc = v.Desc,
-            .OK = v.OK,
-            .Cancel = v.Cancel,
-            .Delete_Row = v.Delete_Row,
-            .Insert_Row = v.Insert_Row,
-            .Copy_Row = v.Copy_Row,
-            .Paste_Row = v.Paste_Row,
-            .Button_Hints = QList<int>(v.Button_Hints.begin(), v.Button_Hints.end()),
-            .Header_N = {v.Header_N},
-            .Delete_Question = v.Delete_Question};
+    Table_Texts t = Texts_With(v.Dialog);
+    t.Button_Hints = QList<int>(v.Button_Hints.begin(), v.Button_Hints.end());
+    t.Header_N = {v.Header_N};
+    t.Delete_Question = v.Delete_Question;
+    return t;
 }
 
 Table_Features PGN_Table::Features() const

@@ -8,6 +8,18 @@
 #include <QFileInfo>
 #include <algorithm>
 
+Table_Texts Texts_With(const Dialog_Captions& c)
+{
+    return {.Caption = c.Caption,
+            .Desc = c.Desc,
+            .OK = c.OK,
+            .Cancel = c.Cancel,
+            .Delete_Row = c.Delete_Row,
+            .Insert_Row = c.Insert_Row,
+            .Copy_Row = c.Copy_Row,
+            .Paste_Row = c.Paste_Row};
+}
+
 QList<const Table_Model*> Table_Editor::Tables() const
 {
     QList<const Table_Model*> list;

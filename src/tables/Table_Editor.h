@@ -26,6 +26,22 @@ struct Table_Texts {
     int Delete_Question = -1;  // "Are you sure to delete the Row number "
 };
 
+// The fixed captions alone, for the constant tables of editors with several
+// variants; -1 where the dialog has no such control.
+struct Dialog_Captions {
+    int Caption = -1;
+    int Desc = -1;
+    int OK = -1;
+    int Cancel = -1;
+    int Delete_Row = -1;
+    int Insert_Row = -1;
+    int Copy_Row = -1;
+    int Paste_Row = -1;
+};
+
+// Table_Texts with the captions of c and nothing else.
+Table_Texts Texts_With(const Dialog_Captions& c);
+
 // What a table dialog lets the user do with the grids.
 struct Table_Features {
     bool Copy_Paste = false;
